@@ -1,0 +1,95 @@
+#include "engine/option_maps.h"
+
+namespace vornel {
+namespace {
+
+OptionMap MakeMap(Text label, std::initializer_list<const char*> items,
+                  std::vector<std::optional<Text>> words, int defaultItem) {
+    OptionMap map;
+    map.label = std::move(label);
+    for (const char* item : items) map.items.push_back(T(item));
+    map.words = std::move(words);
+    map.defaultItem = defaultItem;
+    return map;
+}
+
+}  // namespace
+
+const OptionMap& LinkTargetRule() {
+    static const OptionMap map =
+        MakeMap(T("链接方式："), {"新窗口", "本窗口"}, {T("_blank"), T("_self")}, 0);
+    return map;
+}
+
+OptionTarget LinkTargetTarget() { return OptionTarget::Placeholder(T("_blank")); }
+
+const OptionMap& GapRuleMap() {
+    // The words are not used: the gap rule computes what it writes (ApplyGapRule).
+    static const OptionMap map = MakeMap(T("消除缝隙："), {"默认", "-20", "-10", "自定义"},
+                                         {std::nullopt, std::nullopt, std::nullopt, std::nullopt}, 0);
+    return map;
+}
+
+OptionMap EffectMap(EffectOrder order, Text label) {
+    if (order == EffectOrder::VerticalFirst) {
+        return MakeMap(label.empty() ? T("轮播效果：") : std::move(label),
+                       {"垂直轮播", "水平轮播", "淡入淡出", "普通效果"},
+                       {T("scrolly"), T("scrollx"), T("fade"), T("none")}, 1);
+    }
+    return MakeMap(label.empty() ? T("播放效果：") : std::move(label),
+                   {"水平轮播", "垂直轮播", "淡入淡出", "普通效果"},
+                   {T("scrollx"), T("scrolly"), T("fade"), T("none")}, 0);
+}
+
+OptionMap EasingMap(int defaultItem, bool variantCaptions, Text label) {
+    return MakeMap(label.empty() ? T("轮播动画：") : std::move(label),
+                   {"加速度", "弹性动画", "先慢后快+", "先快后慢+", "先慢后快-",
+                    variantCaptions ? "先快后面-" : "先快后慢-", "先抖动再切换+",
+                    variantCaptions ? "先切换在抖动+" : "先切换再抖动+", "先抖动再切换-",
+                    "先切换再抖动-", "双重抖动切换", "超过返回", "普通滚动", "匀速运动"},
+                   {T("backIn"), T("easeBothStrong"), T("easeInStrong"), T("easeOutStrong"),
+                    T("easeIn"), T("easeOut"), T("bounceIn"), T("bounceOut"), T("elasticIn"),
+                    T("elasticOut"), T("bounceBoth"), T("backOut"), T("easeBoth"), std::nullopt},
+                   defaultItem);
+}
+
+OptionMap IntervalMap(int defaultItem, Text label) {
+    std::vector<std::optional<Text>> words;
+    for (int i = 1; i <= 9; ++i) words.push_back(ValueToText(i));
+    return MakeMap(label.empty() ? T("静止时间：") : std::move(label),
+                   {"1秒", "2秒", "3秒", "4秒", "5秒", "6秒", "7秒", "8秒", "9秒"},
+                   std::move(words), defaultItem);
+}
+
+OptionMap SpeedMap(double normal, double slow, double fast, Text label) {
+    return MakeMap(label.empty() ? T("轮播速度：") : std::move(label), {"正常", "慢", "快"},
+                   {ValueToText(normal), ValueToText(slow), ValueToText(fast)}, 0);
+}
+
+Text ApplyOptionMap(const Text& code, const OptionMap& map, int item, const OptionTarget& target) {
+    if (item < 0 || item >= static_cast<int>(map.words.size()) || !map.words[item]) return code;
+    const Text& word = *map.words[item];
+    Text written = target.value.empty() ? word : ReplaceText(target.fragment, target.value, word, 1, 1);
+    return ReplaceText(code, target.fragment, written);
+}
+
+Text ApplyGapRule(const Text& code, int item, const Text& height, const Text& custom,
+                  const Text& gapLiteral, const Text& zeroWord) {
+    const Text wrapper = T("消除缝隙");
+    const double h = TextToNumber(height);
+    switch (item) {
+        case 0:
+            return ReplaceText(ReplaceText(code, wrapper, height), gapLiteral, zeroWord);
+        case 1:
+            return ReplaceText(ReplaceText(code, gapLiteral, T("top:-20px")), wrapper, ValueToText(h - 20));
+        case 2:
+            return ReplaceText(ReplaceText(code, gapLiteral, T("top:-10px")), wrapper, ValueToText(h - 10));
+        case 3:
+            return ReplaceText(ReplaceText(code, wrapper, ValueToText(h - TextToNumber(custom))),
+                               gapLiteral, T("top:-") + custom + T("px"));
+        default:
+            return code;
+    }
+}
+
+}  // namespace vornel

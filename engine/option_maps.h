@@ -1,0 +1,61 @@
+// The option combos that generator windows share: each maps a combo's current item to the
+// word that replaces one literal (or one fragment) of the code template.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/text/text.h"
+
+namespace vornel {
+
+struct OptionMap {
+    Text label;                             // the transparent label left of the combo
+    std::vector<Text> items;                // captions, 0-based
+    std::vector<std::optional<Text>> words; // what each item writes; nullopt writes nothing
+    int defaultItem = 0;
+};
+
+// What a map rewrites. A placeholder ("时间") is replaced by the word itself; a fragment of
+// the widget configuration ("'interval':4") is replaced by the same fragment with its
+// value ("4") exchanged for the word.
+struct OptionTarget {
+    Text fragment;
+    Text value;  // empty: the fragment is a placeholder
+    static OptionTarget Placeholder(Text word) { return {std::move(word), Text()}; }
+    static OptionTarget Fragment(Text fragment, Text value) {
+        return {std::move(fragment), std::move(value)};
+    }
+};
+
+// "新窗口" keeps every "_blank"; "本窗口" writes "_self". Its target is always "_blank".
+const OptionMap& LinkTargetRule();
+OptionTarget LinkTargetTarget();
+
+// "默认", "-20", "-10", "自定义" (labels "消除缝隙：").
+const OptionMap& GapRuleMap();
+
+enum class EffectOrder { VerticalFirst, HorizontalFirst };
+// "垂直轮播"/"水平轮播"/"淡入淡出"/"普通效果"; the default item writes "scrollx".
+OptionMap EffectMap(EffectOrder order, Text label = Text());
+
+// 14 easing items; `variantCaptions` uses the spellings "先快后面-" and "先切换在抖动+" of
+// some forms (the words are the same). Item 13 "匀速运动" writes nothing.
+OptionMap EasingMap(int defaultItem = 3, bool variantCaptions = false, Text label = Text());
+
+// "1秒".."9秒"; item i writes the digit i + 1.
+OptionMap IntervalMap(int defaultItem = 3, Text label = Text());
+
+// "正常", "慢", "快": each family fixes its own three durations in seconds.
+OptionMap SpeedMap(double normal, double slow, double fast, Text label = Text());
+
+// Applies a map other than the gap rule: every occurrence of the target, from the first
+// byte, case-sensitive. An item without a word (or out of range) leaves the code as it is.
+Text ApplyOptionMap(const Text& code, const OptionMap& map, int item, const OptionTarget& target);
+
+// The gap rule by item: H is the height field's text, C the custom value box's text, X the
+// family's gap literal ("top:-0px", "top:0px", ...) and Z the zero word "默认" writes.
+Text ApplyGapRule(const Text& code, int item, const Text& height, const Text& custom,
+                  const Text& gapLiteral, const Text& zeroWord);
+
+}  // namespace vornel

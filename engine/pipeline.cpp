@@ -1,0 +1,38 @@
+#include "engine/pipeline.h"
+
+namespace vornel {
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
+
+Text ApplyStep(const Text& code, const GenerationStep& step, const FormValues& form) {
+    return std::visit(
+        Overloaded{
+            [&](const FieldStep& s) { return ReplaceText(code, s.literal, form.field(s.field)); },
+            [&](const ComputedStep& s) { return ReplaceText(code, s.literal, s.value(form)); },
+            [&](const FixedStep& s) { return ReplaceText(code, s.literal, s.value); },
+            [&](const OptionStep& s) {
+                return ApplyOptionMap(code, s.map, form.currentItem(s.combo), s.target);
+            },
+            [&](const GapStep& s) {
+                return ApplyGapRule(code, form.currentItem(s.combo), form.field(s.heightField),
+                                    form.field(s.customField), s.gapLiteral, s.zeroWord);
+            },
+            [&](const CustomStep& s) { return s.apply(code, form); },
+        },
+        step);
+}
+
+Text ApplyLiteralMap(Text code, const LiteralMap& steps, const FormValues& form) {
+    for (const GenerationStep& step : steps) code = ApplyStep(code, step, form);
+    return code;
+}
+
+}  // namespace vornel

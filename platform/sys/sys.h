@@ -1,0 +1,91 @@
+// Files, INI profiles, folders, path mapping, settings and the clock.
+//
+// The program speaks Windows-style paths in GBK ("C:\选择图片.txt",
+// GetProgramDirectory() + "\软件配置保存\x.ini"). NativePath() is the one place where they
+// become paths of this machine:
+//   - a drive path ("C:\name") names a file in the per-user exchange folder;
+//   - anything else is converted GBK -> UTF-8 first, then every "\" becomes "/".
+// GetProgramDirectory() is the per-user data folder, which holds what the program keeps
+// "next to itself"; the install folder stays read-only.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/text/text.h"
+
+namespace vornel {
+
+// --- Paths and folders -----------------------------------------------------------------
+
+std::filesystem::path NativePath(const Text& programPath);
+
+// The per-user data folder (VORNEL_DATA_DIR, else $XDG_DATA_HOME/vornel, else
+// ~/.local/share/vornel), created 0700 on first use, as GBK text without a trailing
+// separator.
+Text GetProgramDirectory();
+// The folder holding the exchange files ($XDG_RUNTIME_DIR/vornel, falling back to
+// "<data folder>/exchange"), mode 0700, owner checked.
+std::filesystem::path ExchangeDirectory();
+// A private temporary folder of this user (mode 0700) for the preview page.
+std::filesystem::path PrivateTempDirectory();
+// The folder of the running executable (read-only install folder).
+std::filesystem::path InstallDirectory();
+
+enum SpecialFolder { kDesktopFolder = 3, kProgramsMenuFolder = 6, kTempFolder = 11 };
+// A shell folder's path ending in a separator; empty on failure.
+Text GetSpecialFolder(int kind);
+
+// Forgets the cached folders so that a test can point VORNEL_DATA_DIR elsewhere.
+void ResetFoldersForTests();
+
+// --- Files -------------------------------------------------------------------------------
+
+// The whole file; empty for a missing or unreadable file (also for a folder).
+Bytes ReadFileBytes(const Text& path);
+// Writes the whole file: created 0600, written to a temporary name in the same folder and
+// renamed over the target; a symbolic link at the target is never followed. False on
+// failure.
+bool WriteFileBytes(const Text& path, const Bytes& bytes);
+bool DeleteFile(const Text& path);
+// True for an existing file or folder.
+bool FileExists(const Text& path);
+bool IsDirectory(const Text& path);
+// Creates one folder (its parent must exist); true when it exists afterwards.
+bool MakeDirectory(const Text& path);
+// The file names (not folders) matching a pattern such as "...\软件配置保存\*.*" or
+// "...\*.ini", sorted by name, as GBK text. Empty for a missing folder.
+std::vector<Text> ListFolder(const Text& pattern);
+
+// --- INI profiles, as the Windows profile functions behave --------------------------------
+
+// The value of `key` in `section`, up to its first line break and at most 10,239 bytes;
+// `defaultValue` when the file, section or key is missing. Names match ignoring ASCII case.
+Text ReadIniValue(const Text& file, const Text& section, const Text& key,
+                  const Text& defaultValue = Text());
+// Writes (or replaces in place) one key. A new key goes at the end of its section, a new
+// section at the end of the file. Only the value's first line is written. The file is
+// created when missing, never its folder. False on failure.
+bool WriteIniValue(const Text& file, const Text& section, const Text& key, const Text& value);
+// Removes one key; true when the file could be written (also when the key was absent).
+bool RemoveIniEntry(const Text& file, const Text& section, const Text& key);
+
+// --- Settings: addresses and limits left to us -------------------------------------------
+
+// Built-in defaults, overridden by "<data folder>/settings.ini", section "settings", key =
+// the setting's name. Unknown names give an empty text.
+Text GetSetting(const std::string& name);
+// For tests: sets (or with nullopt, forgets) an override that wins over file and default.
+void SetSettingForTests(const std::string& name, std::optional<Text> value);
+
+// --- Clock -------------------------------------------------------------------------------
+
+// Local time, whole seconds.
+DateTime GetCurrentDateTime();
+// For tests: a clock to use instead of the system's; an empty function restores it.
+void SetClockForTests(std::function<DateTime()> clock);
+
+}  // namespace vornel

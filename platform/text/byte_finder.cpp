@@ -1,0 +1,128 @@
+// Byte-string search used by the text routines.
+#include <cstring>
+
+#include "platform/text/gbk_scan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vornel::gbk {
+
+namespace {
+
+// A rough commonness of a byte in the program's texts: HTML and CSS with Chinese captions
+// in GBK. Lower is rarer. Only the order matters.
+int Commonness(unsigned char b) {
+    if (b >= 'a' && b <= 'z') {
+        return 9;
+    }
+    switch (b) {
+        case ' ': case '"': case '<': case '>': case '/': case '=': case ':': case ';':
+        case '.': case '-': case '_': case '\r': case '\n': case '\t':
+            return 9;
+        default:
+            break;
+    }
+    if (b >= 0xA1 && b <= 0xFE) {
+        return 7;  // lead and trail bytes of the common characters
+    }
+    if (b >= '0' && b <= '9') {
+        return 6;
+    }
+    if (b >= 'A' && b <= 'Z') {
+        return 5;
+    }
+    if (b >= 0x20 && b < 0x7F) {
+        return 5;  // other punctuation
+    }
+    if (b >= 0x81 && b <= 0xA0) {
+        return 3;  // bytes of the rarer extension characters
+    }
+    return 1;  // control bytes, 0x7F, 0x80, 0xFF
+}
+
+}  // namespace
+
+ByteFinder::ByteFinder(std::string_view needle) : needle_(needle) {
+    const std::size_t m = needle.size();
+    if (m < 2) {
+        return;
+    }
+    // The rarest byte, then the rarest byte at another offset; the last byte wins ties
+    // for the first pick since literals tend to differ at their end ("图片1", "图片2").
+    std::size_t best = m - 1;
+    for (std::size_t i = m - 1; i-- > 0;) {
+        if (Commonness(ByteAt(needle, i)) < Commonness(ByteAt(needle, best))) {
+            best = i;
+        }
+    }
+    std::size_t second = best == 0 ? 1 : 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        if (i != best && Commonness(ByteAt(needle, i)) < Commonness(ByteAt(needle, second))) {
+            second = i;
+        }
+    }
+    rare1_ = best;
+    rare2_ = second;
+}
+
+std::size_t ByteFinder::Find(std::string_view hay, std::size_t from) const {
+    constexpr std::size_t npos = std::string_view::npos;
+    const std::size_t n = hay.size();
+    const std::size_t m = needle_.size();
+    if (m == 0 || from >= n || n - from < m) {
+        return npos;
+    }
+    const char* p = hay.data();
+    if (m == 1) {
+        const void* hit = std::memchr(p + from, needle_[0], n - from);
+        return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - p);
+    }
+    const char c1 = needle_[rare1_];
+    const char c2 = needle_[rare2_];
+    const std::size_t lastStart = n - m;  // the last index where the needle fits
+    std::size_t i = from;
+#if defined(__SSE2__)
+    // Sixteen candidate starts at a time. Every load stays inside the text: a block's last
+    // start is at most lastStart and both offsets are below m. The scan itself calls
+    // nothing, so its vectors stay in registers; candidates are checked outside it.
+    if (lastStart - i >= 15) {
+        const __m128i v1 = _mm_set1_epi8(c1);
+        const __m128i v2 = _mm_set1_epi8(c2);
+        const char* const a = p + rare1_;
+        const char* const b = p + rare2_;
+        const std::size_t lastBlock = lastStart - 15;
+        while (i <= lastBlock) {
+            unsigned mask = 0;
+            for (; i <= lastBlock; i += 16) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+                const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+                mask = static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, v1), _mm_cmpeq_epi8(y, v2))));
+                if (mask != 0) {
+                    break;
+                }
+            }
+            for (; mask != 0; mask &= mask - 1) {
+                const std::size_t c = i + static_cast<std::size_t>(__builtin_ctz(mask));
+                if (std::memcmp(p + c, needle_.data(), m) == 0) {
+                    return c;
+                }
+            }
+            if (i <= lastBlock) {
+                i += 16;
+            }
+        }
+    }
+#endif
+    for (; i <= lastStart; ++i) {
+        if (p[i + rare1_] == c1 && p[i + rare2_] == c2 &&
+            std::memcmp(p + i, needle_.data(), m) == 0) {
+            return i;
+        }
+    }
+    return npos;
+}
+
+}  // namespace vornel::gbk

@@ -1,0 +1,258 @@
+// Search, replace, split, cuts and ASCII case of GBK text.
+#include <cstring>
+
+#include "platform/text/gbk_scan.h"
+#include "platform/text/text.h"
+
+namespace vornel {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// The 0-based index where a 1-based start position begins; positions below 1 count as 1.
+std::size_t StartIndex(int start) { return start < 1 ? 0 : static_cast<std::size_t>(start) - 1; }
+
+}  // namespace
+
+bool IsLeadByteAt(std::string_view gbk, std::size_t i) {
+    return i + 1 < gbk.size() && gbk::IsLead(gbk::ByteAt(gbk, i)) &&
+           gbk::IsTrail(gbk::ByteAt(gbk, i + 1));
+}
+
+// The search takes `start` as the beginning of a character and steps over whole characters
+// from there.
+int FindText(const Text& text, const Text& sought, int start, bool ignoreCase) {
+    const std::string& s = text.bytes();
+    const std::size_t from = StartIndex(start);
+    if (from >= s.size()) {
+        return -1;
+    }
+    if (sought.empty()) {
+        return static_cast<int>(from + 1);
+    }
+    std::size_t pos;
+    if (ignoreCase) {
+        const std::string hay = gbk::FoldAsciiCase(s, from);
+        const std::string needle = gbk::FoldAsciiCase(sought.bytes());
+        pos = gbk::BoundaryTracker(hay, from).Find(gbk::ByteFinder(needle), from);
+    } else {
+        pos = gbk::BoundaryTracker(s, from).Find(gbk::ByteFinder(sought.bytes()), from);
+    }
+    return pos == npos ? -1 : static_cast<int>(pos + 1);
+}
+
+namespace {
+
+// Start indices of the occurrences that ReplaceText replaces, left to right.
+std::vector<std::size_t> ReplacementHits(const std::string& s, const std::string& old,
+                                         int start, int count, bool caseSensitive) {
+    std::vector<std::size_t> hits;
+    const std::size_t from = StartIndex(start);
+    if (old.empty() || from >= s.size() || count == 0) {
+        return hits;
+    }
+    std::string foldedText;
+    std::string foldedOld;
+    std::string_view hay = s;
+    std::string_view needle = old;
+    if (!caseSensitive) {
+        foldedText = gbk::FoldAsciiCase(s, from);
+        foldedOld = gbk::FoldAsciiCase(old);
+        hay = foldedText;
+        needle = foldedOld;
+    }
+    const gbk::ByteFinder finder(needle);
+    gbk::BoundaryTracker tracker(hay, from);
+    for (std::size_t hit = tracker.Find(finder, from); hit != npos;
+         hit = tracker.Find(finder, hit + needle.size())) {
+        hits.push_back(hit);
+        if (count > 0 && hits.size() == static_cast<std::size_t>(count)) {
+            break;
+        }
+    }
+    return hits;
+}
+
+}  // namespace
+
+Text ReplaceText(const Text& text, const Text& old, const Text& replacement, int start,
+                 int count, bool caseSensitive) {
+    const std::string& s = text.bytes();
+    // The occurrences come first, so that the result is allocated once at its exact size.
+    const std::vector<std::size_t> hits =
+        ReplacementHits(s, old.bytes(), start, count, caseSensitive);
+    if (hits.empty()) {
+        return text;
+    }
+    const std::size_t m = old.size();
+    const std::string& with = replacement.bytes();
+    std::string out;
+    out.reserve(s.size() - hits.size() * m + hits.size() * with.size());
+    std::size_t copied = 0;  // everything before this index of s is in `out`
+    for (const std::size_t hit : hits) {
+        out.append(s, copied, hit - copied);
+        out += with;
+        copied = hit + m;
+    }
+    out.append(s, copied, npos);
+    return Text(std::move(out));
+}
+
+Text ReplaceText(Text&& text, const Text& old, const Text& replacement, int start, int count,
+                 bool caseSensitive) {
+    if (&old == &text || &replacement == &text) {
+        return ReplaceText(static_cast<const Text&>(text), old, replacement, start, count,
+                           caseSensitive);
+    }
+    std::string& s = text.bytes();
+    const std::vector<std::size_t> hits =
+        ReplacementHits(s, old.bytes(), start, count, caseSensitive);
+    if (hits.empty()) {
+        return std::move(text);
+    }
+    const std::size_t n = s.size();
+    const std::size_t m = old.size();
+    const std::string& with = replacement.bytes();
+    const std::size_t w = with.size();
+    char* const p = s.data();
+    if (w <= m) {
+        // Shrinks or keeps the size: move the pieces forward.
+        std::size_t dst = hits.front();
+        for (std::size_t k = 0; k < hits.size(); ++k) {
+            std::memcpy(p + dst, with.data(), w);
+            dst += w;
+            const std::size_t src = hits[k] + m;
+            const std::size_t end = k + 1 < hits.size() ? hits[k + 1] : n;
+            std::memmove(p + dst, p + src, end - src);
+            dst += end - src;
+        }
+        s.resize(dst);
+    } else {
+        // Grows: make room at the end (the buffer grows geometrically, so a chain of
+        // steps rarely allocates) and move the pieces back, from the last one.
+        const std::size_t grown = n + hits.size() * (w - m);
+        s.resize(grown);
+        char* const q = s.data();
+        std::size_t srcEnd = n;
+        std::size_t dstEnd = grown;
+        for (std::size_t k = hits.size(); k-- > 0;) {
+            const std::size_t src = hits[k] + m;
+            const std::size_t len = srcEnd - src;
+            dstEnd -= len;
+            std::memmove(q + dstEnd, q + src, len);
+            dstEnd -= w;
+            std::memcpy(q + dstEnd, with.data(), w);
+            srcEnd = hits[k];
+        }
+    }
+    return std::move(text);
+}
+
+std::vector<Text> SplitText(const Text& text, const Text& separator) {
+    std::vector<Text> pieces;
+    const std::string& s = text.bytes();
+    if (s.empty()) {
+        return pieces;
+    }
+    if (separator.empty()) {
+        pieces.push_back(text);
+        return pieces;
+    }
+    const std::string& sep = separator.bytes();
+    const gbk::ByteFinder finder(sep);
+    gbk::BoundaryTracker tracker(s, 0);
+    std::size_t begin = 0;
+    for (std::size_t hit = tracker.Find(finder, 0); hit != npos;
+         hit = tracker.Find(finder, begin)) {
+        pieces.emplace_back(s.substr(begin, hit - begin));
+        begin = hit + sep.size();
+    }
+    // What follows the last separator is a piece only when it is not empty.
+    if (begin < s.size()) {
+        pieces.emplace_back(s.substr(begin));
+    }
+    return pieces;
+}
+
+Text LeftText(const Text& text, int count) {
+    if (count <= 0) {
+        return Text();
+    }
+    return Text(text.bytes().substr(0, static_cast<std::size_t>(count)));
+}
+
+Text RightText(const Text& text, int count) {
+    if (count <= 0) {
+        return Text();
+    }
+    const std::size_t n = text.size();
+    const auto c = static_cast<std::size_t>(count);
+    return c >= n ? text : Text(text.bytes().substr(n - c));
+}
+
+Text MidText(const Text& text, int start, int count) {
+    const std::size_t from = StartIndex(start);
+    if (from >= text.size() || count == 0) {
+        return Text();
+    }
+    const std::size_t len = count < 0 ? npos : static_cast<std::size_t>(count);
+    return Text(text.bytes().substr(from, len));
+}
+
+namespace {
+
+Text MapSingleByteLetters(const Text& text, char first, char last, int shift) {
+    std::string out = text.bytes();
+    for (std::size_t i = 0; i < out.size();) {
+        const std::size_t len = gbk::CharLength(out, i);
+        if (len == 1 && out[i] >= first && out[i] <= last) {
+            out[i] = static_cast<char>(out[i] + shift);
+        }
+        i += len;
+    }
+    return Text(std::move(out));
+}
+
+bool IsTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+Text ToUpperAscii(const Text& text) { return MapSingleByteLetters(text, 'a', 'z', 'A' - 'a'); }
+
+Text ToLowerAscii(const Text& text) { return MapSingleByteLetters(text, 'A', 'Z', 'a' - 'A'); }
+
+// Trail bytes are never below 0x40, so a space, tab, CR or LF is always a character of its
+// own and trimming by bytes cannot cut a double-byte character.
+Text TrimText(const Text& text) {
+    const std::string& s = text.bytes();
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && IsTrimmed(s[b])) {
+        ++b;
+    }
+    while (e > b && IsTrimmed(s[e - 1])) {
+        --e;
+    }
+    return Text(s.substr(b, e - b));
+}
+
+Text ExtractBetween(const Text& text, const Text& startMarker, const Text& endMarker,
+                    int startPos, bool caseSensitive) {
+    static const Text quoteWord = T("#引号");
+    static const Text quote("\"");
+    const Text from = ReplaceText(startMarker, quoteWord, quote);
+    const Text to = ReplaceText(endMarker, quoteWord, quote);
+    const int p = FindText(text, from, startPos < 1 ? 1 : startPos, !caseSensitive);
+    if (p < 0) {
+        return Text();
+    }
+    const int after = p + from.length();
+    const int q = FindText(text, to, after, !caseSensitive);
+    if (q < 0) {
+        return Text();
+    }
+    return MidText(text, after, q - after);
+}
+
+}  // namespace vornel

@@ -12,12 +12,12 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-Text ApplyStep(const Text& code, const GenerationStep& step, const FormValues& form) {
+Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form) {
     return std::visit(
         Overloaded{
-            [&](const FieldStep& s) { return ReplaceText(code, s.literal, form.field(s.field)); },
-            [&](const ComputedStep& s) { return ReplaceText(code, s.literal, s.value(form)); },
-            [&](const FixedStep& s) { return ReplaceText(code, s.literal, s.value); },
+            [&](const FieldStep& s) { return ReplaceText(std::move(code), s.literal, form.field(s.field)); },
+            [&](const ComputedStep& s) { return ReplaceText(std::move(code), s.literal, s.value(form)); },
+            [&](const FixedStep& s) { return ReplaceText(std::move(code), s.literal, s.value); },
             [&](const OptionStep& s) {
                 return ApplyOptionMap(code, s.map, form.currentItem(s.combo), s.target);
             },
@@ -31,7 +31,7 @@ Text ApplyStep(const Text& code, const GenerationStep& step, const FormValues& f
 }
 
 Text ApplyLiteralMap(Text code, const LiteralMap& steps, const FormValues& form) {
-    for (const GenerationStep& step : steps) code = ApplyStep(code, step, form);
+    for (const GenerationStep& step : steps) code = ApplyStep(std::move(code), step, form);
     return code;
 }
 

@@ -55,7 +55,7 @@ struct CustomStep {
 using GenerationStep = std::variant<FieldStep, ComputedStep, FixedStep, OptionStep, GapStep, CustomStep>;
 using LiteralMap = std::vector<GenerationStep>;
 
-Text ApplyStep(const Text& code, const GenerationStep& step, const FormValues& form);
+Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form);
 Text ApplyLiteralMap(Text code, const LiteralMap& steps, const FormValues& form);
 
 }  // namespace vornel

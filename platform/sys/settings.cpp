@@ -32,6 +32,8 @@ constexpr SettingDefault kSettingDefaults[] = {
     {"HttpConnectTimeoutSeconds", "5"},
     {"HttpTotalTimeoutSeconds", "30"},
     {"HttpMaxBodyBytes", "67108864"},
+    // A CA bundle to trust instead of the system's (empty: the system store).
+    {"HttpCaFile", ""},
     {"StartupConnectTimeoutSeconds", "3"},
     {"StartupTotalTimeoutSeconds", "8"},
 };

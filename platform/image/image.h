@@ -1,0 +1,49 @@
+// Picture sizes and decoding: JPEG (libjpeg), PNG (libpng), GIF and BMP (their headers).
+//
+// Every routine works on the bytes it is given and keeps no state, so any thread may call
+// them at any time. Bytes that hold no picture of these kinds measure 0 by 0 and decode to
+// an empty picture; nothing is reported.
+//
+// Downloaded bytes are only ever measured as a picture: they are never taken for the name
+// of a local file. Measuring a file on disk is a routine of its own.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/text/text.h"
+
+namespace vornel {
+
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ImageSize&, const ImageSize&) = default;
+};
+
+// Width and height read from the picture's header; 0 by 0 when the bytes hold no picture.
+// One call gives both, so a caller that fetched a picture once measures it once.
+ImageSize MeasureImageSize(const Bytes& bytes);
+int MeasureImageWidth(const Bytes& bytes);
+int MeasureImageHeight(const Bytes& bytes);
+
+// The same for a picture file on disk. Only regular files are opened (no folders, devices
+// or pipes); a missing or unreadable file measures 0.
+ImageSize MeasureImageFileSize(const std::filesystem::path& path);
+int MeasureImageFileWidth(const std::filesystem::path& path);
+int MeasureImageFileHeight(const std::filesystem::path& path);
+
+// A decoded picture: width * height pixels of 4 bytes (R, G, B, A), rows top to bottom.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    bool empty() const { return rgba.empty(); }
+};
+
+// Decodes the whole picture (the first frame of a GIF). Empty when the bytes hold no
+// complete picture of these kinds or it is larger than 40 million pixels.
+DecodedImage DecodeImage(const Bytes& bytes);
+
+}  // namespace vornel

@@ -1,0 +1,64 @@
+# Resource embedding: files of the source tree carried inside the executables, so that a
+# built program runs from anywhere.
+#
+# vornel_embed_resources(<target> <base folder> [GBK] <path>...)
+#   Embeds every file under each <path> (a file or a folder below <base folder>; folders are
+#   taken recursively) under its name relative to the base folder, e.g.
+#   "forms/DemoWindow.json". With GBK the files are converted from UTF-8 to GBK on the way
+#   (templates kept readable in the repository); a character GBK lacks stops the build.
+#   The generated table registers itself with FindResource (platform/ui/resources.h) when the
+#   program starts. A <target> that does not exist yet becomes an OBJECT library: link it
+#   directly into each executable that needs the resources (target_link_libraries), which
+#   keeps its registration from being dropped the way an unreferenced member of a static
+#   library would be. An existing executable target gets the table as one more source.
+if(NOT TARGET vornel_embed)
+  add_executable(vornel_embed ${CMAKE_CURRENT_LIST_DIR}/../tools/embed_resources.cpp)
+endif()
+
+function(vornel_embed_resources target base)
+  cmake_parse_arguments(ARG "GBK" "" "" ${ARGN})
+  set(files)
+  foreach(p IN LISTS ARG_UNPARSED_ARGUMENTS)
+    if(IS_DIRECTORY ${base}/${p})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${base} ${base}/${p}/*)
+      list(APPEND files ${found})
+    elseif(EXISTS ${base}/${p})
+      list(APPEND files ${p})
+    else()
+      message(FATAL_ERROR "vornel_embed_resources: ${base}/${p} does not exist")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  list(SORT files)
+  # One table per call: a target may embed several folders, some converted, some not.
+  get_property(count GLOBAL PROPERTY VORNEL_EMBED_COUNT)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY VORNEL_EMBED_COUNT ${count})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources_${count}.cpp)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources_${count}.txt)
+  set(deps)
+  foreach(f IN LISTS files)
+    list(APPEND deps ${base}/${f})
+  endforeach()
+  string(JOIN "\n" names ${files})
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${names}\n" @ONLY)
+  set(flags)
+  if(ARG_GBK)
+    set(flags --gbk)
+  endif()
+  add_custom_command(OUTPUT ${out}
+    COMMAND vornel_embed ${out} ${base} ${list_file} ${flags}
+    DEPENDS vornel_embed ${list_file} ${deps}
+    COMMENT "Embedding resources for ${target}"
+    VERBATIM)
+  if(NOT TARGET ${target})
+    add_library(${target} OBJECT ${out})
+    target_link_libraries(${target} PUBLIC vornel_ui)
+  else()
+    target_sources(${target} PRIVATE ${out})
+    target_link_libraries(${target} PRIVATE vornel_ui)
+  endif()
+endfunction()

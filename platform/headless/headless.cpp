@@ -1,0 +1,162 @@
+#include "platform/headless/headless.h"
+
+#include <algorithm>
+
+namespace vornel::headless {
+
+// Records what a desktop view would show.
+class HeadlessView : public ui::WindowView {
+public:
+    HeadlessView(HeadlessBackend& b, std::string id) : b_(b), id_(std::move(id)) {}
+    void BringToFront() override { b_.forward_.push_back(id_); }
+    void StartInteractiveMove(ui::Control& c, int hitCode) override {
+        b_.moves_.push_back(id_ + "/" + c.name() + "/" + std::to_string(hitCode));
+    }
+
+private:
+    HeadlessBackend& b_;
+    std::string id_;
+};
+
+class HeadlessEngine : public ui::HtmlEngine {
+public:
+    HeadlessEngine(HeadlessBackend& b, std::string window, std::string control)
+        : b_(b), window_(std::move(window)), control_(std::move(control)) {}
+    void Navigate(const Text& address) override { b_.navigations_.push_back({window_, control_, address}); }
+    Text DocumentHtml() override {
+        auto it = b_.documents_.find({window_, control_});
+        return it == b_.documents_.end() ? Text() : it->second;
+    }
+
+private:
+    HeadlessBackend& b_;
+    std::string window_, control_;
+};
+
+bool HeadlessBackend::Wait(std::int64_t deadline) {
+    ui::Runtime* rt = ui::Runtime::Current();
+    {
+        // Virtual time stands still while a worker runs: wait for it to post, sleep or end.
+        std::unique_lock lock(mutex_);
+        cv_.wait(lock, [&] { return woken_ || !rt || rt->BusyWorkers() <= 0; });
+        const bool changed = woken_ || (rt && rt->ChangedSinceWaitBegan());
+        woken_ = false;
+        if (changed) return true;  // look again before letting time pass
+    }
+    std::int64_t next = deadline;
+    if (!actions_.empty()) next = std::min(next, actions_.begin()->first);
+    if (next == ui::kForever) return false;  // nothing could ever happen
+    if (next > now_.load()) now_.store(next);
+    RunDueActions();
+    return true;
+}
+
+void HeadlessBackend::Wake() {
+    {
+        std::lock_guard lock(mutex_);
+        woken_ = true;
+    }
+    cv_.notify_all();
+}
+
+void HeadlessBackend::RunDueActions() {
+    while (!actions_.empty() && actions_.begin()->first <= now_.load()) {
+        auto action = std::move(actions_.begin()->second);
+        actions_.erase(actions_.begin());
+        try {
+            if (action) action();
+        } catch (...) {
+        }
+    }
+}
+
+void HeadlessBackend::PollInput() { RunDueActions(); }
+
+bool HeadlessBackend::HasPendingInput() { return !actions_.empty() && actions_.begin()->first <= now_.load(); }
+
+void HeadlessBackend::At(std::int64_t when, std::function<void()> action) {
+    actions_.emplace(std::max(when, now_.load()), std::move(action));
+}
+
+void HeadlessBackend::WhenModal(std::string id, std::function<void(const ui::WindowRef&)> script) {
+    modalScripts_[std::move(id)] = std::move(script);
+}
+
+std::unique_ptr<ui::WindowView> HeadlessBackend::CreateView(ui::Window& w) {
+    return std::make_unique<HeadlessView>(*this, w.id());
+}
+
+void HeadlessBackend::ModalStarted(const ui::WindowRef& w) {
+    modalLoads_.push_back(w.id());
+    auto it = modalScripts_.find(w.id());
+    if (it != modalScripts_.end()) {
+        auto script = it->second;  // the script may replace itself
+        try {
+            script(w);
+        } catch (...) {
+        }
+    }
+    // The user closes what the script left open, so that no test waits forever.
+    if (w.IsCreated()) ui::UnloadWindow(w, true);
+}
+
+std::unique_ptr<ui::HtmlEngine> HeadlessBackend::CreateHtmlEngine(ui::Control& viewer) {
+    std::string window = viewer.window() ? viewer.window()->id() : std::string();
+    return std::make_unique<HeadlessEngine>(*this, window, viewer.name());
+}
+
+void HeadlessBackend::SetDocumentHtml(const std::string& window, const std::string& control, Text html) {
+    documents_[{window, control}] = std::move(html);
+}
+
+bool HeadlessBackend::SetClipboardText(const std::string& utf8) {
+    if (clipboardFails_) return false;
+    clipboard_ = utf8;
+    return true;
+}
+
+bool HeadlessBackend::ShellOpen(const std::vector<std::string>& argv) {
+    shellOpens_.push_back(argv);
+    return !shellFails_;
+}
+
+int HeadlessBackend::ShowMessageBox(const ui::MessageBoxRequest& request) {
+    int answer = request.timeoutMs > 0 ? ui::kIdTimedOut : ui::DefaultMessageBoxButton(request.flags);
+    if (!boxAnswers_.empty()) {
+        answer = boxAnswers_.front();
+        boxAnswers_.erase(boxAnswers_.begin());
+    }
+    boxes_.push_back({request, answer});
+    return answer;
+}
+
+std::optional<Text> HeadlessBackend::ShowFileDialog(const ui::FileDialogRequest& request) {
+    std::optional<Text> answer;
+    if (!dialogAnswers_.empty()) {
+        answer = dialogAnswers_.front();
+        dialogAnswers_.erase(dialogAnswers_.begin());
+    }
+    dialogs_.push_back({request, answer});
+    return answer;
+}
+
+void HeadlessBackend::SetTrayIcon(const ui::WindowRef& w, const Bytes& icon, const Text& tip) {
+    if (icon.empty()) trays_.erase(w.id());
+    else trays_[w.id()] = TrayRecord{icon, tip};
+}
+
+std::optional<HeadlessBackend::TrayRecord> HeadlessBackend::Tray(const std::string& window) const {
+    auto it = trays_.find(window);
+    if (it == trays_.end()) return std::nullopt;
+    return it->second;
+}
+
+void HeadlessBackend::ShowBalloonTip(const ui::ControlRef& tip, int x, int y, const Text& text, int icon) {
+    balloons_.push_back({tip.window().id(), tip.name(), x, y, text, icon});
+}
+
+void HeadlessBackend::PopupMenu(const ui::ControlRef& menu, int x, int y) {
+    menus_.push_back({menu.window().id(), menu.name(), x, y});
+}
+
+}  // namespace vornel::headless

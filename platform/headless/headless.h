@@ -1,0 +1,139 @@
+// The headless backend: the runtime's services without a display, for tests.
+//
+// Time is virtual: it moves only inside the runtime's waits (Driver::Advance, DelayWithEvents,
+// modal loops, JoinWorkers), jumping to the next timer tick, scheduled test action or worker
+// wake-up, and never while a worker thread is running (so results do not depend on the
+// machine's speed). Services are recorded: the clipboard, shell opens, message boxes, file
+// dialogs, tray icons, balloon tips, pop-up menus, browser navigations. Message boxes and
+// file dialogs take their answers from a script; a modal window runs its script (WhenModal)
+// as soon as its nested loop starts and is then closed by the "user" if it is still open.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui.h"
+
+namespace vornel::headless {
+
+class HeadlessBackend : public ui::Backend {
+public:
+    struct MessageBoxRecord {
+        ui::MessageBoxRequest request;
+        int answer = 0;
+    };
+    struct FileDialogRecord {
+        ui::FileDialogRequest request;
+        std::optional<Text> answer;
+    };
+    struct BalloonRecord {
+        std::string window, control;
+        int x = 0, y = 0;
+        Text text;
+        int icon = -1;
+    };
+    struct MenuRecord {
+        std::string window, menu;
+        int x = 0, y = 0;
+    };
+    struct TrayRecord {
+        Bytes icon;
+        Text tip;
+    };
+    struct Navigation {
+        std::string window, control;
+        Text address;
+    };
+
+    // --- ui::Backend
+    std::int64_t NowMs() const override { return now_.load(); }
+    bool Wait(std::int64_t deadline) override;
+    void Wake() override;
+    void PollInput() override;
+    bool HasPendingInput() override;
+    bool IsVirtualClock() const override { return true; }
+    std::unique_ptr<ui::WindowView> CreateView(ui::Window& w) override;
+    void ModalStarted(const ui::WindowRef& w) override;
+    std::unique_ptr<ui::HtmlEngine> CreateHtmlEngine(ui::Control& viewer) override;
+    bool SetClipboardText(const std::string& utf8) override;
+    std::string ClipboardText() override { return clipboard_; }
+    bool ShellOpen(const std::vector<std::string>& argv) override;
+    int ShowMessageBox(const ui::MessageBoxRequest& request) override;
+    std::optional<Text> ShowFileDialog(const ui::FileDialogRequest& request) override;
+    void SetTrayIcon(const ui::WindowRef& w, const Bytes& icon, const Text& tip) override;
+    void ShowBalloonTip(const ui::ControlRef& tip, int x, int y, const Text& text, int icon) override;
+    void PopupMenu(const ui::ControlRef& menu, int x, int y) override;
+    ui::Point CursorPos() override { return cursor_; }
+    ui::Point ScreenSize() override { return screen_; }
+
+    // --- Scripts
+    // Runs `action` (a user's input, usually) when the virtual clock reaches `when`, inside
+    // whatever wait is running then; actions of the same time run in the order given.
+    void At(std::int64_t when, std::function<void()> action);
+    void WhenModal(std::string id, std::function<void(const ui::WindowRef&)> script);
+    // The next message box is answered with `button`; without an answer a box gives its
+    // default button, and a timed box with a time-out closes itself (kIdTimedOut).
+    void AnswerMessageBox(int button) { boxAnswers_.push_back(button); }
+    // The next file dialog gives `path` (nothing: cancelled); without an answer: cancelled.
+    void AnswerFileDialog(std::optional<Text> path) { dialogAnswers_.push_back(std::move(path)); }
+    void SetCursorPos(int x, int y) { cursor_ = {x, y}; }
+    void SetScreenSize(int width, int height) { screen_ = {width, height}; }
+    // Another program put text on the clipboard.
+    void SetClipboardUtf8(std::string utf8) { clipboard_ = std::move(utf8); }
+    // The clipboard or the shell fails (false from their services).
+    void SetClipboardFails(bool fails) { clipboardFails_ = fails; }
+    void SetShellFails(bool fails) { shellFails_ = fails; }
+    // The document an HtmlViewer's engine holds.
+    void SetDocumentHtml(const std::string& window, const std::string& control, Text html);
+
+    // --- Records
+    const std::string& clipboardUtf8() const { return clipboard_; }
+    const std::vector<std::vector<std::string>>& shellOpens() const { return shellOpens_; }
+    const std::vector<MessageBoxRecord>& messageBoxes() const { return boxes_; }
+    const std::vector<FileDialogRecord>& fileDialogs() const { return dialogs_; }
+    const std::vector<BalloonRecord>& balloons() const { return balloons_; }
+    const std::vector<MenuRecord>& menus() const { return menus_; }
+    const std::vector<Navigation>& navigations() const { return navigations_; }
+    const std::vector<std::string>& modalLoads() const { return modalLoads_; }
+    const std::vector<std::string>& broughtForward() const { return forward_; }
+    const std::vector<std::string>& interactiveMoves() const { return moves_; }
+    // The window's tray icon, nothing when it has none.
+    std::optional<TrayRecord> Tray(const std::string& window) const;
+
+private:
+    friend class HeadlessView;
+    friend class HeadlessEngine;
+    void RunDueActions();
+
+    std::atomic<std::int64_t> now_{0};
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool woken_ = false;
+
+    std::multimap<std::int64_t, std::function<void()>> actions_;
+    std::map<std::string, std::function<void(const ui::WindowRef&)>> modalScripts_;
+    std::vector<int> boxAnswers_;
+    std::vector<std::optional<Text>> dialogAnswers_;
+    ui::Point cursor_;
+    ui::Point screen_{1920, 1080};
+    bool clipboardFails_ = false, shellFails_ = false;
+    std::map<std::pair<std::string, std::string>, Text> documents_;
+
+    std::string clipboard_;
+    std::vector<std::vector<std::string>> shellOpens_;
+    std::vector<MessageBoxRecord> boxes_;
+    std::vector<FileDialogRecord> dialogs_;
+    std::vector<BalloonRecord> balloons_;
+    std::vector<MenuRecord> menus_;
+    std::vector<Navigation> navigations_;
+    std::vector<std::string> modalLoads_, forward_, moves_;
+    std::map<std::string, TrayRecord> trays_;
+};
+
+}  // namespace vornel::headless

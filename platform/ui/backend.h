@@ -1,0 +1,117 @@
+// The backend interface: what a desktop (Qt) or test (headless) platform provides to the
+// runtime. The runtime keeps every rule (events, timers, lifetimes, modality, validation);
+// a backend only waits, draws, and talks to the system.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/window.h"
+
+namespace vornel::ui {
+
+inline constexpr std::int64_t kForever = std::numeric_limits<std::int64_t>::max();
+
+// A window's presence on the screen, made by the backend when the window is loaded (after its
+// controls exist, before Created) and destroyed with the window. User input goes back into
+// the runtime through the functions of input.h.
+class WindowView {
+public:
+    virtual ~WindowView() = default;
+    // Created has run: show the window when its Visible is true.
+    virtual void Loaded() {}
+    // A property of the window (c is window.self()) or of a control was written.
+    virtual void PropertyWritten(Control& c, std::string_view prop) { (void)c, (void)prop; }
+    // Rows, columns, items, pages or sprites of a control changed.
+    virtual void ContentChanged(Control& c) { (void)c; }
+    virtual void BringToFront() {}
+    // A modal window elsewhere blocks (true) or releases (false) this window's input.
+    virtual void InputBlocked(bool blocked) { (void)blocked; }
+    virtual void FocusChanged(Control& c) { (void)c; }
+    virtual void ControlRaised(Control& c) { (void)c; }
+    virtual void EnsureVisible(Control& list, int row) { (void)list, (void)row; }
+    virtual void StartInteractiveMove(Control& c, int hitCode) { (void)c, (void)hitCode; }
+};
+
+// The browser engine behind an HtmlViewer.
+class HtmlEngine {
+public:
+    virtual ~HtmlEngine() = default;
+    virtual void Navigate(const Text& address) = 0;
+    // The current document's HTML as program text; empty when there is none.
+    virtual Text DocumentHtml() { return Text(); }
+};
+
+struct MessageBoxRequest {
+    Text text;
+    Text title;
+    int flags = 0;        // kMbOk ... (runtime.h), icons, default button
+    int timeoutMs = 0;    // TimedMessageBox: closes itself after this time; 0: never
+    std::string owner;    // the owner window's identifier; empty for none
+};
+
+struct FileDialogRequest {
+    bool save = false;
+    Text title;
+    Text filter;          // "文本文件(*.txt)|*.txt"
+    Text fileName;        // initial name
+    std::string owner;
+};
+
+struct Point {
+    int x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // --- Loop and clock
+    // Milliseconds of a monotonic clock. Thread-safe.
+    virtual std::int64_t NowMs() const = 0;
+    // Waits until Wake() is called or NowMs() reaches `deadline` (kForever: no deadline),
+    // delivering the platform's input meanwhile. False when nothing could ever end the wait
+    // (the headless backend with no time to pass and no worker running).
+    virtual bool Wait(std::int64_t deadline) = 0;
+    // Ends a Wait early; called from any thread after work was posted.
+    virtual void Wake() = 0;
+    // Delivers input that is already waiting, without blocking (ProcessEvents).
+    virtual void PollInput() {}
+    // PumpPendingInput's question: is mouse or keyboard input waiting?
+    virtual bool HasPendingInput() { return false; }
+    // True for a test clock that only moves in Wait; worker sleeps then follow it.
+    virtual bool IsVirtualClock() const { return false; }
+
+    // --- Windows
+    virtual std::unique_ptr<WindowView> CreateView(Window& w) { (void)w; return nullptr; }
+    // A modal load's nested loop is about to run.
+    virtual void ModalStarted(const WindowRef& w) { (void)w; }
+    virtual std::unique_ptr<HtmlEngine> CreateHtmlEngine(Control& viewer) { (void)viewer; return nullptr; }
+
+    // --- Services (always called on the UI thread)
+    // The system clipboard speaks Unicode: UTF-8 here, the runtime converts from and to GBK.
+    virtual bool SetClipboardText(const std::string& utf8) = 0;
+    virtual std::string ClipboardText() = 0;
+    // Opens an address with the system's default handler: argv is {"xdg-open", url} with a
+    // checked absolute http, https or file URL; run it without a shell.
+    virtual bool ShellOpen(const std::vector<std::string>& argv) = 0;
+    // The pressed button (kIdOk ...), kIdTimedOut when a timed box closed itself.
+    virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+    // The chosen path, nothing when cancelled.
+    virtual std::optional<Text> ShowFileDialog(const FileDialogRequest& request) = 0;
+    // Shows, replaces or (empty icon) removes the window's tray icon; the icon's events come
+    // back through input::TrayEvent.
+    virtual void SetTrayIcon(const WindowRef& w, const Bytes& icon, const Text& tip) = 0;
+    virtual void ShowBalloonTip(const ControlRef& tip, int x, int y, const Text& text, int icon) = 0;
+    // Shows a pop-up menu; a choice comes back through input::ChooseMenuItem.
+    virtual void PopupMenu(const ControlRef& menu, int x, int y) = 0;
+    virtual Point CursorPos() = 0;
+    virtual Point ScreenSize() = 0;
+};
+
+}  // namespace vornel::ui

@@ -1,0 +1,143 @@
+#include "platform/ui/control.h"
+
+#include <array>
+#include <utility>
+
+namespace vornel::ui {
+namespace {
+
+constexpr std::array<std::pair<Kind, std::string_view>, 31> kKinds{{
+    {Kind::Window, "Window"},         {Kind::EditBox, "EditBox"},
+    {Kind::Label, "Label"},           {Kind::TransLabel, "TransLabel"},
+    {Kind::GroupBox, "GroupBox"},     {Kind::Button, "Button"},
+    {Kind::PicBtn, "PicBtn"},         {Kind::PicBox, "PicBox"},
+    {Kind::ShapeBox, "ShapeBox"},     {Kind::ComboBox, "ComboBox"},
+    {Kind::CheckBox, "CheckBox"},     {Kind::RadioBox, "RadioBox"},
+    {Kind::Timer, "Timer"},           {Kind::ColorPicker, "ColorPicker"},
+    {Kind::DatePicker, "DatePicker"}, {Kind::Spin, "Spin"},
+    {Kind::HyperLinker, "HyperLinker"}, {Kind::Tab, "Tab"},
+    {Kind::PageControl, "PageControl"}, {Kind::HScrollBar, "HScrollBar"},
+    {Kind::VScrollBar, "VScrollBar"}, {Kind::ListView, "ListView"},
+    {Kind::HtmlViewer, "HtmlViewer"}, {Kind::QTip, "Q_tip"},
+    {Kind::CartoonBox, "CartoonBox"}, {Kind::CommonDlg, "CommonDlg"},
+    {Kind::SuperBtn, "SuperBtn"},     {Kind::ProcessBar, "ProcessBar"},
+    {Kind::DrawPanel, "DrawPanel"},   {Kind::Menu, "Menu"},
+    {Kind::MenuItem, "MenuItem"},
+}};
+
+constexpr std::array<std::pair<Ev, std::string_view>, 27> kEvents{{
+    {Ev::Created, "Created"},           {Ev::Destroying, "Destroying"},
+    {Ev::Moved, "Moved"},               {Ev::Resized, "Resized"},
+    {Ev::Deactivated, "Deactivated"},   {Ev::TrayEvent, "TrayEvent"},
+    {Ev::Clicked, "Clicked"},           {Ev::DoubleClicked, "DoubleClicked"},
+    {Ev::Changed, "Changed"},           {Ev::Selected, "Selected"},
+    {Ev::Tick, "Tick"},                 {Ev::KeyDown, "KeyDown"},
+    {Ev::KeyUp, "KeyUp"},               {Ev::LeftButtonDown, "LeftButtonDown"},
+    {Ev::LeftButtonUp, "LeftButtonUp"}, {Ev::RightButtonDown, "RightButtonDown"},
+    {Ev::RightButtonUp, "RightButtonUp"}, {Ev::MouseMoved, "MouseMoved"},
+    {Ev::GotFocus, "GotFocus"},         {Ev::LostFocus, "LostFocus"},
+    {Ev::PositionChanged, "PositionChanged"}, {Ev::Pressed, "Pressed"},
+    {Ev::PageChanged, "PageChanged"},   {Ev::DownloadBegin, "DownloadBegin"},
+    {Ev::SpriteLeftDown, "SpriteLeftDown"}, {Ev::SpriteRightDown, "SpriteRightDown"},
+    {Ev::PostedEvent, "PostedEvent"},
+}};
+
+// Every property the runtime knows, with its type. Names not listed are kept as written.
+constexpr std::array<std::pair<std::string_view, PropType>, 49> kProps{{
+    {"Left", PropType::Int},          {"Top", PropType::Int},
+    {"Width", PropType::Int},         {"Height", PropType::Int},
+    {"Visible", PropType::Bool},      {"Enabled", PropType::Bool},
+    {"Disabled", PropType::Bool},     {"Text", PropType::Text},
+    {"Caption", PropType::Text},      {"Title", PropType::Text},
+    {"Font", PropType::Text},         {"FontSize", PropType::Int},
+    {"TextColor", PropType::Int},     {"BackColor", PropType::Int},
+    {"LineColor", PropType::Int},     {"FillColor", PropType::Int},
+    {"Color", PropType::Int},         {"Date", PropType::Text},
+    {"SelectionStart", PropType::Int}, {"SelectionLength", PropType::Int},
+    {"ReadOnly", PropType::Bool},     {"MultiLine", PropType::Bool},
+    {"Password", PropType::Bool},     {"MaxLength", PropType::Int},
+    {"Period", PropType::Int},        {"Items", PropType::List},
+    {"CurrentItem", PropType::Int},   {"Pages", PropType::List},
+    {"CurrentPage", PropType::Int},   {"Headers", PropType::Bool},
+    {"Checked", PropType::Bool},      {"Minimum", PropType::Int},
+    {"Maximum", PropType::Int},       {"Position", PropType::Int},
+    {"Picture", PropType::Bytes},     {"NormalPicture", PropType::Bytes},
+    {"HoverPicture", PropType::Bytes}, {"PressedPicture", PropType::Bytes},
+    {"DisabledPicture", PropType::Bytes}, {"Icon", PropType::Bytes},
+    {"Address", PropType::Text},      {"Kind", PropType::Int},
+    {"FileName", PropType::Text},     {"Filter", PropType::Text},
+    {"MoveByDrag", PropType::Bool},   {"State", PropType::Int},
+    {"AlwaysOnTop", PropType::Bool},  {"Shape", PropType::Int},
+    {"ToolTip", PropType::Text},
+}};
+
+}  // namespace
+
+std::string_view KindName(Kind kind) {
+    for (auto& [k, n] : kKinds)
+        if (k == kind) return n;
+    return "";
+}
+
+std::optional<Kind> KindFromName(std::string_view name) {
+    for (auto& [k, n] : kKinds)
+        if (n == name) return k;
+    return std::nullopt;
+}
+
+std::string_view EventName(Ev ev) {
+    for (auto& [e, n] : kEvents)
+        if (e == ev) return n;
+    return "";
+}
+
+PropType TypeOfProperty(std::string_view prop) {
+    for (auto& [n, t] : kProps)
+        if (n == prop) return t;
+    // Read-only counts that reads compute.
+    if (prop == "RowCount" || prop == "ColumnCount" || prop == "ItemCount" || prop == "PageCount")
+        return PropType::Int;
+    return PropType::Any;
+}
+
+Value DefaultProperty(Kind kind, std::string_view prop) {
+    if (prop == "Visible" || prop == "Enabled" || prop == "Headers") return true;
+    if (prop == "CurrentItem" && (kind == Kind::ComboBox || kind == Kind::ListView)) return -1;
+    if (prop == "Maximum") return 100;
+    switch (TypeOfProperty(prop)) {
+        case PropType::Text: return Text();
+        case PropType::Int: return 0;
+        case PropType::Bool: return false;
+        case PropType::Bytes: return Value::OfBytes(Bytes());
+        case PropType::List: return TextList();
+        case PropType::Any: break;
+    }
+    return Value();
+}
+
+Control::Control(Kind kind, std::string name)
+    : kind_(kind), name_(std::move(name)), nameText_(Text::FromUtf8(name_)) {}
+
+const Value* Control::Find(std::string_view prop) const {
+    auto it = props_.find(prop);
+    return it == props_.end() ? nullptr : &it->second;
+}
+
+Value Control::Raw(std::string_view prop) const {
+    if (const Value* v = Find(prop)) return *v;
+    if (HasPages(kind_) && prop == "CurrentPage") {
+        const Value* pages = Find("Pages");
+        return pages && !pages->AsList().empty() ? 0 : -1;
+    }
+    return DefaultProperty(kind_, prop);
+}
+
+void Control::Store(std::string_view prop, Value value) {
+    auto it = props_.find(prop);
+    if (it == props_.end())
+        props_.emplace(std::string(prop), std::move(value));
+    else
+        it->second = std::move(value);
+}
+
+}  // namespace vornel::ui

@@ -1,0 +1,55 @@
+// Forms: one UTF-8 JSON file per window under resources/forms/, embedded as
+// "forms/<name>.json". The format:
+//
+//   {
+//     "window": { "title": "【Vornel】演示", "place": [0, 0, 420, 300], "visible": true },
+//     "controls": [
+//       { "kind": "EditBox", "name": "编辑框1", "place": [10, 10, 200, 20], "text": "默认" },
+//       { "kind": "Button", "name": "按钮1", "place": [220, 10, 80, 20], "caption": "生成" },
+//       { "kind": "ComboBox", "name": "组合框1", "items": ["是", "否"], "current": 0 },
+//       { "kind": "Timer", "name": "时钟1", "period": 1000 },
+//       { "kind": "Tab", "name": "选择夹1", "pages": ["绘制", "输出"], "headers": false },
+//       { "kind": "PicBox", "name": "图片框1", "parent": "选择夹1", "page": 0,
+//         "picture": "pictures/bg.png" },
+//       { "kind": "PicBtn", "name": "首页", "pictures": { "normal": "...", "hover": "...",
+//         "pressed": "...", "disabled": "..." } },
+//       { "kind": "ListView", "name": "超级列表框1", "columns": [["ID", 40], ["宽度", 70]] },
+//       { "kind": "EditBox", "name": "编辑框9", "visible": false,
+//         "textResource": "templates/nav/dot.html" },
+//       { "kind": "Menu", "name": "菜单", "items": ["内容", "删除"], "visible": false }
+//     ]
+//   }
+//
+// Keys: "kind" (a name of KindName), "name" (unique), "place" [left, top, width, height],
+// "parent" (a container control) and "page" (its page), "items" (combo items; menu items,
+// which become MenuItem controls named by their caption, or {"name", "caption"}), "columns",
+// "rows" (list cells), "pages", "hiddenPages" [indices], "current" (CurrentItem or
+// CurrentPage), "min"/"max", "picture"/"icon" and "pictures" (resource names), "textResource"
+// (a resource's bytes, taken as GBK, as the text). Every other key is a property written in
+// lower camel case ("text", "caption", "period", "visible", "enabled", "checked", "color",
+// "textColor", "multiLine", "readOnly", "headers", "moveByDrag", ...). Strings are UTF-8
+// and become program text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace vornel::ui {
+
+struct Form {
+    Control window{Kind::Window, ""};
+    std::vector<Control> controls;
+    // What was wrong and skipped (UTF-8 descriptions); empty for a clean form.
+    std::vector<std::string> problems;
+};
+
+// False only when the text is not a JSON object with a "controls" list (or damaged JSON);
+// smaller faults are skipped and listed in problems.
+bool ParseForm(std::string_view json, Form& form);
+// The embedded form "forms/<name>.json"; false when it is missing or unusable.
+bool LoadForm(std::string_view name, Form& form);
+
+}  // namespace vornel::ui

@@ -62,30 +62,34 @@ OptionMap IntervalMap(int defaultItem, Text label) {
 }
 
 OptionMap SpeedMap(double normal, double slow, double fast, Text label) {
-    return MakeMap(label.empty() ? T("轮播速度：") : std::move(label), {"正常", "慢", "快"},
-                   {ValueToText(normal), ValueToText(slow), ValueToText(fast)}, 0);
+    return SpeedMap(ValueToText(normal), ValueToText(slow), ValueToText(fast), std::move(label));
 }
 
-Text ApplyOptionMap(const Text& code, const OptionMap& map, int item, const OptionTarget& target) {
+OptionMap SpeedMap(Text normal, Text slow, Text fast, Text label) {
+    return MakeMap(label.empty() ? T("轮播速度：") : std::move(label), {"正常", "慢", "快"},
+                   {std::move(normal), std::move(slow), std::move(fast)}, 0);
+}
+
+Text ApplyOptionMap(Text code, const OptionMap& map, int item, const OptionTarget& target) {
     if (item < 0 || item >= static_cast<int>(map.words.size()) || !map.words[item]) return code;
     const Text& word = *map.words[item];
     Text written = target.value.empty() ? word : ReplaceText(target.fragment, target.value, word, 1, 1);
-    return ReplaceText(code, target.fragment, written);
+    return ReplaceText(std::move(code), target.fragment, written);
 }
 
-Text ApplyGapRule(const Text& code, int item, const Text& height, const Text& custom,
+Text ApplyGapRule(Text code, int item, const Text& height, const Text& custom,
                   const Text& gapLiteral, const Text& zeroWord) {
     const Text wrapper = T("消除缝隙");
     const double h = TextToNumber(height);
     switch (item) {
         case 0:
-            return ReplaceText(ReplaceText(code, wrapper, height), gapLiteral, zeroWord);
+            return ReplaceText(ReplaceText(std::move(code), wrapper, height), gapLiteral, zeroWord);
         case 1:
-            return ReplaceText(ReplaceText(code, gapLiteral, T("top:-20px")), wrapper, ValueToText(h - 20));
+            return ReplaceText(ReplaceText(std::move(code), gapLiteral, T("top:-20px")), wrapper, ValueToText(h - 20));
         case 2:
-            return ReplaceText(ReplaceText(code, gapLiteral, T("top:-10px")), wrapper, ValueToText(h - 10));
+            return ReplaceText(ReplaceText(std::move(code), gapLiteral, T("top:-10px")), wrapper, ValueToText(h - 10));
         case 3:
-            return ReplaceText(ReplaceText(code, wrapper, ValueToText(h - TextToNumber(custom))),
+            return ReplaceText(ReplaceText(std::move(code), wrapper, ValueToText(h - TextToNumber(custom))),
                                gapLiteral, T("top:-") + custom + T("px"));
         default:
             return code;

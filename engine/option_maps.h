@@ -48,14 +48,17 @@ OptionMap IntervalMap(int defaultItem = 3, Text label = Text());
 
 // "正常", "慢", "快": each family fixes its own three durations in seconds.
 OptionMap SpeedMap(double normal, double slow, double fast, Text label = Text());
+// The same with the durations written exactly as given, for templates whose value reads
+// "1.0": the normal item then writes "1.0" over itself and changes nothing.
+OptionMap SpeedMap(Text normal, Text slow, Text fast, Text label = Text());
 
 // Applies a map other than the gap rule: every occurrence of the target, from the first
 // byte, case-sensitive. An item without a word (or out of range) leaves the code as it is.
-Text ApplyOptionMap(const Text& code, const OptionMap& map, int item, const OptionTarget& target);
+Text ApplyOptionMap(Text code, const OptionMap& map, int item, const OptionTarget& target);
 
 // The gap rule by item: H is the height field's text, C the custom value box's text, X the
 // family's gap literal ("top:-0px", "top:0px", ...) and Z the zero word "默认" writes.
-Text ApplyGapRule(const Text& code, int item, const Text& height, const Text& custom,
+Text ApplyGapRule(Text code, int item, const Text& height, const Text& custom,
                   const Text& gapLiteral, const Text& zeroWord);
 
 }  // namespace vornel

@@ -19,10 +19,10 @@ Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form) {
             [&](const ComputedStep& s) { return ReplaceText(std::move(code), s.literal, s.value(form)); },
             [&](const FixedStep& s) { return ReplaceText(std::move(code), s.literal, s.value); },
             [&](const OptionStep& s) {
-                return ApplyOptionMap(code, s.map, form.currentItem(s.combo), s.target);
+                return ApplyOptionMap(std::move(code), s.map, form.currentItem(s.combo), s.target);
             },
             [&](const GapStep& s) {
-                return ApplyGapRule(code, form.currentItem(s.combo), form.field(s.heightField),
+                return ApplyGapRule(std::move(code), form.currentItem(s.combo), form.field(s.heightField),
                                     form.field(s.customField), s.gapLiteral, s.zeroWord);
             },
             [&](const CustomStep& s) { return s.apply(code, form); },

@@ -1,0 +1,31 @@
+// What a tool button does when it is clicked.
+#pragma once
+
+#include <string_view>
+
+#include "app/gallery/catalogue.h"
+#include "platform/ui/window.h"
+
+namespace vornel::gallery {
+
+// The splash shown while a tool window loads.
+inline constexpr std::string_view kLoadingSplash = "LoadingSplash";
+
+// Runs a tool button's click:
+// - a window button loads "LoadingSplash" (non-modal; nothing happens when it is not
+//   registered), loads the tool window non-modal (an open one is only brought forward), and
+//   unloads the splash (posted: it closes once its close request is handled); gives the tool
+//   window;
+// - a web-page button opens GetSetting("MakerSiteAddress") followed by its path in the
+//   browser, without a splash;
+// - the button without action does nothing.
+// Gives the tool window for a window button, an empty reference otherwise.
+ui::WindowRef OpenTool(const CatalogueButton& button);
+// The same for "图形按钮<number>"; an unknown number does nothing.
+ui::WindowRef OpenTool(int number);
+
+// Opens GetSetting("MakerSiteAddress") followed by `path` in the default browser; false
+// when the shell refused it (an empty or unusable site address among others).
+bool OpenMakerPage(std::string_view path);
+
+}  // namespace vornel::gallery

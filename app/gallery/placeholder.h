@@ -1,0 +1,23 @@
+// Stand-in windows: every tool window whose own implementation has not been registered
+// opens as a small window with its title and a notice that the tool is not available yet,
+// so that every tool button works. Its "关闭" button closes it; otherwise it stays open
+// until the user closes it, like the tool it stands for.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornel::gallery {
+
+// The form every stand-in window uses ("forms/PlaceholderWindow.json").
+inline constexpr std::string_view kPlaceholderForm = "PlaceholderWindow";
+
+// Registers a stand-in for every tool window (ToolWindows()) that is neither registered yet
+// nor named in `implementedElsewhere`; returns the identifiers it registered. A real window
+// registered afterwards replaces its stand-in, so the order of the registration calls at
+// program start does not matter.
+std::vector<std::string> RegisterPlaceholderWindows(const std::set<std::string>& implementedElsewhere = {});
+
+}  // namespace vornel::gallery

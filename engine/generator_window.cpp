@@ -1,0 +1,246 @@
+#include "engine/generator_window.h"
+
+#include <algorithm>
+
+#include "engine/exchange.h"
+#include "engine/field_behaviours.h"
+#include "engine/notices.h"
+#include "engine/preview.h"
+#include "platform/sys/sys.h"
+
+namespace vornel {
+namespace {
+
+bool Contains(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+void AddOnce(std::vector<std::string>& list, const std::string& name) {
+    if (!name.empty() && !Contains(list, name)) list.push_back(name);
+}
+
+}  // namespace
+
+std::vector<std::string> PickButton::Fields() const {
+    std::vector<std::string> fields;
+    if (kind == PickKind::Image) {
+        AddOnce(fields, field);
+    } else {
+        for (const ItemLine& l : lines) AddOnce(fields, l.field);
+    }
+    return fields;
+}
+
+Text GeneratorProfile::SaveNameOf(const GeneratorMode& mode) const {
+    return mode.saveName.empty() ? Edition(edition).saveWord + mode.saveStem : mode.saveName;
+}
+
+std::vector<std::string> GeneratorProfile::PollingTimers() const {
+    std::vector<std::string> timers;
+    for (const PickButton& p : picks) AddOnce(timers, p.timer);
+    for (const GeneratorMode& m : modes) AddOnce(timers, m.loadTimer);
+    return timers;
+}
+
+GeneratorWindow::GeneratorWindow(std::shared_ptr<const GeneratorProfile> profile)
+    : profile_(profile ? std::move(profile) : std::make_shared<const GeneratorProfile>()) {}
+
+// --- Timers -----------------------------------------------------------------------------
+
+void GeneratorWindow::RunOnlyPollingTimer(const std::string& timer, int period) {
+    for (const std::string& t : profile_->PollingTimers()) Timer(t).SetPeriod(t == timer ? period : 0);
+}
+
+void GeneratorWindow::StopPollingTimers() { RunOnlyPollingTimer(std::string(), 0); }
+
+// --- Picks ------------------------------------------------------------------------------
+
+void GeneratorWindow::StartPick(const PickButton& pick) {
+    if (pick.kind == PickKind::Image) {
+        DeleteFile(ImagePickFile());
+        ui::LoadWindow("ImagePicker", false);
+    } else {
+        const EditionInfo& info = Edition(edition());
+        DeleteFile(info.itemPickFile);
+        // The collectors come with item collection; until they are registered this opens
+        // nothing and the timer simply finds no file.
+        ui::LoadWindow(info.collector, false);
+    }
+    RunOnlyPollingTimer(pick.timer, 300);
+}
+
+void GeneratorWindow::PollPick(const PickButton& pick) {
+    RunOnlyPollingTimer(pick.timer, 1000);
+    if (pick.kind == PickKind::Image) {
+        // Written on every tick, also when empty or unchanged.
+        SetField(pick.field, ReadExchangeText(ImagePickFile()));
+        return;
+    }
+    const Text record = ReadExchangeText(Edition(edition()).itemPickFile);
+    SetField(profile_->itemTextBox, record);
+    const Text count = CrlfPieceCount(record);
+    SetField(profile_->itemCountBox, count);
+    if (count != T("6")) return;  // an incomplete or damaged record fills nothing
+    const std::vector<Text> lines = SplitText(record, T("\r\n"));
+    for (const ItemLine& l : pick.lines)
+        if (l.line >= 1 && l.line <= static_cast<int>(lines.size())) SetField(l.field, lines[l.line - 1]);
+}
+
+// --- Saved settings ---------------------------------------------------------------------
+
+void GeneratorWindow::Save(const GeneratorMode& mode) {
+    const Text folder = SettingsFolder();
+    bool saved = IsDirectory(folder) || MakeDirectory(folder);
+    // The date-time text is taken once, so every key goes into one file.
+    const Text path = SavedSettingsPath(profile_->SaveNameOf(mode), GetCurrentDateTime());
+    const std::size_t n = std::min<std::size_t>(mode.saveFields.size(), kSettingsRecordValues);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!WriteIniValue(path, SavedSettingsSection(), ValueToText(static_cast<std::int64_t>(i + 1)),
+                           Field(mode.saveFields[i])))
+            saved = false;
+    }
+    if (saved)
+        ui::LoadWindow(kSavedNotice, true);
+    else
+        ui::ShowMessageBox(T("软件数据保存失败，请检查程序数据文件夹是否可写"), ui::kMbOk, T("提示"));
+}
+
+void GeneratorWindow::Load(const GeneratorMode& mode) {
+    DeleteFile(SettingsCacheFile());
+    ui::LoadWindow("SettingsReader", false);
+    RunOnlyPollingTimer(mode.loadTimer, 300);
+}
+
+void GeneratorWindow::PollSettings(const GeneratorMode& mode) {
+    RunOnlyPollingTimer(mode.loadTimer, 1000);
+    const Text cache = ReadExchangeText(SettingsCacheFile());
+    SetField(mode.loadTextBox, cache);
+    const Text count = CrlfPieceCount(cache);
+    SetField(mode.loadCountBox, count);
+    if (count == ValueToText(static_cast<std::int64_t>(kSettingsRecordValues))) {
+        const std::vector<Text> values = SplitText(cache, T("\r\n"));
+        const std::size_t n = std::min(mode.saveFields.size(), values.size());
+        for (std::size_t i = 0; i < n; ++i) SetField(mode.saveFields[i], values[i]);
+    }
+    DeleteFile(SettingsCacheFile());  // on every tick: a record is taken once
+}
+
+void GeneratorWindow::Clear(const GeneratorMode& mode) {
+    StopPollingTimers();  // those of every mode
+    for (const std::string& f : mode.clearFields) SetField(f, Text());
+    if (mode.clearDeletesImagePickFile) DeleteFile(ImagePickFile());
+}
+
+// --- Generate, preview, tutorial ----------------------------------------------------------
+
+FormValues GeneratorWindow::Form() const {
+    const ui::WindowRef w = window();
+    return FormValues{[w](const Text& field) { return w[field].Text(); },
+                      [w](const Text& combo) { return w[combo].CurrentItem(); }};
+}
+
+Text GeneratorWindow::CodeOf(const GeneratorMode& mode) const {
+    const LiteralMap* steps = &mode.steps;
+    Text code;
+    if (!mode.templateCombo.empty()) {
+        const int item = Ctl(mode.templateCombo).CurrentItem();
+        if (item < 0 || item >= static_cast<int>(mode.templateBoxes.size())) return Text();
+        code = Field(mode.templateBoxes[item]);
+        if (item < static_cast<int>(mode.stepsByTemplate.size())) steps = &mode.stepsByTemplate[item];
+    } else {
+        code = Field(mode.templateBox);
+    }
+    return ApplyLiteralMap(std::move(code), *steps, Form());
+}
+
+void GeneratorWindow::Generate(const GeneratorMode& mode) {
+    if (profile_->generateStopsTimers) StopPollingTimers();
+    if (!BeforeGenerate(mode)) return;
+    const Text code = BuildCode(mode);
+    DeliverGeneratedCode(edition(), code);
+    AfterGenerate(mode, code);
+}
+
+void GeneratorWindow::Preview() { ShowEditionPreview(edition()); }
+
+void GeneratorWindow::Tutorial() { ui::OpenUrl(GetSetting("MakerSiteAddress") + profile_->tutorialPath); }
+
+// --- Field gestures and colours ------------------------------------------------------------
+
+void GeneratorWindow::EmptyField(const std::string& field) {
+    SetField(field, Text());
+    for (const PickButton& p : profile_->picks)
+        if (Contains(p.Fields(), field)) Timer(p.timer).SetPeriod(0);
+}
+
+void GeneratorWindow::ColorChosen(const ColorPair& pair) {
+    SetField(pair.field, ColorToHexText(Ctl(pair.picker).Color()));
+}
+
+void GeneratorWindow::StartProbes(const std::string& field) {
+    for (const ImageSizeProbe& p : profile_->probes)
+        if (p.source == field) StartImageSizeProbe(window(), probes_, p);
+}
+
+// --- Binding -------------------------------------------------------------------------------
+
+void GeneratorWindow::BindEngine() {
+    const GeneratorProfile& p = *profile_;
+    for (const GeneratorMode& m : p.modes) {
+        const GeneratorMode* mode = &m;  // the profile is shared and immutable
+        if (!m.generateButton.empty()) Add(m.generateButton, ui::Ev::Clicked, [this, mode] { Generate(*mode); });
+        if (!m.previewButton.empty()) Add(m.previewButton, ui::Ev::Clicked, [this] { Preview(); });
+        if (!m.tutorialButton.empty()) Add(m.tutorialButton, ui::Ev::Clicked, [this] { Tutorial(); });
+        if (!m.saveButton.empty()) Add(m.saveButton, ui::Ev::Clicked, [this, mode] { Save(*mode); });
+        if (!m.loadButton.empty()) Add(m.loadButton, ui::Ev::Clicked, [this, mode] { Load(*mode); });
+        if (!m.loadTimer.empty()) Add(m.loadTimer, ui::Ev::Tick, [this, mode] { PollSettings(*mode); });
+        if (!m.clearButton.empty()) Add(m.clearButton, ui::Ev::Clicked, [this, mode] { Clear(*mode); });
+    }
+    for (const PickButton& pk : p.picks) {
+        const PickButton* pick = &pk;
+        Add(pk.button, ui::Ev::Clicked, [this, pick] { StartPick(*pick); });
+        Add(pk.timer, ui::Ev::Tick, [this, pick] { PollPick(*pick); });
+    }
+    for (const std::string& f : p.doubleClickFields)
+        Add(f, ui::Ev::DoubleClicked, [this, f] { EmptyField(f); });
+    for (const std::string& f : p.selectAllFields)
+        Add(f, ui::Ev::KeyDown, [this, f](const ui::Event& e) { SelectAllOnCtrlA(Ctl(f), e); });
+    for (const ColorPair& c : p.colors) {
+        const ColorPair* pair = &c;
+        Add(c.picker, ui::Ev::Changed, [this, pair] { ColorChosen(*pair); });
+    }
+    for (const GapOption& g : p.gaps) {
+        const GapOption* gap = &g;
+        Add(g.timer, ui::Ev::Tick, [this, gap] { GapTimerTick(Ctl(gap->combo), Ctl(gap->customBox)); });
+        if (!g.balloon.empty())
+            Add(g.customBox, ui::Ev::LeftButtonDown, [this, gap] { ShowGapHint(Ctl(gap->balloon)); });
+    }
+    std::vector<std::string> probed;
+    for (const ImageSizeProbe& pr : p.probes) AddOnce(probed, pr.source);
+    for (const std::string& f : probed) Add(f, ui::Ev::Changed, [this, f] { StartProbes(f); });
+    Add("", ui::Ev::Created, [this] { Start(); });
+}
+
+void GeneratorWindow::Bind() {
+    BindEngine();
+    BindFamily();
+    for (auto& [key, handlers] : actions_) {
+        if (handlers.size() == 1) {
+            On(key.first, key.second, handlers.front());
+            continue;
+        }
+        On(key.first, key.second, [list = std::move(handlers)](const ui::Event& e) {
+            bool passOn = true;
+            for (const ui::Handler& h : list) passOn = h(e) && passOn;
+            return passOn;
+        });
+    }
+    actions_.clear();
+}
+
+void RegisterGenerator(std::string id, std::string form, std::shared_ptr<const GeneratorProfile> profile) {
+    ui::RegisterWindow(std::move(id), std::move(form),
+                       [profile] { return std::make_unique<GeneratorWindow>(profile); });
+}
+
+}  // namespace vornel

@@ -1,0 +1,191 @@
+// The behaviour every generator window shares, applied to the window's GeneratorProfile.
+//
+// A generator window is a form (its fields, buttons, timers, hidden template boxes) plus a
+// profile that says which control plays which part:
+//
+//   - modes: each mode has its Generate / Preview / Tutorial buttons, its CodeTemplate box
+//     (or a combo choosing one of several) and LiteralMap, its Save / Load / Clear buttons,
+//     its fields in save order, its SettingsLoadTimer with two hidden boxes, and the fields
+//     its Clear empties;
+//   - picks: a "读取" button with its PickTimer, filling an image field from ImagePicker or
+//     item fields from the edition's item collector (which ItemRecord lines go where);
+//   - gestures: fields that a double-click empties (stopping the pick timers that fill them)
+//     and fields where Ctrl+A selects all;
+//   - colour pairs (ColorPicker -> "#RRGGBB" into its field), gap options (GapTimer and gap
+//     hint), image-size probes on picture fields;
+//   - the store edition (preview holder, item collector and pick file, save word).
+//
+// Polling timers (every PickTimer and SettingsLoadTimer) have three states: 0 stopped,
+// 300 armed, 1000 polling. Starting one, and each tick of one, stops all the others, so at
+// most one runs; Generate (unless the profile says otherwise), Clear, a double-click on a
+// picked field and the window's end stop them too. Gap timers are not polling timers.
+//
+// A family with nothing of its own registers its windows with RegisterGenerator(). A family
+// with more derives from GeneratorWindow and overrides the hooks (BindFamily, Start,
+// BeforeGenerate, BuildCode, AfterGenerate); it binds further events with Add(), which keeps
+// the engine's own handler of the same control and event (the runtime keeps one handler per
+// control and event, so a plain On() would replace it).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/edition.h"
+#include "engine/pipeline.h"
+#include "engine/probe.h"
+#include "platform/ui/ui.h"
+
+namespace vornel {
+
+enum class PickKind { Image, Item };
+
+// One ItemRecord line (1 title, 2 item link, 3 picture address, 4 item ID, 5 price, 6 sales)
+// and the field it goes into.
+struct ItemLine {
+    int line = 2;
+    std::string field;
+};
+
+struct PickButton {
+    std::string button;          // its "读取" button
+    PickKind kind = PickKind::Image;
+    std::string timer;           // its PickTimer
+    std::string field;           // image pick: the field the picture address goes into
+    std::vector<ItemLine> lines; // item pick: the record's lines and their fields
+    // The fields this pick writes (the image field, or the item lines' fields).
+    std::vector<std::string> Fields() const;
+};
+
+struct ColorPair {
+    std::string picker;
+    std::string field;
+};
+
+struct GapOption {
+    std::string timer;      // the GapTimer
+    std::string combo;      // the gap combo ("默认", "-20", "-10", "自定义")
+    std::string customBox;  // the custom value box
+    std::string balloon;    // the Q_tip of the gap hint; empty: no hint
+};
+
+struct GeneratorMode {
+    // --- Output
+    std::string generateButton;             // "生成并复制"
+    std::string previewButton;              // "效果预览"
+    std::string tutorialButton;             // "使用教程"
+    std::string templateBox;                // the hidden CodeTemplate box
+    // Or: the current item of `templateCombo` chooses templateBoxes[item], and, when given,
+    // stepsByTemplate[item] instead of `steps`.
+    std::string templateCombo;
+    std::vector<std::string> templateBoxes;
+    std::vector<LiteralMap> stepsByTemplate;
+    LiteralMap steps;                       // applied in order, each over the whole text
+
+    // --- Saved settings
+    std::string saveButton;                 // "保存数据"
+    std::string loadButton;                 // "读取数据"
+    std::string clearButton;                // "清空数据"
+    Text saveStem;                          // "单张全屏软件数据"; the edition word goes first
+    Text saveName;                          // a whole save name, when it is not word + stem
+    std::vector<std::string> saveFields;    // save order 1..N (N at most 71)
+    std::string loadTimer;                  // the SettingsLoadTimer
+    std::string loadTextBox = "编辑框200";  // hidden: the cache text last read
+    std::string loadCountBox = "编辑框300"; // hidden: its piece count
+    std::vector<std::string> clearFields;   // what Clear empties, in order
+    bool clearDeletesImagePickFile = true;
+};
+
+struct GeneratorProfile {
+    StoreEdition edition = StoreEdition::Pro;
+    std::vector<GeneratorMode> modes;
+    std::vector<PickButton> picks;
+    std::string itemTextBox = "编辑框999";  // hidden: the item pick file's text last read
+    std::string itemCountBox = "编辑框888"; // hidden: its piece count
+    std::vector<std::string> doubleClickFields;
+    std::vector<std::string> selectAllFields;
+    std::vector<ColorPair> colors;
+    std::vector<GapOption> gaps;
+    std::vector<ImageSizeProbe> probes;     // each runs on every Changed of its source field
+    Text tutorialPath;                      // after the MakerSiteAddress setting
+    bool generateStopsTimers = true;        // false: Generate leaves the polling timers running
+
+    // The mode's save name: saveName, else the edition word + saveStem.
+    Text SaveNameOf(const GeneratorMode& mode) const;
+    // Every PickTimer, then every SettingsLoadTimer, each once.
+    std::vector<std::string> PollingTimers() const;
+};
+
+class GeneratorWindow : public ui::WindowHandler {
+public:
+    explicit GeneratorWindow(std::shared_ptr<const GeneratorProfile> profile);
+
+    const GeneratorProfile& profile() const { return *profile_; }
+    StoreEdition edition() const { return profile_->edition; }
+
+    // --- The operations (bound to the profile's controls; families may call them too)
+    void StartPick(const PickButton& pick);
+    void PollPick(const PickButton& pick);
+    void Save(const GeneratorMode& mode);
+    void Load(const GeneratorMode& mode);
+    void PollSettings(const GeneratorMode& mode);
+    void Clear(const GeneratorMode& mode);
+    void Generate(const GeneratorMode& mode);
+    void Preview();
+    void Tutorial();
+    void EmptyField(const std::string& field);
+    void ColorChosen(const ColorPair& pair);
+
+    // Sets `timer` to `period` and every other polling timer of the window to 0.
+    void RunOnlyPollingTimer(const std::string& timer, int period);
+    void StopPollingTimers();
+
+    // How the pipeline reads this window: field texts and combo items, at the moment of
+    // reading.
+    FormValues Form() const;
+    // The code of a mode: its template with its LiteralMap applied (no timers, no delivery).
+    Text CodeOf(const GeneratorMode& mode) const;
+    ProbeCounter& probes() { return probes_; }
+
+    using ui::WindowHandler::Ctl;
+    using ui::WindowHandler::Field;
+    using ui::WindowHandler::SetField;
+    using ui::WindowHandler::window;
+
+protected:
+    // --- Hooks
+    // Further bindings of the family (use Add()).
+    virtual void BindFamily() {}
+    // Runs when the window has been created, after the engine's own bindings.
+    virtual void Start() {}
+    // After the polling timers were stopped, before the code is built; false ends Generate.
+    virtual bool BeforeGenerate(const GeneratorMode& mode) { (void)mode; return true; }
+    // The code of a Generate; by default CodeOf(mode).
+    virtual Text BuildCode(const GeneratorMode& mode) { return CodeOf(mode); }
+    // After the code has been delivered (clipboard, holder, notice closed).
+    virtual void AfterGenerate(const GeneratorMode& mode, const Text& code) { (void)mode, (void)code; }
+
+    // Adds a handler to a control's event ("" for the window) next to the engine's own:
+    // all run in the order added; the input is swallowed when one of them returns false.
+    template <class F>
+    void Add(std::string_view control, ui::Ev ev, F&& f) {
+        actions_[{std::string(control), ev}].push_back(ui::MakeHandler(std::forward<F>(f)));
+    }
+
+private:
+    void Bind() final;
+    void BindEngine();
+    void StartProbes(const std::string& field);
+
+    std::shared_ptr<const GeneratorProfile> profile_;
+    ProbeCounter probes_;
+    std::map<std::pair<std::string, ui::Ev>, std::vector<ui::Handler>> actions_;
+};
+
+// Registers a window whose behaviour is the profile alone.
+void RegisterGenerator(std::string id, std::string form, std::shared_ptr<const GeneratorProfile> profile);
+
+}  // namespace vornel

@@ -1,0 +1,38 @@
+#include "engine/notices.h"
+
+#include "platform/sys/sys.h"
+#include "platform/ui/ui.h"
+
+namespace vornel {
+namespace {
+
+// "确认" ("超级按钮2") closes the notice; CollectedNotice closes at once.
+class NoticeWindow : public ui::WindowHandler {
+public:
+    explicit NoticeWindow(bool closeAtOnce = false, bool backOffice = false)
+        : closeAtOnce_(closeAtOnce), backOffice_(backOffice) {}
+
+    void Bind() override {
+        On("超级按钮2", ui::Ev::Clicked, [this] { Close(closeAtOnce_); });
+        if (backOffice_)
+            On("超级按钮1", ui::Ev::Clicked, [] { ui::OpenUrl(GetSetting("BackOfficeUrl")); });
+    }
+
+private:
+    bool closeAtOnce_;
+    bool backOffice_;
+};
+
+}  // namespace
+
+void RegisterNoticeWindows() {
+    ui::RegisterWindow(kGeneratedNotice, kGeneratedNotice,
+                       [] { return std::make_unique<NoticeWindow>(false, true); });
+    ui::RegisterWindow(kGenerateFirstNotice, kGenerateFirstNotice,
+                       [] { return std::make_unique<NoticeWindow>(); });
+    ui::RegisterWindow(kSavedNotice, kSavedNotice, [] { return std::make_unique<NoticeWindow>(); });
+    ui::RegisterWindow(kCollectedNotice, kCollectedNotice,
+                       [] { return std::make_unique<NoticeWindow>(true); });
+}
+
+}  // namespace vornel

@@ -1,0 +1,46 @@
+#include "engine/probe.h"
+
+#include "platform/image/image.h"
+#include "platform/net/net.h"
+
+namespace vornel {
+
+ProbeTicket ProbeCounter::Begin(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& counter = counters_[key];
+    if (!counter) counter = std::make_shared<std::atomic<std::uint64_t>>(0);
+    return ProbeTicket(counter, counter->fetch_add(1) + 1);
+}
+
+void PostIfCurrent(const ProbeTicket& ticket, std::function<void()> write) {
+    ui::Runtime* runtime = ui::Runtime::Current();
+    if (!runtime || !write) return;
+    auto job = [ticket, write = std::move(write)] {
+        if (ticket.Current()) write();
+    };
+    if (runtime->IsUiThread())
+        job();
+    else
+        runtime->Post(std::move(job));
+}
+
+bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, const ImageSizeProbe& probe) {
+    const Text address = window[probe.source].Text();
+    const ProbeTicket ticket = counter.Begin(probe.source);
+    return ui::StartThread([window, probe, address, ticket] {
+        if (!ticket.Current()) return;  // superseded before it began: spare the download
+        const Bytes bytes = SendHttpRequest(address);
+        const ImageSize size = MeasureImageSize(bytes);
+        PostIfCurrent(ticket, [window, probe, bytes, size] {
+            auto show = [&] {
+                if (!probe.pictureBox.empty()) window[probe.pictureBox].SetPicture(bytes);
+            };
+            if (probe.pictureFirst) show();
+            if (!probe.widthField.empty()) window[probe.widthField].SetText(ValueToText(size.width));
+            if (!probe.heightField.empty()) window[probe.heightField].SetText(ValueToText(size.height));
+            if (!probe.pictureFirst) show();
+        });
+    });
+}
+
+}  // namespace vornel

@@ -1,0 +1,69 @@
+// Picture-size probes that never leave stale results behind.
+//
+// A probe runs on a worker thread (the UI stays responsive while the picture downloads).
+// Several probes of one field can overlap — every write of a picture field starts one — and
+// finish in any order. ProbeCounter keeps a generation number per probed field: Begin()
+// starts a newer generation, and a worker's writes go through PostIfCurrent(), which applies
+// them on the UI thread only while their generation is still the newest of that field and
+// the window is still there. So the fields end with the values of the field's current
+// address, whatever order the downloads end in.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/ui/ui.h"
+
+namespace vornel {
+
+class ProbeTicket {
+public:
+    ProbeTicket() = default;
+    // True while no newer probe of the same field has begun. Any thread.
+    bool Current() const { return counter_ && counter_->load() == number_; }
+
+private:
+    friend class ProbeCounter;
+    ProbeTicket(std::shared_ptr<std::atomic<std::uint64_t>> c, std::uint64_t n)
+        : counter_(std::move(c)), number_(n) {}
+    std::shared_ptr<std::atomic<std::uint64_t>> counter_;
+    std::uint64_t number_ = 0;
+};
+
+// One per window. Tickets stay valid after the counter (and its window) are gone.
+class ProbeCounter {
+public:
+    // A newer probe of `key` (usually the probed field's name); older tickets of the key stop
+    // being current.
+    ProbeTicket Begin(const std::string& key);
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<std::atomic<std::uint64_t>>, std::less<>> counters_;
+};
+
+// From a worker: runs `write` on the UI thread if `ticket` is still current then. Writes of a
+// window that is gone are harmless no-ops anyway (ControlRef), so `write` need not check.
+void PostIfCurrent(const ProbeTicket& ticket, std::function<void()> write);
+
+// The common image-size probe: the address in `source` is fetched once (SendHttpRequest),
+// its width and height measured from those bytes (MeasureImageSize) and written as decimal
+// text into `widthField` and `heightField` ("0" when the bytes are no picture), and the same
+// bytes shown in `pictureBox` (empty bytes clear it). Empty names are skipped.
+struct ImageSizeProbe {
+    std::string source;
+    std::string widthField;
+    std::string heightField;
+    std::string pictureBox;
+    bool pictureFirst = false;  // show the picture before writing the sizes
+};
+
+// Starts one probe of `probe` in `window` on a worker; the address is read now, on the UI
+// thread. False when no worker could be started.
+bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, const ImageSizeProbe& probe);
+
+}  // namespace vornel

@@ -1,0 +1,80 @@
+#include "engine/settings_reader.h"
+
+#include "engine/exchange.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/ui.h"
+
+namespace vornel {
+namespace {
+
+constexpr const char* kAllList = "超级列表框1";
+constexpr const char* kFilteredList = "超级列表框2";
+constexpr const char* kFilterBox = "编辑框999";
+
+class SettingsReaderWindow : public ui::WindowHandler {
+    void Bind() override {
+        OnWindow(ui::Ev::Created, &SettingsReaderWindow::ListSavedFiles);
+        On(kFilterBox, ui::Ev::Changed, &SettingsReaderWindow::Filter);
+        On(kAllList, ui::Ev::DoubleClicked, [this] { Choose(kAllList); });
+        On(kFilteredList, ui::Ev::DoubleClicked, [this] { Choose(kFilteredList); });
+    }
+
+    void Renumber() const {
+        const ui::ControlRef all = List(kAllList);
+        for (int r = 0, n = all.RowCount(); r < n; ++r) all.SetCell(r, 0, ValueToText(r + 1));
+    }
+
+    void ListSavedFiles() {
+        const ui::ControlRef all = List(kAllList);
+        for (const Text& name : vornel::ListFolder(SettingsFolder() + T("\\*.*"))) {
+            const int row = all.InsertRow();
+            all.SetCell(row, 1, FileNameOfPath(name));
+            ui::PumpPendingInput();  // a large folder keeps the program responsive
+        }
+        Renumber();
+    }
+
+    void Filter() {
+        const Text keyword = Field(kFilterBox);
+        const ui::ControlRef all = List(kAllList);
+        const ui::ControlRef shown = List(kFilteredList);
+        if (keyword.empty()) {
+            shown.SetVisible(false);
+        } else {
+            shown.SetVisible(true);
+            shown.ClearRows();
+            for (int r = 0, n = all.RowCount(); r < n; ++r) {
+                if (FindText(all.Cell(r, 1), keyword) < 0) continue;
+                const int row = shown.InsertRow();
+                shown.SetCell(row, 0, all.Cell(r, 0));
+                shown.SetCell(row, 1, all.Cell(r, 1));
+            }
+        }
+        Renumber();
+    }
+
+    void Choose(const char* listName) {
+        const ui::ControlRef list = List(listName);
+        const int row = list.CurrentItem();
+        const Text name = row < 0 ? Text() : list.Cell(row, 1);
+        const Text path = SettingsFolder() + T("\\") + name + T(".ini");
+        for (int k = 0; k < kSettingsRecordValues; ++k)
+            values_[k] = ReadIniValue(path, SavedSettingsSection(), ValueToText(k + 1), values_[k]);
+        WriteFileBytes(SettingsCacheFile(), SettingsCacheRecord(values_).bytes());
+    }
+
+    // The value last read for each key while the window lives.
+    std::array<Text, kSettingsRecordValues> values_;
+};
+
+}  // namespace
+
+Text SettingsCacheRecord(const std::array<Text, 71>& values) {
+    Text record;
+    for (const Text& v : values) record += v + T("\r\n");
+    return record;
+}
+
+void RegisterSettingsReader() { ui::RegisterWindow<SettingsReaderWindow>(kSettingsReader, kSettingsReader); }
+
+}  // namespace vornel

@@ -1,0 +1,20 @@
+// SettingsReader ("软件数据读取器"): lists the saved settings in "软件配置保存", filters them
+// by a keyword (case-sensitive), and on a double-click reads keys "1".."71" of the chosen
+// file into SettingsCacheFile, from which the waiting generator window's SettingsLoadTimer
+// fills its fields. A key the file lacks keeps the value this reader read for it last.
+#pragma once
+
+#include <array>
+
+#include "platform/text/text.h"
+
+namespace vornel {
+
+inline constexpr const char* kSettingsReader = "SettingsReader";
+
+// The SettingsCacheRecord of 71 values: each value followed by CRLF.
+Text SettingsCacheRecord(const std::array<Text, 71>& values);
+
+void RegisterSettingsReader();
+
+}  // namespace vornel

@@ -1,0 +1,364 @@
+// The updater's core: the page, the download, the verification, the unpacking and the
+// hand-over to the installer.
+#include "app/update/update.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "app/update/batch.h"
+#include "app/update/signature.h"
+#include "app/update/zip_extract.h"
+#include "platform/net/net.h"
+#include "platform/sys/sys.h"
+
+extern char** environ;
+
+namespace vornel::update {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& EnvironmentMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::optional<UpdateEnvironment>& TestEnvironment() {
+    static std::optional<UpdateEnvironment> env;
+    return env;
+}
+
+Text OwnFileName() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? Text() : Text::FromUtf8(exe.filename().string());
+}
+
+// The staging folder exists afterwards as a real folder of this user, mode 0700.
+bool PrepareStaging(const fs::path& staging) {
+    if (staging.empty()) return false;
+    if (::mkdir(staging.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st {};
+    if (::lstat(staging.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return false;
+    if ((st.st_mode & 0777) != 0700 && ::chmod(staging.c_str(), 0700) != 0) return false;
+    return true;
+}
+
+void Remove(const fs::path& p) {
+    std::error_code ec;
+    fs::remove_all(p, ec);
+}
+
+// A regular file's bytes, read without following a link; nothing above `cap` bytes.
+std::optional<Bytes> ReadRegularFile(const fs::path& path, std::int64_t cap) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<Bytes> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= cap) {
+        Bytes bytes;
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        char buf[65536];
+        bool ok = true;
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            bytes.append(buf, static_cast<std::size_t>(n));
+            if (static_cast<std::int64_t>(bytes.size()) > cap) {
+                ok = false;
+                break;
+            }
+        }
+        if (ok) out = std::move(bytes);
+    }
+    ::close(fd);
+    return out;
+}
+
+// Starts a program without waiting: argv[0] is the program, in `folder`.
+pid_t StartProgram(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& folder) {
+    std::vector<std::string> args{program.string()};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) return 0;
+    pid_t pid = 0;
+    const bool ok = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0 &&
+                    posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return ok ? pid : 0;
+}
+
+}  // namespace
+
+// --- The update page and small routines ------------------------------------------------------
+
+UpdateInfo ParseUpdatePage(const Text& page) {
+    UpdateInfo info;
+    info.latestVersion = ExtractBetween(page, T("最新版本="), Text("<"));
+    info.releaseNotes = ExtractBetween(page, T("更新说明="), Text("<"));
+    info.downloadAddress = ExtractBetween(page, T("更新地址="), Text("<"));
+    return info;
+}
+
+UpdateInfo LoadUpdateInfo() {
+    const Text address = GetSetting("UpdatePageAddress");
+    if (address.empty()) return {};
+    return ParseUpdatePage(FetchUtf8Text(address));
+}
+
+Text LastUrlSegment(const Text& address) {
+    const std::size_t slash = address.bytes().rfind('/');
+    const int p = slash == std::string::npos ? -1 : static_cast<int>(slash) + 1;
+    return RightText(address, address.length() - p);
+}
+
+bool IsFullFilePath(const Text& path) {
+    const std::string& s = path.bytes();
+    if (s.empty()) return false;
+    if (s[0] == '/') return !FileNameOfPath(path, true).empty();
+    const char first = static_cast<char>(s[0] >= 'a' && s[0] <= 'z' ? s[0] - 'a' + 'A' : s[0]);
+    if (first < 'A' || first > 'Z') return false;
+    if (s.find(":\\") == std::string::npos && s.find(":/") == std::string::npos) return false;
+    const Text name = FileNameOfPath(path, true);
+    return !name.empty() && name.bytes().back() != '\\';
+}
+
+Text UpdateBatchText(const Text& programFileName) {
+    return Text("@echo off\r\ntaskkill /im ") + programFileName + Text(" /frem 1\r\ndel update.zip\r\ndel /f /q %0");
+}
+
+Text ProgressText(int percent) { return T("已完成更新:") + ValueToText(percent) + Text("%"); }
+
+int ComputePercent(std::int64_t downloaded, std::int64_t total) {
+    if (total <= 0 || downloaded <= 0) return 0;
+    const double p = std::trunc(static_cast<double>(downloaded) / static_cast<double>(total) * 100.0);
+    return p >= 100 ? 100 : static_cast<int>(p);
+}
+
+Text FailureText(UpdateStatus status) {
+    switch (status) {
+        case UpdateStatus::NoAddress: return T("更新失败：未能读取更新地址");
+        case UpdateStatus::NotHttps: return T("更新失败：更新地址不安全");
+        case UpdateStatus::NoStaging: return T("更新失败：无法准备更新文件夹");
+        case UpdateStatus::DownloadFailed: return T("更新失败：下载未完成");
+        case UpdateStatus::SignatureFailed: return T("更新失败：更新包校验未通过");
+        case UpdateStatus::ExtractFailed: return T("更新失败：更新包解压失败");
+        case UpdateStatus::NoInstaller: return T("更新失败：更新包中没有安装程序");
+        case UpdateStatus::InstallerFailed: return T("更新失败：无法启动安装程序");
+        case UpdateStatus::Idle:
+        case UpdateStatus::Downloading:
+        case UpdateStatus::Installed: break;
+    }
+    return {};
+}
+
+// --- The environment ------------------------------------------------------------------------
+
+UpdateEnvironment CurrentUpdateEnvironment() {
+    std::optional<UpdateEnvironment> test;
+    {
+        std::lock_guard lock(EnvironmentMutex());
+        test = TestEnvironment();
+    }
+    UpdateEnvironment env;
+    env.programFolder = test && !test->programFolder.empty() ? test->programFolder : InstallDirectory();
+    env.staging = test && !test->staging.empty() ? test->staging : NativePath(GetProgramDirectory()) / "update";
+    env.programFileName = test && !test->programFileName.empty() ? test->programFileName : OwnFileName();
+    env.endOwnProcess = test && test->endOwnProcess ? test->endOwnProcess : [] { std::_Exit(0); };
+    if (test && test->runBatch) {
+        env.runBatch = test->runBatch;
+    } else {
+        const Text name = env.programFileName;
+        env.runBatch = [name](const fs::path& batch) { return RunBatchFile(batch, BatchContext{name, &EndOwnProcess}); };
+    }
+    return env;
+}
+
+void SetUpdateEnvironmentForTests(std::optional<UpdateEnvironment> environment) {
+    std::lock_guard lock(EnvironmentMutex());
+    TestEnvironment() = std::move(environment);
+}
+
+void EndOwnProcess() {
+    const UpdateEnvironment env = CurrentUpdateEnvironment();
+    env.endOwnProcess();
+}
+
+// --- The session ------------------------------------------------------------------------------
+
+UpdateStatus UpdateSession::status() const {
+    std::lock_guard lock(mutex_);
+    return status_;
+}
+
+void UpdateSession::SetStatus(UpdateStatus s) {
+    std::lock_guard lock(mutex_);
+    status_ = s;
+}
+
+UpdateStatus UpdateSession::Fail(UpdateStatus s) {
+    if (!staging_.empty()) {
+        Remove(staging_ / kTmpName);
+        Remove(staging_ / kArchiveName);
+        Remove(staging_ / kPackageFolder);
+    }
+    unpacked_.clear();
+    unpackedFiles_.clear();
+    SetStatus(s);
+    return s;
+}
+
+bool UpdateSession::StartUpdateDownload(const Text& address, std::function<void(int)> post) {
+    try {
+        if (status() == UpdateStatus::Downloading && download_.Result() == DownloadResult::Running) return false;
+        const UpdateEnvironment env = CurrentUpdateEnvironment();
+        staging_.clear();
+        unpacked_.clear();
+        unpackedFiles_.clear();
+        installerPid_ = 0;
+        if (!PrepareStaging(env.staging)) return Fail(UpdateStatus::NoStaging), false;
+        staging_ = env.staging;
+        // Nothing an earlier update left behind is used again.
+        for (const char* name : {kTmpName, kArchiveName, kBatchName, kPackageFolder}) Remove(staging_ / name);
+        if (address.empty()) return Fail(UpdateStatus::NoAddress), false;
+        if (!IsDownloadAddress(address, true)) return Fail(UpdateStatus::NotHttps), false;
+
+        post_ = std::move(post);
+        task_ = TaskParam{};
+        task_.kind = 0x1000;
+        task_.connections = 1;
+        task_.address = address;
+        task_.localFile = staging_ / kTmpName;
+        task_.httpsOnly = true;
+        task_.callback = [this](int code, std::int64_t second, std::int64_t value, std::int64_t fourth,
+                                std::int64_t fifth) { return UpdateDownloadCallback(code, second, value, fourth, fifth); };
+        SetStatus(UpdateStatus::Downloading);
+        if (!download_.AddDownloadTask(task_)) return Fail(UpdateStatus::DownloadFailed), false;
+        return true;
+    } catch (...) {
+        Fail(UpdateStatus::DownloadFailed);
+        return false;
+    }
+}
+
+int UpdateSession::UpdateDownloadCallback(int code, std::int64_t, std::int64_t value, std::int64_t, std::int64_t) {
+    switch (code) {
+        case kDownloadTotalKnown:
+            total_ = value;
+            return 0;
+        case kDownloadProgress:
+            percent_ = ComputePercent(download_.DownloadedBytes(), total_.load());
+            if (post_) post_(2);
+            return 0;
+        case kDownloadEnded:
+            if (post_) post_(1);
+            return 0;
+        case kDownloadFileExists:
+            return 1;  // give the transfer up: a file we did not download is never used
+        default:
+            return 0;
+    }
+}
+
+UpdateStatus UpdateSession::FinishUpdate() {
+    try {
+        if (status() != UpdateStatus::Downloading) return status();
+        if (!download_.WaitForEnd(std::chrono::seconds(30))) return status();
+        if (download_.Result() != DownloadResult::Completed || download_.LocalFile() != task_.localFile)
+            return Fail(UpdateStatus::DownloadFailed);
+
+        const fs::path archive = staging_ / kArchiveName;
+        Remove(archive);
+        std::error_code ec;
+        fs::rename(task_.localFile, archive, ec);
+        if (ec) return Fail(UpdateStatus::DownloadFailed);
+        const std::optional<Bytes> package = ReadRegularFile(archive, task_.maxBytes);
+        if (!package) return Fail(UpdateStatus::DownloadFailed);
+
+        // Nothing is unpacked without the maker's signature over exactly these bytes.
+        const Bytes signature = HttpGetBytes(task_.address + Text(".sig"));
+        if (!VerifyPackageSignature(*package, signature, GetSetting("UpdatePublicKey")))
+            return Fail(UpdateStatus::SignatureFailed);
+
+        const fs::path folder = staging_ / kPackageFolder;
+        Remove(folder);
+        if (::mkdir(folder.c_str(), 0700) != 0) return Fail(UpdateStatus::ExtractFailed);
+        std::vector<std::string> files;
+        if (ExtractZip(*package, folder, {}, &files) != 1) return Fail(UpdateStatus::ExtractFailed);
+        unpacked_ = folder;
+        unpackedFiles_ = std::move(files);
+        InstallUpdate(100);
+        return status();
+    } catch (...) {
+        return Fail(UpdateStatus::ExtractFailed);
+    }
+}
+
+bool UpdateSession::InstallUpdate(int percent) {
+    try {
+        const UpdateEnvironment env = CurrentUpdateEnvironment();
+        const Text batchText = UpdateBatchText(env.programFileName);
+        if (percent < 100 || unpacked_.empty()) return false;
+
+        // Only the installer this verified package brought.
+        const fs::path installer = unpacked_ / kInstallerName;
+        bool fromPackage = false;
+        for (const std::string& f : unpackedFiles_) fromPackage = fromPackage || f == kInstallerName;
+        struct stat st {};
+        if (!fromPackage || ::lstat(installer.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            Fail(UpdateStatus::NoInstaller);
+            return false;
+        }
+
+        const fs::path batch = staging_ / kBatchName;
+        WriteFileBytes(Text::FromUtf8(batch.string()), batchText.bytes());
+        // Started twice, as the shell-open and the program start of the batch did.
+        env.runBatch(batch);
+        env.runBatch(batch);
+
+        if (::chmod(installer.c_str(), 0700) != 0) {
+            Fail(UpdateStatus::InstallerFailed);
+            return false;
+        }
+        installerPid_ = StartProgram(installer, {env.programFolder.string()}, unpacked_);
+        if (installerPid_ == 0) {
+            Fail(UpdateStatus::InstallerFailed);
+            return false;
+        }
+        SetStatus(UpdateStatus::Installed);
+        env.endOwnProcess();
+        return true;
+    } catch (...) {
+        Fail(UpdateStatus::InstallerFailed);
+        return false;
+    }
+}
+
+UpdateSession& SessionFor(const std::string& windowId) {
+    static std::mutex m;
+    static std::map<std::string, std::unique_ptr<UpdateSession>> sessions;
+    std::lock_guard lock(m);
+    std::unique_ptr<UpdateSession>& s = sessions[windowId];
+    if (!s) s = std::make_unique<UpdateSession>();
+    return *s;
+}
+
+void StopUpdateDownloads() {
+    for (const char* id : {"SystemUpdateWindow", "UpdatePromptWindow"}) SessionFor(id).download().StopDownload();
+}
+
+}  // namespace vornel::update

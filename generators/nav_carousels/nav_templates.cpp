@@ -1,0 +1,31 @@
+// The template sets: one embedded file per family and slide count.
+#include "generators/nav_carousels/nav_carousels.h"
+#include "platform/ui/resources.h"
+
+namespace vornel {
+
+std::string NavPictureField(int slide) { return "编辑框" + std::to_string(6 + 2 * slide); }
+std::string NavLinkField(int slide) { return "编辑框" + std::to_string(7 + 2 * slide); }
+std::string NavTemplateBox(int slides) { return "编辑框" + std::to_string(18 + slides); }
+
+int NavSlideCount(int item) { return item >= 0 && item <= 4 ? item + 2 : 0; }
+
+std::string NavTemplateResource(NavFamily family, StoreEdition edition, int slides) {
+    if (slides < nav::kMinSlides || slides > nav::kMaxSlides) return {};
+    std::string stem;
+    switch (family) {
+        case NavFamily::Dot: stem = edition == StoreEdition::Tmall ? "dot_tmall_" : "dot_"; break;
+        case NavFamily::Bar: stem = "bar_"; break;
+        case NavFamily::Number: stem = "number_"; break;
+    }
+    return "templates/nav_carousels/" + stem + std::to_string(slides) + ".html";
+}
+
+Text NavTemplate(NavFamily family, StoreEdition edition, int slides) {
+    const std::string name = NavTemplateResource(family, edition, slides);
+    if (name.empty()) return {};
+    const Bytes* bytes = ui::FindResource(name);
+    return bytes ? Text::FromBytes(*bytes) : Text();
+}
+
+}  // namespace vornel

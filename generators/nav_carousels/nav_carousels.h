@@ -11,6 +11,8 @@
 //
 // The Tmall dot window has a layout and a LiteralMap of its own; the Tmall bar and number
 // windows generate like the professional ones (offset step included).
+//
+// The windows themselves (form, profile, registration) are in nav_windows.h.
 #pragma once
 
 #include <string>
@@ -104,5 +106,11 @@ Text GenerateNavCarousel(NavFamily family, StoreEdition edition, const FormValue
 // The same over a template the caller holds (the window's template box).
 Text GenerateNavCarousel(NavFamily family, StoreEdition edition, int slides, Text code,
                          const FormValues& form);
+
+// --- Windows --------------------------------------------------------------------------------
+// Registers the nine windows (nav_windows.h) with their forms. A window registered earlier
+// under the same identifier (a gallery stand-in) is replaced. Needs the engine's windows
+// (RegisterEngineWindows) for previews, notices, ImagePicker and SettingsReader.
+void RegisterNavCarouselWindows();
 
 }  // namespace vornel

@@ -1,0 +1,247 @@
+// The nine navigation carousel windows on the generator engine.
+#include "generators/nav_carousels/nav_windows.h"
+
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/resources.h"
+
+namespace vornel {
+namespace {
+
+using Json = nlohmann::json;
+
+const NavWindowInfo kWindows[] = {
+    {"DotCarouselPro", NavFamily::Dot, StoreEdition::Pro, true, true},
+    {"DotCarouselBasic", NavFamily::Dot, StoreEdition::Basic, true, true},
+    {"DotCarouselTmall", NavFamily::Dot, StoreEdition::Tmall, true, true},
+    {"BarCarouselPro", NavFamily::Bar, StoreEdition::Pro, false, false},
+    {"BarCarouselBasic", NavFamily::Bar, StoreEdition::Basic, true, true},
+    {"BarCarouselTmall", NavFamily::Bar, StoreEdition::Tmall, false, false},
+    {"NumberCarouselPro", NavFamily::Number, StoreEdition::Pro, true, false},
+    {"NumberCarouselBasic", NavFamily::Number, StoreEdition::Basic, false, false},
+    {"NumberCarouselTmall", NavFamily::Number, StoreEdition::Tmall, false, false},
+};
+
+// The left edges of the link label and the link field in the number family's rows.
+constexpr int kNumberLinkLabelLeft = 276;
+constexpr int kNumberLinkFieldLeft = 319;
+
+std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
+
+std::mutex openingMutex;
+std::optional<Text> openingOverride;
+
+// The control of that name in a form's "controls"; null when there is none.
+Json* FindFormControl(Json& form, const std::string& name) {
+    Json& controls = form["controls"];
+    if (!controls.is_array()) return nullptr;
+    for (Json& c : controls)
+        if (c.is_object() && c.value("name", std::string()) == name) return &c;
+    return nullptr;
+}
+
+void SetFormKey(Json& form, const std::string& control, const char* key, Json value) {
+    if (Json* c = FindFormControl(form, control)) (*c)[key] = std::move(value);
+}
+
+void SetFormLeft(Json& form, const std::string& control, int left) {
+    Json* c = FindFormControl(form, control);
+    if (c && c->contains("place") && (*c)["place"].is_array() && !(*c)["place"].empty()) (*c)["place"][0] = left;
+}
+
+// The common form with what the window's family and edition fix.
+std::string MakeWindowForm(const NavWindowInfo& window) {
+    const Bytes* common = ui::FindResource("forms/" + std::string(kNavCarouselForm) + ".json");
+    if (!common) return {};
+    Json form = Json::parse(*common, nullptr, false);
+    if (!form.is_object() || !form.contains("controls")) return {};
+
+    form["window"]["title"] = NavWindowTitle(window.family).ToUtf8();
+    SetFormKey(form, nav::kTab, "pages", Json::array({NavPageCaption(window.family).ToUtf8()}));
+    for (int n = nav::kMinSlides; n <= nav::kMaxSlides; ++n)
+        SetFormKey(form, NavTemplateBox(n), "textResource", NavTemplateResource(window.family, window.edition, n));
+    // Picture 1 stays empty: opening writes it, which starts its probe.
+    const NavFormSamples& samples = FormSamples(window.family);
+    for (int k = 2; k <= nav::kMaxSlides && k <= static_cast<int>(samples.pictures.size()); ++k)
+        SetFormKey(form, NavPictureField(k), "text", samples.pictures[k - 1].ToUtf8());
+    for (int k = 1; k <= nav::kMaxSlides; ++k) SetFormKey(form, NavLinkField(k), "text", samples.shopAddress.ToUtf8());
+    if (window.family == NavFamily::Number) {
+        for (int k = 1; k <= nav::kMaxSlides; ++k) {
+            SetFormLeft(form, NavLinkLabel(k), kNumberLinkLabelLeft);
+            SetFormLeft(form, NavLinkField(k), kNumberLinkFieldLeft);
+        }
+    }
+    return form.dump(2);
+}
+
+// The window's behaviour beyond its profile: the opening picture and the slide count.
+class NavCarouselWindow : public GeneratorWindow {
+public:
+    NavCarouselWindow(const NavWindowInfo& info, std::shared_ptr<const GeneratorProfile> profile)
+        : GeneratorWindow(std::move(profile)), info_(info) {}
+
+protected:
+    void BindFamily() override {
+        Add(nav::kSlideCountCombo, ui::Ev::Selected, [this] { ApplySlideCount(); });
+    }
+
+    // Starts the picture-size probe of slide 1 (its Changed).
+    void Start() override { SetField(NavPictureField(1), NavOpeningPicture(info_.family)); }
+
+private:
+    // Rows 1..n shown, the others hidden: the labels, then the fields, then the buttons,
+    // each group row by row. Any item outside the combo's five leaves the rows alone.
+    void ApplySlideCount() {
+        const int slides = NavSlideCount(Ctl(nav::kSlideCountCombo).CurrentItem());
+        if (slides == 0) return;
+        for (int k = 1; k <= nav::kMaxSlides; ++k) {
+            Ctl(NavPictureLabel(k)).SetVisible(k <= slides);
+            Ctl(NavLinkLabel(k)).SetVisible(k <= slides);
+        }
+        for (int k = 1; k <= nav::kMaxSlides; ++k) {
+            Ctl(NavPictureField(k)).SetVisible(k <= slides);
+            Ctl(NavLinkField(k)).SetVisible(k <= slides);
+        }
+        for (int k = 1; k <= nav::kMaxSlides; ++k) {
+            Ctl(NavPictureButton(k)).SetVisible(k <= slides);
+            Ctl(NavLinkButton(k)).SetVisible(k <= slides);
+        }
+    }
+
+    NavWindowInfo info_;
+};
+
+}  // namespace
+
+std::string NavPictureButton(int slide) { return Numbered("按钮", 7 + 2 * slide); }
+std::string NavLinkButton(int slide) { return Numbered("按钮", 8 + 2 * slide); }
+std::string NavPictureTimer(int slide) { return Numbered("时钟", 2 * slide); }
+std::string NavLinkTimer(int slide) { return Numbered("时钟", 2 * slide + 1); }
+std::string NavPictureLabel(int slide) { return Numbered("透明标签", 14 + 2 * slide); }
+std::string NavLinkLabel(int slide) { return Numbered("透明标签", 15 + 2 * slide); }
+
+std::span<const NavWindowInfo> NavCarouselWindows() { return kWindows; }
+
+const NavWindowInfo* FindNavCarouselWindow(std::string_view id) {
+    for (const NavWindowInfo& w : kWindows)
+        if (id == w.id) return &w;
+    return nullptr;
+}
+
+Text NavWindowTitle(NavFamily family) { return T("【Vornel】") + NavPageCaption(family) + T("代码生成"); }
+
+Text NavPageCaption(NavFamily family) {
+    switch (family) {
+        case NavFamily::Bar: return T("长方形轮播");
+        case NavFamily::Number: return T("数字轮播");
+        case NavFamily::Dot: break;
+    }
+    return T("圆点轮播");
+}
+
+Text NavTutorialPath(NavFamily family) {
+    switch (family) {
+        case NavFamily::Bar: return T("/thread-36-1-2.html");
+        case NavFamily::Number: return T("/thread-37-1-2.html");
+        case NavFamily::Dot: break;
+    }
+    return T("/thread-35-1-1.html");
+}
+
+Text NavSaveStem(NavFamily family) { return NavPageCaption(family) + T("软件数据"); }
+
+std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& window) {
+    auto p = std::make_shared<GeneratorProfile>();
+    p->edition = window.edition;
+
+    // Width, height, then picture and link of each row: the save order and the clear order.
+    std::vector<std::string> fields = {nav::kWidthField, nav::kHeightField};
+    for (int k = 1; k <= nav::kMaxSlides; ++k) {
+        fields.push_back(NavPictureField(k));
+        fields.push_back(NavLinkField(k));
+    }
+
+    GeneratorMode mode;
+    mode.generateButton = nav::kGenerateButton;
+    mode.previewButton = nav::kPreviewButton;
+    mode.tutorialButton = nav::kTutorialButton;
+    mode.templateCombo = nav::kSlideCountCombo;
+    for (int n = nav::kMinSlides; n <= nav::kMaxSlides; ++n) mode.templateBoxes.push_back(NavTemplateBox(n));
+    mode.stepsByTemplate = NavLiteralMaps(window.family, window.edition);
+    mode.saveButton = nav::kSaveButton;
+    mode.loadButton = nav::kLoadButton;
+    mode.clearButton = nav::kClearButton;
+    mode.saveStem = NavSaveStem(window.family);
+    mode.saveFields = fields;
+    mode.loadTimer = nav::kSettingsLoadTimer;
+    mode.clearFields = fields;
+    mode.clearDeletesImagePickFile = true;
+    p->modes = {mode};
+
+    // Picture then link of each row: the polling timers in the order "时钟2".."时钟13".
+    for (int k = 1; k <= nav::kMaxSlides; ++k) {
+        p->picks.push_back(PickButton{NavPictureButton(k), PickKind::Image, NavPictureTimer(k), NavPictureField(k), {}});
+        p->picks.push_back(
+            PickButton{NavLinkButton(k), PickKind::Item, NavLinkTimer(k), "", {ItemLine{2, NavLinkField(k)}}});
+    }
+
+    if (window.doubleClickEmptiesSize) {
+        p->doubleClickFields.push_back(nav::kWidthField);
+        p->doubleClickFields.push_back(nav::kHeightField);
+    }
+    if (window.doubleClickEmptiesCustomGap) p->doubleClickFields.push_back(nav::kCustomGapField);
+    p->selectAllFields = {nav::kWidthField, nav::kHeightField, nav::kCustomGapField};
+    for (int k = 1; k <= nav::kMaxSlides; ++k) {
+        p->doubleClickFields.push_back(NavPictureField(k));
+        p->doubleClickFields.push_back(NavLinkField(k));
+        p->selectAllFields.push_back(NavPictureField(k));
+        p->selectAllFields.push_back(NavLinkField(k));
+    }
+
+    p->colors = {ColorPair{nav::kTurnColorPicker, nav::kTurnColorField},
+                 ColorPair{nav::kNavColorPicker, nav::kNavColorField}};
+    p->gaps = {GapOption{nav::kGapTimer, nav::kGapCombo, nav::kCustomGapField, nav::kGapHint}};
+    p->probes = {ImageSizeProbe{NavPictureField(1), nav::kWidthField, nav::kHeightField, nav::kPictureBox, false}};
+    p->tutorialPath = NavTutorialPath(window.family);
+    p->generateStopsTimers = true;
+    return p;
+}
+
+std::string NavWindowFormName(const NavWindowInfo& window) { return std::string(kNavCarouselForm) + "/" + window.id; }
+
+std::string NavWindowForm(const NavWindowInfo& window) {
+    try {
+        return MakeWindowForm(window);
+    } catch (...) {
+        return {};  // a damaged common form: the window cannot be built
+    }
+}
+
+Text NavOpeningPicture(NavFamily family) {
+    {
+        std::lock_guard<std::mutex> lock(openingMutex);
+        if (openingOverride) return *openingOverride;
+    }
+    const NavFormSamples& samples = FormSamples(family);
+    return samples.pictures.empty() ? Text() : samples.pictures.front();
+}
+
+void SetNavOpeningPictureForTests(std::optional<Text> address) {
+    std::lock_guard<std::mutex> lock(openingMutex);
+    openingOverride = std::move(address);
+}
+
+void RegisterNavCarouselWindows() {
+    for (const NavWindowInfo& w : kWindows) {
+        const std::string json = NavWindowForm(w);
+        // Without the common form the window cannot be built; its load then opens nothing.
+        const std::string formName = json.empty() ? std::string(kNavCarouselForm) : NavWindowFormName(w);
+        if (!json.empty()) ui::RegisterResource("forms/" + formName + ".json", Bytes(json));
+        auto profile = NavCarouselProfile(w);
+        ui::RegisterWindow(w.id, formName, [w, profile] { return std::make_unique<NavCarouselWindow>(w, profile); });
+    }
+}
+
+}  // namespace vornel

@@ -1,0 +1,105 @@
+// Shared pieces of the navigation carousel window tests: a data folder and a driver per
+// test, the engine's windows and the nine windows registered, an opening picture that
+// fetches nothing, and a few readers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/exchange.h"
+#include "engine/notices.h"
+#include "generators/nav_carousels/nav_windows.h"
+#include "platform/headless/driver.h"
+#include "platform/sys/sys.h"
+#include "support/temp_dir.h"
+
+namespace vornel {
+inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
+inline void PrintTo(const NavWindowInfo& w, std::ostream* os) { *os << w.id; }
+}  // namespace vornel
+
+namespace vornel::navtest {
+
+// The thirteen polling timers in the order the window writes them.
+inline std::vector<std::string> PollingTimerNames() {
+    std::vector<std::string> names;
+    for (int n = 2; n <= 13; ++n) names.push_back("时钟" + std::to_string(n));
+    names.push_back("时钟16");
+    return names;
+}
+
+// Their periods; `running` names the one expected to run with `period`, all others 0.
+inline std::vector<int> Periods(const ui::WindowRef& w) {
+    std::vector<int> out;
+    for (const std::string& t : PollingTimerNames()) out.push_back(w[t].Period());
+    return out;
+}
+inline std::vector<int> OnlyRunning(const std::string& running, int period) {
+    std::vector<int> out;
+    for (const std::string& t : PollingTimerNames()) out.push_back(t == running ? period : 0);
+    return out;
+}
+
+// The first 54 bytes of a 24-bit BMP of that size: enough for its size to be measured.
+inline Bytes BmpHeader(int width, int height) {
+    Bytes b(54, '\0');
+    auto le32 = [&b](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    le32(2, 54);
+    le32(10, 54);
+    le32(14, 40);
+    le32(18, static_cast<std::uint32_t>(width));
+    le32(22, static_cast<std::uint32_t>(height));
+    b[26] = 1;
+    b[28] = 24;
+    return b;
+}
+
+class NavWindowTest : public ::testing::Test {
+protected:
+    NavWindowTest() {
+        // An empty picture 1 is refused without touching the network.
+        SetNavOpeningPictureForTests(Text());
+        RegisterEngineWindows();
+        RegisterNavCarouselWindows();
+    }
+    ~NavWindowTest() override {
+        SetNavOpeningPictureForTests(std::nullopt);
+        SetClockForTests({});
+        SetSettingForTests("MakerSiteAddress", std::nullopt);
+    }
+
+    static bool Write(const Text& path, const Text& text) { return WriteFileBytes(path, text.bytes()); }
+    static bool Write(const Text& path, const char* utf8) { return Write(path, T(utf8)); }
+    // Every probe done and its results on the window.
+    void Settle() {
+        ASSERT_TRUE(d.JoinWorkers());
+        d.ProcessEvents();
+    }
+    // Opens a window and lets the probe of its opening picture end.
+    ui::WindowRef Open(const char* id) {
+        ui::WindowRef w = d.Load(id);
+        EXPECT_TRUE(w.IsCreated()) << id;
+        Settle();
+        return w;
+    }
+    int ModalCount(const std::string& id) {
+        int n = 0;
+        for (const std::string& m : d.backend().modalLoads()) n += m == id;
+        return n;
+    }
+
+    test::TempDataDir dir;
+    headless::Driver d;
+};
+
+}  // namespace vornel::navtest

@@ -27,6 +27,15 @@ public:
         auto it = b_.documents_.find({window_, control_});
         return it == b_.documents_.end() ? Text() : it->second;
     }
+    std::optional<Text> RunScript(const Text& script, int) override {
+        b_.scripts_.push_back({window_, control_, script});
+        if (!b_.scriptHandler_) return std::nullopt;
+        try {
+            return b_.scriptHandler_(window_, control_, script);
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
 
 private:
     HeadlessBackend& b_;

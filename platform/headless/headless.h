@@ -50,6 +50,14 @@ public:
         std::string window, control;
         Text address;
     };
+    struct ScriptRecord {
+        std::string window, control;
+        Text script;
+    };
+    // Answers a script run in an HtmlViewer (its window and control names); nothing stands
+    // for a page that took no script.
+    using ScriptHandler =
+        std::function<std::optional<Text>(const std::string& window, const std::string& control, const Text& script)>;
 
     // --- ui::Backend
     std::int64_t NowMs() const override { return now_.load(); }
@@ -71,6 +79,10 @@ public:
     void PopupMenu(const ui::ControlRef& menu, int x, int y) override;
     ui::Point CursorPos() override { return cursor_; }
     ui::Point ScreenSize() override { return screen_; }
+    bool ClearBrowserCache() override {
+        ++cacheClears_;
+        return true;
+    }
 
     // --- Scripts
     // Runs `action` (a user's input, usually) when the virtual clock reaches `when`, inside
@@ -91,6 +103,8 @@ public:
     void SetShellFails(bool fails) { shellFails_ = fails; }
     // The document an HtmlViewer's engine holds.
     void SetDocumentHtml(const std::string& window, const std::string& control, Text html);
+    // How the pages answer scripts; without a handler no script runs (nothing comes back).
+    void SetScriptHandler(ScriptHandler handler) { scriptHandler_ = std::move(handler); }
 
     // --- Records
     const std::string& clipboardUtf8() const { return clipboard_; }
@@ -100,6 +114,8 @@ public:
     const std::vector<BalloonRecord>& balloons() const { return balloons_; }
     const std::vector<MenuRecord>& menus() const { return menus_; }
     const std::vector<Navigation>& navigations() const { return navigations_; }
+    const std::vector<ScriptRecord>& scripts() const { return scripts_; }
+    int browserCacheClears() const { return cacheClears_; }
     const std::vector<std::string>& modalLoads() const { return modalLoads_; }
     const std::vector<std::string>& broughtForward() const { return forward_; }
     const std::vector<std::string>& interactiveMoves() const { return moves_; }
@@ -124,6 +140,9 @@ private:
     ui::Point screen_{1920, 1080};
     bool clipboardFails_ = false, shellFails_ = false;
     std::map<std::pair<std::string, std::string>, Text> documents_;
+    ScriptHandler scriptHandler_;
+    std::vector<ScriptRecord> scripts_;
+    int cacheClears_ = 0;
 
     std::string clipboard_;
     std::vector<std::vector<std::string>> shellOpens_;

@@ -37,14 +37,38 @@ public:
     virtual void StartInteractiveMove(Control& c, int hitCode) { (void)c, (void)hitCode; }
 };
 
-// The browser engine behind an HtmlViewer.
+// The browser engine behind an HtmlViewer. Called on the UI thread; the calls that wait for
+// the page (RunScript and what is built on it) process events meanwhile, like DelayWithEvents,
+// so the window may close during them: callers hold their own reference to the engine (a copy
+// of Control::engine), as ControlRef does.
 class HtmlEngine {
 public:
     virtual ~HtmlEngine() = default;
     virtual void Navigate(const Text& address) = 0;
     // The current document's HTML as program text; empty when there is none.
     virtual Text DocumentHtml() { return Text(); }
+    // Runs JavaScript in the current document and waits at most timeoutMs for the value of
+    // its last statement, as program text: a string as it is, a number in its shortest form
+    // ("3", "2.5"), true / false, other objects as JSON, undefined and null as empty text.
+    // Nothing when there is no document, the script failed or the time ran out.
+    virtual std::optional<Text> RunScript(const Text& script, int timeoutMs) {
+        (void)script, (void)timeoutMs;
+        return std::nullopt;
+    }
+    // The inner (or outer) HTML of the element with that id; empty when there is none.
+    // Built on RunScript.
+    virtual Text ElementHtml(const Text& id, bool outer, int timeoutMs);
+    // Scrolls the page's scrolling element by (dx, dy) pixels or to (x, y); the page keeps
+    // the position within its range. False when no script could run. Built on RunScript.
+    virtual bool ScrollBy(int dx, int dy, int timeoutMs);
+    virtual bool ScrollTo(int x, int y, int timeoutMs);
+    // The page's scroll position; nothing when no script could run.
+    virtual std::optional<Point> ScrollPosition(int timeoutMs);
 };
+
+// A JavaScript string literal ("...", quotes included) holding the text, safe to put in any
+// script: quotes, backslashes, control characters and "<" are escaped.
+std::string JsStringLiteral(const Text& text);
 
 struct MessageBoxRequest {
     Text text;
@@ -60,11 +84,6 @@ struct FileDialogRequest {
     Text filter;          // "文本文件(*.txt)|*.txt"
     Text fileName;        // initial name
     std::string owner;
-};
-
-struct Point {
-    int x = 0, y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
 };
 
 class Backend {
@@ -112,6 +131,8 @@ public:
     virtual void PopupMenu(const ControlRef& menu, int x, int y) = 0;
     virtual Point CursorPos() = 0;
     virtual Point ScreenSize() = 0;
+    // Empties the browser engine's HTTP cache (entries and files); false when there is none.
+    virtual bool ClearBrowserCache() { return false; }
 };
 
 }  // namespace vornel::ui

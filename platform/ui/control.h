@@ -62,6 +62,12 @@ using Handler = std::function<bool(const Event&)>;
 enum class PropType { Any, Text, Int, Bool, Bytes, List };
 PropType TypeOfProperty(std::string_view prop);
 
+// A point (screen, window or page pixels) or a size.
+struct Point {
+    int x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
 struct ListColumn {
     Text caption;
     int width = 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/input.h"
 
+#include <algorithm>
+
 #include "platform/ui/runtime.h"
 
 namespace vornel::ui::input {
@@ -401,6 +403,45 @@ bool BrowserEvent(const ControlRef& viewer, Ev ev) {
     Gesture g(viewer, false);
     if (!g || g.c->kind() != Kind::HtmlViewer) return false;
     g.Fire(ev);
+    return true;
+}
+
+bool Clicked(const ControlRef& c, int x, int y) {
+    Gesture g(c);
+    if (!g) return false;
+    if (g.c->kind() == Kind::CheckBox) g.r->Write(*g.c, "Checked", !g.c->Raw("Checked").AsBool());
+    if (g.c->kind() == Kind::RadioBox) g.r->Write(*g.c, "Checked", true);
+    if (g) g.Fire(Ev::Clicked, x, y);
+    return true;
+}
+
+bool DoublePress(const ControlRef& c, int x, int y) {
+    Gesture g(c);
+    if (!g || g.DragsWindow()) return false;
+    if (!g.Fire(Ev::LeftButtonDown, x, y)) return false;
+    g.Fire(Ev::DoubleClicked, x, y);
+    return true;
+}
+
+bool Edited(const ControlRef& edit, const Text& text, int caret) {
+    Gesture g(edit);
+    if (!g || g.c->kind() != Kind::EditBox || g.c->Raw("ReadOnly").AsBool()) return false;
+    const std::int64_t max = g.c->Raw("MaxLength").AsInt();
+    if (max > 0 && static_cast<std::int64_t>(text.size()) > max) return false;
+    g.c->Store("Text", text);
+    g.c->Store("SelectionStart", std::clamp(caret, 0, text.length()));
+    g.c->Store("SelectionLength", 0);
+    g.Fire(Ev::Changed);
+    return true;
+}
+
+bool MoveCaret(const ControlRef& edit, int start, int length) {
+    Gesture g(edit, false);
+    if (!g || g.c->kind() != Kind::EditBox) return false;
+    const int size = g.c->Raw("Text").AsText().length();
+    start = std::clamp(start, 0, size);
+    g.c->Store("SelectionStart", start);
+    g.c->Store("SelectionLength", std::clamp(length, 0, size - start));
     return true;
 }
 

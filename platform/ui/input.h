@@ -72,4 +72,21 @@ bool TrayEvent(const WindowRef& w, int arg);
 // The browser engine's events for an HtmlViewer (DownloadBegin).
 bool BrowserEvent(const ControlRef& viewer, Ev ev);
 
+// --- For a backend whose widgets carry out gestures themselves (a real button presses, a
+// real edit box edits). It delivers the presses and releases with MouseDown and MouseUp and
+// the rest of the gesture with these.
+
+// The widget recognised a click after its press and release: a check box toggles and a
+// radio box is chosen, then Clicked.
+bool Clicked(const ControlRef& c, int x = 0, int y = 0);
+// The second press of a double-click: LeftButtonDown, then DoubleClicked (false when the
+// press was swallowed; the release comes with MouseUp).
+bool DoublePress(const ControlRef& c, int x = 0, int y = 0);
+// The user's edit left the edit box holding `text` with the caret at byte `caret`: the text,
+// then Changed. Refused (false, nothing changes) for a read-only box or a text longer than
+// its MaxLength; the backend then shows the box's text again.
+bool Edited(const ControlRef& edit, const Text& text, int caret);
+// The user moved the caret or the selection of an edit box (bytes); no event.
+bool MoveCaret(const ControlRef& edit, int start, int length);
+
 }  // namespace vornel::ui::input

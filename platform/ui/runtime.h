@@ -221,6 +221,9 @@ int TimedMessageBox(const Text& text, int flags = kMbOk, const Text& title = T("
 // The tray icon of a window (empty icon bytes remove it).
 void SetTrayIcon(const WindowRef& w, const Bytes& icon, const Text& tip);
 void ShowBalloonTip(const ControlRef& tip, int x, int y, const Text& text, int icon = -1);
+// ClearBrowserCache: empties the browser engine's HTTP cache; any thread. False when the
+// backend has no browser engine.
+bool ClearBrowserCache();
 int GetMouseX();
 int GetMouseY();
 int GetScreenWidth();

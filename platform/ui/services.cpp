@@ -236,6 +236,8 @@ void ShowBalloonTip(const ControlRef& tip, int x, int y, const Text& text, int i
     });
 }
 
+bool ClearBrowserCache() { return OnUi(false, [](Runtime& r) { return r.backend().ClearBrowserCache(); }); }
+
 int GetMouseX() { return OnUi(0, [](Runtime& r) { return r.backend().CursorPos().x; }); }
 int GetMouseY() { return OnUi(0, [](Runtime& r) { return r.backend().CursorPos().y; }); }
 int GetScreenWidth() { return OnUi(0, [](Runtime& r) { return r.backend().ScreenSize().x; }); }

@@ -378,8 +378,45 @@ void ControlRef::EnsureVisible(int row) const {
 }
 
 vornel::Text ControlRef::DocumentHtml() const {
-    return Read<vornel::Text>([](Control& c) { return c.engine ? c.engine->DocumentHtml() : vornel::Text(); },
-                              vornel::Text());
+    return Read<vornel::Text>([](Control& c) {
+        std::shared_ptr<HtmlEngine> engine = c.engine;  // survives the window closing meanwhile
+        return engine ? engine->DocumentHtml() : vornel::Text();
+    }, vornel::Text());
+}
+
+vornel::Text ControlRef::RunScript(const vornel::Text& script, int timeoutMs) const {
+    return Read<vornel::Text>([&](Control& c) {
+        std::shared_ptr<HtmlEngine> engine = c.engine;
+        return engine ? engine->RunScript(script, timeoutMs).value_or(vornel::Text()) : vornel::Text();
+    }, vornel::Text());
+}
+
+vornel::Text ControlRef::ElementHtml(const vornel::Text& id, bool outer) const {
+    return Read<vornel::Text>([&](Control& c) {
+        std::shared_ptr<HtmlEngine> engine = c.engine;
+        return engine ? engine->ElementHtml(id, outer, kScriptTimeoutMs) : vornel::Text();
+    }, vornel::Text());
+}
+
+bool ControlRef::ScrollPageBy(int dx, int dy) const {
+    return Read<bool>([=](Control& c) {
+        std::shared_ptr<HtmlEngine> engine = c.engine;
+        return engine && engine->ScrollBy(dx, dy, kScriptTimeoutMs);
+    }, false);
+}
+
+bool ControlRef::ScrollPageTo(int x, int y) const {
+    return Read<bool>([=](Control& c) {
+        std::shared_ptr<HtmlEngine> engine = c.engine;
+        return engine && engine->ScrollTo(x, y, kScriptTimeoutMs);
+    }, false);
+}
+
+Point ControlRef::PageScrollPosition() const {
+    return Read<Point>([](Control& c) {
+        std::shared_ptr<HtmlEngine> engine = c.engine;
+        return engine ? engine->ScrollPosition(kScriptTimeoutMs).value_or(Point()) : Point();
+    }, Point());
 }
 
 // --- CartoonBox sprites ------------------------------------------------------------------------

@@ -160,6 +160,18 @@ public:
     vornel::Text Address() const { return Get("Address").AsText(); }
     void SetAddress(const vornel::Text& address) const { Set("Address", address); }
     vornel::Text DocumentHtml() const;
+    // Runs JavaScript in the browser box's document and gives the value of its last statement
+    // as text (see HtmlEngine::RunScript); empty when there is no page, the script failed or
+    // it took longer than timeoutMs. Events are processed while it waits.
+    vornel::Text RunScript(const vornel::Text& script, int timeoutMs = kScriptTimeoutMs) const;
+    // The inner or outer HTML of the document's element with that id; empty when none.
+    vornel::Text ElementHtml(const vornel::Text& id, bool outer = false) const;
+    // Scrolls the page by (dx, dy) pixels, or to (x, y); false when the page took no script.
+    bool ScrollPageBy(int dx, int dy) const;
+    bool ScrollPageTo(int x, int y) const;
+    // The page's scroll position; (0, 0) when there is no page.
+    Point PageScrollPosition() const;
+    static constexpr int kScriptTimeoutMs = 5000;
 
     // --- CartoonBox sprites
     int CreateSprite(int left, int top, bool visible = true) const;

@@ -1,0 +1,124 @@
+// The desktop backend: the runtime's windows as Qt widgets, its loop on Qt's event loop, the
+// browser engine on Qt WebEngine, and the system's clipboard, shell, dialogs and tray.
+//
+//   QApplication app(argc, argv);           // after PrepareQtEnvironment()
+//   ConfigureQtApplication();
+//   ui::Runtime runtime(std::make_unique<QtBackend>());
+//   ui::LoadWindow("DemoWindow");            // a real window with real widgets
+//   runtime.RunMainLoop();
+//
+// RunWithQtBackend (qt_main.h) does all of this for the program.
+//
+// Each window of the runtime is a top-level widget with one widget per control, placed at
+// the form's positions (see qt_view.cpp for the mapping of kinds). Writes to the model update
+// the widgets; the user's input goes back through ui::input, so the model stays the one truth
+// and every rule of the runtime holds. Wait runs Qt's loop until Wake or the deadline; a
+// native dialog (message box, file dialog, colour dialog) keeps the runtime's timers and
+// posted work going while it is open.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui.h"
+
+class QEventLoop;
+class QSystemTrayIcon;
+
+namespace vornel::qt {
+
+class QtView;
+
+// Before QApplication is made: the browser engine's sandbox is turned off when the program
+// runs as root (it cannot run there) and never otherwise; Chromium gets flags that keep it
+// from contacting anyone on its own unless QTWEBENGINE_CHROMIUM_FLAGS is set; OpenGL
+// contexts are shared as Qt WebEngine requires.
+void PrepareQtEnvironment();
+// After: the default font ("Noto Sans CJK SC" 9 pt), the Fusion style, and no quitting when
+// the last window closes (the runtime decides when the program ends).
+void ConfigureQtApplication();
+
+class QtBackend : public ui::Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+
+    // The backend of the current runtime, if it is this kind.
+    static QtBackend* Current();
+
+    // --- ui::Backend
+    std::int64_t NowMs() const override;
+    bool Wait(std::int64_t deadline) override;
+    void Wake() override;
+    void PollInput() override;
+    bool HasPendingInput() override;
+    std::unique_ptr<ui::WindowView> CreateView(ui::Window& w) override;
+    void ModalStarted(const ui::WindowRef& w) override;
+    std::unique_ptr<ui::HtmlEngine> CreateHtmlEngine(ui::Control& viewer) override;
+    bool SetClipboardText(const std::string& utf8) override;
+    std::string ClipboardText() override;
+    bool ShellOpen(const std::vector<std::string>& argv) override;
+    int ShowMessageBox(const ui::MessageBoxRequest& request) override;
+    std::optional<Text> ShowFileDialog(const ui::FileDialogRequest& request) override;
+    void SetTrayIcon(const ui::WindowRef& w, const Bytes& icon, const Text& tip) override;
+    void ShowBalloonTip(const ui::ControlRef& tip, int x, int y, const Text& text, int icon) override;
+    void PopupMenu(const ui::ControlRef& menu, int x, int y) override;
+    ui::Point CursorPos() override;
+    ui::Point ScreenSize() override;
+    bool ClearBrowserCache() override;
+
+    // --- For the views, the browser engine, tests and demonstrations
+    // The top-level widget of a loaded window, the widget of a control (the page area of a
+    // tab's page is not a control); null when there is none.
+    QWidget* TopWidget(const ui::WindowRef& w) const;
+    QWidget* ControlWidget(const ui::ControlRef& c) const;
+    QtView* ViewOf(const std::string& windowId) const;
+    // The window has a tray icon that stands in as "minimised" because the desktop has no
+    // system tray.
+    bool TrayFallback(const std::string& windowId) const;
+    // Ends the innermost Wait, so that the runtime looks at its state again after input
+    // changed it.
+    void Poke();
+    // Runs a native modal loop (a dialog's exec): the runtime's timers and posted work go on
+    // meanwhile.
+    template <class F>
+    auto RunNative(F&& f) {
+        NativeScope scope(*this);
+        return f();
+    }
+    // Waits, processing events, until done() or timeoutMs has passed; true when done.
+    bool WaitFor(const std::function<bool()>& done, int timeoutMs);
+
+private:
+    friend class QtView;
+    class Filter;
+    struct NativeScope {
+        explicit NativeScope(QtBackend& b);
+        ~NativeScope();
+        QtBackend& b;
+        std::unique_ptr<QObject> ticker;  // runs the runtime's due work while the dialog is open
+    };
+    void OnWake();
+
+    std::unique_ptr<QObject> waker_;
+    std::unique_ptr<Filter> filter_;
+    std::atomic<bool> woken_{false};
+    std::atomic<bool> wakePosted_{false};
+    std::vector<QEventLoop*> loops_;
+    int nativeDepth_ = 0;
+    std::map<std::string, QtView*> views_;
+    struct Tray {
+        ui::WindowRef window;
+        std::unique_ptr<QSystemTrayIcon> icon;  // null: no system tray, the window minimises
+    };
+    std::map<std::string, Tray> trays_;
+};
+
+}  // namespace vornel::qt

@@ -1,0 +1,152 @@
+// A loaded window on the screen: a top-level widget and one widget per control, kept in step
+// with the model, with the user's input sent back through ui::input.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/ui/ui.h"
+
+namespace vornel::qt {
+
+class QtBackend;
+class QtView;
+class PictureData;
+
+// The top-level widget of a window. It forwards what the user does to the window itself
+// (close box, moving, resizing, activation) to its view, and paints the background.
+class WindowWidget : public QWidget {
+public:
+    WindowWidget();
+    ~WindowWidget() override;
+    QtView* view() const { return view_; }
+    void Detach() { view_ = nullptr; }
+    PictureData& background() { return *background_; }
+    void SetBackColor(std::optional<QColor> c) {
+        backColor_ = c;
+        update();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    friend class QtView;
+    QtView* view_ = nullptr;
+    std::unique_ptr<PictureData> background_;
+    std::optional<QColor> backColor_;
+};
+
+class QtView : public ui::WindowView {
+public:
+    QtView(QtBackend& backend, ui::Window& window);
+    ~QtView() override;
+
+    // --- ui::WindowView
+    void Loaded() override;
+    void PropertyWritten(ui::Control& c, std::string_view prop) override;
+    void ContentChanged(ui::Control& c) override;
+    void BringToFront() override;
+    void InputBlocked(bool blocked) override { blocked_ = blocked; }
+    void FocusChanged(ui::Control& c) override;
+    void ControlRaised(ui::Control& c) override;
+    void EnsureVisible(ui::Control& list, int row) override;
+    void StartInteractiveMove(ui::Control& c, int hitCode) override;
+
+    const std::string& id() const { return id_; }
+    ui::WindowRef ref() const { return ref_; }
+    WindowWidget* top() const { return top_; }
+    // The control's widget; null for the window itself and controls without one.
+    QWidget* Widget(const std::string& name) const;
+    // Where an HtmlViewer's browser goes.
+    QWidget* BrowserHost(const std::string& name) const;
+    bool blocked() const { return blocked_; }
+
+    // The backend's application-wide filter hands over every input event aimed at a widget
+    // of this window; true eats it.
+    bool Filter(QWidget* receiver, QEvent* e);
+
+private:
+    friend class WindowWidget;
+    struct Drag {
+        std::string control;  // "" for the window
+        int hit = 2;
+        QPoint anchor;        // global position of the press
+        QRect start;          // the control's (or window's) place then
+    };
+
+    ui::ControlRef Ref(const std::string& name) const { return ui::ControlRef(ref_, name); }
+    ui::Control* Model(const std::string& name) const;
+    QWidget* Make(ui::Control& c);
+    void Connect(ui::Control& c, QWidget* w);
+    QWidget* ContainerOf(const ui::Control& c) const;
+    void ApplyAll(ui::Control& c);
+    void ApplyWindow(std::string_view prop);
+    void ApplyControl(ui::Control& c, std::string_view prop);
+    void ApplyFont(ui::Control& c, QWidget* w);
+    void ApplyColours(ui::Control& c, QWidget* w);
+    void ApplyText(ui::Control& c, QWidget* w);
+    void ApplySelection(ui::Control& c, QWidget* w);
+    void ApplyPictures(ui::Control& c, QWidget* w);
+    void ApplyContent(ui::Control& c, QWidget* w);
+    void ApplyFlags();
+    void ApplyRegion();
+    void ShowWindow();
+    void HideWindow();
+    // The control of a widget (its own or an ancestor's, up to the window); "" for the window.
+    std::string ControlOf(QWidget* w, QWidget** root) const;
+    // User actions the widgets report.
+    void UserEdited(const std::string& name);
+    void UserCaret(const std::string& name);
+    void UserClicked(const std::string& name);
+    void UserPickColour(const std::string& name);
+    void UserClose();
+    void UserMoved(const QPoint& pos);
+    void UserResized(const QSize& size);
+    void UserDeactivated();
+    void UserRestored();
+    // The widget shows the model's state again (after a refused or adjusted input).
+    void Resync(const std::string& name);
+    bool DragEvent(QEvent* e);
+    bool IsDuplicate(QWidget* receiver, QEvent* e);
+
+    QtBackend& backend_;
+    ui::Window& window_;
+    ui::WindowRef ref_;
+    std::string id_;
+    QPointer<WindowWidget> top_;
+    std::map<std::string, QPointer<QWidget>> widgets_;
+    std::unordered_map<QWidget*, std::string> roots_;
+    std::unique_ptr<QObject> context_;  // receiver of the widgets' signals; goes with the view
+    std::shared_ptr<bool> alive_;
+    bool loaded_ = false;
+    bool blocked_ = false;
+    int updating_ = 0;
+    bool pressing_ = false;
+    int swallowedPresses_ = 0;  // buttons whose press a handler swallowed: their release is dropped too
+    QPoint pressGlobal_;
+    std::optional<std::string> clickCandidate_;
+    std::optional<Drag> drag_;
+    struct LastInput {
+        int type = 0, code = 0;
+        int modifiers = 0;
+        QPointF global;
+        quint64 timestamp = 0;
+        QPointer<QWidget> receiver;
+    } last_;
+};
+
+}  // namespace vornel::qt

@@ -1,0 +1,111 @@
+#include "platform/qt/qt_web.h"
+
+#include <QJsonDocument>
+#include <QLayout>
+#include <QLocale>
+#include <QUrl>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+#include <cmath>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_convert.h"
+
+namespace vornel::qt {
+namespace {
+
+// Waits for a page's answer; the answer may come after the wait gave up, or never.
+template <class T>
+struct Pending {
+    bool done = false;
+    T value;
+};
+
+}  // namespace
+
+QtHtmlEngine::QtHtmlEngine(QtBackend& backend, QWidget* host, ui::ControlRef viewer)
+    : backend_(backend), viewer_(std::move(viewer)), context_(std::make_unique<QObject>()) {
+    auto* view = new QWebEngineView(host);
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    if (host->layout()) host->layout()->addWidget(view);
+    view_ = view;
+    const ui::ControlRef ref = viewer_;
+    QObject::connect(view, &QWebEngineView::loadStarted, context_.get(), [ref] {
+        ui::input::BrowserEvent(ref, ui::Ev::DownloadBegin);
+        if (QtBackend* b = QtBackend::Current()) b->Poke();
+    });
+    view->show();
+}
+
+QtHtmlEngine::~QtHtmlEngine() {
+    context_.reset();
+    if (view_) view_->stop();  // the widget goes with its window
+}
+
+QString QtHtmlEngine::LoadAddress(const Text& address) {
+    const Text trimmed = TrimText(address);
+    const QString blank = QStringLiteral("about:blank");
+    if (trimmed.empty() || ToLowerAscii(trimmed).bytes() == "about:blank") return blank;
+    std::optional<std::string> target = ui::ShellOpenTarget(trimmed);
+    return target ? QString::fromStdString(*target) : blank;
+}
+
+void QtHtmlEngine::Navigate(const Text& address) {
+    if (!view_) return;
+    view_->setUrl(QUrl::fromEncoded(LoadAddress(address).toUtf8(), QUrl::TolerantMode));
+}
+
+Text QtHtmlEngine::DocumentHtml() {
+    if (!view_) return Text();
+    auto pending = std::make_shared<Pending<QString>>();
+    view_->page()->toHtml([pending](const QString& html) {
+        pending->value = html;
+        pending->done = true;
+        if (QtBackend* b = QtBackend::Current()) b->Wake();
+    });
+    QPointer<QWebEngineView> view = view_;
+    backend_.WaitFor([&] { return pending->done || !view; }, ui::ControlRef::kScriptTimeoutMs);
+    return pending->done ? FromQString(pending->value) : Text();
+}
+
+std::optional<Text> QtHtmlEngine::RunScript(const Text& script, int timeoutMs) {
+    if (!view_) return std::nullopt;
+    auto pending = std::make_shared<Pending<QVariant>>();
+    view_->page()->runJavaScript(ToQString(script), QWebEngineScript::MainWorld, [pending](const QVariant& v) {
+        pending->value = v;
+        pending->done = true;
+        if (QtBackend* b = QtBackend::Current()) b->Wake();
+    });
+    QPointer<QWebEngineView> view = view_;
+    backend_.WaitFor([&] { return pending->done || !view; }, timeoutMs);
+    if (!pending->done) return std::nullopt;
+    return ScriptValueText(pending->value);
+}
+
+Text ScriptValueText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return Text();
+    switch (v.metaType().id()) {
+        case QMetaType::Bool:
+            return Text(v.toBool() ? "true" : "false");
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Double: case QMetaType::Float: {
+            const double d = v.toDouble();
+            if (std::isnan(d)) return Text("NaN");
+            if (std::isinf(d)) return Text(d > 0 ? "Infinity" : "-Infinity");
+            if (d == std::floor(d) && std::fabs(d) < 1e15) return Text(std::to_string(static_cast<long long>(d)));
+            return FromQString(QString::number(d, 'g', QLocale::FloatingPointShortest));
+        }
+        case QMetaType::QString:
+            return FromQString(v.toString());
+        case QMetaType::QVariantList: case QMetaType::QVariantMap: case QMetaType::QStringList:
+        case QMetaType::QVariantHash:
+            return FromQString(QString::fromUtf8(QJsonDocument::fromVariant(v).toJson(QJsonDocument::Compact)));
+        default:
+            return FromQString(v.toString());
+    }
+}
+
+}  // namespace vornel::qt

@@ -1,0 +1,45 @@
+// The browser engine of an HtmlViewer: a QWebEngineView in the control's place, without a
+// context menu. A navigation that begins raises the viewer's DownloadBegin. Scripts run in
+// the page's own world; their results are awaited with the runtime's events going on.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWebEngineView>
+
+#include <memory>
+
+#include "platform/ui/ui.h"
+
+class QVariant;
+
+namespace vornel::qt {
+
+class QtBackend;
+
+class QtHtmlEngine : public ui::HtmlEngine {
+public:
+    QtHtmlEngine(QtBackend& backend, QWidget* host, ui::ControlRef viewer);
+    ~QtHtmlEngine() override;
+
+    void Navigate(const Text& address) override;
+    Text DocumentHtml() override;
+    std::optional<Text> RunScript(const Text& script, int timeoutMs) override;
+
+    QWebEngineView* view() const { return view_; }
+    // The address a navigation to `address` loads: http, https and file addresses (a program
+    // path becomes a file address when the file exists) and about:blank; anything else
+    // (another scheme, an empty address) is about:blank.
+    static QString LoadAddress(const Text& address);
+
+private:
+    QtBackend& backend_;
+    ui::ControlRef viewer_;
+    QPointer<QWebEngineView> view_;
+    std::unique_ptr<QObject> context_;
+};
+
+// A script's value as program text (see ui::HtmlEngine::RunScript).
+Text ScriptValueText(const QVariant& value);
+
+}  // namespace vornel::qt

@@ -1,0 +1,283 @@
+#include "platform/qt/qt_widgets.h"
+
+#include <QEnterEvent>
+#include <QImageReader>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/qt/qt_convert.h"
+
+namespace vornel::qt {
+
+// --- PictureData -------------------------------------------------------------------------------
+
+bool PictureData::Set(const Bytes& bytes) {
+    if (bytes == bytes_ && !bytes.empty()) return !empty();
+    Clear();
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    bytes_ = bytes;
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes.data(), static_cast<int>(bytes.size()));
+    buffer->open(QIODevice::ReadOnly);
+    {
+        QImageReader reader(buffer.get());
+        if (reader.supportsAnimation() && reader.imageCount() > 1) {
+            buffer->seek(0);
+            auto movie = std::make_unique<QMovie>(buffer.get());
+            if (movie->isValid()) {
+                buffer_ = std::move(buffer);
+                movie_ = std::move(movie);
+                QPointer<QWidget> owner = owner_;
+                QObject::connect(movie_.get(), &QMovie::frameChanged, [owner](int) {
+                    if (owner) owner->update();
+                });
+                movie_->start();
+                return true;
+            }
+        }
+    }
+    image_ = ImageFromBytes(bytes);
+    if (image_.isNull()) bytes_.clear();
+    return !image_.isNull();
+}
+
+void PictureData::Clear() {
+    movie_.reset();
+    buffer_.reset();
+    image_ = QImage();
+    bytes_.clear();
+}
+
+QImage PictureData::current() const { return movie_ ? movie_->currentImage() : image_; }
+
+void PictureData::Draw(QPainter& p, const QPoint& at) const {
+    if (movie_) p.drawPixmap(at, movie_->currentPixmap());
+    else if (!image_.isNull()) p.drawImage(at, image_);
+}
+
+// --- PictureWidget -----------------------------------------------------------------------------
+
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), picture_(this) {}
+
+void PictureWidget::SetBackground(std::optional<QColor> colour) {
+    background_ = colour;
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (background_) p.fillRect(rect(), *background_);
+    picture_.Draw(p, QPoint(0, 0));
+}
+
+// --- PicButton ---------------------------------------------------------------------------------
+
+PicButton::PicButton(QWidget* parent) : QAbstractButton(parent) {
+    for (auto& pic : pictures_) pic = std::make_unique<PictureData>(this);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+PicButton::Slot PicButton::shown() const {
+    auto has = [&](Slot s) { return !pictures_[s]->empty(); };
+    if (!isEnabled()) return has(kDisabled) ? kDisabled : kNormal;
+    if (isDown()) return has(kPressed) ? kPressed : has(kHover) ? kHover : kNormal;
+    if (hover_) return has(kHover) ? kHover : kNormal;
+    return kNormal;
+}
+
+void PicButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    pictures_[shown()]->Draw(p, QPoint(0, 0));
+}
+
+void PicButton::enterEvent(QEnterEvent* e) {
+    hover_ = true;
+    update();
+    QAbstractButton::enterEvent(e);
+}
+
+void PicButton::leaveEvent(QEvent* e) {
+    hover_ = false;
+    update();
+    QAbstractButton::leaveEvent(e);
+}
+
+// --- ShapeWidget -------------------------------------------------------------------------------
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
+
+void ShapeWidget::SetShape(int shape, QColor line, std::optional<QColor> fill) {
+    shape_ = shape;
+    line_ = line;
+    fill_ = fill;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, shape_ == 2 || shape_ == 3 || shape_ == 4 || shape_ == 5);
+    p.setPen(QPen(line_, 1));
+    p.setBrush(fill_ ? QBrush(*fill_) : Qt::NoBrush);
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    if (shape_ == 1 || shape_ == 3 || shape_ == 5) {
+        const int side = std::min(r.width(), r.height());
+        r.setSize(QSize(side, side));
+    }
+    switch (shape_) {
+        case 2: case 3: p.drawEllipse(r); break;
+        case 4: case 5: p.drawRoundedRect(r, 8, 8); break;
+        case 6: p.drawLine(0, height() / 2, width(), height() / 2); break;
+        case 7: p.drawLine(width() / 2, 0, width() / 2, height()); break;
+        default: p.drawRect(r); break;
+    }
+}
+
+// --- TabBox ------------------------------------------------------------------------------------
+
+TabBox::TabBox(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), stack_(new QStackedWidget(this)) {
+    bar_->setDrawBase(true);
+    bar_->setExpanding(false);
+    stack_->setFrameShape(QFrame::NoFrame);
+    QObject::connect(bar_, &QTabBar::currentChanged, [this](int index) {
+        if (updating_ || index < 0) return;
+        if (chosen) chosen(index);
+    });
+    Layout();
+}
+
+void TabBox::SetHeaders(bool headers) {
+    bar_->setVisible(headers);
+    Layout();
+}
+
+void TabBox::SetPages(const QStringList& names) {
+    updating_ = true;
+    while (stack_->count() < names.size()) {
+        auto* page = new QWidget;
+        page->setAutoFillBackground(false);
+        stack_->addWidget(page);
+    }
+    while (stack_->count() > names.size()) {
+        QWidget* last = stack_->widget(stack_->count() - 1);
+        stack_->removeWidget(last);
+        last->deleteLater();
+    }
+    while (bar_->count() > names.size()) bar_->removeTab(bar_->count() - 1);
+    for (int i = 0; i < names.size(); ++i) {
+        if (i < bar_->count()) bar_->setTabText(i, names[i]);
+        else bar_->addTab(names[i]);
+    }
+    updating_ = false;
+    Layout();
+}
+
+void TabBox::SetPageHidden(int index, bool hidden) {
+    if (index < 0 || index >= bar_->count()) return;
+    updating_ = true;
+    bar_->setTabVisible(index, !hidden);
+    updating_ = false;
+}
+
+void TabBox::SetCurrent(int index) {
+    updating_ = true;
+    if (index >= 0 && index < stack_->count()) {
+        stack_->setCurrentIndex(index);
+        bar_->setCurrentIndex(index);
+    }
+    updating_ = false;
+}
+
+void TabBox::resizeEvent(QResizeEvent*) { Layout(); }
+
+void TabBox::Layout() {
+    const int barHeight = bar_->isVisibleTo(this) ? bar_->sizeHint().height() : 0;
+    bar_->setGeometry(0, 0, width(), barHeight);
+    stack_->setGeometry(0, barHeight, width(), std::max(0, height() - barHeight));
+}
+
+// --- SpinArrows --------------------------------------------------------------------------------
+
+SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    QObject::connect(up_, &QToolButton::clicked, [this] {
+        if (pressed) pressed(1);
+    });
+    QObject::connect(down_, &QToolButton::clicked, [this] {
+        if (pressed) pressed(-1);
+    });
+}
+
+void SpinArrows::resizeEvent(QResizeEvent*) {
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+// --- ColorSwatch -------------------------------------------------------------------------------
+
+ColorSwatch::ColorSwatch(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void ColorSwatch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().button());
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect inner = rect().adjusted(3, 3, -4, -4);
+    p.fillRect(inner, colour_);
+    p.drawRect(inner);
+}
+
+// --- Canvas ------------------------------------------------------------------------------------
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent), picture_(this) {}
+
+void Canvas::SetBackground(std::optional<QColor> colour) {
+    background_ = colour;
+    update();
+}
+
+void Canvas::SetSprites(const std::vector<SpriteState>& sprites) {
+    std::map<int, std::pair<Bytes, QImage>> decoded;
+    sprites_.clear();
+    for (const SpriteState& s : sprites) {
+        SpriteImage si;
+        si.id = s.id;
+        si.at = QPoint(s.left, s.top);
+        si.opacity = 1.0 - std::clamp(s.transparency, 0, 100) / 100.0;
+        si.visible = s.visible;
+        const Bytes& bytes = s.picture ? *s.picture : Bytes();
+        auto it = decoded_.find(s.id);
+        if (it != decoded_.end() && it->second.first == bytes) {
+            si.image = it->second.second;
+            decoded[s.id] = std::move(it->second);
+        } else {
+            si.image = ImageFromBytes(bytes);
+            decoded[s.id] = {bytes, si.image};
+        }
+        sprites_.push_back(std::move(si));
+    }
+    decoded_ = std::move(decoded);
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (background_) p.fillRect(rect(), *background_);
+    picture_.Draw(p, QPoint(0, 0));
+    for (const SpriteImage& s : sprites_) {
+        if (!s.visible || s.image.isNull() || s.opacity <= 0) continue;
+        p.setOpacity(s.opacity);
+        p.drawImage(s.at, s.image);
+    }
+    p.setOpacity(1.0);
+}
+
+}  // namespace vornel::qt

@@ -1,0 +1,190 @@
+// The widgets Qt lacks for the runtime's control kinds: picture surfaces (still or animated),
+// the four-picture button, shapes, the tab box with or without headers, spin arrows, the
+// colour swatch and the sprite canvas.
+#pragma once
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QImage>
+#include <QMovie>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/text/text.h"
+
+namespace vornel::qt {
+
+// A picture from file bytes: a still image, or the frames of an animated GIF. Draws at its
+// natural size; repaints `owner` when an animation moves on.
+class PictureData {
+public:
+    explicit PictureData(QWidget* owner) : owner_(owner) {}
+    // False when the bytes are no picture (then there is none).
+    bool Set(const Bytes& bytes);
+    void Clear();
+    bool empty() const { return image_.isNull() && !movie_; }
+    const Bytes& bytes() const { return bytes_; }
+    QImage current() const;
+    void Draw(QPainter& p, const QPoint& at) const;
+
+private:
+    QWidget* owner_;
+    Bytes bytes_;
+    QImage image_;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QMovie> movie_;
+};
+
+// PicBox, DrawPanel: an optional background colour and a picture at the top left; controls
+// may be placed on it.
+class PictureWidget : public QWidget {
+public:
+    explicit PictureWidget(QWidget* parent);
+    PictureData& picture() { return picture_; }
+    void SetBackground(std::optional<QColor> colour);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    PictureData picture_;
+    std::optional<QColor> background_;
+};
+
+// PicBtn: the normal, hover, pressed and disabled pictures; a missing one falls back to the
+// hover (for pressed) and then the normal picture.
+class PicButton : public QAbstractButton {
+public:
+    enum Slot { kNormal, kHover, kPressed, kDisabled };
+    explicit PicButton(QWidget* parent);
+    PictureData& picture(Slot slot) { return *pictures_[slot]; }
+    // The slot painted now.
+    Slot shown() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    std::unique_ptr<PictureData> pictures_[4];
+    bool hover_ = false;
+};
+
+// ShapeBox: 0 rectangle, 1 square, 2 ellipse, 3 circle, 4 rounded rectangle, 5 rounded
+// square, 6 horizontal line, 7 vertical line; drawn with the line colour, filled when a fill
+// colour is given.
+class ShapeWidget : public QWidget {
+public:
+    explicit ShapeWidget(QWidget* parent);
+    void SetShape(int shape, QColor line, std::optional<QColor> fill);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int shape_ = 0;
+    QColor line_ = Qt::black;
+    std::optional<QColor> fill_;
+};
+
+// Tab, PageControl: pages in a stack, with a tab strip above them unless headerless. Pages
+// hidden by the program have no tab. `chosen` is called when the user picks a tab.
+class TabBox : public QWidget {
+public:
+    explicit TabBox(QWidget* parent);
+    void SetHeaders(bool headers);
+    bool headers() const { return bar_->isVisibleTo(this); }
+    // Makes `count` pages with these names (existing pages and what they hold are kept).
+    void SetPages(const QStringList& names);
+    void SetPageHidden(int index, bool hidden);
+    void SetCurrent(int index);
+    int current() const { return stack_->currentIndex(); }
+    int count() const { return stack_->count(); }
+    QWidget* page(int index) const { return stack_->widget(index); }
+    QTabBar* bar() const { return bar_; }
+    std::function<void(int)> chosen;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void Layout();
+    QTabBar* bar_;
+    QStackedWidget* stack_;
+    bool updating_ = false;
+};
+
+// Spin: two arrow buttons; `pressed` gets 1 (up) or -1 (down), repeatedly while held.
+class SpinArrows : public QWidget {
+public:
+    explicit SpinArrows(QWidget* parent);
+    std::function<void(int)> pressed;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+// ColorPicker: a button showing its colour.
+class ColorSwatch : public QAbstractButton {
+public:
+    explicit ColorSwatch(QWidget* parent);
+    void SetColor(QColor c) {
+        colour_ = c;
+        update();
+    }
+    QColor color() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor colour_ = Qt::black;
+};
+
+// CartoonBox: a background picture and sprites drawn lowest first, with their transparency.
+class Canvas : public QWidget {
+public:
+    struct SpriteImage {
+        int id = 0;
+        QPoint at;
+        QImage image;
+        qreal opacity = 1.0;
+        bool visible = true;
+    };
+    explicit Canvas(QWidget* parent);
+    PictureData& picture() { return picture_; }
+    void SetBackground(std::optional<QColor> colour);
+    // Sprites as the model holds them; pictures already decoded are kept by their bytes.
+    struct SpriteState {
+        int id = 0, left = 0, top = 0, transparency = 0;
+        bool visible = true;
+        const Bytes* picture = nullptr;
+    };
+    void SetSprites(const std::vector<SpriteState>& sprites);
+    const std::vector<SpriteImage>& sprites() const { return sprites_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    PictureData picture_;
+    std::optional<QColor> background_;
+    std::vector<SpriteImage> sprites_;
+    std::map<int, std::pair<Bytes, QImage>> decoded_;  // by sprite id
+};
+
+}  // namespace vornel::qt

@@ -1,0 +1,74 @@
+// What the browser engines share: element HTML and scrolling, written as scripts over
+// HtmlEngine::RunScript, so an engine that runs scripts has them all.
+#include <cstdio>
+#include <string>
+
+#include "platform/ui/backend.h"
+
+namespace vornel::ui {
+namespace {
+
+// The element the page scrolls: the root element in standards mode, the body in quirks mode.
+constexpr const char* kScroller = "var e=document.scrollingElement||document.documentElement;";
+
+bool IsTrue(const std::optional<Text>& result) { return result && result->bytes() == "true"; }
+
+}  // namespace
+
+std::string JsStringLiteral(const Text& text) {
+    const std::string utf8 = text.ToUtf8();
+    std::string out = "\"";
+    for (const char c : utf8) {
+        const unsigned char ch = static_cast<unsigned char>(c);
+        switch (ch) {
+            case '"': out += "\\\""; continue;
+            case '\\': out += "\\\\"; continue;
+            case '\n': out += "\\n"; continue;
+            case '\r': out += "\\r"; continue;
+            case '\t': out += "\\t"; continue;
+            case '<': out += "\\x3c"; continue;  // never closes a script element
+            default: break;
+        }
+        if (ch < 0x20 || ch == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", ch);
+            out += buf;
+            continue;
+        }
+        out += static_cast<char>(ch);
+    }
+    out += '"';
+    return out;
+}
+
+Text HtmlEngine::ElementHtml(const Text& id, bool outer, int timeoutMs) {
+    const std::string script = "(function(){var n=document.getElementById(" + JsStringLiteral(id) +
+                               ");return n?n." + (outer ? "outerHTML" : "innerHTML") + ":\"\";})()";
+    return RunScript(Text(script), timeoutMs).value_or(Text());
+}
+
+bool HtmlEngine::ScrollBy(int dx, int dy, int timeoutMs) {
+    const std::string script = std::string("(function(){") + kScroller +
+                               "if(!e)return false;e.scrollLeft+=" + std::to_string(dx) +
+                               ";e.scrollTop+=" + std::to_string(dy) + ";return true;})()";
+    return IsTrue(RunScript(Text(script), timeoutMs));
+}
+
+bool HtmlEngine::ScrollTo(int x, int y, int timeoutMs) {
+    const std::string script = std::string("(function(){") + kScroller + "if(!e)return false;e.scrollLeft=" +
+                               std::to_string(x) + ";e.scrollTop=" + std::to_string(y) + ";return true;})()";
+    return IsTrue(RunScript(Text(script), timeoutMs));
+}
+
+std::optional<Point> HtmlEngine::ScrollPosition(int timeoutMs) {
+    const std::string script = std::string("(function(){") + kScroller +
+                               "return e?Math.round(e.scrollLeft)+\",\"+Math.round(e.scrollTop):\"\";})()";
+    std::optional<Text> result = RunScript(Text(script), timeoutMs);
+    if (!result) return std::nullopt;
+    Point p;
+    char tail = 0;
+    if (std::sscanf(result->c_str(), "%d,%d%c", &p.x, &p.y, &tail) != 2) return std::nullopt;
+    return p;
+}
+
+}  // namespace vornel::ui

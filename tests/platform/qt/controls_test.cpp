@@ -1,0 +1,423 @@
+// Each kind of control on its Qt widget: pictures, tabs, lists, ranges, pickers, check and
+// radio boxes, shapes, sprites, multi-line and limited edit boxes, containers, window moves,
+// the close box and modal windows.
+#include <QBuffer>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_widgets.h"
+#include "platform/ui/demo_window.h"
+#include "qt_test_support.h"
+#include "support/temp_dir.h"
+
+namespace vornel::test {
+namespace {
+
+const char* kControlsForm = R"({
+  "window": {"title": "控件", "place": [50, 50, 600, 500], "titleBar": false},
+  "controls": [
+    {"kind": "PicBtn", "name": "图形按钮1", "place": [10, 10, 20, 20]},
+    {"kind": "PicBox", "name": "图片框1", "place": [40, 10, 30, 30]},
+    {"kind": "Tab", "name": "选择夹1", "place": [10, 50, 200, 100], "pages": ["一", "二"], "headers": false},
+    {"kind": "Label", "name": "标签1", "parent": "选择夹1", "page": 1, "place": [5, 5, 60, 20], "caption": "第二页"},
+    {"kind": "Label", "name": "标签2", "place": [300, 10, 80, 20], "caption": "拖动", "textColor": 255, "backColor": 65280},
+    {"kind": "ListView", "name": "超级列表框1", "place": [10, 160, 300, 120],
+     "columns": [["ID", 40], ["名称", 100]], "rows": [["1", "甲"], ["2", "乙"], ["3", "丙"]]},
+    {"kind": "HScrollBar", "name": "横向滚动条1", "place": [10, 290, 200, 16], "max": 50},
+    {"kind": "Spin", "name": "调节器1", "place": [220, 290, 16, 24]},
+    {"kind": "DatePicker", "name": "日期框1", "place": [250, 290, 140, 22], "date": "2024年1月5日"},
+    {"kind": "CheckBox", "name": "选择框1", "place": [10, 320, 100, 20], "caption": "选中"},
+    {"kind": "RadioBox", "name": "单选框1", "place": [120, 320, 80, 20], "caption": "甲", "checked": true},
+    {"kind": "RadioBox", "name": "单选框2", "place": [200, 320, 80, 20], "caption": "乙"},
+    {"kind": "ColorPicker", "name": "颜色选择器1", "place": [300, 320, 60, 20]},
+    {"kind": "ShapeBox", "name": "外形框1", "place": [400, 320, 50, 50], "lineColor": 255, "fillColor": 16711680},
+    {"kind": "CartoonBox", "name": "动画框1", "place": [400, 50, 150, 150]},
+    {"kind": "EditBox", "name": "编辑框1", "place": [10, 380, 200, 60], "multiLine": true, "text": "第一行\r\n第二行"},
+    {"kind": "EditBox", "name": "编辑框2", "place": [220, 380, 100, 20], "maxLength": 4},
+    {"kind": "GroupBox", "name": "分组框1", "place": [330, 380, 150, 80], "caption": "分组"},
+    {"kind": "Button", "name": "按钮1", "parent": "分组框1", "place": [10, 30, 60, 24], "caption": "里面"},
+    {"kind": "ProcessBar", "name": "进度条1", "place": [10, 450, 200, 16], "position": 30}
+  ]
+})";
+
+Bytes Png(QColor colour, int w = 20, int h = 20) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return Bytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QColor PixelOf(QWidget* w, int x, int y) { return QColor(w->grab().toImage().pixel(x, y)); }
+
+class QtControlsTest : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        RegisterDemoWindows();
+        RegisterTestForm("QtControls", kControlsForm);
+        RegisterTestWindow("QtControls", [this](TestHandler& h) {
+            for (const char* name : {"超级列表框1", "横向滚动条1", "调节器1", "日期框1", "选择框1", "单选框2", "颜色选择器1", "动画框1",
+                                     "标签2"}) {
+                for (ui::Ev ev : {ui::Ev::Clicked, ui::Ev::DoubleClicked, ui::Ev::PositionChanged, ui::Ev::Pressed,
+                                  ui::Ev::Changed, ui::Ev::SpriteLeftDown}) {
+                    h.On(name, ev, [this, name, ev](const ui::Event& e) {
+                        std::string entry = std::string(name) + "." + std::string(ui::EventName(ev));
+                        if (ev == ui::Ev::Pressed) entry += std::to_string(e.arg1);
+                        if (ev == ui::Ev::SpriteLeftDown) entry += std::to_string(e.sprite);
+                        log.Add(entry);
+                    });
+                }
+            }
+            h.OnWindow(ui::Ev::Moved, [this] { log.Add("moved"); });
+            h.OnWindow(ui::Ev::Destroying, [this] { log.Add("destroying"); });
+        }, "QtControls");
+        w = Show("QtControls");
+        ASSERT_TRUE(w.IsCreated());
+        log.entries.clear();  // the Moved of the load
+    }
+    TempDataDir dir;
+    EventLog log;
+    ui::WindowRef w;
+};
+
+TEST_F(QtControlsTest, APictureButtonShowsItsFourPictures) {
+    ui::ControlRef b = w["图形按钮1"];
+    b.SetPicture(Png(Qt::red), ui::Picture::Normal);
+    b.SetPicture(Png(Qt::green), ui::Picture::Hover);
+    b.SetPicture(Png(Qt::blue), ui::Picture::Pressed);
+    b.SetPicture(Png(Qt::gray), ui::Picture::Disabled);
+    auto* button = As<qt::PicButton>(b);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(PixelOf(button, 5, 5), QColor(Qt::red));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(button, &enter);
+    EXPECT_EQ(button->shown(), qt::PicButton::kHover);
+    EXPECT_EQ(PixelOf(button, 5, 5), QColor(Qt::green));
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(button->shown(), qt::PicButton::kPressed);
+    EXPECT_EQ(PixelOf(button, 5, 5), QColor(Qt::blue));
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    b.SetEnabled(false);
+    EXPECT_EQ(PixelOf(button, 5, 5), QColor(Qt::gray));
+    // Marking a button current: its disabled picture as the normal one.
+    b.SetEnabled(true);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    b.SetPicture(b.PictureBytes(ui::Picture::Disabled), ui::Picture::Normal);
+    EXPECT_EQ(PixelOf(button, 5, 5), QColor(Qt::gray));
+}
+
+TEST_F(QtControlsTest, APictureBoxDrawsItsBytesAndSurvivesDamagedOnes) {
+    ui::ControlRef p = w["图片框1"];
+    p.SetPicture(Png(Qt::red, 10, 10));
+    QWidget* box = WidgetOf(p);
+    EXPECT_EQ(PixelOf(box, 5, 5), QColor(Qt::red));
+    static const char kDamaged[] = "\x89PNG\r\n\x1a\n garbage";
+    p.SetPicture(Bytes(kDamaged, sizeof kDamaged - 1));
+    EXPECT_NE(PixelOf(box, 5, 5), QColor(Qt::red));
+    p.SetPicture(Bytes());
+    EXPECT_NE(PixelOf(box, 5, 5), QColor(Qt::red));
+}
+
+TEST_F(QtControlsTest, AHeaderlessTabShowsOnlyItsCurrentPage) {
+    auto* tab = As<qt::TabBox>(w["选择夹1"]);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->bar()->isVisible());
+    QWidget* label = WidgetOf(w["标签1"]);
+    EXPECT_EQ(label->parentWidget(), tab->page(1));
+    EXPECT_FALSE(label->isVisible());
+    w["选择夹1"].SetCurrentPage(1);
+    EXPECT_EQ(tab->current(), 1);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->mapTo(Top(w), QPoint(0, 0)), QPoint(15, 55));  // page coordinates
+    w["选择夹1"].SetCurrentPage(0);
+    EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(QtControlsTest, ATabStripClickChoosesAPageAndHiddenPagesHaveNoTab) {
+    EventLog pages;
+    RegisterTestWindow("QtTabs", [&](TestHandler& h) {
+        h.OnWindow(ui::Ev::Created, [&h] { h.Ctl("高级选择夹1").SetPageHidden(2, true); });
+        h.On("选择夹1", ui::Ev::PageChanged, [&] { pages.Add("page" + std::to_string(ui::FindWindow("QtTabs")["选择夹1"].CurrentPage())); });
+    });
+    ui::WindowRef demo = Show("QtTabs");
+    auto* tab = As<qt::TabBox>(demo["选择夹1"]);
+    ASSERT_TRUE(tab->bar()->isVisible());
+    EXPECT_EQ(tab->bar()->tabText(1).toStdString(), "输出");
+    QTest::mouseClick(tab->bar(), Qt::LeftButton, Qt::NoModifier, tab->bar()->tabRect(1).center());
+    EXPECT_EQ(pages.Joined(), "page1");
+    EXPECT_TRUE(WidgetOf(demo["标签1"])->isVisible());
+    auto* paged = As<qt::TabBox>(demo["高级选择夹1"]);
+    EXPECT_TRUE(paged->bar()->isTabVisible(1));
+    EXPECT_FALSE(paged->bar()->isTabVisible(2));
+    // Writing the page fires nothing.
+    demo["选择夹1"].SetCurrentPage(0);
+    EXPECT_EQ(tab->bar()->currentIndex(), 0);
+    EXPECT_EQ(pages.Joined(), "page1");
+}
+
+TEST_F(QtControlsTest, AListShowsItsRowsAndAClickOnARowMakesItCurrent) {
+    auto* tree = As<QTreeWidget>(w["超级列表框1"]);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->headerItem()->text(1).toStdString(), "名称");
+    EXPECT_EQ(tree->columnWidth(0), 40);
+    EXPECT_EQ(tree->topLevelItem(1)->text(1).toStdString(), "乙");
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualItemRect(tree->topLevelItem(2)).center());
+    EXPECT_EQ(w["超级列表框1"].CurrentItem(), 2);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(2));
+    EXPECT_EQ(log.Joined(), "超级列表框1.Clicked");
+    // A double-click: the first click, then the second press as a double-click.
+    const QPoint first = tree->visualItemRect(tree->topLevelItem(0)).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_EQ(w["超级列表框1"].CurrentItem(), 0);
+    EXPECT_EQ(log.Joined(), "超级列表框1.Clicked 超级列表框1.Clicked 超级列表框1.DoubleClicked");
+    // The keyboard moves the current row without a click.
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(w["超级列表框1"].CurrentItem(), 1);
+    // Program changes show.
+    const int row = w["超级列表框1"].InsertRow();
+    w["超级列表框1"].SetCell(row, 1, T("丁"));
+    EXPECT_EQ(tree->topLevelItemCount(), 4);
+    EXPECT_EQ(tree->topLevelItem(3)->text(1).toStdString(), "丁");
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
+    w["超级列表框1"].ClearRows();
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+}
+
+TEST_F(QtControlsTest, RangesFollowTheUserAndTheProgram) {
+    auto* bar = As<QScrollBar>(w["横向滚动条1"]);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 50);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(w["横向滚动条1"].Position(), 1);
+    EXPECT_EQ(log.Joined(), "横向滚动条1.PositionChanged");
+    w["横向滚动条1"].SetPosition(999);
+    EXPECT_EQ(w["横向滚动条1"].Position(), 50);
+    EXPECT_EQ(bar->value(), 50);
+    EXPECT_EQ(log.Joined(), "横向滚动条1.PositionChanged");  // writing fires nothing
+    EXPECT_EQ(As<QProgressBar>(w["进度条1"])->value(), 30);
+    w["进度条1"].SetPosition(80);
+    EXPECT_EQ(As<QProgressBar>(w["进度条1"])->value(), 80);
+}
+
+TEST_F(QtControlsTest, SpinArrowsRaisePressedUpAndDown) {
+    QList<QToolButton*> arrows = WidgetOf(w["调节器1"])->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    for (QToolButton* arrow : arrows)
+        QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(log.Joined(), "调节器1.Pressed1 调节器1.Pressed-1");
+}
+
+TEST_F(QtControlsTest, TheDatePickerShowsAndTakesDates) {
+    auto* date = As<QDateEdit>(w["日期框1"]);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->date(), QDate(2024, 1, 5));
+    date->setDate(QDate(2024, 2, 3));  // as the calendar does for the user
+    EXPECT_EQ(w["日期框1"].Text(), T("2024年2月3日"));
+    EXPECT_EQ(log.Joined(), "日期框1.Changed");
+    w["日期框1"].SetText(T("2025年12月24日"));
+    EXPECT_EQ(date->date(), QDate(2025, 12, 24));
+    EXPECT_EQ(log.Joined(), "日期框1.Changed");
+}
+
+TEST_F(QtControlsTest, CheckAndRadioBoxesFollowTheModel) {
+    auto* check = As<QCheckBox>(w["选择框1"]);
+    const QPoint box(5, 10);  // on the box itself
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, box);
+    EXPECT_TRUE(w["选择框1"].Checked());
+    EXPECT_TRUE(check->isChecked());
+    auto* one = As<QRadioButton>(w["单选框1"]);
+    auto* two = As<QRadioButton>(w["单选框2"]);
+    EXPECT_TRUE(one->isChecked());
+    QTest::mouseClick(two, Qt::LeftButton, Qt::NoModifier, box);
+    EXPECT_TRUE(w["单选框2"].Checked());
+    EXPECT_FALSE(w["单选框1"].Checked());
+    EXPECT_TRUE(two->isChecked());
+    EXPECT_FALSE(one->isChecked());
+    QTest::mouseClick(two, Qt::LeftButton, Qt::NoModifier, box);  // a chosen radio box stays chosen
+    EXPECT_TRUE(two->isChecked());
+    EXPECT_EQ(log.Joined(), "选择框1.Clicked 单选框2.Clicked 单选框2.Clicked");
+    w["选择框1"].SetChecked(false);
+    EXPECT_FALSE(check->isChecked());
+}
+
+TEST_F(QtControlsTest, TheColourPickerAsksTheColourDialog) {
+    auto* swatch = As<qt::ColorSwatch>(w["颜色选择器1"]);
+    ASSERT_NE(swatch, nullptr);
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        poll->stop();
+        poll->deleteLater();
+        d->setCurrentColor(QColor(1, 2, 3));
+        d->accept();
+    });
+    poll->start();
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    EXPECT_EQ(w["颜色选择器1"].Color(), 0x030201u);
+    EXPECT_EQ(swatch->color(), QColor(1, 2, 3));
+    EXPECT_EQ(log.Joined(), "颜色选择器1.Changed");
+}
+
+TEST_F(QtControlsTest, ColoursShapesAndContainers) {
+    auto* label = As<QLabel>(w["标签2"]);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(PixelOf(label, 1, 1), QColor(0, 255, 0));
+    QWidget* shape = WidgetOf(w["外形框1"]);
+    EXPECT_EQ(PixelOf(shape, 25, 25), QColor(0, 0, 255));
+    EXPECT_EQ(PixelOf(shape, 0, 25), QColor(255, 0, 0));
+    QWidget* inner = WidgetOf(w["按钮1"]);
+    EXPECT_EQ(inner->parentWidget(), WidgetOf(w["分组框1"]));
+    EXPECT_EQ(inner->geometry(), QRect(10, 30, 60, 24));
+    EXPECT_EQ(As<QGroupBox>(w["分组框1"])->title().toStdString(), "分组");
+    EXPECT_TRUE(Top(w)->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(Top(Show("DemoWindow"))->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(QtControlsTest, SpritesAreDrawnAndPressedOnTheCanvas) {
+    ui::SetPictureSizeReader([](const Bytes& bytes, int& width, int& height) {
+        const QImage image = qt::ImageFromBytes(bytes);
+        width = image.width();
+        height = image.height();
+        return !image.isNull();
+    });
+    ui::ControlRef canvas = w["动画框1"];
+    const int a = canvas.CreateSprite(10, 10);
+    const int b = canvas.CreateSprite(20, 20);
+    EXPECT_TRUE(canvas.SetSpritePicture(a, Png(Qt::red, 30, 30)));
+    EXPECT_TRUE(canvas.SetSpritePicture(b, Png(Qt::blue, 30, 30)));
+    QWidget* widget = WidgetOf(canvas);
+    EXPECT_EQ(PixelOf(widget, 15, 15), QColor(Qt::red));
+    EXPECT_EQ(PixelOf(widget, 25, 25), QColor(Qt::blue));  // the later sprite lies above
+    canvas.SetSpriteTransparency(b, 100);
+    EXPECT_EQ(PixelOf(widget, 25, 25), QColor(Qt::red));
+    canvas.MoveSprite(a, 100, 100);
+    EXPECT_NE(PixelOf(widget, 15, 15), QColor(Qt::red));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(105, 105));
+    EXPECT_EQ(log.Joined(), "动画框1.SpriteLeftDown" + std::to_string(a));
+    ui::SetPictureSizeReader(nullptr);
+}
+
+TEST_F(QtControlsTest, AMultiLineBoxKeepsCrLfAndALimitedBoxRefusesMore) {
+    auto* multi = As<QPlainTextEdit>(w["编辑框1"]);
+    ASSERT_NE(multi, nullptr);
+    EXPECT_EQ(multi->toPlainText().toStdString(), "第一行\n第二行");
+    multi->setFocus();
+    multi->moveCursor(QTextCursor::End);
+    QTest::keyClick(multi, Qt::Key_Return);
+    QTest::keyClicks(multi, "x");
+    EXPECT_EQ(w["编辑框1"].Text(), T("第一行\r\n第二行\r\nx"));
+    EXPECT_EQ(w["编辑框1"].SelectionStart(), T("第一行\r\n第二行\r\nx").length());
+    auto* limited = As<QLineEdit>(w["编辑框2"]);
+    QTest::keyClicks(limited, "abcde");
+    EXPECT_EQ(w["编辑框2"].Text(), Text("abcd"));
+    EXPECT_EQ(limited->text().toStdString(), "abcd");
+}
+
+TEST_F(QtControlsTest, APressOnAPassiveControlDragsTheWindowWhenItMovesByDragging) {
+    RegisterTestForm("QtDrag", R"({"window": {"place": [50, 50, 200, 100], "titleBar": false, "moveByDrag": true},
+        "controls": [{"kind": "Label", "name": "标签1", "place": [10, 10, 80, 20], "caption": "拖动"},
+                     {"kind": "Button", "name": "按钮1", "place": [100, 10, 80, 20], "caption": "按钮"}]})");
+    EventLog events;
+    RegisterTestWindow("QtDrag", [&](TestHandler& h) {
+        h.OnWindow(ui::Ev::Moved, [&] { events.Add("moved"); });
+        h.On("标签1", ui::Ev::LeftButtonDown, [&] { events.Add("label down"); });
+        h.On("按钮1", ui::Ev::Clicked, [&] { events.Add("clicked"); });
+    }, "QtDrag");
+    ui::WindowRef drag = Show("QtDrag");
+    events.entries.clear();
+    QWidget* top = Top(drag);
+    ASSERT_EQ(top->pos(), QPoint(50, 50));
+    QWidget* label = WidgetOf(drag["标签1"]);
+    QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), label->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &move);
+    QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
+    EXPECT_EQ(drag.Self().Left(), 70);
+    EXPECT_EQ(drag.Self().Top(), 60);
+    EXPECT_EQ(top->pos(), QPoint(70, 60));
+    EXPECT_EQ(events.Joined(), "moved");  // the label itself saw no press
+    // A button is no handle to drag by.
+    QTest::mouseClick(As<QPushButton>(drag["按钮1"]), Qt::LeftButton);
+    EXPECT_EQ(events.Joined(), "moved clicked");
+    EXPECT_EQ(top->pos(), QPoint(70, 60));
+}
+
+TEST_F(QtControlsTest, TheCloseBoxDestroysTheWindow) {
+    QPointer<QWidget> top = Top(w);
+    top->close();
+    EXPECT_FALSE(w.IsCreated());
+    EXPECT_EQ(log.Joined(), "destroying");
+    EXPECT_FALSE(top && top->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(top.isNull());
+}
+
+TEST_F(QtControlsTest, AModalWindowHoldsTheOthersInputWhileTimersGoOn) {
+    ui::WindowRef demo = Show("QtTabs");
+    int clicks = 0;
+    RegisterTestWindow("QtTabs", [&](TestHandler& h) { h.On("按钮1", ui::Ev::Clicked, [&] { ++clicks; }); });
+    ui::UnloadWindow(demo, true);
+    demo = Show("QtTabs");
+    auto* button = As<QPushButton>(demo["按钮1"]);
+    int ticks = 0;
+    RegisterTestWindow("QtModal", [&](TestHandler& h) {
+        h.OnWindow(ui::Ev::Created, [&h] { h.Timer("时钟1").SetPeriod(10); });
+        h.On("时钟1", ui::Ev::Tick, [&, button] {
+            if (++ticks == 1) QTest::mouseClick(button, Qt::LeftButton);  // refused: a modal window is open
+            if (ticks == 3) ui::UnloadWindow("QtModal");
+        });
+    });
+    ui::LoadWindow("QtModal", true);
+    EXPECT_GE(ticks, 3);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtControlsTest, AComboChoiceByTheUserRaisesSelectedAndAWriteDoesNot) {
+    EventLog chosen;
+    RegisterTestWindow("QtTabs", [&](TestHandler& h) {
+        h.On("组合框1", ui::Ev::Selected, [&h, &chosen] { chosen.Add(h.Field("组合框1").ToUtf8()); });
+    });
+    ui::WindowRef demo = Show("QtTabs");
+    auto* combo = As<QComboBox>(demo["组合框1"]);
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->currentText().toStdString(), "默认");
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(demo["组合框1"].CurrentItem(), 1);
+    EXPECT_EQ(chosen.Joined(), "-20");
+    demo["组合框1"].SetCurrentItem(3);
+    EXPECT_EQ(combo->currentIndex(), 3);
+    EXPECT_EQ(chosen.Joined(), "-20");
+    demo["组合框1"].AddItem(T("新的"));
+    EXPECT_EQ(combo->count(), 5);
+    EXPECT_EQ(combo->itemText(4).toStdString(), "新的");
+}
+
+}  // namespace
+}  // namespace vornel::test

@@ -1,0 +1,82 @@
+// The Qt backend's tests: one QApplication per test program (on the offscreen platform unless
+// the environment names another), and a fixture with a runtime on the Qt backend.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_test_support.h"
+
+namespace vornel::test {
+
+inline QApplication& QtApp() {
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qt::PrepareQtEnvironment();
+        static int argc = 1;
+        static char name[] = "vornel_qt_test";
+        static char* argv[] = {name, nullptr};
+        auto* a = new QApplication(argc, argv);  // kept for the whole program
+        qt::ConfigureQtApplication();
+        return a;
+    }();
+    return *app;
+}
+
+class QtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QtApp();
+        auto backend = std::make_unique<qt::QtBackend>();
+        backend_ = backend.get();
+        runtime_ = std::make_unique<ui::Runtime>(std::move(backend));
+    }
+    void TearDown() override {
+        if (runtime_) {
+            for (const ui::WindowRef& w : runtime_->LoadedWindows()) runtime_->UnloadWindow(w, true);
+            runtime_->JoinWorkers(10000);
+            runtime_.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A loaded window shown on the (offscreen) screen.
+    ui::WindowRef Show(std::string_view id) {
+        ui::WindowRef w = ui::LoadWindow(id);
+        if (QWidget* top = backend_->TopWidget(w)) {
+            if (top->isVisible()) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(top));
+            }
+        }
+        return w;
+    }
+    QWidget* WidgetOf(const ui::ControlRef& c) { return backend_->ControlWidget(c); }
+    template <class W>
+    W* As(const ui::ControlRef& c) {
+        return dynamic_cast<W*>(WidgetOf(c));
+    }
+    QWidget* Top(const ui::WindowRef& w) { return backend_->TopWidget(w); }
+    // Runs the loop until `done` holds (at most `ms` milliseconds); true when it does.
+    bool RunUntil(const std::function<bool()>& done, int ms = 10000) {
+        runtime_->RunUntil(done, runtime_->Now() + ms);
+        return done();
+    }
+    void Process() {
+        QCoreApplication::processEvents();
+        runtime_->ProcessEvents();
+    }
+
+    qt::QtBackend* backend_ = nullptr;
+    std::unique_ptr<ui::Runtime> runtime_;
+};
+
+}  // namespace vornel::test

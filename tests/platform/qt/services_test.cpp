@@ -1,0 +1,282 @@
+// The system services of the Qt backend: clipboard, shell, message boxes, file dialogs, tray,
+// balloon tips, pop-up menus, cursor and screen, and the loop under the runtime.
+#include <QBuffer>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ui/demo_window.h"
+#include "qt_test_support.h"
+#include "support/temp_dir.h"
+
+namespace vornel::test {
+
+// Receives the addresses QDesktopServices would hand to the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+class QtServicesTest : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        RegisterDemoWindows();
+    }
+    // Runs `act` on the next modal dialog of type D as soon as it shows.
+    template <class D>
+    void WhenDialog(std::function<void(D*)> act) {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, act] {
+            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                act(d);
+            }
+        });
+        poll->start();
+    }
+    TempDataDir dir;
+};
+
+TEST_F(QtServicesTest, TheClipboardSpeaksUnicodeAndTheProgramGbk) {
+    EXPECT_TRUE(ui::SetClipboardText(T("中文 text")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "中文 text");
+    QGuiApplication::clipboard()->setText(QStringLiteral("别的程序"));
+    EXPECT_EQ(ui::GetClipboardText(), T("别的程序"));
+}
+
+TEST_F(QtServicesTest, ShellOpenHandsTheCheckedAddressToTheDesktop) {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    EXPECT_TRUE(ui::OpenUrl(T("https://shop.example.com/店铺?q=a b")));
+    const std::filesystem::path page = NativePath(GetProgramDirectory()) / "预览.html";
+    { std::ofstream(page) << "<html></html>"; }
+    EXPECT_TRUE(ui::ShellOpen(GetProgramDirectory() + T("\\预览.html")));
+    EXPECT_FALSE(ui::OpenUrl(T("javascript:alert(1)")));
+    EXPECT_FALSE(ui::ShellOpen(T("C:\\没有这个文件.exe")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(recorder.urls.size(), 2);
+    EXPECT_EQ(recorder.urls[0].toEncoded().toStdString(), "https://shop.example.com/%E5%BA%97%E9%93%BA?q=a%20b");
+    EXPECT_EQ(recorder.urls[1].toLocalFile().toStdString(), page.string());
+}
+
+TEST_F(QtServicesTest, MessageBoxesShowTheButtonsOfTheirFlags) {
+    struct Case {
+        int flags;
+        std::vector<std::string> buttons;
+        std::string defaultButton;
+        std::string press;  // the button the user presses
+        int answer;
+    };
+    const Case cases[] = {
+        {ui::kMbOk, {"确定"}, "确定", "确定", ui::kIdOk},
+        {ui::kMbOkCancel, {"确定", "取消"}, "确定", "取消", ui::kIdCancel},
+        {ui::kMbAbortRetryIgnore, {"中止(&A)", "重试(&R)", "忽略(&I)"}, "中止(&A)", "忽略(&I)", ui::kIdIgnore},
+        {ui::kMbYesNoCancel | ui::kMbDefaultButton2, {"是(&Y)", "否(&N)", "取消"}, "否(&N)", "是(&Y)", ui::kIdYes},
+        {ui::kMbYesNo | ui::kMbIconQuestion, {"是(&Y)", "否(&N)"}, "是(&Y)", "否(&N)", ui::kIdNo},
+        {ui::kMbRetryCancel | ui::kMbDefaultButton2, {"重试(&R)", "取消"}, "取消", "重试(&R)", ui::kIdRetry},
+    };
+    ui::WindowRef w = Show("DemoWindow");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        std::vector<std::string> shown;
+        std::string text, title, defaultButton, parent;
+        WhenDialog<QMessageBox>([&](QMessageBox* box) {
+            text = box->text().toStdString();
+            title = box->windowTitle().toStdString();
+            QAbstractButton* press = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                shown.push_back(b->text().toStdString());
+                if (b->text().toStdString() == c.press) press = b;
+            }
+            if (box->defaultButton()) defaultButton = box->defaultButton()->text().toStdString();
+            parent = box->parentWidget() == Top(w) ? "owner" : "none";
+            if (press) press->click();
+            else box->reject();
+        });
+        EXPECT_EQ(ui::ShowMessageBox(T("要继续吗？\r\n第二行"), c.flags, T("温馨提示")), c.answer);
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> expected = c.buttons;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(defaultButton, c.defaultButton);
+        EXPECT_EQ(text, "要继续吗？\n第二行");
+        EXPECT_EQ(title, "温馨提示");
+        EXPECT_EQ(parent, "owner");
+    }
+}
+
+TEST_F(QtServicesTest, ATimedBoxClosesItselfAndEscapeMeansCancel) {
+    EXPECT_EQ(ui::TimedMessageBox(T("采集完成"), ui::kMbOk, T("友情提醒"), 30), ui::kIdTimedOut);
+    WhenDialog<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(ui::ShowMessageBox(T("x"), ui::kMbOkCancel), ui::kIdCancel);
+    WhenDialog<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(ui::ShowMessageBox(T("x"), ui::kMbYesNo | ui::kMbDefaultButton2), ui::kIdNo);
+}
+
+TEST_F(QtServicesTest, TimersAndWorkersGoOnWhileABoxIsOpen) {
+    int ticks = 0;
+    RegisterTestWindow("QtProbe", [&](TestHandler& h) {
+        h.OnWindow(ui::Ev::Created, [&h] { h.Timer("时钟1").SetPeriod(10); });
+        h.On("时钟1", ui::Ev::Tick, [&] { ++ticks; });
+    });
+    ui::WindowRef w = Show("QtProbe");
+    std::atomic<bool> posted{false};
+    ui::StartThread([&] { w["编辑框2"].SetText(T("工作线程")); posted = true; });
+    int ticksWhenClosed = -1;
+    Text fieldWhenClosed;
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || ticks < 3 || !posted || w["编辑框2"].Text().empty()) return;
+        poll->stop();
+        poll->deleteLater();
+        ticksWhenClosed = ticks;
+        fieldWhenClosed = w["编辑框2"].Text();
+        box->buttons().at(0)->click();
+    });
+    poll->start();
+    EXPECT_EQ(ui::ShowMessageBox(T("等一下")), ui::kIdOk);
+    EXPECT_GE(ticksWhenClosed, 3);
+    EXPECT_EQ(fieldWhenClosed, T("工作线程"));
+}
+
+TEST_F(QtServicesTest, TheCommonDialogTakesTheChosenFile) {
+    ui::WindowRef w = Show("DemoWindow");
+    const std::filesystem::path file = NativePath(GetProgramDirectory()) / "代码.txt";
+    { std::ofstream(file) << "x"; }
+    std::string filters;
+    WhenDialog<QFileDialog>([&](QFileDialog* d) {
+        filters = d->nameFilters().join(QStringLiteral(";;")).toStdString();
+        d->selectFile(QString::fromStdString(file.string()));
+        static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
+    });
+    EXPECT_TRUE(w["通用对话框1"].OpenDialog());
+    EXPECT_EQ(w["通用对话框1"].FileName(), Text::FromUtf8(file.string()));
+    EXPECT_EQ(filters, "文本文件(*.txt)");
+    WhenDialog<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_FALSE(w["通用对话框1"].OpenDialog());
+    EXPECT_EQ(w["通用对话框1"].FileName(), Text::FromUtf8(file.string()));  // kept
+}
+
+TEST_F(QtServicesTest, WithoutASystemTrayTheWindowMinimisesAndRestoringIsTheTrayClick) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // the offscreen desktop has none
+    EventLog log;
+    RegisterTestWindow("QtProbe", [&](TestHandler& h) {
+        h.OnWindow(ui::Ev::TrayEvent, [&h, &log](const ui::Event& e) {
+            log.Add("tray" + std::to_string(e.arg1));
+            h.Ctl("").SetVisible(true);
+            ui::SetTrayIcon(h.window(), Bytes(), Text());
+        });
+    });
+    ui::WindowRef w = Show("QtProbe");
+    QWidget* top = Top(w);
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    ui::SetTrayIcon(w, Bytes(png.constData(), static_cast<std::size_t>(png.size())), T("Vornel"));
+    w.Self().SetVisible(false);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_TRUE(top->isMinimized());
+    top->showNormal();  // the user brings it back from the task bar
+    Process();
+    EXPECT_EQ(log.Joined(), "tray1");
+    EXPECT_TRUE(w.Self().Visible());
+    EXPECT_FALSE(top->isMinimized());
+    // Without a tray icon, hiding hides.
+    w.Self().SetVisible(false);
+    EXPECT_FALSE(top->isVisible());
+}
+
+TEST_F(QtServicesTest, BalloonTipsShowTheirTextAtThePoint) {
+    ui::WindowRef w = Show("DemoWindow");
+    ui::ShowBalloonTip(w["气泡提示框1"], 200, 150, T("输入对应数值"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "输入对应数值");
+    QToolTip::hideText();
+}
+
+TEST_F(QtServicesTest, APopupMenuOffersItsItemsAndAChoiceRaisesSelected) {
+    EventLog log;
+    RegisterTestWindow("QtProbe", [&](TestHandler& h) {
+        h.On("删除", ui::Ev::Selected, [&] { log.Add("删除"); });
+        h.On("内容", ui::Ev::Selected, [&] { log.Add("内容"); });
+    });
+    ui::WindowRef w = Show("QtProbe");
+    w["删除"].SetEnabled(true);
+    w["菜单"].Popup(120, 140);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->pos(), QPoint(120, 140));
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text().toStdString(), "内容");
+    EXPECT_EQ(menu->actions()[1]->text().toStdString(), "删除");
+    menu->actions()[1]->trigger();
+    menu->close();
+    EXPECT_EQ(log.Joined(), "删除");
+}
+
+TEST_F(QtServicesTest, CursorAndScreenComeFromTheDesktop) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(ui::GetScreenWidth(), screen->size().width());
+    EXPECT_EQ(ui::GetScreenHeight(), screen->size().height());
+    QCursor::setPos(33, 44);
+    EXPECT_EQ(ui::GetMouseX(), QCursor::pos().x());
+    EXPECT_EQ(ui::GetMouseY(), QCursor::pos().y());
+}
+
+TEST_F(QtServicesTest, TheMainLoopEndsWithTheLastWindowAndRunsTheExitRoutine) {
+    int exits = 0;
+    ui::SetExitRoutine([&] { ++exits; });
+    RegisterTestWindow("QtProbe", [](TestHandler& h) {
+        h.OnWindow(ui::Ev::Created, [&h] { h.Timer("时钟1").SetPeriod(20); });
+        h.On("时钟1", ui::Ev::Tick, [&h] { h.Close(); });
+    });
+    Show("QtProbe");
+    EXPECT_EQ(runtime_->RunMainLoop(), 0);
+    EXPECT_TRUE(runtime_->ProgramEnded());
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(QtServicesTest, AWorkersPostEndsTheWaitAtOnce) {
+    ui::WindowRef w = Show("DemoWindow");
+    std::atomic<bool> go{false};
+    ui::StartThread([&] {
+        while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        w["编辑框2"].SetText(T("完成"));
+    });
+    go = true;
+    // No timer is due: only the worker's post can end this wait.
+    EXPECT_TRUE(RunUntil([&] { return w["编辑框2"].Text() == T("完成"); }, 60000));
+}
+
+}  // namespace
+}  // namespace vornel::test
+
+#include "services_test.moc"

@@ -1,9 +1,7 @@
-// Vornel's program entry.
-#include <cstdio>
+// The program `vornel`: the shell started on the desktop backend.
+#include "app/program.h"
+#include "platform/qt/qt_main.h"
 
-#include "platform/sys/sys.h"
-
-int main() {
-    std::printf("Vornel %s\n", vornel::GetProgramDirectory().ToUtf8().c_str());
-    return 0;
+int main(int argc, char** argv) {
+    return vornel::qt::RunWithQtBackend(argc, argv, [] { vornel::app::StartProgram(); });
 }

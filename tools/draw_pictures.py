@@ -9,7 +9,9 @@ Usage:
     tools/draw_pictures.py [--out DIR] [NAME ...]
 
 Without names every picture is drawn. To add a picture, write a function that
-returns a Canvas and register it with @picture("file_name.png").
+returns a Canvas and register it with @picture("file_name.png"); a name may
+name a sub-folder ("app/splash.png"), and a name ending in ".ico" is written
+as an icon file.
 """
 
 import argparse
@@ -44,6 +46,26 @@ def png_bytes(width, height, rgba):
             + _chunk(b"IHDR", header)
             + _chunk(b"IDAT", zlib.compress(bytes(raw), 9))
             + _chunk(b"IEND", b""))
+
+
+def ico_bytes(canvas):
+    """Encode a canvas of at most 256 x 256 as a one-image .ico file: a 32-bit
+    bottom-up BGRA bitmap with its AND mask (all clear: the alpha channel decides)."""
+    w, h = canvas.width, canvas.height
+    if not (0 < w <= 256 and 0 < h <= 256):
+        raise ValueError("an icon is at most 256 x 256")
+    pixels = bytearray()
+    for y in range(h - 1, -1, -1):
+        for x in range(w):
+            r, g, b, a = canvas.get(x, y)
+            pixels += bytes((b, g, r, a))
+    mask_stride = ((w + 31) // 32) * 4
+    mask = bytes(mask_stride * h)
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    image = header + bytes(pixels) + mask
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(image), 6 + 16)
+    return directory + entry + image
 
 
 # ---------------------------------------------------------------------------
@@ -108,8 +130,18 @@ SS = 4
 
 
 def fill_rect(c, x, y, w, h, colour):
+    x0, x1 = max(0, x), min(c.width, x + w)
+    if x1 <= x0:
+        return
+    if colour[3] == 255:
+        # An opaque colour simply replaces the pixels (what blending it would give).
+        row = bytes(colour) * (x1 - x0)
+        for yy in range(max(0, y), min(c.height, y + h)):
+            i = (yy * c.width + x0) * 4
+            c.px[i:i + len(row)] = row
+        return
     for yy in range(max(0, y), min(c.height, y + h)):
-        for xx in range(max(0, x), min(c.width, x + w)):
+        for xx in range(x0, x1):
             c.blend(xx, yy, colour)
 
 
@@ -274,6 +306,396 @@ def notice_sad():
 
 
 # ---------------------------------------------------------------------------
+# The application shell's pictures (resources/pictures/app/). Captions are never
+# drawn into a picture: the windows put their texts in labels.
+
+SHELL_BLUE = rgb("#1f6fc5")
+SHELL_BLUE_DARK = rgb("#17569b")
+SHELL_BLUE_LIGHT = rgb("#4b93e0")
+SHELL_SKY = rgb("#e8f1fb")
+SHELL_PANEL = rgb("#f4f7fb")
+SHELL_LINE = rgb("#d3dce8")
+SHELL_GREY = rgb("#9aa7b8")
+SHELL_GREEN = rgb("#2fae5a")
+SHELL_ORANGE = rgb("#f08a24")
+SHELL_RED = rgb("#e5484d")
+SHADE = (0, 0, 0, 150)
+
+
+def fill_polygon(c, points, colour):
+    """Polygon given by its corners, filled by the even-odd rule."""
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+
+    def inside(x, y):
+        hit = False
+        j = len(points) - 1
+        for i in range(len(points)):
+            (xi, yi), (xj, yj) = points[i], points[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                hit = not hit
+            j = i
+        return hit
+
+    fill_shape(c, inside, colour, (min(xs) - 1, min(ys) - 1, max(xs) + 1, max(ys) + 1))
+
+
+def heart(c, cx, cy, size, colour):
+    """A heart of the given width centred on (cx, cy)."""
+    r = size / 4.0
+    fill_circle(c, cx - r, cy - r / 2, r, colour)
+    fill_circle(c, cx + r, cy - r / 2, r, colour)
+    fill_polygon(c, [(cx - 2 * r + 0.2, cy - r / 2), (cx + 2 * r - 0.2, cy - r / 2), (cx, cy + 1.9 * r)], colour)
+
+
+def star(c, cx, cy, outer, inner, colour):
+    pts = []
+    for i in range(10):
+        a = math.radians(-90 + 36 * i)
+        r = outer if i % 2 == 0 else inner
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    fill_polygon(c, pts, colour)
+
+
+def logo(c, x, y, size):
+    """Vornel's mark: a blue rounded square with a white V and a small spark."""
+    fill_rounded_rect(c, x, y, size, size, size * 0.22, SHELL_BLUE)
+    fill_rounded_rect(c, x + size * 0.06, y + size * 0.06, size * 0.88, size * 0.44, size * 0.18,
+                      (255, 255, 255, 40))
+    w = size * 0.11
+    line(c, x + size * 0.27, y + size * 0.28, x + size * 0.5, y + size * 0.74, w, WHITE)
+    line(c, x + size * 0.73, y + size * 0.28, x + size * 0.5, y + size * 0.74, w, WHITE)
+    fill_circle(c, x + size * 0.78, y + size * 0.2, size * 0.06, rgb("#ffd34d"))
+
+
+def picture_placeholder(c, x, y, w, h):
+    """A neutral stand-in for a picture that the maker supplies: a light panel with a
+    dashed frame and a small landscape icon (no code, no account)."""
+    fill_rect(c, x, y, w, h, SHELL_PANEL)
+    dash = 6
+    for i in range(0, w, dash * 2):
+        fill_rect(c, x + i, y, min(dash, w - i), 2, SHELL_GREY)
+        fill_rect(c, x + i, y + h - 2, min(dash, w - i), 2, SHELL_GREY)
+    for i in range(0, h, dash * 2):
+        fill_rect(c, x, y + i, 2, min(dash, h - i), SHELL_GREY)
+        fill_rect(c, x + w - 2, y + i, 2, min(dash, h - i), SHELL_GREY)
+    s = min(w, h) * 0.36
+    cx, cy = x + w / 2.0, y + h / 2.0
+    fill_rounded_rect(c, cx - s, cy - s * 0.75, 2 * s, 1.5 * s, s * 0.12, rgb("#dfe6ef"))
+    fill_polygon(c, [(cx - s * 0.8, cy + s * 0.55), (cx - s * 0.25, cy - s * 0.15), (cx + s * 0.2, cy + s * 0.55)],
+                 SHELL_GREY)
+    fill_polygon(c, [(cx - s * 0.1, cy + s * 0.55), (cx + s * 0.35, cy + s * 0.05), (cx + s * 0.8, cy + s * 0.55)],
+                 rgb("#b7c2d0"))
+    fill_circle(c, cx + s * 0.45, cy - s * 0.35, s * 0.15, rgb("#b7c2d0"))
+
+
+def coin(c, cx, cy, r, colour):
+    fill_circle(c, cx, cy, r, colour)
+    ring(c, cx, cy, r * 0.72, r * 0.12, (255, 255, 255, 200))
+    fill_rounded_rect(c, cx - r * 0.12, cy - r * 0.42, r * 0.24, r * 0.84, r * 0.1, (255, 255, 255, 220))
+
+
+@picture("app/main_background.png")
+def main_background():
+    """Main window: blue title band, light side column for the gallery's entries, white
+    gallery area, a light bar along the bottom."""
+    w, h = 900, 600
+    c = Canvas(w, h, WHITE)
+    vertical_gradient(c, 0, 0, w, 36, SHELL_BLUE_LIGHT, SHELL_BLUE)
+    vertical_gradient(c, 0, 36, 147, 70, SHELL_BLUE, SHELL_BLUE_DARK)
+    fill_rect(c, 0, 106, 158, 460, SHELL_SKY)
+    fill_rect(c, 157, 106, 1, 460, SHELL_LINE)
+    fill_rect(c, 0, 566, w, 34, SHELL_PANEL)
+    fill_rect(c, 0, 566, w, 1, SHELL_LINE)
+    fill_rect(c, 158, 538, w - 158, 28, SHELL_PANEL)
+    logo(c, 10, 4, 28)
+    frame_rect(c, 0, 0, w, h, SHELL_BLUE_DARK)
+    return c
+
+
+@picture("app/main_banner.png")
+def main_banner():
+    """The banner's own picture, under the banner page: blue band with soft circles."""
+    w, h = 756, 70
+    c = Canvas(w, h)
+    vertical_gradient(c, 0, 0, w, h, SHELL_BLUE_LIGHT, SHELL_BLUE_DARK)
+    for i, (x, r) in enumerate([(80, 44), (230, 26), (420, 52), (600, 30), (710, 40)]):
+        fill_circle(c, x, 35 + (i % 2) * 14 - 7, r, (255, 255, 255, 28))
+    return c
+
+
+@picture("app/main_home.png")
+def main_home():
+    """The gallery's home picture: a light scene of code blocks and pictures."""
+    w, h = 744, 432
+    c = Canvas(w, h)
+    vertical_gradient(c, 0, 0, w, h, rgb("#f7fbff"), rgb("#dceafa"))
+    fill_circle(c, 620, 90, 120, (75, 147, 224, 40))
+    fill_circle(c, 110, 380, 150, (75, 147, 224, 30))
+    # a page with code lines
+    fill_rounded_rect(c, 90, 90, 300, 230, 14, WHITE)
+    fill_rect(c, 90, 90, 300, 30, SHELL_BLUE)
+    for i, (dx, lw, col) in enumerate([(0, 180, SHELL_BLUE_LIGHT), (24, 140, SHELL_GREEN),
+                                       (24, 200, SHELL_ORANGE), (48, 110, SHELL_BLUE_LIGHT),
+                                       (24, 160, SHELL_GREY), (0, 90, SHELL_GREEN)]):
+        fill_rounded_rect(c, 112 + dx, 138 + i * 28, lw, 10, 5, col)
+    # a picture card
+    fill_rounded_rect(c, 420, 150, 230, 170, 14, WHITE)
+    picture_placeholder(c, 436, 166, 198, 138)
+    logo(c, 330, 40, 64)
+    return c
+
+
+def _caption_button(kind, state):
+    w, h = 36, 28
+    c = Canvas(w, h)
+    if state == "hover":
+        fill_rounded_rect(c, 2, 2, w - 4, h - 4, 4, (255, 255, 255, 60))
+    elif state == "pressed":
+        fill_rounded_rect(c, 2, 2, w - 4, h - 4, 4, (0, 0, 0, 50))
+    cx, cy = w / 2.0, h / 2.0
+    if kind == "settings":
+        for i in range(8):
+            a = math.radians(45 * i)
+            fill_circle(c, cx + 6.2 * math.cos(a), cy + 6.2 * math.sin(a), 1.8, WHITE)
+        ring(c, cx, cy, 4.6, 2.4, WHITE)
+    elif kind == "feedback":
+        fill_rounded_rect(c, cx - 8, cy - 7, 16, 11, 3, WHITE)
+        fill_polygon(c, [(cx - 4, cy + 3), (cx + 1, cy + 3), (cx - 5, cy + 8)], WHITE)
+        for dx in (-4, 0, 4):
+            fill_circle(c, cx + dx, cy - 1.5, 1.2, SHELL_BLUE)
+    elif kind == "minimize":
+        fill_rect(c, int(cx - 7), int(cy + 3), 14, 2, WHITE)
+    elif kind == "close":
+        line(c, cx - 6, cy - 6, cx + 6, cy + 6, 2.2, WHITE)
+        line(c, cx + 6, cy - 6, cx - 6, cy + 6, 2.2, WHITE)
+    return c
+
+
+for _kind in ("settings", "feedback", "minimize", "close"):
+    for _state in ("normal", "hover", "pressed"):
+        picture("app/caption_%s_%s.png" % (_kind, _state))(
+            (lambda k, s: lambda: _caption_button(k, s))(_kind, _state))
+
+
+@picture("app/main_online.png")
+def main_online():
+    """The icon beside the online counter: a person with a green dot."""
+    c = Canvas(24, 24)
+    fill_circle(c, 11, 8, 4.5, SHELL_BLUE)
+    fill_ellipse(c, 11, 20, 8, 5.5, SHELL_BLUE)
+    fill_circle(c, 19, 5, 3.2, SHELL_GREEN)
+    return c
+
+
+@picture("app/main_donate.png")
+def main_donate():
+    """The donation link's picture: a warm pill with a heart and two coins."""
+    w, h = 144, 35
+    c = Canvas(w, h)
+    fill_rounded_rect(c, 4, 3, 136, 29, 14.5, rgb("#fff1e3"))
+    heart(c, 24, 18, 18, SHELL_RED)
+    coin(c, 58, 18, 9, SHELL_ORANGE)
+    coin(c, 80, 18, 9, rgb("#f6b23c"))
+    coin(c, 102, 18, 9, SHELL_ORANGE)
+    return c
+
+
+@picture("app/tray_icon.ico")
+def tray_icon():
+    """The tray icon: Vornel's mark, 48 x 48."""
+    c = Canvas(48, 48)
+    logo(c, 1, 1, 46)
+    return c
+
+
+@picture("app/splash.png")
+def splash():
+    """The loading splash: blue card with the mark and a spinner ring."""
+    w, h = 453, 259
+    c = Canvas(w, h)
+    vertical_gradient(c, 0, 0, w, h, SHELL_BLUE_LIGHT, SHELL_BLUE_DARK)
+    fill_circle(c, 380, 40, 90, (255, 255, 255, 22))
+    fill_circle(c, 60, 230, 110, (255, 255, 255, 18))
+    logo(c, 186, 52, 80)
+    ring(c, 226, 190, 20, 4, (255, 255, 255, 60))
+    arc(c, 226, 190, 20, -90, 30, 4, WHITE)
+    frame_rect(c, 0, 0, w, h, SHELL_BLUE_DARK)
+    return c
+
+
+@picture("app/exit_background.png")
+def exit_background():
+    """The exit confirmation: white panel, blue band across the top, thin frame."""
+    w, h = 350, 167
+    c = Canvas(w, h, WHITE)
+    vertical_gradient(c, 0, 0, w, 36, SHELL_BLUE_LIGHT, SHELL_BLUE)
+    fill_rect(c, 0, 118, w, 49, SHELL_PANEL)
+    frame_rect(c, 0, 0, w, h, SHELL_BLUE)
+    return c
+
+
+@picture("app/exit_question.png")
+def exit_question():
+    """A blue round icon with a question mark."""
+    c = Canvas(50, 50)
+    fill_circle(c, 25, 25, 23.5, SHELL_BLUE_DARK)
+    fill_circle(c, 25, 25, 21.5, SHELL_BLUE_LIGHT)
+    arc(c, 25, 19, 7, 180, 405, 4, WHITE)
+    line(c, 29.9, 23.9, 25, 28.5, 4, WHITE)
+    fill_circle(c, 25, 37, 2.6, WHITE)
+    return c
+
+
+def _menu_item(state, icon):
+    w, h = 100, 26
+    c = Canvas(w, h, WHITE)
+    if state == "hover":
+        fill_rect(c, 0, 0, w, h, SHELL_SKY)
+    elif state == "pressed":
+        fill_rect(c, 0, 0, w, h, rgb("#d4e5f8"))
+    cx, cy = 14, 13
+    if icon == "feedback":
+        fill_rounded_rect(c, cx - 6, cy - 6, 12, 9, 2.5, SHELL_BLUE)
+        fill_polygon(c, [(cx - 3, cy + 2), (cx + 1, cy + 2), (cx - 4, cy + 6)], SHELL_BLUE)
+    elif icon == "contact":
+        fill_circle(c, cx, cy - 2.5, 3.2, SHELL_BLUE)
+        fill_ellipse(c, cx, cy + 5, 6, 3.6, SHELL_BLUE)
+    elif icon == "about":
+        fill_circle(c, cx, cy, 6.5, SHELL_BLUE)
+        fill_circle(c, cx, cy - 3, 1.1, WHITE)
+        fill_rect(c, cx - 1, cy - 1, 2, 5, WHITE)
+    return c
+
+
+for _icon in ("feedback", "contact", "about"):
+    for _state in ("normal", "hover", "pressed"):
+        picture("app/menu_%s_%s.png" % (_icon, _state))((lambda s, i: lambda: _menu_item(s, i))(_state, _icon))
+
+
+@picture("app/about_panel.png")
+def about_panel():
+    """The about window's left column."""
+    w, h = 180, 518
+    c = Canvas(w, h)
+    vertical_gradient(c, 0, 0, w, h, SHELL_BLUE, SHELL_BLUE_DARK)
+    fill_circle(c, 160, 60, 80, (255, 255, 255, 20))
+    fill_circle(c, 10, 430, 90, (255, 255, 255, 14))
+    return c
+
+
+@picture("app/about_logo.png")
+def about_logo():
+    c = Canvas(100, 100)
+    logo(c, 2, 2, 96)
+    return c
+
+
+@picture("app/about_code_placeholder.png")
+def about_code_placeholder():
+    """Where the maker's own account picture goes: a neutral stand-in."""
+    c = Canvas(120, 120)
+    picture_placeholder(c, 0, 0, 120, 120)
+    return c
+
+
+def _about_column(kind):
+    w, h = 120, 90
+    c = Canvas(w, h)
+    fill_circle(c, 60, 45, 40, SHELL_SKY)
+    if kind == "vision":
+        for r, col in ((28, SHELL_BLUE), (20, WHITE), (13, SHELL_BLUE_LIGHT), (6, WHITE)):
+            fill_circle(c, 60, 45, r, col)
+    elif kind == "values":
+        heart(c, 60, 46, 50, SHELL_RED)
+    elif kind == "mission":
+        star(c, 60, 47, 30, 12, SHELL_ORANGE)
+    return c
+
+
+for _kind in ("vision", "values", "mission"):
+    picture("app/about_%s.png" % _kind)((lambda k: lambda: _about_column(k))(_kind))
+
+
+@picture("app/about_software.png")
+def about_software():
+    """A program window with code lines and a preview."""
+    w, h = 260, 160
+    c = Canvas(w, h)
+    fill_rounded_rect(c, 0, 0, w, h, 10, SHELL_LINE)
+    fill_rounded_rect(c, 2, 2, w - 4, h - 4, 9, WHITE)
+    fill_rect(c, 2, 12, w - 4, 16, SHELL_BLUE)
+    fill_rounded_rect(c, 2, 2, w - 4, 22, 9, SHELL_BLUE)
+    for i, col in enumerate((SHELL_RED, SHELL_ORANGE, SHELL_GREEN)):
+        fill_circle(c, 14 + i * 12, 13, 3.5, col)
+    for i, lw in enumerate((90, 70, 100, 60, 84)):
+        fill_rounded_rect(c, 16, 42 + i * 20, lw, 8, 4, SHELL_BLUE_LIGHT if i % 2 == 0 else SHELL_GREY)
+    picture_placeholder(c, 140, 40, 104, 104)
+    return c
+
+
+@picture("app/contact_button.png")
+def contact_button():
+    """The contact button in the about window's text: a blue pill with a chat bubble."""
+    w, h = 77, 22
+    c = Canvas(w, h)
+    fill_rounded_rect(c, 0, 0, w, h, 11, SHELL_BLUE)
+    cx, cy = 38.5, 11
+    fill_rounded_rect(c, cx - 9, cy - 6, 18, 10, 3, WHITE)
+    fill_polygon(c, [(cx - 4, cy + 3), (cx + 1, cy + 3), (cx - 5, cy + 7)], WHITE)
+    return c
+
+
+def _pay_heading(colour):
+    w, h = 200, 50
+    c = Canvas(w, h)
+    fill_rounded_rect(c, 0, 0, w, h, 8, colour)
+    coin(c, 28, 25, 14, (255, 255, 255, 230))
+    for i in range(3):
+        fill_rounded_rect(c, 56, 14 + i * 9, 120 - i * 30, 5, 2.5, (255, 255, 255, 150))
+    return c
+
+
+@picture("app/pay_heading_a.png")
+def pay_heading_a():
+    """Heading of the first donation way: a green band (no service's mark)."""
+    return _pay_heading(SHELL_GREEN)
+
+
+@picture("app/pay_heading_b.png")
+def pay_heading_b():
+    """Heading of the second donation way: a blue band (no service's mark)."""
+    return _pay_heading(SHELL_BLUE_LIGHT)
+
+
+@picture("app/pay_code_placeholder.png")
+def pay_code_placeholder():
+    """Where a donation code picture goes: a neutral stand-in, no code."""
+    c = Canvas(200, 200)
+    picture_placeholder(c, 0, 0, 200, 200)
+    return c
+
+
+@picture("app/guide_background.png")
+def guide_background():
+    """The guide prompt: the main window dimmed, a notice panel in the middle with a
+    film icon and the two buttons under it (their captions are the window's labels)."""
+    c = main_background()
+    fill_rect(c, 0, 0, c.width, c.height, SHADE)
+    fill_rounded_rect(c, 226, 120, 448, 400, 16, WHITE)
+    vertical_gradient(c, 226, 120, 448, 8, SHELL_BLUE_LIGHT, SHELL_BLUE)
+    # a film with a play mark
+    fill_rounded_rect(c, 400, 150, 100, 70, 10, SHELL_BLUE)
+    for i in range(4):
+        fill_rect(c, 408 + i * 24, 156, 12, 6, WHITE)
+        fill_rect(c, 408 + i * 24, 208, 12, 6, WHITE)
+    fill_polygon(c, [(440, 170), (440, 200), (466, 185)], WHITE)
+    fill_rounded_rect(c, 314, 414, 268, 36, 18, SHELL_BLUE)
+    fill_rounded_rect(c, 314, 462, 268, 36, 18, rgb("#e6ebf2"))
+    return c
+
+
+# ---------------------------------------------------------------------------
 
 def default_out_dir():
     here = os.path.dirname(os.path.abspath(__file__))
@@ -295,8 +717,10 @@ def main(argv):
 
     os.makedirs(args.out, exist_ok=True)
     for name in names:
-        data = PICTURES[name]().png()
+        canvas = PICTURES[name]()
+        data = ico_bytes(canvas) if name.endswith(".ico") else canvas.png()
         path = os.path.join(args.out, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         tmp = path + ".tmp"
         with open(tmp, "wb") as f:
             f.write(data)

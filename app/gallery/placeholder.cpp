@@ -24,15 +24,19 @@ private:
 
 }  // namespace
 
+bool RegisterPlaceholderWindow(const std::string& id, const Text& title) {
+    if (id.empty() || ui::IsWindowRegistered(id)) return false;
+    ui::RegisterWindow(id, std::string(kPlaceholderForm),
+                       [title] { return std::make_unique<PlaceholderWindow>(title); });
+    return true;
+}
+
 std::vector<std::string> RegisterPlaceholderWindows(const std::set<std::string>& implementedElsewhere) {
     std::vector<std::string> registered;
     for (const ToolWindow& w : ToolWindows()) {
         std::string id(w.id);
-        if (implementedElsewhere.count(id) || ui::IsWindowRegistered(id)) continue;
-        Text title = w.Title();
-        ui::RegisterWindow(id, std::string(kPlaceholderForm),
-                           [title] { return std::make_unique<PlaceholderWindow>(title); });
-        registered.push_back(std::move(id));
+        if (implementedElsewhere.count(id)) continue;
+        if (RegisterPlaceholderWindow(id, w.Title())) registered.push_back(std::move(id));
     }
     return registered;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/text.h"
+
 namespace vornel::gallery {
 
 // The form every stand-in window uses ("forms/PlaceholderWindow.json").
@@ -19,5 +21,9 @@ inline constexpr std::string_view kPlaceholderForm = "PlaceholderWindow";
 // registered afterwards replaces its stand-in, so the order of the registration calls at
 // program start does not matter.
 std::vector<std::string> RegisterPlaceholderWindows(const std::set<std::string>& implementedElsewhere = {});
+// Registers one stand-in under `id`, titled `title`, unless a window is registered under that
+// identifier already: for windows that other windows open (the item collectors) rather than
+// the gallery. True when it registered one.
+bool RegisterPlaceholderWindow(const std::string& id, const Text& title);
 
 }  // namespace vornel::gallery

@@ -1,0 +1,173 @@
+// MainWindow: the start sequence, the caption buttons, the tray, the video-parse bar, the
+// donation link, the right-button filter over the browser boxes, the tool gallery's clicks
+// and the clean-up when the window goes.
+//
+// The window's form is resources/forms/MainWindow.json with the gallery's controls merged in
+// when the window is registered (app/gallery/gallery_form.h): the form holds what is the
+// shell's alone, the gallery's tables hold the navigation column, the category strip, the
+// banner group, the tab "软件图标展示" and its 282 tool buttons.
+#include <array>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/gallery/gallery.h"
+#include "app/gallery/gallery_form.h"
+#include "app/reveal.h"
+#include "app/shell.h"
+#include "app/skin/skin.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/ui.h"
+
+namespace vornel::app {
+namespace {
+
+constexpr const char* kBanner = "超文本浏览框1";
+constexpr const char* kHomeBrowser = "软件广告位";
+constexpr const char* kHomePicture = "图片框1";
+constexpr const char* kCounter = "标签269";
+constexpr const char* kVersionLabel = "标签259";
+constexpr const char* kVideoAddress = "编辑框1";
+constexpr const char* kVideoPrefix = "编辑框2";
+
+class MainWindow : public ui::WindowHandler {
+public:
+    void Bind() override {
+        OnWindow(ui::Ev::Created, &MainWindow::Start);
+        OnWindow(ui::Ev::TrayEvent, &MainWindow::TrayEvent);
+        OnWindow(ui::Ev::Destroying, &MainWindow::Destroying);
+        On("最小化", ui::Ev::Clicked, [] { HideMainIntoTray(); });
+        On("关闭", ui::Ev::Clicked, [] { ui::LoadWindow(kExitConfirmWindow, true); });
+        On("设置", ui::Ev::Clicked, &MainWindow::OpenMenu);
+        On("留言", ui::Ev::Clicked, [] { OpenSettingAddress("QuestionnaireAddress", "?user=zhushoushouye&repeat=1"); });
+        On("按钮1", ui::Ev::Clicked, &MainWindow::VideoParse);
+        On("透明标签1", ui::Ev::LeftButtonDown, [] {
+            ui::LoadWindow(kDonationWindow);
+            return true;
+        });
+        // The browser boxes open no context menu: their right-button release is swallowed.
+        for (const char* viewer : {kBanner, kHomeBrowser})
+            On(viewer, ui::Ev::RightButtonUp, [](const ui::Event&) { return false; });
+        // Without a system frame the window moves by dragging its background.
+        On("界面底图", ui::Ev::LeftButtonDown, [this] {
+            Self().StartInteractiveMove(2);
+            return true;
+        });
+        // The gallery: navigation entries, category buttons and tool buttons.
+        for (const std::string& name : gallery::GalleryClickControls())
+            On(name, ui::Ev::Clicked, [this, name] { gallery::HandleGalleryClick(window(), name); });
+    }
+
+private:
+    // The start: each step ends before the next; a step that lets events run may see the
+    // window closed, and the start then ends there.
+    void Start() {
+        const ui::WindowRef w = window();
+
+        // The browser's cache is emptied on a worker; nobody waits for it or looks at its result.
+        ui::StartThread([] { ui::ClearBrowserCache(); });
+
+        const Text banner = FetchMakerText(kBannerPath);
+        if (!w.IsCreated()) return;
+        Ctl(kBanner).SetAddress(IsWebAddress(banner) ? banner : Text());
+
+        // The skin; without the skin library the window stays unskinned.
+        skin::AttachSkin();
+
+        RevealWindow(w, 2, 0, 25);
+        if (!w.IsCreated()) return;
+
+        if (GuidePromptWanted()) ui::LoadWindow(kGuidePromptWindow, true);
+        if (!w.IsCreated()) return;
+
+        const Text counter = FetchMakerText(kCounterPath);
+        if (!w.IsCreated()) return;
+        Ctl(kCounter).SetText(T("当前有 ") + JoinDigits(TextAfterLast(counter, Text("write"))) + T(" 位用户在线"));
+
+        const Text beat = FetchMakerText(kVersionPath);
+        if (!w.IsCreated()) return;
+        const Text version = ExtractBetween(beat, T("软件版本　：【"), T("】"));
+        if (T("  程序版本") + version != Ctl(kVersionLabel).Text()) {
+            const Text decision = FetchMakerText(kDecisionPath);
+            if (!w.IsCreated()) return;
+            if (decision == Text("1"))
+                ui::LoadWindow(kSystemUpdateWindow, true);
+            else if (decision == Text("2"))
+                ui::LoadWindow(kUpdatePromptWindow, true);
+            if (!w.IsCreated()) return;
+        }
+
+        Ctl("设置").Set("ToolTip", T("菜单"));
+        Ctl("留言").Set("ToolTip", T("反馈建议"));
+        Ctl("最小化").Set("ToolTip", T("最小化"));
+        Ctl("关闭").Set("ToolTip", T("关闭软件"));
+
+        const Text prefix = FetchMakerText(kVideoParsePath);
+        if (!w.IsCreated()) return;
+        SetField(kVideoPrefix, IsWebAddress(prefix) ? prefix : Text());
+    }
+
+    void TrayEvent(const ui::Event& e) {
+        if (e.arg1 != 1) return;  // double-click and right button: nothing
+        Self().SetVisible(true);
+        ui::SetTrayIcon(window(), Bytes(), Text());
+    }
+
+    void Destroying() {
+        for (const char* file : {"C:\\选择图片.txt", "C:\\选择宝贝.txt"}) {
+            const Text path = T(file);
+            if (FileExists(path)) DeleteFile(path);
+        }
+        CloseHiddenServiceWindows();
+        WatchRemainingWindows();
+    }
+
+    void OpenMenu() {
+        const ui::WindowRef menu = ui::LoadWindow(kSettingsMenu);
+        menu.Self().SetLeft(Self().Left() + 770);
+        menu.Self().SetTop(Self().Top() + 36);
+    }
+
+    void VideoParse() {
+        Ctl(kHomePicture).SetVisible(true);
+        const Text prefix = Field(kVideoPrefix);
+        if (!prefix.empty() && !IsWebAddress(prefix)) return;
+        ui::OpenUrl(prefix + Field(kVideoAddress));
+    }
+};
+
+}  // namespace
+
+void HideMainIntoTray() {
+    const ui::WindowRef main = ui::FindWindow(kMainWindow);
+    if (!main.IsCreated()) return;
+    // Without its icon the window could not come back from the tray: it stays as it is.
+    const Bytes* icon = ui::FindResource("pictures/app/tray_icon.ico");
+    if (!icon || icon->empty()) return;
+    ui::SetTrayIcon(main, *icon, T("Vornel"));
+    main.Self().SetVisible(false);
+    if (ui::IsCreated(kSettingsMenu)) ui::UnloadWindow(kSettingsMenu);
+}
+
+void CloseHiddenServiceWindows() {
+    for (std::string_view id : {kBasicPreviewHolder, kProPreviewHolder, kTmallPreviewHolder, kSettingsMenu})
+        if (ui::IsCreated(id)) ui::UnloadWindow(id);
+}
+
+bool MergeGalleryIntoMainWindowForm() {
+    const std::string name = "forms/" + std::string(kMainWindow) + ".json";
+    const Bytes* bytes = ui::FindResource(name);
+    if (!bytes) return false;
+    nlohmann::json form = nlohmann::json::parse(*bytes, nullptr, false);
+    // A damaged form stays as it is: loading it fails, which the start reports.
+    if (form.is_discarded() || !form.is_object()) return false;
+    if (gallery::MergeGalleryControls(form) > 0) ui::RegisterResource(name, form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return true;
+}
+
+void RegisterMainWindow() {
+    MergeGalleryIntoMainWindowForm();
+    ui::RegisterWindow<MainWindow>(std::string(kMainWindow), std::string(kMainWindow));
+}
+
+}  // namespace vornel::app

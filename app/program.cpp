@@ -1,0 +1,79 @@
+#include "app/program.h"
+
+#include <atomic>
+
+#include "app/gallery/placeholder.h"
+#include "app/globals.h"
+#include "app/shell.h"
+#include "app/skin/skin.h"
+#include "app/update/update_windows.h"
+#include "engine/edition.h"
+#include "engine/engine.h"
+#include "generators/full_screen/full_screen.h"
+#include "generators/nav_carousels/nav_carousels.h"
+#include "platform/image/image.h"
+#include "platform/ui/ui.h"
+
+namespace vornel::app {
+namespace {
+
+std::atomic<int> g_exitRuns{0};
+
+}  // namespace
+
+void InstallPictureSizeReader() {
+    ui::SetPictureSizeReader([](const Bytes& bytes, int& width, int& height) {
+        const ImageSize size = MeasureImageSize(bytes);
+        width = size.width;
+        height = size.height;
+        return size.width > 0 && size.height > 0;
+    });
+}
+
+void RegisterProgramWindows() {
+    RegisterShellWindows();
+    RegisterEngineWindows();
+    RegisterFullScreenWindows();
+    RegisterNavCarouselWindows();
+    update::RegisterUpdateWindows();
+    // Last: a stand-in only where no window of the program took the identifier; also for
+    // the item collectors, which the link fields' "读取" buttons open.
+    gallery::RegisterPlaceholderWindows();
+    gallery::RegisterPlaceholderWindow(Edition(StoreEdition::Pro).collector, T("【Vornel】淘宝宝贝采集"));
+    gallery::RegisterPlaceholderWindow(Edition(StoreEdition::Tmall).collector, T("【Vornel】天猫宝贝采集"));
+}
+
+bool LaunchProgram() {
+    InstallPictureSizeReader();
+    InitGlobals();
+    ui::SetExitRoutine(ExitRoutine);
+    // Without the skin library the program runs unskinned; the result is not looked at.
+    skin::LoadSkinLibrary();
+    // An empty reference (no identifier) means the window could not be made; a start window
+    // that was closed during its own start sequence was loaded all the same.
+    if (!ui::LoadWindow(kMainWindow).id().empty()) return true;
+    ui::ShowMessageBox(T("载入启动窗口失败"), ui::kMbOk | ui::kMbIconError, T("Vornel"));
+    ui::SetExitRoutine(nullptr);
+    ExitRoutine();
+    return false;
+}
+
+bool StartProgram() {
+    RegisterProgramWindows();
+    return LaunchProgram();
+}
+
+int ProgramEntry() {
+    if (!StartProgram()) return 0;
+    if (ui::Runtime* rt = ui::Runtime::Current()) rt->RunMainLoop();
+    return 0;
+}
+
+void ExitRoutine() {
+    ++g_exitRuns;
+    FreeGlobals();
+}
+
+int ExitRoutineRuns() { return g_exitRuns.load(); }
+
+}  // namespace vornel::app

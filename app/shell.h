@@ -1,0 +1,100 @@
+// The application shell's windows and the routines their handlers share.
+//
+// Windows (resources/forms/<id>.json, handlers in main_window.cpp and service_windows.cpp):
+//   MainWindow          the start window: banner, tool gallery (app/gallery), caption
+//                       buttons, online counter, video-parse bar, version; start sequence,
+//                       skin, tray, exit
+//   LoadingSplash       shown while a gallery tool window loads (reveal style 2)
+//   ExitConfirmWindow   "是" / "最小化" / "否" before the program closes
+//   SettingsMenu        the drop-down menu of "设置"
+//   AboutWindow         pages about the maker, the program, contacts and donations
+//   GuidePromptWindow   recommends the newbie guide video at start (ConfigFile)
+//   DonationWindow      the donation notice
+//   ExitWatcher         hidden: after the main window is gone, ends the hidden windows once
+//                       no visible window is left
+#pragma once
+
+#include <string_view>
+
+#include "platform/net/net.h"
+#include "platform/text/text.h"
+#include "platform/ui/window.h"
+
+namespace vornel::app {
+
+inline constexpr std::string_view kMainWindow = "MainWindow";
+inline constexpr std::string_view kLoadingSplash = "LoadingSplash";
+inline constexpr std::string_view kExitConfirmWindow = "ExitConfirmWindow";
+inline constexpr std::string_view kSettingsMenu = "SettingsMenu";
+inline constexpr std::string_view kAboutWindow = "AboutWindow";
+inline constexpr std::string_view kGuidePromptWindow = "GuidePromptWindow";
+inline constexpr std::string_view kDonationWindow = "DonationWindow";
+inline constexpr std::string_view kExitWatcher = "ExitWatcher";
+// Windows of other parts of the program that the shell opens or closes by identifier.
+inline constexpr std::string_view kSystemUpdateWindow = "SystemUpdateWindow";
+inline constexpr std::string_view kUpdatePromptWindow = "UpdatePromptWindow";
+inline constexpr std::string_view kBasicPreviewHolder = "BasicPreviewHolder";
+inline constexpr std::string_view kProPreviewHolder = "ProPreviewHolder";
+inline constexpr std::string_view kTmallPreviewHolder = "TmallPreviewHolder";
+
+// Registers the windows above with the runtime (MainWindow after merging the gallery's
+// controls into its form).
+void RegisterShellWindows();
+// Adds the gallery's controls (app/gallery/gallery_form.h) to the embedded form
+// "forms/MainWindow.json" where the form lacks them; merging again adds nothing. False when
+// the form is missing or no JSON object (it is then left as it is).
+bool MergeGalleryIntoMainWindowForm();
+
+// --- The maker's server at start -------------------------------------------------------------
+
+inline constexpr std::string_view kBannerPath = "/tessmark/zhushoulunbo.txt";
+inline constexpr std::string_view kCounterPath = "/tessmark/tongji.php";
+inline constexpr std::string_view kVersionPath = "/tessmark/beat.txt";
+inline constexpr std::string_view kDecisionPath = "/tessmark/gengxinpanduan.txt";
+inline constexpr std::string_view kVideoParsePath = "/tessmark/shipinjiexi.txt";
+
+// The connect and total time-outs of the start-up fetches: the settings
+// "StartupConnectTimeoutSeconds" and "StartupTotalTimeoutSeconds" (seconds, fractions
+// allowed; 0 or less leaves the general HTTP setting in force).
+HttpTimeouts StartupTimeouts();
+// GetSetting("MakerServerAddress") followed by `path`, fetched with the start-up time-outs
+// and taken as text up to its first zero byte, as it arrives. Empty when no server is set
+// (nothing is fetched) or the fetch fails. On the UI thread the fetch runs on a worker while
+// events go on.
+Text FetchMakerText(std::string_view path);
+// Everything after the last occurrence of `marker` (case-sensitive); empty without one.
+Text TextAfterLast(const Text& text, const Text& marker);
+// The ASCII digits of the text joined in their order; empty without any.
+Text JoinDigits(const Text& text);
+// True for an http:// or https:// address (scheme in any case) without control characters:
+// the only addresses from the server that the program opens.
+bool IsWebAddress(const Text& address);
+
+// --- ConfigFile -------------------------------------------------------------------------------
+
+// GetProgramDirectory() + "/配置文件.ini"; section "系统检测", key "是否需要载入新手引导视频".
+Text ConfigFilePath();
+// Whether the guide prompt shows at start: unless the key reads exactly "1".
+bool GuidePromptWanted();
+// Stores "1" under the key (the check box "不再弹出").
+bool StoreNoGuidePrompt();
+
+// --- Shared steps -------------------------------------------------------------------------------
+
+// "最小化": the tray icon with the tip "Vornel", MainWindow hidden, SettingsMenu unloaded.
+void HideMainIntoTray();
+// The exit sequence of "是": ExitConfirmWindow unloaded, the closing animation of MainWindow
+// (style 3, 5 ms, 25 frames), MainWindow unloaded, then, where loaded, BasicPreviewHolder,
+// ProPreviewHolder, TmallPreviewHolder and SettingsMenu.
+void RunExitSequence();
+// Unloads, where loaded and in this order, the hidden preview holders and SettingsMenu.
+void CloseHiddenServiceWindows();
+// Once MainWindow is going: when another window stays open, loads ExitWatcher, which
+// unloads every remaining hidden window (and itself) once no visible window is left, so
+// that the program ends instead of living on unseen.
+void WatchRemainingWindows();
+
+// Opens the address of a setting followed by `suffix`; nothing when the setting is empty.
+bool OpenSettingAddress(const char* setting, std::string_view suffix = {});
+
+}  // namespace vornel::app

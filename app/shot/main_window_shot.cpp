@@ -1,0 +1,84 @@
+// vornel_main_window_shot: Vornel's start window on the desktop backend, for looking at it by
+// hand. It starts the program in a temporary data folder without the maker's server (the
+// guide prompt declined there beforehand) and walks the gallery like a user. With
+// VORNEL_MAIN_WINDOW_SHOT=<folder> it saves
+//   home.png             the home page as the start leaves it,
+//   pro_full_screen.png  "专业特效", then "专业全屏",
+//   basic_other.png      "基础特效", then "基础其他",
+//   stand_in.png         the window "店招全屏" opens there (not built yet: its stand-in),
+//   full_screen.png      the window "通用全屏" opens on "专业全屏" (the real generator),
+// and ends; without it the program stays for the user.
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/program.h"
+#include "app/shell.h"
+#include "generators/full_screen/full_screen.h"
+#include "generators/nav_carousels/nav_windows.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_main.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/ui.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace vornel;
+
+bool Save(const ui::WindowRef& w, const std::string& file) {
+    qt::QtBackend* backend = qt::QtBackend::Current();
+    QWidget* top = backend ? backend->TopWidget(w) : nullptr;
+    const bool saved = top && top->grab().save(QString::fromStdString(file), "PNG");
+    std::fprintf(stderr, "vornel_main_window_shot: %s %s\n", file.c_str(), saved ? "saved" : "not saved");
+    return saved;
+}
+
+// Clicks the controls of the main window one after the other, then saves it.
+void ClickThenSave(const std::vector<const char*>& controls, const std::string& file) {
+    const ui::WindowRef main = ui::FindWindow(app::kMainWindow);
+    for (const char* name : controls) ui::input::Click(main[name]);
+    Save(main, file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    test::TempDataDir data;
+    ::chmod(data.root().c_str(), 0700);
+    ::chmod((data.root() / "run").c_str(), 0700);
+    WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
+    // The generators' sample pictures would be fetched from the marketplace's host.
+    SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
+    SetNavOpeningPictureForTests(Text());
+
+    const char* folder = std::getenv("VORNEL_MAIN_WINDOW_SHOT");
+    const std::string out = folder && *folder ? std::string(folder) : std::string();
+
+    return qt::RunWithQtBackend(argc, argv, [out] {
+        if (!app::StartProgram() || out.empty()) return;
+        QTimer::singleShot(800, [out] {
+            ClickThenSave({}, out + "/home.png");
+            ClickThenSave({"专业特效", "专业全屏"}, out + "/pro_full_screen.png");
+            ClickThenSave({"基础特效", "基础其他"}, out + "/basic_other.png");
+            const ui::WindowRef main = ui::FindWindow(app::kMainWindow);
+            ui::input::Click(main["图形按钮252"]);  // "店招全屏"
+            ui::input::Click(main["专业特效"]);
+            ui::input::Click(main["专业全屏"]);
+            ui::input::Click(main["图形按钮2"]);  // "通用全屏"
+            QTimer::singleShot(800, [out] {
+                Save(ui::FindWindow("BasicSignFullScreen"), out + "/stand_in.png");
+                Save(ui::FindWindow(kFullScreenModulePro), out + "/full_screen.png");
+                for (const std::string& id : ui::RegisteredWindows())
+                    if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
+            });
+        });
+    });
+}

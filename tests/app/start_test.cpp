@@ -1,0 +1,228 @@
+// The main window's start sequence against a server on 127.0.0.1, offline, and without a
+// server.
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app_test_support.h"
+#include "support/loopback_server.h"
+
+namespace vornel::app {
+namespace {
+
+using test::RegisterStandIn;
+using test::ShellTest;
+
+const std::string kBanner = "/tessmark/zhushoulunbo.txt";
+const std::string kCounter = "/tessmark/tongji.php";
+const std::string kVersion = "/tessmark/beat.txt";
+const std::string kDecision = "/tessmark/gengxinpanduan.txt";
+const std::string kPrefix = "/tessmark/shipinjiexi.txt";
+
+// A GBK body from UTF-8 source text.
+std::string Gbk(const char* utf8) { return T(utf8).bytes(); }
+
+class StartTest : public ShellTest {
+protected:
+    StartTest() {
+        RegisterStandIn(std::string(kSystemUpdateWindow), test::kUpdateForm);
+        RegisterStandIn(std::string(kUpdatePromptWindow), test::kUpdateForm);
+        SkipGuidePrompt();
+    }
+    // Serves the given paths (GBK bodies) and points the program at the server.
+    void Serve(const std::map<std::string, std::string>& bodies) {
+        for (const auto& [path, body] : bodies) server.Reply(path, 200, body);
+        ASSERT_TRUE(server.Start());
+        SetSettingForTests("MakerServerAddress", Text(server.Url("")));
+    }
+    std::vector<std::string> RequestedPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& r : server.Requests()) paths.push_back(r.path);
+        return paths;
+    }
+    Text Counter(const ui::WindowRef& main) { return main["标签269"].Text(); }
+
+    vornel::test::LoopbackServer server;
+};
+
+TEST_F(StartTest, TheServerTextsReachTheirPlaces) {
+    Serve({{kBanner, "https://banner.example/page.html"},
+           {kCounter, "document.write('56');document.write('7,890')"},
+           {kVersion, Gbk("版本说明 软件版本　：【1.0.9】 更新于今天")},
+           {kDecision, "1"},
+           {kPrefix, "https://parse.example/?url="}});
+    const ui::WindowRef main = Start();
+    ASSERT_TRUE(main.IsCreated());
+    EXPECT_EQ(main["超文本浏览框1"].Address(), Text("https://banner.example/page.html"));
+    ASSERT_FALSE(backend().navigations().empty());
+    EXPECT_EQ(backend().navigations().back().address, Text("https://banner.example/page.html"));
+    EXPECT_EQ(Counter(main), T("当前有 7890 位用户在线"));
+    EXPECT_EQ(main["编辑框2"].Text(), Text("https://parse.example/?url="));
+    // Equal versions: the decision is not fetched.
+    EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{kBanner, kCounter, kVersion, kPrefix}));
+    EXPECT_FALSE(ModalLoaded(std::string(kSystemUpdateWindow)));
+    // Shown through the reveal, the mask lifted at the end.
+    EXPECT_TRUE(main.Self().Visible());
+    EXPECT_EQ(main.Self().Get("Region").AsText(), Text());
+    EXPECT_EQ(main["设置"].Get("ToolTip").AsText(), T("菜单"));
+    EXPECT_EQ(main["留言"].Get("ToolTip").AsText(), T("反馈建议"));
+    EXPECT_EQ(main["最小化"].Get("ToolTip").AsText(), T("最小化"));
+    EXPECT_EQ(main["关闭"].Get("ToolTip").AsText(), T("关闭软件"));
+}
+
+struct CounterCase {
+    const char* answer;
+    const char* caption;
+};
+
+class StartCounterTest : public StartTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(StartCounterTest, CounterCaption) {
+    Serve({{kCounter, Gbk(GetParam().answer)}});
+    const ui::WindowRef main = Start();
+    EXPECT_EQ(Counter(main), T(GetParam().caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StartCounterTest,
+    ::testing::Values(CounterCase{"document.write(1);document.write(2);document.write('在线 345')",
+                                  "当前有 345 位用户在线"},
+                      CounterCase{"var n = 1024; show(n);", "当前有  位用户在线"},
+                      CounterCase{"document.write('12,345')", "当前有 12345 位用户在线"},
+                      CounterCase{"", "当前有  位用户在线"}));
+
+struct DecisionCase {
+    const char* version;   // the body of beat.txt
+    const char* decision;  // the body of gengxinpanduan.txt
+    bool fetched;          // the decision is asked for
+    const char* window;    // the update window opened, "" for none
+};
+
+class StartDecisionTest : public StartTest, public ::testing::WithParamInterface<DecisionCase> {};
+
+TEST_P(StartDecisionTest, UpdateWindow) {
+    const DecisionCase& c = GetParam();
+    Serve({{kVersion, Gbk(c.version)}, {kDecision, c.decision}});
+    const ui::WindowRef main = Start();
+    ASSERT_TRUE(main.IsCreated());
+    const std::vector<std::string> paths = RequestedPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), kDecision), c.fetched ? 1 : 0);
+    const std::string expected = c.window;
+    EXPECT_EQ(ModalLoaded(std::string(kSystemUpdateWindow)), expected == kSystemUpdateWindow);
+    EXPECT_EQ(ModalLoaded(std::string(kUpdatePromptWindow)), expected == kUpdatePromptWindow);
+    // The start goes on after the update window: the prefix is fetched last.
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.back(), kPrefix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decisions, StartDecisionTest,
+    ::testing::Values(DecisionCase{"软件版本　：【1.1.0】", "1", true, "SystemUpdateWindow"},
+                      DecisionCase{"软件版本　：【1.1.0】", "2", true, "UpdatePromptWindow"},
+                      DecisionCase{"软件版本　：【1.1.0】", "1\r\n", true, ""},
+                      DecisionCase{"软件版本　：【1.1.0】", "", true, ""},
+                      DecisionCase{"软件版本　：【1.1.0】", "3", true, ""},
+                      DecisionCase{"软件版本　：【1.0.9】", "1", false, ""},
+                      DecisionCase{"软件版本　：【1.0.9 】", "2", true, "UpdatePromptWindow"},
+                      DecisionCase{"软件版本:[1.0.9]", "1", true, "SystemUpdateWindow"}));
+
+TEST_F(StartTest, AddressesOtherThanHttpAreNotTaken) {
+    Serve({{kBanner, "file:///etc/passwd"}, {kPrefix, "javascript:alert(1)//"}});
+    const ui::WindowRef main = Start();
+    EXPECT_EQ(main["超文本浏览框1"].Address(), Text());
+    EXPECT_EQ(main["编辑框2"].Text(), Text());
+}
+
+// What every start without an answer from the server shows.
+void ExpectOfflineStart(const ui::WindowRef& main, const std::vector<std::string>& modals) {
+    ASSERT_TRUE(main.IsCreated());
+    EXPECT_TRUE(main.Self().Visible());
+    EXPECT_EQ(main["标签269"].Text(), T("当前有  位用户在线"));
+    EXPECT_EQ(main["编辑框2"].Text(), Text());
+    EXPECT_EQ(main["超文本浏览框1"].Address(), Text());
+    for (const std::string& m : modals) {
+        EXPECT_NE(m, kSystemUpdateWindow);
+        EXPECT_NE(m, kUpdatePromptWindow);
+    }
+}
+
+TEST_F(StartTest, OfflineWithARefusedConnection) {
+    SetSettingForTests("MakerServerAddress", Text("http://127.0.0.1:" + std::to_string(vornel::test::UnusedPort())));
+    const ui::WindowRef main = Start();
+    ExpectOfflineStart(main, backend().modalLoads());
+}
+
+TEST_F(StartTest, OfflineWithAServerThatNeverAnswersEndsWithTheTimeouts) {
+    // Each request would wait an hour; the start-up time-outs end every one of them.
+    for (const std::string& path : {kBanner, kCounter, kVersion, kDecision, kPrefix})
+        server.Slow(path, std::chrono::hours(1), "1");
+    ASSERT_TRUE(server.Start());
+    SetSettingForTests("MakerServerAddress", Text(server.Url("")));
+    SetSettingForTests("StartupConnectTimeoutSeconds", Text("0.3"));
+    SetSettingForTests("StartupTotalTimeoutSeconds", Text("0.3"));
+    const ui::WindowRef main = Start();
+    ExpectOfflineStart(main, backend().modalLoads());
+    // The versions count as different, so the decision was asked for too.
+    EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{kBanner, kCounter, kVersion, kDecision, kPrefix}));
+}
+
+TEST_F(ShellTest, WithoutAServerTheStartCompletesAtOnce) {
+    const ui::WindowRef main = Start();
+    ExpectOfflineStart(main, backend().modalLoads());
+    // ConfigFile is missing: the guide prompt was offered (and closed by the user).
+    EXPECT_EQ(backend().modalLoads(), (std::vector<std::string>{std::string(kGuidePromptWindow)}));
+    EXPECT_EQ(d().Now(), 0);  // no time passed: nothing was waited for
+    // The browser cache was emptied on the side.
+    EXPECT_TRUE(d().JoinWorkers());
+    EXPECT_EQ(backend().browserCacheClears(), 1);
+}
+
+TEST_F(ShellTest, StartProgramRegistersTheExitRoutineAndMakesTheGlobals) {
+    SkipGuidePrompt();
+    const int before = ExitRoutineRuns();
+    Start();
+    EXPECT_NE(GlobalObjects(), nullptr);
+    // The picture decoder measures pictures for the runtime.
+    int w = 0, h = 0;
+    const Bytes* png = ui::FindResource("pictures/app/main_online.png");
+    ASSERT_NE(png, nullptr);
+    EXPECT_TRUE(ui::MeasurePicture(*png, w, h));
+    EXPECT_EQ(w, 24);
+    EXPECT_EQ(h, 24);
+    EXPECT_EQ(ExitRoutineRuns(), before);
+}
+
+}  // namespace
+}  // namespace vornel::app
+
+namespace vornel::app {
+namespace {
+
+TEST_F(ShellTest, ProgramEntryRunsTheLoopUntilTheLastWindowIsGone) {
+    SkipGuidePrompt();
+    const int before = ExitRoutineRuns();
+    // The user closes the main window a second after the start.
+    d().At(1000, [] { ui::input::CloseWindow(ui::FindWindow(kMainWindow)); });
+    EXPECT_EQ(ProgramEntry(), 0);
+    EXPECT_EQ(d().Now(), 1000);
+    EXPECT_TRUE(d().runtime().ProgramEnded());
+    EXPECT_EQ(ExitRoutineRuns(), before + 1);
+    EXPECT_EQ(GlobalObjects(), nullptr);
+}
+
+TEST_F(ShellTest, AStartWindowThatCannotBeLoadedIsAFatalError) {
+    const Bytes form = *ui::FindResource("forms/MainWindow.json");
+    ui::RegisterResource("forms/MainWindow.json", Bytes("{ damaged"));
+    const int before = ExitRoutineRuns();
+    EXPECT_FALSE(StartProgram());
+    ui::RegisterResource("forms/MainWindow.json", form);
+    ASSERT_EQ(backend().messageBoxes().size(), 1u);
+    EXPECT_EQ(backend().messageBoxes()[0].request.text, T("载入启动窗口失败"));
+    EXPECT_EQ(ExitRoutineRuns(), before + 1);
+    EXPECT_EQ(GlobalObjects(), nullptr);
+    EXPECT_FALSE(ui::IsCreated(kMainWindow));
+}
+
+}  // namespace
+}  // namespace vornel::app

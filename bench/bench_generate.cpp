@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "bench/copy_baseline.h"
 #include "engine/option_maps.h"
 #include "engine/pipeline.h"
 
@@ -99,19 +100,7 @@ void BM_Generate(benchmark::State& state) {
 BENCHMARK(BM_Generate);
 
 void BM_CopyBaseline(benchmark::State& state) {
-    const Text tmpl = MakeTemplate();
-    for (auto _ : state) {
-        Text g = tmpl;
-        for (int i = 0; i < kSteps; ++i) {
-            Text copy = g;
-            benchmark::DoNotOptimize(copy.bytes().data());
-            benchmark::ClobberMemory();
-            g = std::move(copy);
-        }
-        benchmark::DoNotOptimize(g);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kSteps *
-                            static_cast<std::int64_t>(kTextSize));
+    vornel::bench::RunCopyBaseline(state, MakeTemplate(), kSteps);
 }
 BENCHMARK(BM_CopyBaseline);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/copy_baseline.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -85,19 +86,7 @@ void BM_ReplaceChainMoved(benchmark::State& state) {
 BENCHMARK(BM_ReplaceChainMoved);
 
 void BM_CopyBaseline(benchmark::State& state) {
-    const Text tmpl = MakeTemplate();
-    for (auto _ : state) {
-        Text g = tmpl;
-        for (int i = 0; i < kSteps; ++i) {
-            Text copy = g;
-            benchmark::DoNotOptimize(copy.bytes().data());
-            benchmark::ClobberMemory();
-            g = std::move(copy);
-        }
-        benchmark::DoNotOptimize(g);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kSteps *
-                            static_cast<std::int64_t>(kTextSize));
+    vornel::bench::RunCopyBaseline(state, MakeTemplate(), kSteps);
 }
 BENCHMARK(BM_CopyBaseline);
 

@@ -62,3 +62,22 @@ function(vornel_embed_resources target base)
     target_link_libraries(${target} PRIVATE vornel_ui)
   endif()
 endfunction()
+
+# vornel_carry_resources(<library> <resource target>)
+#   Every program linking <library> gets the resource tables as objects of its own: inside the
+#   library's archive nothing would reference them and the linker would drop their
+#   registration.
+function(vornel_carry_resources library resources)
+  target_sources(${library} INTERFACE $<TARGET_OBJECTS:${resources}>)
+endfunction()
+
+# vornel_generator_resources(<library> FORMS <form>... TEMPLATES <folder>...)
+#   A generator family's forms (UTF-8 JSON) and its code templates (UTF-8 in the repository,
+#   embedded as GBK), all below resources/, carried by the family's library.
+function(vornel_generator_resources library)
+  cmake_parse_arguments(ARG "" "" "FORMS;TEMPLATES" ${ARGN})
+  set(resources ${library}_resources)
+  vornel_embed_resources(${resources} ${PROJECT_SOURCE_DIR}/resources ${ARG_FORMS})
+  vornel_embed_resources(${resources} ${PROJECT_SOURCE_DIR}/resources GBK ${ARG_TEMPLATES})
+  vornel_carry_resources(${library} ${resources})
+endfunction()

@@ -1,6 +1,8 @@
 #include "app/globals.h"
 
 #include "app/reveal.h"
+#include "app/skin/skin.h"
+#include "app/update/update.h"
 
 namespace vornel::app {
 namespace {
@@ -22,20 +24,20 @@ void InitGlobals() {
     g->pageScroller = std::make_unique<PageScroller>();
     for (auto& m : g->tmallItemMatchers) m = std::make_unique<RegexMatcher>();
     g->tmallListHitTest = std::make_unique<ListHitTestRecord>();
-    g->skinModule = std::make_unique<MemoryModule>();
+    g->skinModule = &skin::SkinModule();
     g->taobaoItemDocument = std::make_unique<PageDocument>();
     for (auto& m : g->taobaoItemMatchers) m = std::make_unique<RegexMatcher>();
     g->sliceImageMatcher = std::make_unique<RegexMatcher>();
     g->taobaoDetailMatcher = std::make_unique<RegexMatcher>();
     g->tmallMainImageMatcher = std::make_unique<RegexMatcher>();
     g->taobaoMainImageMatcher = std::make_unique<RegexMatcher>();
-    g->systemUpdateTask = std::make_unique<TaskParam>();
+    g->systemUpdateTask = &update::SessionFor("SystemUpdateWindow").task();
     g->updatePromptTween = std::make_unique<Tween>();
-    g->updatePromptTask = std::make_unique<TaskParam>();
-    g->updatePromptDownload = std::make_unique<Download>();
+    g->updatePromptTask = &update::SessionFor("UpdatePromptWindow").task();
+    g->updatePromptDownload = &update::SessionFor("UpdatePromptWindow").download();
     g->tmallDetailMatcher = std::make_unique<RegexMatcher>();
     g->systemUpdateTween = std::make_unique<Tween>();
-    g->systemUpdateDownload = std::make_unique<Download>();
+    g->systemUpdateDownload = &update::SessionFor("SystemUpdateWindow").download();
     Instance() = std::move(g);
 }
 
@@ -49,20 +51,23 @@ void FreeGlobals() {
     g->pageScroller.reset();
     for (auto& m : g->tmallItemMatchers) m.reset();
     g->tmallListHitTest.reset();
-    g->skinModule.reset();
+    if (g->skinModule) g->skinModule->Unload();
+    g->skinModule = nullptr;
     g->taobaoItemDocument.reset();
     for (auto& m : g->taobaoItemMatchers) m.reset();
     g->sliceImageMatcher.reset();
     g->taobaoDetailMatcher.reset();
     g->tmallMainImageMatcher.reset();
     g->taobaoMainImageMatcher.reset();
-    g->systemUpdateTask.reset();
+    g->systemUpdateTask = nullptr;
     g->updatePromptTween.reset();
-    g->updatePromptTask.reset();
-    g->updatePromptDownload.reset();
+    g->updatePromptTask = nullptr;
+    if (g->updatePromptDownload) g->updatePromptDownload->StopDownload();
+    g->updatePromptDownload = nullptr;
     g->tmallDetailMatcher.reset();
     g->systemUpdateTween.reset();
-    g->systemUpdateDownload.reset();
+    if (g->systemUpdateDownload) g->systemUpdateDownload->StopDownload();
+    g->systemUpdateDownload = nullptr;
 }
 
 Globals* GlobalObjects() { return Instance().get(); }

@@ -4,17 +4,22 @@
 // FreeGlobals destroys them in the same order. They live from the start of the program to
 // its exit routine; GlobalObjects() is null before and after. UI thread only.
 //
-// Some of the classes belong to subsystems that are not part of the program yet (the item
-// collectors, the skin loader, the update downloads). Their types here hold no behaviour:
-// they are the objects those subsystems will fill, made and freed in their place in the
-// order so that nothing about the start and the exit changes when they arrive.
+// The skin module and the update windows' tasks and downloads belong to their subsystems,
+// which keep them for the whole run (skin::SkinModule(), update::SessionFor): the globals
+// point at them, and freeing the globals in order unloads the skin library and stops the
+// downloads. Some classes belong to subsystems that are not part of the program yet (the
+// item collectors); their types here hold no behaviour: they are the objects those
+// subsystems will fill, made and freed in their place in the order so that nothing about
+// the start and the exit changes when they arrive.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "app/skin/memory_module.h"
 #include "app/tween.h"
+#include "app/update/download.h"
 #include "platform/regex/regex.h"
 
 namespace vornel::app {
@@ -43,17 +48,6 @@ struct PageDocument {};
 // reference; nothing yet.
 struct PageScroller {};
 
-// The skinning kit's library mapped into memory. It will hold the module's header records
-// and its base; until the skin loader is there it stays "not loaded", with nothing in it.
-struct MemoryModule {};
-
-// The parameters of an update window's download task (address, target file, parts). The
-// update windows are not there yet; nothing is set.
-struct TaskParam {};
-
-// An update window's download: no task until an update window starts one.
-struct Download {};
-
 struct Globals {
     std::unique_ptr<PointRecord> hotspotPoint;                           //  1 HotspotTool
     std::unique_ptr<PageDocument> tmallItemDocument;                     //  2 TmallItemCollector
@@ -61,27 +55,27 @@ struct Globals {
     std::unique_ptr<PageScroller> pageScroller;                          //  4 the item and detail collectors
     std::array<std::unique_ptr<RegexMatcher>, 3> tmallItemMatchers;      //  5-7 TmallItemCollector
     std::unique_ptr<ListHitTestRecord> tmallListHitTest;                 //  8 TmallItemCollector
-    std::unique_ptr<MemoryModule> skinModule;                            //  9 the skin loader
+    skin::MemoryModule* skinModule = nullptr;                            //  9 the skin loader
     std::unique_ptr<PageDocument> taobaoItemDocument;                    // 10 TaobaoItemCollector
     std::array<std::unique_ptr<RegexMatcher>, 4> taobaoItemMatchers;     // 11-14 TaobaoItemCollector
     std::unique_ptr<RegexMatcher> sliceImageMatcher;                     // 15 SliceImageReplacer
     std::unique_ptr<RegexMatcher> taobaoDetailMatcher;                   // 16 TaobaoDetailCollector
     std::unique_ptr<RegexMatcher> tmallMainImageMatcher;                 // 17 TmallMainImageDownloader
     std::unique_ptr<RegexMatcher> taobaoMainImageMatcher;                // 18 TaobaoMainImageDownloader
-    std::unique_ptr<TaskParam> systemUpdateTask;                         // 19 SystemUpdateWindow
+    const update::TaskParam* systemUpdateTask = nullptr;                 // 19 SystemUpdateWindow
     std::unique_ptr<Tween> updatePromptTween;                            // 20 UpdatePromptWindow
-    std::unique_ptr<TaskParam> updatePromptTask;                         // 21 UpdatePromptWindow
-    std::unique_ptr<Download> updatePromptDownload;                      // 22 UpdatePromptWindow
+    const update::TaskParam* updatePromptTask = nullptr;                 // 21 UpdatePromptWindow
+    update::Download* updatePromptDownload = nullptr;                    // 22 UpdatePromptWindow
     std::unique_ptr<RegexMatcher> tmallDetailMatcher;                    // 23 TmallDetailCollector
     std::unique_ptr<Tween> systemUpdateTween;                            // 24 SystemUpdateWindow
-    std::unique_ptr<Download> systemUpdateDownload;                      // 25 SystemUpdateWindow
+    update::Download* systemUpdateDownload = nullptr;                    // 25 SystemUpdateWindow
 };
 
 // Creates every global (again only after FreeGlobals) and empties the module state of the
 // shell (the last reveal).
 void InitGlobals();
-// Destroys every global in declaration order: a running Tween's timer stops. Harmless when
-// there is nothing to free.
+// Destroys every global in declaration order: the skin library is unloaded, a running
+// Tween's timer stops, the update downloads stop. Harmless when there is nothing to free.
 void FreeGlobals();
 // The globals; null outside InitGlobals .. FreeGlobals.
 Globals* GlobalObjects();

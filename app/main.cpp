@@ -1,7 +1,11 @@
 // The program `vornel`: the shell started on the desktop backend.
 #include "app/program.h"
+#include "app/skin/qt/qt_skin.h"
 #include "platform/qt/qt_main.h"
 
 int main(int argc, char** argv) {
-    return vornel::qt::RunWithQtBackend(argc, argv, [] { vornel::app::StartProgram(); });
+    return vornel::qt::RunWithQtBackend(argc, argv, [] {
+        vornel::skin::InstallQtSkinApplier();  // the skin is drawn on the desktop's windows
+        vornel::app::StartProgram();
+    });
 }

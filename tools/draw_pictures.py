@@ -413,39 +413,6 @@ def main_background():
     return c
 
 
-@picture("app/main_banner.png")
-def main_banner():
-    """The banner's own picture, under the banner page: blue band with soft circles."""
-    w, h = 756, 70
-    c = Canvas(w, h)
-    vertical_gradient(c, 0, 0, w, h, SHELL_BLUE_LIGHT, SHELL_BLUE_DARK)
-    for i, (x, r) in enumerate([(80, 44), (230, 26), (420, 52), (600, 30), (710, 40)]):
-        fill_circle(c, x, 35 + (i % 2) * 14 - 7, r, (255, 255, 255, 28))
-    return c
-
-
-@picture("app/main_home.png")
-def main_home():
-    """The gallery's home picture: a light scene of code blocks and pictures."""
-    w, h = 744, 432
-    c = Canvas(w, h)
-    vertical_gradient(c, 0, 0, w, h, rgb("#f7fbff"), rgb("#dceafa"))
-    fill_circle(c, 620, 90, 120, (75, 147, 224, 40))
-    fill_circle(c, 110, 380, 150, (75, 147, 224, 30))
-    # a page with code lines
-    fill_rounded_rect(c, 90, 90, 300, 230, 14, WHITE)
-    fill_rect(c, 90, 90, 300, 30, SHELL_BLUE)
-    for i, (dx, lw, col) in enumerate([(0, 180, SHELL_BLUE_LIGHT), (24, 140, SHELL_GREEN),
-                                       (24, 200, SHELL_ORANGE), (48, 110, SHELL_BLUE_LIGHT),
-                                       (24, 160, SHELL_GREY), (0, 90, SHELL_GREEN)]):
-        fill_rounded_rect(c, 112 + dx, 138 + i * 28, lw, 10, 5, col)
-    # a picture card
-    fill_rounded_rect(c, 420, 150, 230, 170, 14, WHITE)
-    picture_placeholder(c, 436, 166, 198, 138)
-    logo(c, 330, 40, 64)
-    return c
-
-
 def _caption_button(kind, state):
     w, h = 36, 28
     c = Canvas(w, h)
@@ -588,6 +555,14 @@ def about_panel():
 def about_logo():
     c = Canvas(100, 100)
     logo(c, 2, 2, 96)
+    return c
+
+
+@picture("update/logo.png")
+def update_logo():
+    """The mark at the top of the two update windows."""
+    c = Canvas(65, 65)
+    logo(c, 1, 1, 63)
     return c
 
 

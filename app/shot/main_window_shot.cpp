@@ -21,6 +21,8 @@
 
 #include "app/program.h"
 #include "app/shell.h"
+#include "app/shot/shot_support.h"
+#include "app/skin/qt/qt_skin.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"
 #include "platform/qt/qt_backend.h"
@@ -34,11 +36,7 @@ namespace {
 using namespace vornel;
 
 bool Save(const ui::WindowRef& w, const std::string& file) {
-    qt::QtBackend* backend = qt::QtBackend::Current();
-    QWidget* top = backend ? backend->TopWidget(w) : nullptr;
-    const bool saved = top && top->grab().save(QString::fromStdString(file), "PNG");
-    std::fprintf(stderr, "vornel_main_window_shot: %s %s\n", file.c_str(), saved ? "saved" : "not saved");
-    return saved;
+    return shot::SaveWindowPicture("vornel_main_window_shot", w, file);
 }
 
 // Clicks the controls of the main window one after the other, then saves it.
@@ -63,6 +61,7 @@ int main(int argc, char** argv) {
     const std::string out = folder && *folder ? std::string(folder) : std::string();
 
     return qt::RunWithQtBackend(argc, argv, [out] {
+        skin::InstallQtSkinApplier();
         if (!app::StartProgram() || out.empty()) return;
         QTimer::singleShot(800, [out] {
             ClickThenSave({}, out + "/home.png");

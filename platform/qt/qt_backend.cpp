@@ -129,6 +129,19 @@ QtBackend::QtBackend() : waker_(std::make_unique<QObject>()), filter_(std::make_
 QtBackend::~QtBackend() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(filter_.get());
     trays_.clear();
+    if (plainToolTipPalette_) QToolTip::setPalette(*plainToolTipPalette_);
+}
+
+void QtBackend::SetWindowStyle(std::shared_ptr<const WindowStyle> style) {
+    style_ = std::move(style);
+    if (!plainToolTipPalette_) plainToolTipPalette_ = QToolTip::palette();
+    QPalette tips = *plainToolTipPalette_;
+    if (style_) {
+        if (style_->caption.isValid()) tips.setColor(QPalette::ToolTipBase, style_->caption);
+        if (style_->captionText.isValid()) tips.setColor(QPalette::ToolTipText, style_->captionText);
+    }
+    QToolTip::setPalette(tips);
+    for (auto& [id, view] : views_) view->ApplyStyle();
 }
 
 QtBackend* QtBackend::Current() {
@@ -306,6 +319,7 @@ int QtBackend::ShowMessageBox(const ui::MessageBoxRequest& request) {
         });
         timer.start(request.timeoutMs);
     }
+    if (style_) ApplyStyleToDialog(box, *style_);
     RunNative([&] { return box->exec(); });
     int answer = defaultId;
     if (timedOut) {
@@ -339,6 +353,7 @@ std::optional<Text> QtBackend::ShowFileDialog(const ui::FileDialogRequest& reque
         const std::filesystem::path initial = NativePath(request.fileName);
         dialog->selectFile(QString::fromStdString(initial.string()));
     }
+    if (style_) ApplyStyleToDialog(dialog, *style_);
     const int result = RunNative([&] { return dialog->exec(); });
     if (!dialog) return std::nullopt;
     const QStringList files = dialog->selectedFiles();

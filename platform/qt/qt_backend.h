@@ -24,9 +24,11 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_style.h"
 #include "platform/ui/ui.h"
 
 class QEventLoop;
@@ -95,6 +97,10 @@ public:
     }
     // Waits, processing events, until done() or timeoutMs has passed; true when done.
     bool WaitFor(const std::function<bool()>& done, int timeoutMs);
+    // The style every window wears (qt_style.h): the windows that exist take it at once,
+    // later ones when they are made; null returns them to the toolkit's look.
+    void SetWindowStyle(std::shared_ptr<const WindowStyle> style);
+    const std::shared_ptr<const WindowStyle>& windowStyle() const { return style_; }
 
 private:
     friend class QtView;
@@ -119,6 +125,8 @@ private:
         std::unique_ptr<QSystemTrayIcon> icon;  // null: no system tray, the window minimises
     };
     std::map<std::string, Tray> trays_;
+    std::shared_ptr<const WindowStyle> style_;
+    std::optional<QPalette> plainToolTipPalette_;  // the tool tips' palette before any style
 };
 
 }  // namespace vornel::qt

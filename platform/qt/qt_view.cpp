@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -139,7 +140,11 @@ void WindowWidget::changeEvent(QEvent* e) {
 void WindowWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (backColor_) p.fillRect(rect(), *backColor_);
+    else if (style_ && !style_->background.isNull()) p.drawTiledPixmap(rect(), QPixmap::fromImage(style_->background));
     background_->Draw(p, QPoint(0, 0));
+    // A window without a title bar or a shape of its own gets the style's frame; the others
+    // are framed by the window system or draw their own edges.
+    if (style_ && (windowFlags() & Qt::FramelessWindowHint) && mask().isEmpty()) PaintStyleFrame(p, rect(), *style_);
 }
 
 // --- QtView ------------------------------------------------------------------------------------
@@ -181,6 +186,33 @@ QtView::QtView(QtBackend& backend, ui::Window& window)
         ApplyWindow(prop);
     for (auto& c : window_.controls())
         if (Widget(c->name())) ApplyAll(*c);
+    ApplyStyle();
+}
+
+void QtView::ApplyStyle() {
+    if (!top_) return;
+    Updating u(updating_);
+    const std::shared_ptr<const WindowStyle>& style = backend_.windowStyle();
+    top_->style_ = style;
+    // A default palette or font carries no role of its own: the window inherits the
+    // application's again.
+    top_->setPalette(style ? style->palette : QPalette());
+    top_->setFont(style ? style->font : QFont());
+    for (auto& [name, w] : widgets_) {
+        Control* c = Model(name);
+        if (!w || !c) continue;
+        if (c->Find("Font") || c->Find("FontSize") || c->kind() == Kind::HyperLinker) {
+            ApplyFont(*c, w);  // the form's font, on top of the window's new one
+        } else {
+            const QFont* f = style ? StyleFontFor(*style, w) : nullptr;
+            w->setFont(f ? *f : QFont());
+        }
+        for (QTabBar* strip : w->findChildren<QTabBar*>()) {
+            const QFont* f = style ? StyleFontFor(*style, strip) : nullptr;
+            strip->setFont(f ? *f : QFont());
+        }
+    }
+    top_->update();
 }
 
 QtView::~QtView() {
@@ -848,6 +880,7 @@ void QtView::UserPickColour(const std::string& name) {
     auto alive = alive_;
     QtBackend& backend = backend_;
     const ui::ControlRef ref = Ref(name);
+    if (backend.windowStyle()) ApplyStyleToDialog(dialog, *backend.windowStyle());
     const int result = backend.RunNative([&] { return dialog->exec(); });
     if (!dialog) return;
     const QColor chosen = dialog->selectedColor();

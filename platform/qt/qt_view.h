@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/qt/qt_style.h"
 #include "platform/ui/ui.h"
 
 namespace vornel::qt {
@@ -48,6 +49,7 @@ private:
     QtView* view_ = nullptr;
     std::unique_ptr<PictureData> background_;
     std::optional<QColor> backColor_;
+    std::shared_ptr<const WindowStyle> style_;
 };
 
 class QtView : public ui::WindowView {
@@ -74,6 +76,8 @@ public:
     // Where an HtmlViewer's browser goes.
     QWidget* BrowserHost(const std::string& name) const;
     bool blocked() const { return blocked_; }
+    // Takes the backend's window style (or the toolkit's look without one).
+    void ApplyStyle();
 
     // The backend's application-wide filter hands over every input event aimed at a widget
     // of this window; true eats it.

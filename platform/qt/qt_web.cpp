@@ -37,7 +37,9 @@ QtHtmlEngine::QtHtmlEngine(QtBackend& backend, QWidget* host, ui::ControlRef vie
         ui::input::BrowserEvent(ref, ui::Ev::DownloadBegin);
         if (QtBackend* b = QtBackend::Current()) b->Poke();
     });
-    view->show();
+    // A box that shows no page yet lets what lies under it show through (a banner's own
+    // picture when the program is offline) instead of a white field.
+    view->hide();
 }
 
 QtHtmlEngine::~QtHtmlEngine() {
@@ -55,7 +57,9 @@ QString QtHtmlEngine::LoadAddress(const Text& address) {
 
 void QtHtmlEngine::Navigate(const Text& address) {
     if (!view_) return;
-    view_->setUrl(QUrl::fromEncoded(LoadAddress(address).toUtf8(), QUrl::TolerantMode));
+    const QString target = LoadAddress(address);
+    view_->setVisible(target != QLatin1String("about:blank"));
+    view_->setUrl(QUrl::fromEncoded(target.toUtf8(), QUrl::TolerantMode));
 }
 
 Text QtHtmlEngine::DocumentHtml() {

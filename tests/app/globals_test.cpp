@@ -1,4 +1,6 @@
 // The global objects: what InitGlobals makes, and FreeGlobals.
+#include "app/skin/skin.h"
+#include "app/update/update.h"
 #include "app_test_support.h"
 
 namespace vornel::app {
@@ -52,6 +54,24 @@ TEST_F(ShellTest, FreeGlobalsStopsARunningAnimatorAndIsHarmlessTwice) {
     EXPECT_EQ(host["时钟1"].Period(), 0);
     FreeGlobals();
     EXPECT_EQ(GlobalObjects(), nullptr);
+}
+
+TEST_F(ShellTest, TheGlobalsReachTheSkinModuleAndTheUpdateSessions) {
+    skin::ResetSkinForTests();
+    skin::LoadSkinLibrary();
+    ASSERT_TRUE(skin::SkinModule().IsLoaded());
+    InitGlobals();
+    Globals* g = GlobalObjects();
+    EXPECT_EQ(g->skinModule, &skin::SkinModule());
+    EXPECT_EQ(g->updatePromptTask, &update::SessionFor("UpdatePromptWindow").task());
+    EXPECT_EQ(g->updatePromptDownload, &update::SessionFor("UpdatePromptWindow").download());
+    EXPECT_EQ(g->systemUpdateTask, &update::SessionFor("SystemUpdateWindow").task());
+    EXPECT_EQ(g->systemUpdateDownload, &update::SessionFor("SystemUpdateWindow").download());
+    // Freeing the globals at the exit unloads the skin library.
+    FreeGlobals();
+    EXPECT_FALSE(skin::SkinModule().IsLoaded());
+    EXPECT_EQ(skin::SkinModule().FindExport("SkinH_AttachRes"), nullptr);
+    skin::ResetSkinForTests();
 }
 
 TEST_F(ShellTest, InitAndFreeForgetTheLastReveal) {

@@ -1,7 +1,6 @@
 // Each kind of control on its Qt widget: pictures, tabs, lists, ranges, pickers, check and
 // radio boxes, shapes, sprites, multi-line and limited edit boxes, containers, window moves,
 // the close box and modal windows.
-#include <QBuffer>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -54,18 +53,6 @@ const char* kControlsForm = R"({
     {"kind": "ProcessBar", "name": "进度条1", "place": [10, 450, 200, 16], "position": 30}
   ]
 })";
-
-Bytes Png(QColor colour, int w = 20, int h = 20) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return Bytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QColor PixelOf(QWidget* w, int x, int y) { return QColor(w->grab().toImage().pixel(x, y)); }
 
 class QtControlsTest : public QtTest {
 protected:

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -31,6 +33,20 @@ inline QApplication& QtApp() {
     }();
     return *app;
 }
+
+// A PNG file of one colour.
+inline Bytes Png(QColor colour, int w = 20, int h = 20) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return Bytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The colour a widget draws at a place of its own.
+inline QColor PixelOf(QWidget* w, int x, int y) { return QColor(w->grab().toImage().pixel(x, y)); }
 
 class QtTest : public ::testing::Test {
 protected:

@@ -1,6 +1,5 @@
 // The system services of the Qt backend: clipboard, shell, message boxes, file dialogs, tray,
 // balloon tips, pop-up menus, cursor and screen, and the loop under the runtime.
-#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -193,13 +192,7 @@ TEST_F(QtServicesTest, WithoutASystemTrayTheWindowMinimisesAndRestoringIsTheTray
     });
     ui::WindowRef w = Show("QtProbe");
     QWidget* top = Top(w);
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    icon.save(&buffer, "PNG");
-    ui::SetTrayIcon(w, Bytes(png.constData(), static_cast<std::size_t>(png.size())), T("Vornel"));
+    ui::SetTrayIcon(w, Png(Qt::red, 16, 16), T("Vornel"));
     w.Self().SetVisible(false);
     EXPECT_TRUE(top->isVisible());
     EXPECT_TRUE(top->isMinimized());

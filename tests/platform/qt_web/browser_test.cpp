@@ -128,10 +128,12 @@ TEST_F(QtWebTest, OnlyWebAndFileAddressesAreLoadedAndThereIsNoContextMenu) {
     ASSERT_TRUE(Open("/page.html"));
     QWebEngineView* view = View();
     ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisibleTo(Top(w)));
     EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu);
     Viewer().SetAddress(T("javascript:document.title='x'"));
     EXPECT_TRUE(Await(T("location.href"), Text("about:blank")));
     EXPECT_EQ(view->url(), QUrl(QStringLiteral("about:blank")));
+    EXPECT_FALSE(view->isVisibleTo(Top(w))) << "a box without a page lets what lies under it show";
     EXPECT_EQ(Viewer().RunScript(T("document.title")), Text());
     EXPECT_EQ(Viewer().Address(), T("javascript:document.title='x'"));  // the property keeps what was written
 }

@@ -1,0 +1,129 @@
+// vornel_update_prompt_shot: the update prompt on the desktop backend while it downloads, for
+// looking at it by hand. An https server on 127.0.0.1 (a certificate made now) serves the
+// update page and a 2 MB package, of which it sends 45 % and then holds the rest back, so the
+// window stays on its progress page. The skin is attached as the program does at start.
+// With VORNEL_UPDATE_PROMPT_SHOT=<folder> it saves
+//   prompt.png     the prompt as it opens (latest version and release notes),
+//   download.png   the progress page during the download,
+// and ends; without it the window stays for the user until it is closed.
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include "app/shot/shot_support.h"
+#include "app/skin/qt/qt_skin.h"
+#include "app/update/update.h"
+#include "app/update/update_windows.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_main.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/ui.h"
+#include "support/loopback_server.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace vornel;
+
+constexpr std::size_t kPackageSize = 2000000;
+
+// The package's bytes up to a gate that opens once the program is done.
+struct HeldPackage {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::size_t gate = kPackageSize * 45 / 100;
+    bool released = false;
+    std::string bytes = std::string(kPackageSize, 'p');
+
+    void Release() {
+        std::lock_guard lock(mutex);
+        released = true;
+        cv.notify_all();
+    }
+};
+
+bool Save(const ui::WindowRef& w, const std::string& file) {
+    return shot::SaveWindowPicture("vornel_update_prompt_shot", w, file);
+}
+
+// Checks every 100 ms until the window shows the held part of the download, then saves it.
+void SaveWhenHeld(const std::string& out, int triesLeft) {
+    const ui::WindowRef w = ui::FindWindow("UpdatePromptWindow");
+    if (!w.IsCreated()) return;
+    const Text expected = update::ProgressText(45);
+    // The progress text, once the page has slid into its place.
+    const bool shown = w["标签_进度"].Text() == expected && w["选择夹EX1"].Left() == 13;
+    if (!shown && triesLeft > 0) {
+        QTimer::singleShot(100, [out, triesLeft] { SaveWhenHeld(out, triesLeft - 1); });
+        return;
+    }
+    if (!shown) std::fprintf(stderr, "vornel_update_prompt_shot: the progress did not reach 45%%\n");
+    Save(w, out + "/download.png");
+    update::SessionFor("UpdatePromptWindow").download().StopDownload();
+    ui::UnloadWindow(w, true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    test::TempDataDir data;
+    ::chmod(data.root().c_str(), 0700);
+    ::chmod((data.root() / "run").c_str(), 0700);
+    if (!test::MakeTestCertificate(data.root())) return 1;
+    SetSettingForTests("HttpCaFile", Text::FromUtf8((data.root() / "cert.pem").string()));
+    update::UpdateEnvironment env;
+    env.programFolder = data.root() / "install";
+    env.programFileName = Text("vornel");
+    env.endOwnProcess = [] {};
+    update::SetUpdateEnvironmentForTests(env);
+
+    HeldPackage package;
+    test::LoopbackServer server((data.root() / "cert.pem").string(), (data.root() / "key.pem").string());
+    server.server().Get("/page", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<p>最新版本=1.1.0<br>更新说明=1. 新增宝贝分类模块\r\n2. 修复全屏海报预览的问题\r\n3. 界面换上新皮肤<br>"
+                        "更新地址=" + server.Url("/update.zip") + "<br></p>",
+                        "text/html; charset=utf-8");
+    });
+    server.server().Get("/update.zip", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(kPackageSize, "application/zip",
+                                 [&](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                     std::unique_lock lock(package.mutex);
+                                     package.cv.wait(lock, [&] { return package.gate > offset || package.released; });
+                                     if (package.gate <= offset) return false;
+                                     const std::size_t n = std::min(length, package.gate - offset);
+                                     lock.unlock();
+                                     return sink.write(package.bytes.data() + offset, n);
+                                 });
+    });
+    if (!server.Start()) return 1;
+    SetSettingForTests("UpdatePageAddress", Text(server.Url("/page")));
+
+    const char* folder = std::getenv("VORNEL_UPDATE_PROMPT_SHOT");
+    const std::string out = folder && *folder ? std::string(folder) : std::string();
+
+    const int code = qt::RunWithQtBackend(argc, argv, [out] {
+        skin::InstallQtSkinApplier();
+        skin::LoadSkinLibrary();
+        skin::AttachSkin();
+        update::RegisterUpdateWindows();
+        ui::LoadWindow("UpdatePromptWindow");
+        if (out.empty()) return;
+        QTimer::singleShot(500, [out] {
+            const ui::WindowRef prompt = ui::FindWindow("UpdatePromptWindow");
+            Save(prompt, out + "/prompt.png");
+            ui::input::Click(prompt["按钮_立即更新"]);
+            SaveWhenHeld(out, 100);
+        });
+    });
+    package.Release();
+    update::SessionFor("UpdatePromptWindow").download().StopDownload();
+    return code;
+}

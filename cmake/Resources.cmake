@@ -7,10 +7,11 @@
 #   "forms/DemoWindow.json". With GBK the files are converted from UTF-8 to GBK on the way
 #   (templates kept readable in the repository); a character GBK lacks stops the build.
 #   The generated table registers itself with FindResource (platform/ui/resources.h) when the
-#   program starts. A <target> that does not exist yet becomes an OBJECT library: link it
-#   directly into each executable that needs the resources (target_link_libraries), which
-#   keeps its registration from being dropped the way an unreferenced member of a static
-#   library would be. An existing executable target gets the table as one more source.
+#   program starts. A <target> that does not exist yet becomes an OBJECT library: let the
+#   library that uses the resources carry it (vornel_carry_resources below), or link it
+#   directly into an executable; either keeps its registration from being dropped the way an
+#   unreferenced member of a static library would be. An existing executable target gets the
+#   table as one more source.
 if(NOT TARGET vornel_embed)
   add_executable(vornel_embed ${CMAKE_CURRENT_LIST_DIR}/../tools/embed_resources.cpp)
 endif()

@@ -186,7 +186,7 @@ QtView::QtView(QtBackend& backend, ui::Window& window)
         ApplyWindow(prop);
     for (auto& c : window_.controls())
         if (Widget(c->name())) ApplyAll(*c);
-    ApplyStyle();
+    if (backend_.windowStyle()) ApplyStyle();
 }
 
 void QtView::ApplyStyle() {

@@ -140,11 +140,17 @@ void WindowWidget::changeEvent(QEvent* e) {
 void WindowWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (backColor_) p.fillRect(rect(), *backColor_);
-    else if (style_ && !style_->background.isNull()) p.drawTiledPixmap(rect(), QPixmap::fromImage(style_->background));
+    else if (!backgroundTile_.isNull()) p.drawTiledPixmap(rect(), backgroundTile_);
     background_->Draw(p, QPoint(0, 0));
     // A window without a title bar or a shape of its own gets the style's frame; the others
     // are framed by the window system or draw their own edges.
     if (style_ && (windowFlags() & Qt::FramelessWindowHint) && mask().isEmpty()) PaintStyleFrame(p, rect(), *style_);
+}
+
+void WindowWidget::SetStyle(std::shared_ptr<const WindowStyle> style) {
+    style_ = std::move(style);
+    backgroundTile_ = style_ && !style_->background.isNull() ? QPixmap::fromImage(style_->background) : QPixmap();
+    update();
 }
 
 // --- QtView ------------------------------------------------------------------------------------
@@ -193,7 +199,7 @@ void QtView::ApplyStyle() {
     if (!top_) return;
     Updating u(updating_);
     const std::shared_ptr<const WindowStyle>& style = backend_.windowStyle();
-    top_->style_ = style;
+    top_->SetStyle(style);
     // A default palette or font carries no role of its own: the window inherits the
     // application's again.
     top_->setPalette(style ? style->palette : QPalette());
@@ -212,7 +218,6 @@ void QtView::ApplyStyle() {
             strip->setFont(f ? *f : QFont());
         }
     }
-    top_->update();
 }
 
 QtView::~QtView() {

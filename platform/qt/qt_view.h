@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -36,6 +37,7 @@ public:
         backColor_ = c;
         update();
     }
+    void SetStyle(std::shared_ptr<const WindowStyle> style);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<PictureData> background_;
     std::optional<QColor> backColor_;
     std::shared_ptr<const WindowStyle> style_;
+    QPixmap backgroundTile_;  // the style's background picture, made once per style
 };
 
 class QtView : public ui::WindowView {

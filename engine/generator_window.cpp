@@ -66,11 +66,11 @@ void GeneratorWindow::StartPick(const PickButton& pick) {
         // nothing and the timer simply finds no file.
         ui::LoadWindow(info.collector, false);
     }
-    RunOnlyPollingTimer(pick.timer, 300);
+    RunOnlyPollingTimer(pick.timer, kArmedPeriod);
 }
 
 void GeneratorWindow::PollPick(const PickButton& pick) {
-    RunOnlyPollingTimer(pick.timer, 1000);
+    RunOnlyPollingTimer(pick.timer, kPollingPeriod);
     if (pick.kind == PickKind::Image) {
         // Written on every tick, also when empty or unchanged.
         SetField(pick.field, ReadExchangeText(ImagePickFile()));
@@ -108,11 +108,11 @@ void GeneratorWindow::Save(const GeneratorMode& mode) {
 void GeneratorWindow::Load(const GeneratorMode& mode) {
     DeleteFile(SettingsCacheFile());
     ui::LoadWindow("SettingsReader", false);
-    RunOnlyPollingTimer(mode.loadTimer, 300);
+    RunOnlyPollingTimer(mode.loadTimer, kArmedPeriod);
 }
 
 void GeneratorWindow::PollSettings(const GeneratorMode& mode) {
-    RunOnlyPollingTimer(mode.loadTimer, 1000);
+    RunOnlyPollingTimer(mode.loadTimer, kPollingPeriod);
     const Text cache = ReadExchangeText(SettingsCacheFile());
     SetField(mode.loadTextBox, cache);
     const Text count = CrlfPieceCount(cache);
@@ -226,21 +226,16 @@ void GeneratorWindow::Bind() {
     BindFamily();
     for (auto& [key, handlers] : actions_) {
         if (handlers.size() == 1) {
-            On(key.first, key.second, handlers.front());
+            ui::WindowHandler::On(key.first, key.second, handlers.front());
             continue;
         }
-        On(key.first, key.second, [list = std::move(handlers)](const ui::Event& e) {
+        ui::WindowHandler::On(key.first, key.second, [list = std::move(handlers)](const ui::Event& e) {
             bool passOn = true;
             for (const ui::Handler& h : list) passOn = h(e) && passOn;
             return passOn;
         });
     }
     actions_.clear();
-}
-
-void RegisterGenerator(std::string id, std::string form, std::shared_ptr<const GeneratorProfile> profile) {
-    ui::RegisterWindow(std::move(id), std::move(form),
-                       [profile] { return std::make_unique<GeneratorWindow>(profile); });
 }
 
 }  // namespace vornel

@@ -16,15 +16,16 @@
 //   - the store edition (preview holder, item collector and pick file, save word).
 //
 // Polling timers (every PickTimer and SettingsLoadTimer) have three states: 0 stopped,
-// 300 armed, 1000 polling. Starting one, and each tick of one, stops all the others, so at
+// armed (kArmedPeriod) and polling (kPollingPeriod). Starting one, and each tick of one, stops all the others, so at
 // most one runs; Generate (unless the profile says otherwise), Clear, a double-click on a
 // picked field and the window's end stop them too. Gap timers are not polling timers.
 //
-// A family with nothing of its own registers its windows with RegisterGenerator(). A family
-// with more derives from GeneratorWindow and overrides the hooks (BindFamily, Start,
+// Families are packages (engine/family.h): their windows are registered with their profiles,
+// form overlays and templates, all checked against the form. A family with behaviour of its
+// own derives from GeneratorWindow and overrides the hooks (BindFamily, Start,
 // BeforeGenerate, BuildCode, AfterGenerate); it binds further events with Add(), which keeps
 // the engine's own handler of the same control and event (the runtime keeps one handler per
-// control and event, so a plain On() would replace it).
+// control and event, so a plain On() would replace it: GeneratorWindow does not offer it).
 #pragma once
 
 #include <functional>
@@ -40,6 +41,11 @@
 #include "platform/ui/ui.h"
 
 namespace vornel {
+
+// The periods of a polling timer: armed when its pick or load starts, polling from its first
+// tick on.
+inline constexpr int kArmedPeriod = 300;
+inline constexpr int kPollingPeriod = 1000;
 
 enum class PickKind { Image, Item };
 
@@ -84,6 +90,10 @@ struct GeneratorMode {
     std::vector<std::string> templateBoxes;
     std::vector<LiteralMap> stepsByTemplate;
     LiteralMap steps;                       // applied in order, each over the whole text
+    // What fills the template boxes: box -> embedded template (of the window's edition),
+    // written into the box when the window is made. A box not named here keeps what its
+    // form gives it.
+    std::map<std::string, std::string> templateResources;
 
     // --- Saved settings
     std::string saveButton;                 // "保存数据"
@@ -174,6 +184,9 @@ protected:
     void Add(std::string_view control, ui::Ev ev, F&& f) {
         actions_[{std::string(control), ev}].push_back(ui::MakeHandler(std::forward<F>(f)));
     }
+    // Would replace the engine's handler of the same control and event: use Add().
+    template <class F>
+    void On(std::string_view control, ui::Ev ev, F&& f) = delete;
 
 private:
     void Bind() final;
@@ -185,7 +198,5 @@ private:
     std::map<std::pair<std::string, ui::Ev>, std::vector<ui::Handler>> actions_;
 };
 
-// Registers a window whose behaviour is the profile alone.
-void RegisterGenerator(std::string id, std::string form, std::shared_ptr<const GeneratorProfile> profile);
 
 }  // namespace vornel

@@ -5,12 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ui/resources.h"
-
 namespace vornel {
 namespace {
-
-using Json = nlohmann::json;
 
 const NavWindowInfo kWindows[] = {
     {"DotCarouselPro", NavFamily::Dot, StoreEdition::Pro, true, true},
@@ -33,54 +29,40 @@ std::string Numbered(const char* stem, int n) { return stem + std::to_string(n);
 std::mutex openingMutex;
 std::optional<Text> openingOverride;
 
-// The control of that name in a form's "controls"; null when there is none.
-Json* FindFormControl(Json& form, const std::string& name) {
-    Json& controls = form["controls"];
-    if (!controls.is_array()) return nullptr;
-    for (Json& c : controls)
-        if (c.is_object() && c.value("name", std::string()) == name) return &c;
-    return nullptr;
-}
-
-void SetFormKey(Json& form, const std::string& control, const char* key, Json value) {
-    if (Json* c = FindFormControl(form, control)) (*c)[key] = std::move(value);
-}
-
-void SetFormLeft(Json& form, const std::string& control, int left) {
-    Json* c = FindFormControl(form, control);
-    if (c && c->contains("place") && (*c)["place"].is_array() && !(*c)["place"].empty()) (*c)["place"][0] = left;
-}
-
-// The common form with what the window's family and edition fix.
-std::string MakeWindowForm(const NavWindowInfo& window) {
-    const Bytes* common = ui::FindResource("forms/" + std::string(kNavCarouselForm) + ".json");
-    if (!common) return {};
-    Json form = Json::parse(*common, nullptr, false);
-    if (!form.is_object() || !form.contains("controls")) return {};
-
-    form["window"]["title"] = NavWindowTitle(window.family).ToUtf8();
-    SetFormKey(form, nav::kTab, "pages", Json::array({NavPageCaption(window.family).ToUtf8()}));
-    for (int n = nav::kMinSlides; n <= nav::kMaxSlides; ++n)
-        SetFormKey(form, NavTemplateBox(n), "textResource", NavTemplateResource(window.family, window.edition, n));
+// What the window's family and edition change in the common form.
+FormOverlay WindowOverlay(const NavWindowInfo& window) {
+    FormOverlay overlay;
+    overlay.title = NavWindowTitle(window.family);
+    overlay.patches.push_back({nav::kTab, "pages", nlohmann::json::array({NavPageCaption(window.family).ToUtf8()})});
     // Picture 1 stays empty: opening writes it, which starts its probe.
     const NavFormSamples& samples = FormSamples(window.family);
     for (int k = 2; k <= nav::kMaxSlides && k <= static_cast<int>(samples.pictures.size()); ++k)
-        SetFormKey(form, NavPictureField(k), "text", samples.pictures[k - 1].ToUtf8());
-    for (int k = 1; k <= nav::kMaxSlides; ++k) SetFormKey(form, NavLinkField(k), "text", samples.shopAddress.ToUtf8());
+        overlay.patches.push_back({NavPictureField(k), "text", samples.pictures[k - 1].ToUtf8()});
+    for (int k = 1; k <= nav::kMaxSlides; ++k)
+        overlay.patches.push_back({NavLinkField(k), "text", samples.shopAddress.ToUtf8()});
     if (window.family == NavFamily::Number) {
         for (int k = 1; k <= nav::kMaxSlides; ++k) {
-            SetFormLeft(form, NavLinkLabel(k), kNumberLinkLabelLeft);
-            SetFormLeft(form, NavLinkField(k), kNumberLinkFieldLeft);
+            overlay.patches.push_back({NavLinkLabel(k), "left", kNumberLinkLabelLeft});
+            overlay.patches.push_back({NavLinkField(k), "left", kNumberLinkFieldLeft});
         }
     }
-    return form.dump(2);
+    return overlay;
+}
+
+const char* HookOf(NavFamily family) {
+    switch (family) {
+        case NavFamily::Bar: return "bar";
+        case NavFamily::Number: return "number";
+        case NavFamily::Dot: break;
+    }
+    return "dot";
 }
 
 // The window's behaviour beyond its profile: the opening picture and the slide count.
 class NavCarouselWindow : public GeneratorWindow {
 public:
-    NavCarouselWindow(const NavWindowInfo& info, std::shared_ptr<const GeneratorProfile> profile)
-        : GeneratorWindow(std::move(profile)), info_(info) {}
+    NavCarouselWindow(NavFamily family, std::shared_ptr<const GeneratorProfile> profile)
+        : GeneratorWindow(std::move(profile)), family_(family) {}
 
 protected:
     void BindFamily() override {
@@ -88,7 +70,7 @@ protected:
     }
 
     // Starts the picture-size probe of slide 1 (its Changed).
-    void Start() override { SetField(NavPictureField(1), NavOpeningPicture(info_.family)); }
+    void Start() override { SetField(NavPictureField(1), NavOpeningPicture(family_)); }
 
 private:
     // Rows 1..n shown, the others hidden: the labels, then the fields, then the buttons,
@@ -110,7 +92,7 @@ private:
         }
     }
 
-    NavWindowInfo info_;
+    NavFamily family_;
 };
 
 }  // namespace
@@ -168,7 +150,10 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
     mode.previewButton = nav::kPreviewButton;
     mode.tutorialButton = nav::kTutorialButton;
     mode.templateCombo = nav::kSlideCountCombo;
-    for (int n = nav::kMinSlides; n <= nav::kMaxSlides; ++n) mode.templateBoxes.push_back(NavTemplateBox(n));
+    for (int n = nav::kMinSlides; n <= nav::kMaxSlides; ++n) {
+        mode.templateBoxes.push_back(NavTemplateBox(n));
+        mode.templateResources[NavTemplateBox(n)] = NavTemplateResource(window.family, window.edition, n);
+    }
     mode.stepsByTemplate = NavLiteralMaps(window.family, window.edition);
     mode.saveButton = nav::kSaveButton;
     mode.loadButton = nav::kLoadButton;
@@ -209,14 +194,27 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
     return p;
 }
 
+GeneratorFamily NavCarouselFamily() {
+    GeneratorFamily family;
+    family.name = "nav_carousels";
+    family.form = kNavCarouselForm;
+    for (NavFamily f : {NavFamily::Dot, NavFamily::Bar, NavFamily::Number}) {
+        family.hooks[HookOf(f)] = [f](std::shared_ptr<const GeneratorProfile> profile) {
+            return std::make_unique<NavCarouselWindow>(f, std::move(profile));
+        };
+    }
+    for (const NavWindowInfo& w : kWindows)
+        family.windows.push_back(FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), HookOf(w.family)});
+    return family;
+}
+
 std::string NavWindowFormName(const NavWindowInfo& window) { return std::string(kNavCarouselForm) + "/" + window.id; }
 
 std::string NavWindowForm(const NavWindowInfo& window) {
-    try {
-        return MakeWindowForm(window);
-    } catch (...) {
-        return {};  // a damaged common form: the window cannot be built
-    }
+    const GeneratorFamily family = NavCarouselFamily();
+    for (const FamilyWindow& w : family.windows)
+        if (w.id == window.id) return FamilyWindowForm(family, w);
+    return {};
 }
 
 Text NavOpeningPicture(NavFamily family) {
@@ -233,15 +231,6 @@ void SetNavOpeningPictureForTests(std::optional<Text> address) {
     openingOverride = std::move(address);
 }
 
-void RegisterNavCarouselWindows() {
-    for (const NavWindowInfo& w : kWindows) {
-        const std::string json = NavWindowForm(w);
-        // Without the common form the window cannot be built; its load then opens nothing.
-        const std::string formName = json.empty() ? std::string(kNavCarouselForm) : NavWindowFormName(w);
-        if (!json.empty()) ui::RegisterResource("forms/" + formName + ".json", Bytes(json));
-        auto profile = NavCarouselProfile(w);
-        ui::RegisterWindow(w.id, formName, [w, profile] { return std::make_unique<NavCarouselWindow>(w, profile); });
-    }
-}
+void RegisterNavCarouselWindows() { RegisterFamily(NavCarouselFamily()); }
 
 }  // namespace vornel

@@ -132,8 +132,8 @@ private:
         }
         for (ui::Kind k : role.kinds)
             if (it->second == k) return;
-        const std::string kind = it->second ? std::string(ui::KindName(*it->second)) : std::string("control of no known kind");
-        Problem(std::string(part) + " " + name + " is a " + kind + ", not a " + role.what);
+        const std::string kind = it->second ? std::string(ui::KindName(*it->second)) : std::string("unknown");
+        Problem(std::string(part) + " " + name + " is of kind " + kind + ", not a " + role.what);
     }
     void Need(const Text& name, const Role& role, const char* part) { Need(name.ToUtf8(), role, part); }
     void Optional(const std::string& name, const Role& role, const char* part) {

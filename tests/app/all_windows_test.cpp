@@ -22,8 +22,11 @@ TEST_F(AllWindowsTest, EveryWindowIsRegisteredAndMadeWithoutAProblem) {
     ASSERT_TRUE(Start().IsCreated());
 
     // Whatever a gallery button opens is registered.
-    for (const gallery::CatalogueButton& b : gallery::Catalogue())
-        if (b.action == gallery::Action::Window) EXPECT_TRUE(ui::IsWindowRegistered(b.target)) << b.target;
+    for (const gallery::CatalogueButton& b : gallery::Catalogue()) {
+        if (b.action == gallery::Action::Window) {
+            EXPECT_TRUE(ui::IsWindowRegistered(b.target)) << b.target;
+        }
+    }
     for (const gallery::ToolWindow& t : gallery::ToolWindows()) EXPECT_TRUE(ui::IsWindowRegistered(t.id)) << t.id;
 
     std::vector<std::string> made;

@@ -1,5 +1,6 @@
 #include "engine/family.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -111,6 +112,17 @@ public:
             Optional(pr.heightField, kField, "probe height field");
             Optional(pr.pictureBox, kPictureBox, "probe picture box");
         }
+        for (const std::string& t : p.keptTimers) {
+            const std::vector<std::string> polling = p.PollingTimers();
+            if (std::find(polling.begin(), polling.end(), t) == polling.end())
+                Problem("kept timer " + t + " is no polling timer of the window");
+        }
+        for (const CountRows& c : p.countRows) {
+            Need(c.combo, kCombo, "count combo");
+            for (const std::vector<std::string>& row : c.rows)
+                for (const std::string& control : row) Exists(control, "counted row control");
+        }
+        for (const CreatedWrite& w : p.createdWrites) Need(w.field, kField, "field written at opening");
         return std::move(problems_);
     }
 

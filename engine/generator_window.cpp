@@ -1,6 +1,7 @@
 #include "engine/generator_window.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/exchange.h"
 #include "engine/field_behaviours.h"
@@ -18,6 +19,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
 void AddOnce(std::vector<std::string>& list, const std::string& name) {
     if (!name.empty() && !Contains(list, name)) list.push_back(name);
 }
+
+std::mutex samplesMutex;
+std::map<std::string, Text> sampleOverrides;
 
 }  // namespace
 
@@ -52,6 +56,36 @@ void GeneratorWindow::RunOnlyPollingTimer(const std::string& timer, int period) 
 }
 
 void GeneratorWindow::StopPollingTimers() { RunOnlyPollingTimer(std::string(), 0); }
+
+void GeneratorWindow::StopPollingTimersButKept() {
+    for (const std::string& t : profile_->PollingTimers())
+        if (!Contains(profile_->keptTimers, t)) Timer(t).SetPeriod(0);
+}
+
+// --- Rows by count and created writes --------------------------------------------------------
+
+void GeneratorWindow::ApplyCount(const CountRows& count) {
+    const long n = static_cast<long>(Ctl(count.combo).CurrentItem()) + count.base;
+    if (n < 1 || n > static_cast<long>(count.rows.size())) return;
+    for (std::size_t k = 0; k < count.rows.size(); ++k)
+        for (const std::string& c : count.rows[k]) Ctl(c).SetVisible(static_cast<long>(k) < n);
+}
+
+void SetSampleForTests(const std::string& key, std::optional<Text> text) {
+    std::lock_guard lock(samplesMutex);
+    if (text)
+        sampleOverrides[key] = std::move(*text);
+    else
+        sampleOverrides.erase(key);
+}
+
+Text CreatedWriteText(const CreatedWrite& write) {
+    if (!write.sampleKey.empty()) {
+        std::lock_guard lock(samplesMutex);
+        if (auto it = sampleOverrides.find(write.sampleKey); it != sampleOverrides.end()) return it->second;
+    }
+    return write.text;
+}
 
 // --- Picks ------------------------------------------------------------------------------
 
@@ -126,7 +160,7 @@ void GeneratorWindow::PollSettings(const GeneratorMode& mode) {
 }
 
 void GeneratorWindow::Clear(const GeneratorMode& mode) {
-    StopPollingTimers();  // those of every mode
+    StopPollingTimersButKept();  // those of every mode
     for (const std::string& f : mode.clearFields) SetField(f, Text());
     if (mode.clearDeletesImagePickFile) DeleteFile(ImagePickFile());
 }
@@ -154,7 +188,7 @@ Text GeneratorWindow::CodeOf(const GeneratorMode& mode) const {
 }
 
 void GeneratorWindow::Generate(const GeneratorMode& mode) {
-    if (profile_->generateStopsTimers) StopPollingTimers();
+    if (profile_->generateStopsTimers) StopPollingTimersButKept();
     if (!BeforeGenerate(mode)) return;
     const Text code = BuildCode(mode);
     DeliverGeneratedCode(edition(), code);
@@ -218,7 +252,14 @@ void GeneratorWindow::BindEngine() {
     std::vector<std::string> probed;
     for (const ImageSizeProbe& pr : p.probes) AddOnce(probed, pr.source);
     for (const std::string& f : probed) Add(f, ui::Ev::Changed, [this, f] { StartProbes(f); });
-    Add("", ui::Ev::Created, [this] { Start(); });
+    for (const CountRows& c : p.countRows) {
+        const CountRows* count = &c;
+        Add(c.combo, ui::Ev::Selected, [this, count] { ApplyCount(*count); });
+    }
+    Add("", ui::Ev::Created, [this] {
+        for (const CreatedWrite& w : profile_->createdWrites) SetField(w.field, CreatedWriteText(w));
+        Start();
+    });
 }
 
 void GeneratorWindow::Bind() {

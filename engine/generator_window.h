@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,29 @@ struct GapOption {
     std::string balloon;    // the Q_tip of the gap hint; empty: no hint
 };
 
+// Rows shown by a count combo: item i shows rows 1..n with n = i + base and hides the
+// others (their texts and running timers stay). An item for which n is outside
+// 1..rows.size() changes nothing. Applied on the user's choice in the combo.
+struct CountRows {
+    std::string combo;
+    int base = 1;
+    std::vector<std::vector<std::string>> rows;  // the controls of each row, row 1 first
+};
+
+// A field written when the window opens (firing its Changed, so a probed field starts its
+// probe). A sample key lets tests put another text in its place (SetSampleForTests).
+struct CreatedWrite {
+    std::string field;
+    Text text;
+    std::string sampleKey;
+};
+
+// Tests point the samples a window writes when it opens at their own servers, so that opening
+// a window fetches nothing from the network; nullopt restores the profile's text.
+void SetSampleForTests(const std::string& key, std::optional<Text> text);
+// The text a created write puts into its field now.
+Text CreatedWriteText(const CreatedWrite& write);
+
 struct GeneratorMode {
     // --- Output
     std::string generateButton;             // "生成并复制"
@@ -122,6 +146,9 @@ struct GeneratorProfile {
     std::vector<ImageSizeProbe> probes;     // each runs on every Changed of its source field
     Text tutorialPath;                      // after the MakerSiteAddress setting
     bool generateStopsTimers = true;        // false: Generate leaves the polling timers running
+    std::vector<std::string> keptTimers;    // polling timers that Generate and Clear leave running
+    std::vector<CountRows> countRows;
+    std::vector<CreatedWrite> createdWrites; // in order, before the family's Start
 
     // The mode's save name: saveName, else the edition word + saveStem.
     Text SaveNameOf(const GeneratorMode& mode) const;
@@ -152,6 +179,9 @@ public:
     // Sets `timer` to `period` and every other polling timer of the window to 0.
     void RunOnlyPollingTimer(const std::string& timer, int period);
     void StopPollingTimers();
+    // Generate and Clear: every polling timer stopped but the profile's kept ones.
+    void StopPollingTimersButKept();
+    void ApplyCount(const CountRows& count);
 
     // How the pipeline reads this window: field texts and combo items, at the moment of
     // reading.

@@ -1,7 +1,6 @@
 // The nine navigation carousel windows on the generator engine.
 #include "generators/nav_carousels/nav_windows.h"
 
-#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -26,8 +25,8 @@ constexpr int kNumberLinkFieldLeft = 319;
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
-std::mutex openingMutex;
-std::optional<Text> openingOverride;
+// The tests' stand-in for the opening picture of every family.
+constexpr const char* kOpeningSample = "nav_carousels.opening";
 
 // What the window's family and edition change in the common form.
 FormOverlay WindowOverlay(const NavWindowInfo& window) {
@@ -48,52 +47,6 @@ FormOverlay WindowOverlay(const NavWindowInfo& window) {
     }
     return overlay;
 }
-
-const char* HookOf(NavFamily family) {
-    switch (family) {
-        case NavFamily::Bar: return "bar";
-        case NavFamily::Number: return "number";
-        case NavFamily::Dot: break;
-    }
-    return "dot";
-}
-
-// The window's behaviour beyond its profile: the opening picture and the slide count.
-class NavCarouselWindow : public GeneratorWindow {
-public:
-    NavCarouselWindow(NavFamily family, std::shared_ptr<const GeneratorProfile> profile)
-        : GeneratorWindow(std::move(profile)), family_(family) {}
-
-protected:
-    void BindFamily() override {
-        Add(nav::kSlideCountCombo, ui::Ev::Selected, [this] { ApplySlideCount(); });
-    }
-
-    // Starts the picture-size probe of slide 1 (its Changed).
-    void Start() override { SetField(NavPictureField(1), NavOpeningPicture(family_)); }
-
-private:
-    // Rows 1..n shown, the others hidden: the labels, then the fields, then the buttons,
-    // each group row by row. Any item outside the combo's five leaves the rows alone.
-    void ApplySlideCount() {
-        const int slides = NavSlideCount(Ctl(nav::kSlideCountCombo).CurrentItem());
-        if (slides == 0) return;
-        for (int k = 1; k <= nav::kMaxSlides; ++k) {
-            Ctl(NavPictureLabel(k)).SetVisible(k <= slides);
-            Ctl(NavLinkLabel(k)).SetVisible(k <= slides);
-        }
-        for (int k = 1; k <= nav::kMaxSlides; ++k) {
-            Ctl(NavPictureField(k)).SetVisible(k <= slides);
-            Ctl(NavLinkField(k)).SetVisible(k <= slides);
-        }
-        for (int k = 1; k <= nav::kMaxSlides; ++k) {
-            Ctl(NavPictureButton(k)).SetVisible(k <= slides);
-            Ctl(NavLinkButton(k)).SetVisible(k <= slides);
-        }
-    }
-
-    NavFamily family_;
-};
 
 }  // namespace
 
@@ -189,6 +142,16 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
                  ColorPair{nav::kNavColorPicker, nav::kNavColorField}};
     p->gaps = {GapOption{nav::kGapTimer, nav::kGapCombo, nav::kCustomGapField, nav::kGapHint}};
     p->probes = {ImageSizeProbe{NavPictureField(1), nav::kWidthField, nav::kHeightField, nav::kPictureBox, false}};
+    // Opening writes the first sample picture, whose probe fills the size and the picture box.
+    const NavFormSamples& samples = FormSamples(window.family);
+    p->createdWrites = {CreatedWrite{NavPictureField(1), samples.pictures.empty() ? Text() : samples.pictures.front(),
+                                     kOpeningSample}};
+    // The slide count shows rows 1..n: labels, fields and buttons of each row.
+    CountRows rows{nav::kSlideCountCombo, nav::kMinSlides, {}};
+    for (int k = 1; k <= nav::kMaxSlides; ++k)
+        rows.rows.push_back({NavPictureLabel(k), NavLinkLabel(k), NavPictureField(k), NavLinkField(k),
+                             NavPictureButton(k), NavLinkButton(k)});
+    p->countRows = {std::move(rows)};
     p->tutorialPath = NavTutorialPath(window.family);
     p->generateStopsTimers = true;
     return p;
@@ -198,13 +161,8 @@ GeneratorFamily NavCarouselFamily() {
     GeneratorFamily family;
     family.name = "nav_carousels";
     family.form = kNavCarouselForm;
-    for (NavFamily f : {NavFamily::Dot, NavFamily::Bar, NavFamily::Number}) {
-        family.hooks[HookOf(f)] = [f](std::shared_ptr<const GeneratorProfile> profile) {
-            return std::make_unique<NavCarouselWindow>(f, std::move(profile));
-        };
-    }
     for (const NavWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), HookOf(w.family)});
+        family.windows.push_back(FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), ""});
     return family;
 }
 
@@ -218,18 +176,12 @@ std::string NavWindowForm(const NavWindowInfo& window) {
 }
 
 Text NavOpeningPicture(NavFamily family) {
-    {
-        std::lock_guard<std::mutex> lock(openingMutex);
-        if (openingOverride) return *openingOverride;
-    }
     const NavFormSamples& samples = FormSamples(family);
-    return samples.pictures.empty() ? Text() : samples.pictures.front();
+    return CreatedWriteText(
+        CreatedWrite{NavPictureField(1), samples.pictures.empty() ? Text() : samples.pictures.front(), kOpeningSample});
 }
 
-void SetNavOpeningPictureForTests(std::optional<Text> address) {
-    std::lock_guard<std::mutex> lock(openingMutex);
-    openingOverride = std::move(address);
-}
+void SetNavOpeningPictureForTests(std::optional<Text> address) { SetSampleForTests(kOpeningSample, std::move(address)); }
 
 void RegisterNavCarouselWindows() { RegisterFamily(NavCarouselFamily()); }
 

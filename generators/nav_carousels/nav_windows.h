@@ -11,7 +11,7 @@
 // fixes the preview holder, the item collector and the first word of the saved-settings
 // names (engine/edition.h).
 //
-// What the windows do beyond the engine's profile:
+// Everything is the engine's, from the profile:
 //   - opening writes the family's first sample picture into "编辑框8", whose probe fills the
 //     module width and height and the picture box;
 //   - choosing a slide count in "组合框7" shows the rows 1..n (labels, fields, "读取"
@@ -85,8 +85,7 @@ Text NavSaveStem(NavFamily family);       // "圆点轮播软件数据", ...; th
 // The window's profile on the generator engine.
 std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& window);
 
-// The package: the nine windows with their profiles and overlays, and the hooks "dot",
-// "bar" and "number" (the opening picture and the slide count).
+// The package: the nine windows with their profiles and overlays; no hook.
 GeneratorFamily NavCarouselFamily();
 
 // The window's own form: the common form with what its family and edition fix, as JSON

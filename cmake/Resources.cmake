@@ -74,7 +74,8 @@ endfunction()
 
 # vornel_generator_family(<library> REGISTER <function> [DEPS <lib>...]
 #                         FORMS <form>... TEMPLATES <folder>...)
-#   Declares the generator family of the current folder (generators/<folder>): its library,
+#   Declares the generator family of the current folder (generators/<folder>, which may be
+#   nested: "thumb_carousels/thumbnail"): its library,
 #   made of the folder's sources, with its forms (UTF-8 JSON) and its code templates (UTF-8 in
 #   the repository, embedded as GBK), all below resources/, carried by the library; and the
 #   function that registers its windows (in namespace vornel, no arguments). The program
@@ -96,9 +97,10 @@ function(vornel_generator_family library)
   if(TARGET ${resources})
     vornel_carry_resources(${library} ${resources})
   endif()
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/generators ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY VORNEL_FAMILY_FOLDERS ${folder})
   set_property(GLOBAL APPEND PROPERTY VORNEL_FAMILY_LIBRARIES ${library})
   set_property(GLOBAL APPEND PROPERTY VORNEL_FAMILY_REGISTRARS ${ARG_REGISTER})
-  set_property(GLOBAL PROPERTY VORNEL_FAMILY_LIBRARY_${folder} ${library})
+  string(REPLACE "/" "_" key ${folder})
+  set_property(GLOBAL PROPERTY VORNEL_FAMILY_LIBRARY_${key} ${library})
 endfunction()

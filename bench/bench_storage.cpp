@@ -1,6 +1,7 @@
 // The program's stored data at sizes a long-used copy reaches:
 //   - the image library opened and one row deleted, at 1,000 to 4,000 rows (both should
 //     grow linearly with the rows: the file is read once and written once);
+//   - a save of 71 fields, key by key and as one section;
 //   - GetSetting on a 10 MB settings file: the first read, and every call after it, which
 //     reads no file (the "file reads" counter stays 0).
 #include <benchmark/benchmark.h>
@@ -66,6 +67,27 @@ void BM_ImageLibraryDeleteRow(benchmark::State& state) {
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_ImageLibraryDeleteRow)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(30)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A save of 71 fields into a new saved-settings file: key by key (one synced write each),
+// and as one section (one synced write).
+void BM_SaveSeventyOneKeys(benchmark::State& state) {
+    test::TempDataDir dir;
+    const bool whole = state.range(0) == 1;
+    MakeDirectory(SettingsFolder());
+    int n = 0;
+    for (auto _ : state) {
+        const Text path = SettingsFolder() + T("\\save") + ValueToText(++n) + T(".ini");
+        std::vector<std::pair<Text, Text>> entries;
+        for (int k = 1; k <= kSettingsRecordValues; ++k) entries.emplace_back(ValueToText(k), T("http://img/") + ValueToText(k));
+        if (whole) {
+            WriteIniSection(path, SavedSettingsSection(), entries);
+        } else {
+            for (const auto& [key, value] : entries) WriteIniValue(path, SavedSettingsSection(), key, value);
+        }
+    }
+    state.SetLabel(whole ? "one section" : "key by key");
+}
+BENCHMARK(BM_SaveSeventyOneKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // About 10 MB of settings, the one asked for last.
 void WriteLargeSettings() {

@@ -202,13 +202,15 @@ struct Location {
     std::vector<std::size_t> keys;      // lines of the key in that section, in file order
 };
 
-Location Locate(std::string_view text, const std::vector<Line>& lines, const Names& names) {
+// `key` empty: only the section is looked for.
+Location Locate(std::string_view text, const std::vector<Line>& lines, std::string_view section,
+                std::string_view key) {
     Location where;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view content = text.substr(lines[i].begin, lines[i].end - lines[i].begin);
         const ParsedLine parsed = ParseLine(content);
         if (!where.header) {
-            if (parsed.kind == LineKind::kSection && NamesEqual(parsed.name, names.section)) {
+            if (parsed.kind == LineKind::kSection && NamesEqual(parsed.name, section)) {
                 where.header = i;
                 where.lastContent = i;
             }
@@ -216,10 +218,26 @@ Location Locate(std::string_view text, const std::vector<Line>& lines, const Nam
         }
         if (parsed.kind == LineKind::kSection) break;
         if (!Trim(content).empty()) where.lastContent = i;
-        if (parsed.kind == LineKind::kKey && NamesEqual(parsed.name, names.key)) where.keys.push_back(i);
+        if (!key.empty() && parsed.kind == LineKind::kKey && NamesEqual(parsed.name, key)) where.keys.push_back(i);
     }
     return where;
 }
+
+// A new section at the end of the text, on a line of its own.
+void AppendSection(std::string& text, std::string_view section, std::string_view body) {
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kLineEnd;
+    text += "[" + std::string(section) + "]" + std::string(kLineEnd);
+    text += body;
+}
+
+// One read-change-replace of a file: the writers' lock, held while the object lives, and
+// the file as it was read under it.
+struct FileEdit {
+    explicit FileEdit(const Text& file) : path(NativePath(file)), lock(path), read(ReadNativeFile(path)) {}
+    std::filesystem::path path;
+    WriteLock lock;
+    sys_detail::ReadResult read;
+};
 
 // At most kMaxValueBytes, never ending inside a double-byte character.
 std::string_view CapValue(std::string_view value) {
@@ -257,7 +275,7 @@ std::optional<Text> LookupIniValue(const Text& file, const Text& section, const 
     if (read.status != ReadStatus::kOk) return std::nullopt;
     const std::string_view text = read.bytes;
     const auto lines = SplitLines(text);
-    const Location where = Locate(text, lines, *names);
+    const Location where = Locate(text, lines, names->section, names->key);
     if (where.keys.empty()) return std::nullopt;
     const Line& line = lines[where.keys.front()];
     const ParsedLine parsed = ParseLine(text.substr(line.begin, line.end - line.begin));
@@ -296,14 +314,13 @@ bool WriteIniValue(const Text& file, const Text& section, const Text& key, const
     try {
         const auto names = CheckNames(section, key);
         if (!names) return false;
-        const auto path = NativePath(file);
-        const WriteLock lock(path);
-        const auto read = ReadNativeFile(path);
+        const FileEdit edit(file);
+        const auto& read = edit.read;
         // A file that is there but cannot be read is left alone rather than replaced.
         if (read.status == ReadStatus::kError) return false;
         std::string text = read.bytes;
         const auto lines = SplitLines(text);
-        const Location where = Locate(text, lines, *names);
+        const Location where = Locate(text, lines, names->section, names->key);
         const std::string_view firstLine = FirstLine(value);
 
         if (where.header && !where.keys.empty()) {
@@ -321,9 +338,7 @@ bool WriteIniValue(const Text& file, const Text& section, const Text& key, const
             else
                 text.insert(last.next, entry);
         } else {
-            if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kLineEnd;
-            text += "[" + names->section + "]" + std::string(kLineEnd);
-            text += names->key + "=" + std::string(firstLine) + std::string(kLineEnd);
+            AppendSection(text, names->section, names->key + "=" + std::string(firstLine) + std::string(kLineEnd));
         }
         return WriteFileBytes(file, text);
     } catch (...) {
@@ -335,14 +350,13 @@ bool RemoveIniEntry(const Text& file, const Text& section, const Text& key) {
     try {
         const auto names = CheckNames(section, key);
         if (!names) return false;
-        const auto path = NativePath(file);
-        const WriteLock lock(path);
-        const auto read = ReadNativeFile(path);
+        const FileEdit edit(file);
+        const auto& read = edit.read;
         if (read.status == ReadStatus::kError) return false;
         if (read.status == ReadStatus::kMissing) return true;
         std::string text = read.bytes;
         const auto lines = SplitLines(text);
-        const Location where = Locate(text, lines, *names);
+        const Location where = Locate(text, lines, names->section, names->key);
         if (where.keys.empty()) return true;
         // Every line of the key in its section goes, so that none of them reads back.
         for (auto it = where.keys.rbegin(); it != where.keys.rend(); ++it)
@@ -382,36 +396,22 @@ bool WriteIniSection(const Text& file, const Text& section, const std::vector<st
             if (!names) return false;
             body += names->key + "=" + std::string(FirstLine(value)) + std::string(kLineEnd);
         }
-        const auto path = NativePath(file);
-        const WriteLock lock(path);
-        const auto read = ReadNativeFile(path);
-        if (read.status == ReadStatus::kError) return false;
-        std::string text = read.bytes;
+        const FileEdit edit(file);
+        if (edit.read.status == ReadStatus::kError) return false;
+        std::string text = edit.read.bytes;
         const auto lines = SplitLines(text);
-        std::optional<std::size_t> header;
-        std::size_t lastContent = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string_view content = std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin);
-            const ParsedLine parsed = ParseLine(content);
-            if (!header) {
-                if (parsed.kind == LineKind::kSection && NamesEqual(parsed.name, *name)) header = lastContent = i;
-                continue;
-            }
-            if (parsed.kind == LineKind::kSection) break;
-            if (!Trim(content).empty()) lastContent = i;
-        }
-        if (!header) {
-            if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kLineEnd;
-            text += "[" + *name + "]" + std::string(kLineEnd) + body;
+        const Location where = Locate(text, lines, *name, {});
+        if (!where.header) {
+            AppendSection(text, *name, body);
             return WriteFileBytes(file, text);
         }
         // The header stays as the file spells it; what followed it up to the section's last
         // non-blank line becomes the entries, and the blank lines after that stay.
-        const Line& head = lines[*header];
+        const Line& head = lines[*where.header];
         std::string replaced = text.substr(0, head.next);
         if (head.next == head.end) replaced += kLineEnd;  // the header was the file's last line
         replaced += body;
-        replaced += std::string_view(text).substr(lines[lastContent].next);
+        replaced += std::string_view(text).substr(lines[where.lastContent].next);
         return WriteFileBytes(file, replaced);
     } catch (...) {
         return false;

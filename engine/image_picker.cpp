@@ -1,5 +1,10 @@
 #include "engine/image_picker.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "engine/exchange.h"
 #include "engine/field_behaviours.h"
 #include "platform/image/image.h"
@@ -31,37 +36,43 @@ class ImagePickerWindow : public ui::WindowHandler {
     ui::ControlRef Rows() const { return List(kList); }
 
     // Rows are listed while their values split into four pieces; reading stops at the first
-    // empty or missing key.
+    // empty or missing key. The file is read once.
     void LoadLibrary() {
         const ui::ControlRef list = Rows();
         list.ClearRows();
-        const Text file = ImageLibraryFile();
+        std::unordered_map<std::string, Text> byKey;
+        for (auto& [key, value] : ReadIniSection(ImageLibraryFile(), LibrarySection()))
+            byKey.emplace(key.bytes(), std::move(value));
         for (std::int64_t key = 1;; ++key) {
-            const Text value = ReadIniValue(file, LibrarySection(), ValueToText(key));
-            if (value.empty()) break;
-            const std::vector<Text> pieces = SplitText(value, T("|"));
+            const Text name = ValueToText(key);
+            const auto it = byKey.find(name.bytes());
+            if (it == byKey.end() || it->second.empty()) break;
+            const std::vector<Text> pieces = SplitText(it->second, T("|"));
             if (pieces.size() != 4) continue;
             const int row = list.InsertRow();
-            list.SetCell(row, 0, ValueToText(key));
+            list.SetCell(row, 0, name);
             for (int c = 0; c < 4; ++c) list.SetCell(row, c + 1, pieces[c]);
         }
     }
 
-    // Numbers the rows 1..N and writes them under those keys. False when the library could
+    // Numbers the rows 1..N and writes them as the library's whole section, in one write,
+    // so that no key of a row that moved up is left behind. False when the library could
     // not be written.
     bool WriteLibrary() {
         const ui::ControlRef list = Rows();
         const int count = list.RowCount();
-        for (int r = 0; r < count; ++r) list.SetCell(r, 0, ValueToText(r + 1));
-        const Text folder = ImageLibraryFolder();
-        bool written = IsDirectory(folder) || MakeDirectory(folder);
-        const Text file = ImageLibraryFile();
+        std::vector<std::pair<Text, Text>> entries;
+        entries.reserve(static_cast<std::size_t>(count));
         for (int r = 0; r < count; ++r) {
+            const Text key = ValueToText(r + 1);
+            list.SetCell(r, 0, key);
             Text value = list.Cell(r, 1);
             for (int c = 2; c < kColumns; ++c) value += T("|") + list.Cell(r, c);
-            written = WriteIniValue(file, LibrarySection(), list.Cell(r, 0), value) && written;
+            entries.emplace_back(key, std::move(value));
         }
-        return written;
+        const Text folder = ImageLibraryFolder();
+        const bool folderThere = IsDirectory(folder) || MakeDirectory(folder);
+        return WriteIniSection(ImageLibraryFile(), LibrarySection(), entries) && folderThere;
     }
 
     void ReportUnwritten() {
@@ -92,18 +103,7 @@ class ImagePickerWindow : public ui::WindowHandler {
         const int row = list.CurrentItem();
         if (row < 0 || row >= list.RowCount()) return;
         list.DeleteRow(row);
-        bool written = WriteLibrary();
-        // Keys after the last row held rows that have moved up: remove them, so that no stale
-        // copy reads back at the next start.
-        const Text file = ImageLibraryFile();
-        for (std::int64_t key = list.RowCount() + 1;; ++key) {
-            if (ReadIniValue(file, LibrarySection(), ValueToText(key)).empty()) break;
-            if (!RemoveIniEntry(file, LibrarySection(), ValueToText(key))) {
-                written = false;
-                break;
-            }
-        }
-        if (!written) ReportUnwritten();
+        if (!WriteLibrary()) ReportUnwritten();
     }
 
     void Find() {

@@ -1,5 +1,8 @@
 #include "engine/settings_reader.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/exchange.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
@@ -70,8 +73,13 @@ class SettingsReaderWindow : public ui::WindowHandler {
 }  // namespace
 
 Text SettingsCacheRecord(const std::array<Text, 71>& values) {
+    // Each value up to its first zero byte or line break, so that the record always splits
+    // into its 71 pieces however a value came to be.
     Text record;
-    for (const Text& v : values) record += v + T("\r\n");
+    for (const Text& v : values) {
+        const std::string& bytes = v.bytes();
+        record += Text(bytes.substr(0, bytes.find_first_of(std::string_view("\r\n\0", 3)))) + T("\r\n");
+    }
     return record;
 }
 

@@ -1,5 +1,6 @@
 // GIF and BMP, read by hand, and the decoding entry point.
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -23,10 +24,12 @@ bool SkipSubBlocks(const unsigned char* p, std::size_t n, std::size_t& pos, std:
     return false;
 }
 
-// Decodes GIF LZW data into palette indices, at most `count` of them.
-std::vector<std::uint8_t> DecodeLzw(const std::string& data, int minCodeSize, std::size_t count) {
-    std::vector<std::uint8_t> out;
-    out.reserve(count);
+// Decodes GIF LZW data into palette indices, handing each to `emit` (which returns false
+// to stop) until `count` indices were given. Nothing is kept but the code table, so the
+// memory used does not depend on what the data expands to.
+template <typename Emit>
+void DecodeLzw(const std::string& data, int minCodeSize, std::uint64_t count, Emit emit) {
+    std::uint64_t given = 0;
     const int clear = 1 << minCodeSize;
     const int eoi = clear + 1;
     std::array<std::uint16_t, 4096> prefix{};
@@ -40,7 +43,7 @@ std::vector<std::uint8_t> DecodeLzw(const std::string& data, int minCodeSize, st
     std::uint32_t bits = 0;
     int bitCount = 0;
     std::size_t at = 0;
-    while (out.size() < count) {
+    while (given < count) {
         while (bitCount < codeSize && at < data.size()) {
             bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[at++])) << bitCount;
             bitCount += 8;
@@ -58,7 +61,8 @@ std::vector<std::uint8_t> DecodeLzw(const std::string& data, int minCodeSize, st
         if (code == eoi) break;
         if (prev < 0) {
             if (code >= clear) break;  // the first code after a clear must be a colour
-            out.push_back(static_cast<std::uint8_t>(code));
+            ++given;
+            if (!emit(static_cast<std::uint8_t>(code))) return;
             prev = code;
             firstOfPrev = code;
             continue;
@@ -71,13 +75,16 @@ std::vector<std::uint8_t> DecodeLzw(const std::string& data, int minCodeSize, st
             cur = prev;
         }
         while (cur >= clear) {
-            if (cur == clear || cur == eoi || cur >= next || sp >= stack.size() - 1) return out;
+            if (cur == clear || cur == eoi || cur >= next || sp >= stack.size() - 1) return;
             stack[sp++] = suffix[static_cast<std::size_t>(cur)];
             cur = prefix[static_cast<std::size_t>(cur)];
         }
         stack[sp++] = static_cast<std::uint8_t>(cur);
         const int first = cur;
-        while (sp > 0 && out.size() < count) out.push_back(stack[--sp]);
+        while (sp > 0 && given < count) {
+            ++given;
+            if (!emit(stack[--sp])) return;
+        }
         if (next < 4096) {
             prefix[static_cast<std::size_t>(next)] = static_cast<std::uint16_t>(prev);
             suffix[static_cast<std::size_t>(next)] = static_cast<std::uint8_t>(first);
@@ -87,7 +94,6 @@ std::vector<std::uint8_t> DecodeLzw(const std::string& data, int minCodeSize, st
         prev = code;
         firstOfPrev = first;
     }
-    return out;
 }
 
 struct Channel {
@@ -176,10 +182,12 @@ bool DecodeGif(const Bytes& bytes, DecodedImage& out) {
     if (!ParseGif(bytes, g, true)) return false;
     const auto cw = static_cast<std::size_t>(g.screenWidth);
     const auto ch = static_cast<std::size_t>(g.screenHeight);
+    const auto fw = static_cast<std::size_t>(g.width);
+    const auto fh = static_cast<std::size_t>(g.height);
+    // The frame is bounded like the picture: its indices are as many as its pixels, however
+    // small the screen it is drawn on.
     if (static_cast<std::uint64_t>(cw) * ch > kMaxDecodedPixels) return false;
-    const std::size_t fw = static_cast<std::size_t>(g.width);
-    const std::size_t fh = static_cast<std::size_t>(g.height);
-    const std::vector<std::uint8_t> indices = DecodeLzw(g.data, g.minCodeSize, fw * fh);
+    if (static_cast<std::uint64_t>(fw) * fh > kMaxDecodedPixels) return false;
     out.width = g.screenWidth;
     out.height = g.screenHeight;
     out.rgba.assign(cw * ch * 4, 0);
@@ -196,17 +204,27 @@ bool DecodeGif(const Bytes& bytes, DecodedImage& out) {
     } else {
         for (std::size_t y = 0; y < fh; ++y) rowOf[y] = y;
     }
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        const std::size_t x = static_cast<std::size_t>(g.left) + i % fw;
-        const std::size_t y = static_cast<std::size_t>(g.top) + rowOf[i / fw];
-        const int index = indices[i];
-        if (x >= cw || y >= ch || index == g.transparent) continue;
-        std::uint8_t* dst = out.rgba.data() + (y * cw + x) * 4;
-        if (index < g.paletteSize) {
-            std::memcpy(dst, g.palette + index * 3, 3);
+    const auto left = static_cast<std::size_t>(g.left);
+    const auto top = static_cast<std::size_t>(g.top);
+    // Past this many rows of a plain frame nothing more lands on the screen.
+    const std::size_t visibleRows = top >= ch ? 0 : std::min(fh, ch - top);
+    if (!g.interlaced && (visibleRows == 0 || left >= cw)) return true;
+    std::size_t x = 0, r = 0;
+    DecodeLzw(g.data, g.minCodeSize, static_cast<std::uint64_t>(fw) * fh, [&](std::uint8_t index) {
+        const std::size_t px = left + x;
+        const std::size_t py = top + rowOf[r];
+        if (px < cw && py < ch && index != g.transparent) {
+            std::uint8_t* dst = out.rgba.data() + (py * cw + px) * 4;
+            if (index < g.paletteSize) std::memcpy(dst, g.palette + index * 3, 3);
+            dst[3] = 255;
         }
-        dst[3] = 255;
-    }
+        if (++x == fw) {
+            x = 0;
+            ++r;
+            if (!g.interlaced && r >= visibleRows) return false;
+        }
+        return true;
+    });
     return true;
 }
 

@@ -13,11 +13,12 @@
 
 #include "platform/sys/internal.h"
 #include "platform/sys/sys.h"
+#include "platform/text/gbk_scan.h"
 
 namespace vornel {
 
 namespace fs = std::filesystem;
-using sys_detail::CharLength;
+using gbk::CharLength;
 
 namespace {
 
@@ -154,12 +155,23 @@ bool WriteFileBytes(const Text& path, const Bytes& bytes) {
         std::string temp = (folder / (std::string(kTempPrefix) + "XXXXXX")).string();
         const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0) return false;
-        bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes);
+        // The bytes reach the disk before the name points at them, so a power loss leaves
+        // the old file or the new one, never an empty one.
+        bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
         ok = (::close(fd) == 0) && ok;
         // rename() replaces the name itself, so a link put there meanwhile is not followed.
         if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-        if (!ok) ::unlink(temp.c_str());
-        return ok;
+        if (!ok) {
+            ::unlink(temp.c_str());
+            return false;
+        }
+        // And the folder, so that the rename itself is kept.
+        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+        return true;
     } catch (...) {
         return false;
     }
@@ -230,7 +242,9 @@ std::vector<Text> ListFolder(const Text& pattern) {
         try {
             while (const dirent* entry = ::readdir(dir)) {
                 const std::string name = entry->d_name;
-                if (name == "." || name == ".." || name.rfind(kTempPrefix, 0) == 0) continue;
+                if (name == "." || name == ".." || name.rfind(kTempPrefix, 0) == 0 ||
+                    name == sys_detail::kIniLockName)
+                    continue;
                 // Only names that the program's paths can reach again: GBK-representable
                 // and without a backslash (which the path mapping turns into a separator).
                 if (name.find('\\') != std::string::npos) continue;

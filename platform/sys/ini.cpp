@@ -9,18 +9,26 @@
 //   - a value reads back at most kMaxValueBytes long; only its first line is ever written;
 //   - an edit changes only the lines it concerns, so the rest of the file stays byte for
 //     byte; new lines end in CRLF.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/sys/internal.h"
 #include "platform/sys/sys.h"
+#include "platform/text/gbk_scan.h"
 
 namespace vornel {
 
-using sys_detail::CharLength;
+using gbk::CharLength;
 using sys_detail::ReadNativeFile;
 using sys_detail::ReadStatus;
 
@@ -35,6 +43,38 @@ std::mutex& WriteMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
+// Held across one read-change-replace of a file: the in-process mutex, and an advisory
+// lock on the folder's lock file, so that two running copies of the program (which share
+// the data folder) do not lose each other's keys either. The lock file is never removed;
+// a folder that cannot hold one cannot take the new file either, so the write then simply
+// goes ahead under the in-process lock and fails on its own.
+class WriteLock {
+public:
+    explicit WriteLock(const std::filesystem::path& file) : guard_(WriteMutex()) {
+        std::filesystem::path folder = file.parent_path();
+        if (folder.empty()) folder = ".";
+        const std::filesystem::path lock = folder / std::string(sys_detail::kIniLockName);
+        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+        }
+    }
+    ~WriteLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    std::lock_guard<std::mutex> guard_;
+    int fd_ = -1;
+};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -136,7 +176,23 @@ std::optional<Names> CheckNames(const Text& section, const Text& key) {
             return std::nullopt;
     if (FindCharacter(s, ']', 0) != std::string_view::npos) return std::nullopt;
     if (FindCharacter(k, '=', 0) != std::string_view::npos) return std::nullopt;
+    // The lines as they would be written must read back under the same names: a lead byte
+    // at the end of a section name pairs with the "]" after it (a valid trail byte), so
+    // such a section could be written but never found again.
+    const std::string header = "[" + std::string(s) + "]";
+    const ParsedLine asSection = ParseLine(header);
+    if (asSection.kind != LineKind::kSection || asSection.name != s) return std::nullopt;
+    const std::string entry = std::string(k) + "=v";
+    const ParsedLine asKey = ParseLine(entry);
+    if (asKey.kind != LineKind::kKey || asKey.name != k) return std::nullopt;
     return Names{std::string(s), std::string(k)};
+}
+
+// One section name, checked the same way (with a key that always passes).
+std::optional<std::string> CheckSection(const Text& section) {
+    const auto names = CheckNames(section, Text(std::string("k")));
+    if (!names) return std::nullopt;
+    return names->section;
 }
 
 // Where a key stands in a file.
@@ -146,13 +202,15 @@ struct Location {
     std::vector<std::size_t> keys;      // lines of the key in that section, in file order
 };
 
-Location Locate(std::string_view text, const std::vector<Line>& lines, const Names& names) {
+// `key` empty: only the section is looked for.
+Location Locate(std::string_view text, const std::vector<Line>& lines, std::string_view section,
+                std::string_view key) {
     Location where;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view content = text.substr(lines[i].begin, lines[i].end - lines[i].begin);
         const ParsedLine parsed = ParseLine(content);
         if (!where.header) {
-            if (parsed.kind == LineKind::kSection && NamesEqual(parsed.name, names.section)) {
+            if (parsed.kind == LineKind::kSection && NamesEqual(parsed.name, section)) {
                 where.header = i;
                 where.lastContent = i;
             }
@@ -160,10 +218,26 @@ Location Locate(std::string_view text, const std::vector<Line>& lines, const Nam
         }
         if (parsed.kind == LineKind::kSection) break;
         if (!Trim(content).empty()) where.lastContent = i;
-        if (parsed.kind == LineKind::kKey && NamesEqual(parsed.name, names.key)) where.keys.push_back(i);
+        if (!key.empty() && parsed.kind == LineKind::kKey && NamesEqual(parsed.name, key)) where.keys.push_back(i);
     }
     return where;
 }
+
+// A new section at the end of the text, on a line of its own.
+void AppendSection(std::string& text, std::string_view section, std::string_view body) {
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kLineEnd;
+    text += "[" + std::string(section) + "]" + std::string(kLineEnd);
+    text += body;
+}
+
+// One read-change-replace of a file: the writers' lock, held while the object lives, and
+// the file as it was read under it.
+struct FileEdit {
+    explicit FileEdit(const Text& file) : path(NativePath(file)), lock(path), read(ReadNativeFile(path)) {}
+    std::filesystem::path path;
+    WriteLock lock;
+    sys_detail::ReadResult read;
+};
 
 // At most kMaxValueBytes, never ending inside a double-byte character.
 std::string_view CapValue(std::string_view value) {
@@ -175,6 +249,13 @@ std::string_view CapValue(std::string_view value) {
         i += n;
     }
     return value.substr(0, i);
+}
+
+// A value as it reads back: up to its first zero byte (the rest of the line is not part
+// of it, as in a C string), without the blanks then at its end, capped.
+std::string_view ValueAsRead(std::string_view raw) {
+    const std::size_t zero = raw.find('\0');
+    return CapValue(Trim(raw.substr(0, zero)));
 }
 
 // The value's first line; a zero byte ends it too.
@@ -194,12 +275,29 @@ std::optional<Text> LookupIniValue(const Text& file, const Text& section, const 
     if (read.status != ReadStatus::kOk) return std::nullopt;
     const std::string_view text = read.bytes;
     const auto lines = SplitLines(text);
-    const Location where = Locate(text, lines, *names);
+    const Location where = Locate(text, lines, names->section, names->key);
     if (where.keys.empty()) return std::nullopt;
     const Line& line = lines[where.keys.front()];
     const ParsedLine parsed = ParseLine(text.substr(line.begin, line.end - line.begin));
-    return Text(std::string(CapValue(parsed.value)));
+    return Text(std::string(ValueAsRead(parsed.value)));
 }
+
+std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text, std::string_view section) {
+    std::vector<std::pair<std::string, Text>> entries;
+    bool inside = false;
+    for (const Line& line : SplitLines(text)) {
+        const ParsedLine parsed = ParseLine(text.substr(line.begin, line.end - line.begin));
+        if (parsed.kind == LineKind::kSection) {
+            if (inside) break;
+            inside = NamesEqual(parsed.name, section);
+        } else if (inside && parsed.kind == LineKind::kKey && !parsed.name.empty()) {
+            entries.emplace_back(std::string(parsed.name), Text(std::string(ValueAsRead(parsed.value))));
+        }
+    }
+    return entries;
+}
+
+std::string FoldName(std::string_view name) { return gbk::FoldAsciiCase(name); }
 
 }  // namespace sys_detail
 
@@ -216,13 +314,13 @@ bool WriteIniValue(const Text& file, const Text& section, const Text& key, const
     try {
         const auto names = CheckNames(section, key);
         if (!names) return false;
-        std::lock_guard lock(WriteMutex());
-        const auto read = ReadNativeFile(NativePath(file));
+        const FileEdit edit(file);
+        const auto& read = edit.read;
         // A file that is there but cannot be read is left alone rather than replaced.
         if (read.status == ReadStatus::kError) return false;
         std::string text = read.bytes;
         const auto lines = SplitLines(text);
-        const Location where = Locate(text, lines, *names);
+        const Location where = Locate(text, lines, names->section, names->key);
         const std::string_view firstLine = FirstLine(value);
 
         if (where.header && !where.keys.empty()) {
@@ -240,9 +338,7 @@ bool WriteIniValue(const Text& file, const Text& section, const Text& key, const
             else
                 text.insert(last.next, entry);
         } else {
-            if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kLineEnd;
-            text += "[" + names->section + "]" + std::string(kLineEnd);
-            text += names->key + "=" + std::string(firstLine) + std::string(kLineEnd);
+            AppendSection(text, names->section, names->key + "=" + std::string(firstLine) + std::string(kLineEnd));
         }
         return WriteFileBytes(file, text);
     } catch (...) {
@@ -254,18 +350,69 @@ bool RemoveIniEntry(const Text& file, const Text& section, const Text& key) {
     try {
         const auto names = CheckNames(section, key);
         if (!names) return false;
-        std::lock_guard lock(WriteMutex());
-        const auto read = ReadNativeFile(NativePath(file));
+        const FileEdit edit(file);
+        const auto& read = edit.read;
         if (read.status == ReadStatus::kError) return false;
         if (read.status == ReadStatus::kMissing) return true;
         std::string text = read.bytes;
         const auto lines = SplitLines(text);
-        const Location where = Locate(text, lines, *names);
+        const Location where = Locate(text, lines, names->section, names->key);
         if (where.keys.empty()) return true;
         // Every line of the key in its section goes, so that none of them reads back.
         for (auto it = where.keys.rbegin(); it != where.keys.rend(); ++it)
             text.erase(lines[*it].begin, lines[*it].next - lines[*it].begin);
         return WriteFileBytes(file, text);
+    } catch (...) {
+        return false;
+    }
+}
+
+std::vector<std::pair<Text, Text>> ReadIniSection(const Text& file, const Text& section) {
+    try {
+        const auto name = CheckSection(section);
+        if (!name) return {};
+        const auto read = ReadNativeFile(NativePath(file));
+        if (read.status != ReadStatus::kOk) return {};
+        std::vector<std::pair<Text, Text>> entries;
+        std::vector<std::pair<std::string, Text>> all = sys_detail::ParseIniSection(read.bytes, *name);
+        std::unordered_set<std::string> taken;  // folded names: the first key of a name counts
+        for (auto& [key, value] : all)
+            if (taken.insert(sys_detail::FoldName(key)).second) entries.emplace_back(Text(std::move(key)), std::move(value));
+        return entries;
+    } catch (...) {
+        return {};
+    }
+}
+
+bool WriteIniSection(const Text& file, const Text& section, const std::vector<std::pair<Text, Text>>& entries) {
+    try {
+        const auto name = CheckSection(section);
+        if (!name) return false;
+        // Every key must be one the reader finds again; the body is built before the file
+        // is touched.
+        std::string body;
+        for (const auto& [key, value] : entries) {
+            const auto names = CheckNames(section, key);
+            if (!names) return false;
+            body += names->key + "=" + std::string(FirstLine(value)) + std::string(kLineEnd);
+        }
+        const FileEdit edit(file);
+        if (edit.read.status == ReadStatus::kError) return false;
+        std::string text = edit.read.bytes;
+        const auto lines = SplitLines(text);
+        const Location where = Locate(text, lines, *name, {});
+        if (!where.header) {
+            AppendSection(text, *name, body);
+            return WriteFileBytes(file, text);
+        }
+        // The header stays as the file spells it; what followed it up to the section's last
+        // non-blank line becomes the entries, and the blank lines after that stay.
+        const Line& head = lines[*where.header];
+        std::string replaced = text.substr(0, head.next);
+        if (head.next == head.end) replaced += kLineEnd;  // the header was the file's last line
+        replaced += body;
+        replaced += std::string_view(text).substr(lines[where.lastContent].next);
+        return WriteFileBytes(file, replaced);
     } catch (...) {
         return false;
     }

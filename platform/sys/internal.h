@@ -6,17 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/text/text.h"
 
 namespace vornel::sys_detail {
 
-// Bytes of the GBK character starting at index i: 2 for a lead byte followed by another
-// byte, else 1.
-inline std::size_t CharLength(std::string_view gbk, std::size_t i) {
-    const unsigned char c = static_cast<unsigned char>(gbk[i]);
-    return (c >= 0x81 && c <= 0xFE && i + 1 < gbk.size()) ? 2 : 1;
-}
+// The lock file that INI writers of one folder share across processes. Folder listings
+// leave it out.
+inline constexpr std::string_view kIniLockName = ".vornel-ini.lock";
 
 // Outcome of reading a whole file: missing is not an error (it reads as empty), anything
 // else that stops the read is.
@@ -30,6 +29,12 @@ ReadResult ReadNativeFile(const std::filesystem::path& path);
 // The value of a key when the file, section and key exist (an empty value included);
 // nullopt otherwise or for names that cannot be keys.
 std::optional<Text> LookupIniValue(const Text& file, const Text& section, const Text& key);
+
+// The key lines of the first section named `section` in an INI text, in file order (a name
+// may come more than once), each value as it reads back.
+std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text, std::string_view section);
+// A name as names are compared: ASCII letters folded to lower case.
+std::string FoldName(std::string_view name);
 
 // The user's home folder: $HOME, else the password database; empty when unknown.
 std::filesystem::path HomeDirectory();

@@ -1,4 +1,6 @@
 // Settings (built-in defaults, the settings file, test overrides) and the clock.
+#include <sys/stat.h>
+
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -51,6 +53,87 @@ Overrides& TestOverrides() {
     return overrides;
 }
 
+// The settings file's section as last read, with what identified the file then. The file is
+// read again only when it is another file or was changed (size, times or inode differ).
+struct FileStamp {
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    friend bool operator==(const FileStamp& a, const FileStamp& b) {
+        return a.present == b.present && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+               a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
+               a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
+    }
+};
+
+FileStamp StampOf(const std::filesystem::path& path) {
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return stamp;
+    stamp.present = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+bool RecentlyChanged(const FileStamp& stamp) {
+    if (!stamp.present) return false;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto nanos = [](const timespec& t) { return static_cast<long double>(t.tv_sec) * 1e9L + t.tv_nsec; };
+    constexpr long double kWindow = 50e6L;  // 50 ms
+    return nanos(now) - nanos(stamp.modified) < kWindow || nanos(now) - nanos(stamp.changed) < kWindow;
+}
+
+struct SettingsFileCache {
+    std::mutex mutex;
+    bool loaded = false;
+    std::filesystem::path path;
+    FileStamp stamp;
+    std::map<std::string, Text, std::less<>> values;  // by folded name; the first key of a name
+    std::size_t reads = 0;
+};
+
+SettingsFileCache& FileCache() {
+    static SettingsFileCache cache;
+    return cache;
+}
+
+// The value of `name` in the settings file, reading the file only when it changed.
+std::optional<Text> SettingFromFile(const std::string& name) {
+    const Text file = GetProgramDirectory() + Text("\\") + Text(std::string(kSettingsFileName));
+    const std::filesystem::path path = NativePath(file);
+    SettingsFileCache& cache = FileCache();
+    std::lock_guard lock(cache.mutex);
+    const FileStamp stamp = StampOf(path);
+    if (!cache.loaded || cache.path != path || !(cache.stamp == stamp)) {
+        cache.values.clear();
+        cache.loaded = false;
+        const auto read = sys_detail::ReadNativeFile(path);
+        ++cache.reads;
+        if (read.status == sys_detail::ReadStatus::kOk) {
+            for (auto& [key, value] : sys_detail::ParseIniSection(read.bytes, kSettingsSection))
+                cache.values.emplace(sys_detail::FoldName(key), std::move(value));
+        } else if (read.status == sys_detail::ReadStatus::kError) {
+            return std::nullopt;  // tried again at the next call
+        }
+        // A file changed while it was read is read again at the next call, and so is one
+        // changed just now: a second change within the file system's timestamp granularity
+        // could keep size and times as they are.
+        cache.loaded = StampOf(path) == stamp && !RecentlyChanged(stamp);
+        cache.path = path;
+        cache.stamp = stamp;
+    }
+    if (auto it = cache.values.find(sys_detail::FoldName(name)); it != cache.values.end()) return it->second;
+    return std::nullopt;
+}
+
 struct Clock {
     std::mutex mutex;
     std::function<DateTime()> replacement;
@@ -72,15 +155,19 @@ Text GetSetting(const std::string& name) {
         }
         for (const SettingDefault& setting : kSettingDefaults) {
             if (setting.name != name) continue;
-            const Text file = GetProgramDirectory() + Text("\\") + Text(std::string(kSettingsFileName));
-            if (auto value = sys_detail::LookupIniValue(file, Text(std::string(kSettingsSection)), Text(name)))
-                return *value;
+            if (auto value = SettingFromFile(name)) return *value;
             return Text::FromUtf8(setting.value);
         }
         return {};
     } catch (...) {
         return {};
     }
+}
+
+std::size_t SettingsFileReadsForTests() {
+    SettingsFileCache& cache = FileCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.reads;
 }
 
 void SetSettingForTests(const std::string& name, std::optional<Text> value) {

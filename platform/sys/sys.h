@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -61,6 +62,10 @@ bool MakeDirectory(const Text& path);
 std::vector<Text> ListFolder(const Text& pattern);
 
 // --- INI profiles, as the Windows profile functions behave --------------------------------
+// A value reads back up to its first zero byte. Names the reader could not find again (a
+// lead byte at the end of a section name would pair with the "]" after it) are refused on
+// write. Writers of one file take turns, also across processes (an advisory lock on a
+// lock file in the file's folder).
 
 // The value of `key` in `section`, up to its first line break and at most 10,239 bytes;
 // `defaultValue` when the file, section or key is missing. Names match ignoring ASCII case.
@@ -72,12 +77,23 @@ Text ReadIniValue(const Text& file, const Text& section, const Text& key,
 bool WriteIniValue(const Text& file, const Text& section, const Text& key, const Text& value);
 // Removes one key; true when the file could be written (also when the key was absent).
 bool RemoveIniEntry(const Text& file, const Text& section, const Text& key);
+// A whole section in one read: its keys in file order (the first of a name only), each
+// value as ReadIniValue gives it. Empty when the file or section is missing.
+std::vector<std::pair<Text, Text>> ReadIniSection(const Text& file, const Text& section);
+// Replaces a section's keys in one write: the section (created at the end of the file when
+// missing) then holds exactly `entries`, in that order, each up to its value's first line
+// break; the header keeps its spelling and the rest of the file stays byte for byte. False
+// when a name cannot be a key or the file cannot be written (the file is then unchanged).
+bool WriteIniSection(const Text& file, const Text& section, const std::vector<std::pair<Text, Text>>& entries);
 
 // --- Settings: addresses and limits left to us -------------------------------------------
 
 // Built-in defaults, overridden by "<data folder>/settings.ini", section "settings", key =
-// the setting's name. Unknown names give an empty text.
+// the setting's name. Unknown names give an empty text. The file is read once and again
+// only when it changed.
 Text GetSetting(const std::string& name);
+// How many times the settings file was read so far (for tests and benchmarks).
+std::size_t SettingsFileReadsForTests();
 // For tests: sets (or with nullopt, forgets) an override that wins over file and default.
 void SetSettingForTests(const std::string& name, std::optional<Text> value);
 

@@ -96,6 +96,23 @@ TEST_F(SettingsReaderTest, EveryRecordHasSeventyOneLineEndsAlsoWhenEmpty) {
     EXPECT_EQ(SplitText(SettingsCacheRecord(values), T("\r\n")).size(), 71u);
 }
 
+// A zero byte inside a saved value ends that value; the record keeps its 71 pieces, so the
+// waiting window fills every field.
+TEST_F(SettingsReaderTest, AZeroByteInASavedValueEndsOnlyThatValue) {
+    ASSERT_TRUE(WriteFileBytes(SettingsFolder() + T("\\zero.ini"),
+                               T("[软件数据]\r\n").bytes() + std::string("1=v1\r\n2=v2\r\n3=v3\0x\r\n4=v4\r\n", 26)));
+    ui::WindowRef r = d.Load("SettingsReader");
+    ASSERT_TRUE(d.DoubleClickRow(r["超级列表框1"], 0));
+    EXPECT_EQ(Cache(), Record({"v1", "v2", "v3", "v4"}));
+    EXPECT_EQ(CrlfPieceCount(ReadExchangeText(SettingsCacheFile())), T("71"));
+    // However a value came to be, the record has its 71 pieces.
+    std::array<Text, 71> values;
+    values[0] = Text(std::string("a\0b", 3));
+    values[1] = T("c\r\nd");
+    EXPECT_EQ(SplitText(SettingsCacheRecord(values), T("\r\n")).size(), 71u);
+    EXPECT_EQ(SettingsCacheRecord(values).bytes().substr(0, 6), "a\r\nc\r\n");
+}
+
 TEST_F(SettingsReaderTest, ALoadWaitingInAGeneratorIsFilledByADoubleClick) {
     Saved("源码甲.ini", {"1", "2", "<p>甲</p>"});
     Saved("源码乙.ini", {"3", "4", "<p>乙</p>"});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -324,6 +327,133 @@ TEST_F(IniTest, WritersOnSeveralThreadsLoseNoKey) {
     for (int t = 0; t < kThreads; ++t)
         for (int k = 0; k < kKeys; ++k)
             EXPECT_EQ(ReadIniValue(file, T("s"), Text(std::to_string(t * kKeys + k))), Text("v" + std::to_string(k)));
+}
+
+// Names whose last byte is a lead byte, and "[", "]", "=" after lead bytes: each is refused
+// on write, or written once and read back exactly; a second write replaces the line.
+TEST_F(IniTest, NamesWithLoneLeadBytesAreRefusedOrReadBackExactly) {
+    struct Case {
+        std::string section, key;
+        const char* file;  // after two writes (v1, then v2); nullptr: both refused
+    };
+    const Case cases[] = {
+        // A key's lead byte before "=" (not a trail byte) is a character of its own.
+        {"s", "k\x81", "[s]\r\nk\x81=v2\r\n"},
+        {"s", "\x81", "[s]\r\n\x81=v2\r\n"},
+        {"s", "k\xFE", "[s]\r\nk\xFE=v2\r\n"},
+        {"s", "k\x81 ", "[s]\r\nk\x81=v2\r\n"},
+        // "]" and "[" are trail bytes: they pair with the lead byte before them.
+        {"s", "k\x81]", "[s]\r\nk\x81]=v2\r\n"},
+        {"s", "\x81[k", "[s]\r\n\x81[k=v2\r\n"},
+        {"s\x81]", "k", "[s\x81]]\r\nk=v2\r\n"},
+        {"s\x81[", "k", "[s\x81[]\r\nk=v2\r\n"},
+        // A lead byte then a byte that is no trail byte: both stand alone.
+        {"s", "k\x81\x7F", "[s]\r\nk\x81\x7F=v2\r\n"},
+        {"s\x81\x20t", "k", "[s\x81\x20t]\r\nk=v2\r\n"},
+        // A section name ending in a lead byte would pair with its own "]".
+        {"s\x81", "k", nullptr},
+        {"\x81", "k", nullptr},
+        {"s\x81 ", "k", nullptr},
+        {"s\xFE", "k", nullptr},
+        // "=" after a lead byte is still "=".
+        {"s", "k\x81=x", nullptr},
+        {"s", "\x81=", nullptr},
+        // After a lone lead byte, "]" stands alone and cannot be part of a section name.
+        {"s\x81\x7F]x", "k", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.section) + "/" + testing::PrintToString(c.key));
+        std::filesystem::remove(Native("lead.ini"));
+        const bool first = WriteIniValue(File("lead.ini"), Text(c.section), Text(c.key), T("v1"));
+        const bool second = WriteIniValue(File("lead.ini"), Text(c.section), Text(c.key), T("v2"));
+        if (!c.file) {
+            EXPECT_FALSE(first);
+            EXPECT_FALSE(second);
+            EXPECT_FALSE(std::filesystem::exists(Native("lead.ini")));
+            continue;
+        }
+        EXPECT_TRUE(first);
+        EXPECT_TRUE(second);
+        EXPECT_EQ(Slurp(Native("lead.ini")), c.file);
+        EXPECT_EQ(ReadIniValue(File("lead.ini"), Text(c.section), Text(c.key), T("default")), T("v2"));
+        ASSERT_TRUE(RemoveIniEntry(File("lead.ini"), Text(c.section), Text(c.key)));
+        EXPECT_EQ(ReadIniValue(File("lead.ini"), Text(c.section), Text(c.key), T("default")), T("default"));
+    }
+}
+
+// A file written elsewhere with a lone lead byte before "=" or "]" reads as its bytes say.
+TEST_F(IniTest, LoneLeadBytesInAFileDoNotHideItsStructure) {
+    Spit(Native("hand.ini"), "[a\x81\x7F]\r\nk\x81=1\r\n\x81\x3D=2\r\n[b]\r\nk=3\r\n");
+    EXPECT_EQ(ReadIniValue(File("hand.ini"), Gbk("a\x81\x7F"), Gbk("k\x81")), T("1"));
+    EXPECT_EQ(ReadIniValue(File("hand.ini"), Gbk("a\x81\x7F"), Gbk("\x81")), T("=2"));
+    EXPECT_EQ(ReadIniValue(File("hand.ini"), T("b"), T("k")), T("3"));
+}
+
+// A zero byte ends a value where it stands; the keys around it read as they are.
+TEST_F(IniTest, ValueEndsAtItsFirstZeroByte) {
+    Spit(Native("zero.ini"), std::string("[s]\r\n1=v1\r\n3=v3\0x\r\n4= \0\r\n5=a \0b\r\n6=v6\r\n", 37));
+    EXPECT_EQ(ReadIniValue(File("zero.ini"), T("s"), T("1")), T("v1"));
+    EXPECT_EQ(ReadIniValue(File("zero.ini"), T("s"), T("3")), T("v3"));
+    EXPECT_EQ(ReadIniValue(File("zero.ini"), T("s"), T("4"), T("d")), Text());
+    EXPECT_EQ(ReadIniValue(File("zero.ini"), T("s"), T("5")), T("a"));
+    EXPECT_EQ(ReadIniValue(File("zero.ini"), T("s"), T("6")), T("v6"));
+    const auto all = ReadIniSection(File("zero.ini"), T("s"));
+    EXPECT_EQ(all, (std::vector<std::pair<Text, Text>>{
+                       {T("1"), T("v1")}, {T("3"), T("v3")}, {T("4"), Text()}, {T("5"), T("a")}, {T("6"), T("v6")}}));
+}
+
+TEST_F(IniTest, SectionReadAndWrittenWhole) {
+    using Entries = std::vector<std::pair<Text, Text>>;
+    // A missing file, then a section in the middle of a file kept byte for byte around it.
+    ASSERT_TRUE(WriteIniSection(File("whole.ini"), T("lib"), Entries{{T("1"), T("a")}, {T("2"), T("b\r\nc")}}));
+    EXPECT_EQ(Slurp(Native("whole.ini")), "[lib]\r\n1=a\r\n2=b\r\n");
+    Spit(Native("whole.ini"), "; top\n[x]\n1=keep\n [LIB] \n1=old\n; note\n3=gone\n\n\n[y]\n1=also");
+    ASSERT_TRUE(WriteIniSection(File("whole.ini"), T("lib"), Entries{{T("1"), T("n1")}, {T("2"), T("n2")}}));
+    EXPECT_EQ(Slurp(Native("whole.ini")), "; top\n[x]\n1=keep\n [LIB] \n1=n1\r\n2=n2\r\n\n\n[y]\n1=also");
+    EXPECT_EQ(ReadIniSection(File("whole.ini"), T("Lib")), (Entries{{T("1"), T("n1")}, {T("2"), T("n2")}}));
+    // A header on the last line without a break; an empty section.
+    Spit(Native("end.ini"), "[a]\r\n1=x\r\n[lib]");
+    ASSERT_TRUE(WriteIniSection(File("end.ini"), T("lib"), Entries{{T("1"), T("v")}}));
+    EXPECT_EQ(Slurp(Native("end.ini")), "[a]\r\n1=x\r\n[lib]\r\n1=v\r\n");
+    ASSERT_TRUE(WriteIniSection(File("end.ini"), T("lib"), Entries{}));
+    EXPECT_EQ(Slurp(Native("end.ini")), "[a]\r\n1=x\r\n[lib]\r\n");
+    // The first key of a name counts, as for ReadIniValue.
+    Spit(Native("dup.ini"), "[s]\r\nk=1\r\nK=2\r\nj=3\r\n");
+    EXPECT_EQ(ReadIniSection(File("dup.ini"), T("s")), (Entries{{T("k"), T("1")}, {T("j"), T("3")}}));
+    // A name that could not be read back refuses the whole write.
+    const std::string before = Slurp(Native("end.ini"));
+    EXPECT_FALSE(WriteIniSection(File("end.ini"), T("lib"), Entries{{T("1"), T("v")}, {T("a=b"), T("v")}}));
+    EXPECT_FALSE(WriteIniSection(File("end.ini"), Gbk("lib\x81"), Entries{{T("1"), T("v")}}));
+    EXPECT_EQ(Slurp(Native("end.ini")), before);
+}
+
+// Two processes (two running copies of the program) writing keys into one file at once.
+TEST_F(IniTest, WritersInTwoProcessesLoseNoKey) {
+    const Text file = File("processes.ini");
+    constexpr int kKeys = 100;
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        children[p] = ::fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            bool ok = true;
+            for (int k = 0; k < kKeys; ++k)
+                ok = WriteIniValue(file, T("s"), Text(std::to_string(p * kKeys + k)), Text("v" + std::to_string(k))) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const auto all = ReadIniSection(file, T("s"));
+    EXPECT_EQ(all.size(), 2u * kKeys);
+    for (int p = 0; p < 2; ++p)
+        for (int k = 0; k < kKeys; ++k)
+            EXPECT_EQ(ReadIniValue(file, T("s"), Text(std::to_string(p * kKeys + k))), Text("v" + std::to_string(k)));
+    // The lock file is no saved file: listings leave it out.
+    EXPECT_EQ(ListFolder(GetProgramDirectory() + T("\\*.*")), (std::vector<Text>{T("processes.ini")}));
 }
 
 }  // namespace

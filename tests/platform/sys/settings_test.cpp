@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -64,6 +65,29 @@ TEST_F(SettingsTest, SettingsFileOverridesDefaults) {
     EXPECT_EQ(GetSetting("BackOfficeUrl"), Text());
     EXPECT_EQ(GetSetting("HttpConnectTimeoutSeconds"), Text("5"));
     EXPECT_EQ(GetSetting("NotASetting"), Text());
+}
+
+// The file is read once; a changed file (in place or replaced) is read again.
+TEST_F(SettingsTest, FileIsReadOnceAndAgainOnlyWhenChanged) {
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(120)); };
+    WriteSettingsFile("[settings]\r\nMakerServerAddress=http://one/\r\n");
+    settle();
+    EXPECT_EQ(GetSetting("MakerServerAddress"), Text("http://one/"));
+    const std::size_t reads = SettingsFileReadsForTests();
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(GetSetting("MakerServerAddress"), Text("http://one/"));
+        EXPECT_EQ(GetSetting("HttpConnectTimeoutSeconds"), Text("5"));
+    }
+    EXPECT_EQ(SettingsFileReadsForTests(), reads);
+    // The same size, written in place.
+    WriteSettingsFile("[settings]\r\nMakerServerAddress=http://two/\r\n");
+    EXPECT_EQ(GetSetting("MakerServerAddress"), Text("http://two/"));
+    // Replaced through a new file, as the program writes files.
+    ASSERT_TRUE(WriteIniValue(GetProgramDirectory() + T("\\settings.ini"), T("settings"), T("MakerServerAddress"),
+                              T("http://three/")));
+    EXPECT_EQ(GetSetting("MakerServerAddress"), Text("http://three/"));
+    ASSERT_TRUE(DeleteFile(GetProgramDirectory() + T("\\settings.ini")));
+    EXPECT_EQ(GetSetting("MakerServerAddress"), Text());
 }
 
 TEST_F(SettingsTest, TestOverrideWinsAndCanBeForgotten) {

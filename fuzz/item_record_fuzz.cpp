@@ -1,0 +1,20 @@
+// Item records and picked addresses as the pollers read them from the exchange files.
+// Input: the file's bytes. The piece count the pollers compare agrees with the pieces.
+#include "fuzz/fuzz_support.h"
+
+#include "engine/exchange.h"
+
+using namespace vornel;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)fuzz::DataRoot();
+    const std::string bytes = fuzz::Whole(data, size);
+    if (!WriteFileBytes(ItemPickFile(), bytes)) std::abort();
+    const Text record = ReadExchangeText(ItemPickFile());
+    // An exchange text ends at its first zero byte.
+    fuzz::Expect(record.bytes() == bytes.substr(0, bytes.find('\0')));
+    const std::vector<Text> lines = SplitText(record, T("\r\n"));
+    fuzz::Expect(CrlfPieceCount(record) == ValueToText(static_cast<std::int64_t>(lines.size())));
+    DeleteFile(ItemPickFile());
+    return 0;
+}

@@ -20,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/sys/sys.h"
 
@@ -79,11 +80,9 @@ bool WriteCertificate(const fs::path& certFile, const fs::path& keyFile) {
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, c, c, nullptr, nullptr, 0);
-    for (const char* ext : {"subjectAltName=IP:127.0.0.1", "basicConstraints=critical,CA:TRUE"}) {
-        const std::string line(ext);
-        const std::size_t eq = line.find('=');
-        X509_EXTENSION* made =
-            X509V3_EXT_conf(nullptr, &ctx, line.substr(0, eq).c_str(), line.substr(eq + 1).c_str());
+    for (const auto& [name, value] : {std::pair{"subjectAltName", "IP:127.0.0.1"},
+                                      std::pair{"basicConstraints", "critical,CA:TRUE"}}) {
+        X509_EXTENSION* made = X509V3_EXT_conf(nullptr, &ctx, name, value);
         const bool added = made && X509_add_ext(c, made, -1) == 1;
         X509_EXTENSION_free(made);
         if (!added) return false;

@@ -8,50 +8,41 @@
 //   stand_in.png         the window "店招全屏" opens there (not built yet: its stand-in),
 //   full_screen.png      the window "通用全屏" opens on "专业全屏" (the real generator),
 // and ends; without it the program stays for the user.
-#include <QPixmap>
-#include <QString>
 #include <QTimer>
-#include <QWidget>
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "app/shell.h"
-#include "app/shot/shot_support.h"
+#include "app/shot/shot_env.h"
 #include "app/skin/qt/qt_skin.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"
-#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/qt/qt_shot.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
-#include "support/temp_dir.h"
 
 namespace {
 
 using namespace vornel;
 
-bool Save(const ui::WindowRef& w, const std::string& file) {
-    return shot::SaveWindowPicture("vornel_main_window_shot", w, file);
-}
+constexpr char kProgram[] = "vornel_main_window_shot";
 
 // Clicks the controls of the main window one after the other, then saves it.
 void ClickThenSave(const std::vector<const char*>& controls, const std::string& file) {
     const ui::WindowRef main = ui::FindWindow(app::kMainWindow);
     for (const char* name : controls) ui::input::Click(main[name]);
-    Save(main, file);
+    qt::SaveWindowPicture(kProgram, main, file);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    test::TempDataDir data;
-    ::chmod(data.root().c_str(), 0700);
-    ::chmod((data.root() / "run").c_str(), 0700);
+    const shot::DataFolder data;
+    if (data.root().empty()) return 1;
     WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
     // The generators' sample pictures would be fetched from the marketplace's host.
     SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
@@ -73,8 +64,8 @@ int main(int argc, char** argv) {
             ui::input::Click(main["专业全屏"]);
             ui::input::Click(main["图形按钮2"]);  // "通用全屏"
             QTimer::singleShot(800, [out] {
-                Save(ui::FindWindow("BasicSignFullScreen"), out + "/stand_in.png");
-                Save(ui::FindWindow(kFullScreenModulePro), out + "/full_screen.png");
+                qt::SaveWindowPicture(kProgram, ui::FindWindow("BasicSignFullScreen"), out + "/stand_in.png");
+                qt::SaveWindowPicture(kProgram, ui::FindWindow(kFullScreenModulePro), out + "/full_screen.png");
                 for (const std::string& id : ui::RegisteredWindows())
                     if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
             });

@@ -7,52 +7,26 @@
 //   download.png   the progress page during the download,
 // and ends; without it the window stays for the user until it is closed.
 #include <QTimer>
-#include <QWidget>
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 
-#include "app/shot/shot_support.h"
+#include "app/shot/shot_env.h"
 #include "app/skin/qt/qt_skin.h"
 #include "app/update/update.h"
 #include "app/update/update_windows.h"
-#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/qt/qt_shot.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
-#include "support/loopback_server.h"
-#include "support/temp_dir.h"
 
 namespace {
 
 using namespace vornel;
 
+constexpr char kProgram[] = "vornel_update_prompt_shot";
 constexpr std::size_t kPackageSize = 2000000;
-
-// The package's bytes up to a gate that opens once the program is done.
-struct HeldPackage {
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::size_t gate = kPackageSize * 45 / 100;
-    bool released = false;
-    std::string bytes = std::string(kPackageSize, 'p');
-
-    void Release() {
-        std::lock_guard lock(mutex);
-        released = true;
-        cv.notify_all();
-    }
-};
-
-bool Save(const ui::WindowRef& w, const std::string& file) {
-    return shot::SaveWindowPicture("vornel_update_prompt_shot", w, file);
-}
 
 // Checks every 100 ms until the window shows the held part of the download, then saves it.
 void SaveWhenHeld(const std::string& out, int triesLeft) {
@@ -65,8 +39,8 @@ void SaveWhenHeld(const std::string& out, int triesLeft) {
         QTimer::singleShot(100, [out, triesLeft] { SaveWhenHeld(out, triesLeft - 1); });
         return;
     }
-    if (!shown) std::fprintf(stderr, "vornel_update_prompt_shot: the progress did not reach 45%%\n");
-    Save(w, out + "/download.png");
+    if (!shown) std::fprintf(stderr, "%s: the progress did not reach 45%%\n", kProgram);
+    qt::SaveWindowPicture(kProgram, w, out + "/download.png");
     update::SessionFor("UpdatePromptWindow").download().StopDownload();
     ui::UnloadWindow(w, true);
 }
@@ -74,35 +48,22 @@ void SaveWhenHeld(const std::string& out, int triesLeft) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    test::TempDataDir data;
-    ::chmod(data.root().c_str(), 0700);
-    ::chmod((data.root() / "run").c_str(), 0700);
-    if (!test::MakeTestCertificate(data.root())) return 1;
-    SetSettingForTests("HttpCaFile", Text::FromUtf8((data.root() / "cert.pem").string()));
+    const shot::DataFolder data;
+    if (data.root().empty()) return 1;
+    shot::LocalServer server(data.root());
+    if (server.CertificateFile().empty()) return 1;
+    SetSettingForTests("HttpCaFile", Text::FromUtf8(server.CertificateFile().string()));
     update::UpdateEnvironment env;
     env.programFolder = data.root() / "install";
     env.programFileName = Text("vornel");
     env.endOwnProcess = [] {};
     update::SetUpdateEnvironmentForTests(env);
 
-    HeldPackage package;
-    test::LoopbackServer server((data.root() / "cert.pem").string(), (data.root() / "key.pem").string());
-    server.server().Get("/page", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content("<p>最新版本=1.1.0<br>更新说明=1. 新增宝贝分类模块\r\n2. 修复全屏海报预览的问题\r\n3. 界面换上新皮肤<br>"
-                        "更新地址=" + server.Url("/update.zip") + "<br></p>",
-                        "text/html; charset=utf-8");
-    });
-    server.server().Get("/update.zip", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(kPackageSize, "application/zip",
-                                 [&](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                     std::unique_lock lock(package.mutex);
-                                     package.cv.wait(lock, [&] { return package.gate > offset || package.released; });
-                                     if (package.gate <= offset) return false;
-                                     const std::size_t n = std::min(length, package.gate - offset);
-                                     lock.unlock();
-                                     return sink.write(package.bytes.data() + offset, n);
-                                 });
-    });
+    server.Serve("/page",
+                 "<p>最新版本=1.1.0<br>更新说明=1. 新增宝贝分类模块\r\n2. 修复全屏海报预览的问题\r\n3. 界面换上新皮肤<br>"
+                 "更新地址=" + server.Url("/update.zip") + "<br></p>",
+                 "text/html; charset=utf-8");
+    server.ServeHeldBack("/update.zip", std::string(kPackageSize, 'p'), "application/zip", kPackageSize * 45 / 100);
     if (!server.Start()) return 1;
     SetSettingForTests("UpdatePageAddress", Text(server.Url("/page")));
 
@@ -118,12 +79,12 @@ int main(int argc, char** argv) {
         if (out.empty()) return;
         QTimer::singleShot(500, [out] {
             const ui::WindowRef prompt = ui::FindWindow("UpdatePromptWindow");
-            Save(prompt, out + "/prompt.png");
+            qt::SaveWindowPicture(kProgram, prompt, out + "/prompt.png");
             ui::input::Click(prompt["按钮_立即更新"]);
             SaveWhenHeld(out, 100);
         });
     });
-    package.Release();
+    server.Stop();
     update::SessionFor("UpdatePromptWindow").download().StopDownload();
     return code;
 }

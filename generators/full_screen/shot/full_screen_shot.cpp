@@ -3,40 +3,31 @@
 // module once, and with VORNEL_FULL_SCREEN_SHOT=<folder> saves pictures of both pages and of
 // the notice ("single.png", "source.png", "notice.png") and ends; without it the window stays
 // for the user.
-#include <QPixmap>
-#include <QString>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "app/shot/shot_env.h"
 #include "engine/engine.h"
 #include "engine/notices.h"
 #include "generators/full_screen/full_screen.h"
-#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/qt/qt_shot.h"
 #include "platform/ui/resources.h"
-#include "support/loopback_server.h"
 
 namespace {
 
-bool Save(const vornel::ui::WindowRef& w, const std::string& file) {
-    vornel::qt::QtBackend* backend = vornel::qt::QtBackend::Current();
-    QWidget* top = backend ? backend->TopWidget(w) : nullptr;
-    const bool saved = top && top->grab().save(QString::fromStdString(file), "PNG");
-    std::fprintf(stderr, "vornel_full_screen_shot: %s %s\n", file.c_str(), saved ? "saved" : "not saved");
-    return saved;
-}
+constexpr char kProgram[] = "vornel_full_screen_shot";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace vornel;
-    test::LoopbackServer server;
+    shot::LocalServer server;
     const Bytes* poster = ui::FindResource("pictures/notice_background.png");
-    if (poster) server.Reply("/poster.png", 200, *poster, "image/png");
+    if (poster) server.Serve("/poster.png", *poster, "image/png");
     const bool serving = server.Start();
     const char* folder = std::getenv("VORNEL_FULL_SCREEN_SHOT");
     const std::string out = folder && *folder ? std::string(folder) : std::string();
@@ -58,12 +49,12 @@ int main(int argc, char** argv) {
             ui::input::Click(w["按钮1"]);
         });
         QTimer::singleShot(3500, [w, out] {
-            Save(w, out + "/single.png");
-            Save(ui::FindWindow(kGeneratedNotice), out + "/notice.png");
+            qt::SaveWindowPicture(kProgram, w, out + "/single.png");
+            qt::SaveWindowPicture(kProgram, ui::FindWindow(kGeneratedNotice), out + "/notice.png");
             w["选择夹1"].SetCurrentPage(1);
             QTimer::singleShot(500, [w, out] {
-                Save(w, out + "/source.png");
-                std::fprintf(stderr, "vornel_full_screen_shot: generated\n%s\n",
+                qt::SaveWindowPicture(kProgram, w, out + "/source.png");
+                std::fprintf(stderr, "%s: generated\n%s\n", kProgram,
                              ui::FindWindow("ProPreviewHolder")["编辑框1"].Text().ToUtf8().c_str());
                 for (const std::string& id : ui::RegisteredWindows())
                     if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);

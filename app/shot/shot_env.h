@@ -1,0 +1,66 @@
+// What the picture programs set up around the window they show: a private data folder, and a
+// web server on 127.0.0.1 for the pages and pictures the window fetches. Nothing here talks to
+// another machine.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vornel::shot {
+
+// A new folder under the temporary folder, readable by its owner only, with "data" and "run"
+// inside; VORNEL_DATA_DIR, XDG_RUNTIME_DIR and TMPDIR point into it from now on. Removed with
+// everything in it when the object goes.
+class DataFolder {
+public:
+    DataFolder();
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    // Empty when the folder could not be made.
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+// A web server on 127.0.0.1, on a port taken when it is made (so addresses are known before
+// it starts). Replies are added before Start.
+class LocalServer {
+public:
+    // Plain http.
+    LocalServer();
+    // https, with a certificate for 127.0.0.1 made now: its own authority, written with its key
+    // into `folder` ("cert.pem", the file to trust, and "key.pem").
+    explicit LocalServer(const std::filesystem::path& folder);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    // Answers GET of `path` with `body`.
+    void Serve(const std::string& path, std::string body, const std::string& contentType);
+    // Answers GET of `path` with the first `sent` bytes of `body` and holds the rest back until
+    // the server stops; the reply then ends unfinished.
+    void ServeHeldBack(const std::string& path, std::string body, const std::string& contentType,
+                       std::size_t sent);
+
+    // False when the port could not be taken (or, for https, the certificate not made).
+    bool Start();
+    // Ends the held-back replies and the server. Also done when the object goes.
+    void Stop();
+
+    // "http://127.0.0.1:<port>" or "https://..." followed by `path`.
+    std::string Url(const std::string& path) const;
+    // The certificate to trust ("cert.pem" in the folder given), empty for plain http.
+    const std::filesystem::path& CertificateFile() const { return certificate_; }
+
+private:
+    struct State;
+    std::filesystem::path certificate_;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace vornel::shot

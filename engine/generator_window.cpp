@@ -127,12 +127,12 @@ void GeneratorWindow::Save(const GeneratorMode& mode) {
     bool saved = IsDirectory(folder) || MakeDirectory(folder);
     // The date-time text is taken once, so every key goes into one file.
     const Text path = SavedSettingsPath(profile_->SaveNameOf(mode), GetCurrentDateTime());
+    // Keys "1".."N" in one write (each key alone would sync the file N times).
     const std::size_t n = std::min<std::size_t>(mode.saveFields.size(), kSettingsRecordValues);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!WriteIniValue(path, SavedSettingsSection(), ValueToText(static_cast<std::int64_t>(i + 1)),
-                           Field(mode.saveFields[i])))
-            saved = false;
-    }
+    std::vector<std::pair<Text, Text>> entries;
+    for (std::size_t i = 0; i < n; ++i)
+        entries.emplace_back(ValueToText(static_cast<std::int64_t>(i + 1)), Field(mode.saveFields[i]));
+    if (!WriteIniSection(path, SavedSettingsSection(), entries)) saved = false;
     if (saved)
         ui::LoadWindow(kSavedNotice, true);
     else

@@ -48,6 +48,40 @@ inline std::vector<FixturePage> QueryFixturePages(const std::string& otherBase) 
     };
 }
 
+// A Tmall-like shop search page: it declares no mode, so it reads in the legacy form.
+inline const char* kTmallPage =
+    "<!DOCTYPE html><html><head><title>天猫店铺</title></head><body>"
+    "<div class=\"filter clearfix J_TFilter\"><p class=\"ui-page-s\"><b class=\"ui-page-s-len\">1/2</b></p></div>"
+    "<div class=\"J_TItems\">"
+    "<dl class=\"item\" data-id=\"1001\"><dt class=\"photo\"><a href=\"//detail.example.com/item.htm?id=1001\">"
+    "<img alt=\"春季新款连衣裙\" src=\"//img.example.com/bao/a1.jpg_430x430q90.jpg\" _ks_lazy_width=\"1\" "
+    "_ks_lazy_height=\"1\"></a></dt>"
+    "<dd class=\"detail\"><span class=\"c-price\">199.00 </span><span class=\"sale-num\">35</span></dd></dl>"
+    "<dl class=\"item\" data-id=\"1002\"><dt class=\"photo\"><a href=\"//detail.example.com/item.htm?id=1002\">"
+    "<img alt=\"纯棉T恤\" src=\"//img.example.com/bao/a2.jpg_430x430q90.jpg\" _ks_lazy_width=\"1\" "
+    "_ks_lazy_height=\"1\"></a></dt>"
+    "<dd class=\"detail\"><span class=\"c-price\">59.00 </span><span class=\"sale-num\">120</span></dd></dl>"
+    "</div></body></html>";
+
+// A Taobao-like one that declares IE=edge: the standard form.
+inline const char* kTaobaoPage =
+    "<!DOCTYPE html><html><head><meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">"
+    "<title>淘宝店铺</title></head><body>"
+    "<div class=\"shop-hesper-bd grid\"><div class=\"pagination\"><span class=\"page-info\">1/3</span></div>"
+    "<dl class=\"item \" data-id=\"2001\"><dt class=\"photo\"><a href=\"//item.example.com/item.htm?id=2001\">"
+    "<img alt=\"真皮钱包\" src=\"//img.example.com/bao/b1.jpg_240x240.jpg\"></a></dt>"
+    "<dd class=\"detail\"><div class=\"attribute\"><span class=\"c-price\">88.00 </span></div>"
+    "<div class=\"sale-area\"><span class=\"sale-num\">7</span></div></dd></dl>"
+    "<dl class=\"item \" data-id=\"2002\"><dt class=\"photo\"><a href=\"//item.example.com/item.htm?id=2002\">"
+    "<img alt=\"帆布包\" src=\"//img.example.com/bao/b2.jpg_240x240.jpg\"></a></dt>"
+    "<dd class=\"detail\"><div class=\"attribute\"><span class=\"c-price\">39.90 </span></div>"
+    "<div class=\"sale-area\"><span class=\"sale-num\">1024</span></div></dd></dl>"
+    "</div></body></html>";
+
+// What the collectors read of them.
+inline const char* kTmallFilterHtml = "<P class=ui-page-s><B class=ui-page-s-len>1/2</B></P>";
+inline const char* kTaobaoPagerHtml = "<span class=\"page-info\">1/3</span>";
+
 struct QueryCase {
     const char* query;
     const char* tag;

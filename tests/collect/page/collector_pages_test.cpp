@@ -10,34 +10,6 @@ namespace {
 using collect::PageDocument;
 using collect::PageScroller;
 
-const char* kTmallPage =
-    "<!DOCTYPE html><html><head><title>天猫店铺</title></head><body>"
-    "<div class=\"filter clearfix J_TFilter\"><p class=\"ui-page-s\"><b class=\"ui-page-s-len\">1/2</b></p></div>"
-    "<div class=\"J_TItems\">"
-    "<dl class=\"item\" data-id=\"1001\"><dt class=\"photo\"><a href=\"//detail.example.com/item.htm?id=1001\">"
-    "<img alt=\"春季新款连衣裙\" src=\"//img.example.com/bao/a1.jpg_430x430q90.jpg\" _ks_lazy_width=\"1\" "
-    "_ks_lazy_height=\"1\"></a></dt>"
-    "<dd class=\"detail\"><span class=\"c-price\">199.00 </span><span class=\"sale-num\">35</span></dd></dl>"
-    "<dl class=\"item\" data-id=\"1002\"><dt class=\"photo\"><a href=\"//detail.example.com/item.htm?id=1002\">"
-    "<img alt=\"纯棉T恤\" src=\"//img.example.com/bao/a2.jpg_430x430q90.jpg\" _ks_lazy_width=\"1\" "
-    "_ks_lazy_height=\"1\"></a></dt>"
-    "<dd class=\"detail\"><span class=\"c-price\">59.00 </span><span class=\"sale-num\">120</span></dd></dl>"
-    "</div></body></html>";
-
-const char* kTaobaoPage =
-    "<!DOCTYPE html><html><head><meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">"
-    "<title>淘宝店铺</title></head><body>"
-    "<div class=\"shop-hesper-bd grid\"><div class=\"pagination\"><span class=\"page-info\">1/3</span></div>"
-    "<dl class=\"item \" data-id=\"2001\"><dt class=\"photo\"><a href=\"//item.example.com/item.htm?id=2001\">"
-    "<img alt=\"真皮钱包\" src=\"//img.example.com/bao/b1.jpg_240x240.jpg\"></a></dt>"
-    "<dd class=\"detail\"><div class=\"attribute\"><span class=\"c-price\">88.00 </span></div>"
-    "<div class=\"sale-area\"><span class=\"sale-num\">7</span></div></dd></dl>"
-    "<dl class=\"item \" data-id=\"2002\"><dt class=\"photo\"><a href=\"//item.example.com/item.htm?id=2002\">"
-    "<img alt=\"帆布包\" src=\"//img.example.com/bao/b2.jpg_240x240.jpg\"></a></dt>"
-    "<dd class=\"detail\"><div class=\"attribute\"><span class=\"c-price\">39.90 </span></div>"
-    "<div class=\"sale-area\"><span class=\"sale-num\">1024</span></div></dd></dl>"
-    "</div></body></html>";
-
 std::vector<std::string> Groups(const Text& pattern, const Text& subject, int group) {
     RegexMatcher m;
     EXPECT_TRUE(m.Execute(pattern, subject));
@@ -52,7 +24,7 @@ TEST_F(PageTest, TheTmallPatternsMatchALegacyModeSearchPage) {
     PageDocument doc;
     ASSERT_TRUE(doc.Attach(Viewer().Handle()));
     const Text filter = doc.ReadInnerHtml(T("class=filter clearfix J_TFilter"));
-    EXPECT_EQ(filter, T("<P class=ui-page-s><B class=ui-page-s-len>1/2</B></P>"));
+    EXPECT_EQ(filter, T(kTmallFilterHtml));
     EXPECT_EQ(Groups(T("<b class=ui-page-s-len>1/(.*?)</b>"), filter, 1), (std::vector<std::string>{"2"}));
     ASSERT_TRUE(doc.Attach(Viewer().Handle()));
     const Text items = doc.ReadInnerHtml(T("class=J_TItems"));
@@ -72,6 +44,7 @@ TEST_F(PageTest, TheTaobaoPatternsMatchAStandardModeSearchPage) {
     Open("/search.htm");
     PageDocument doc;
     ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    EXPECT_EQ(doc.ReadInnerHtml(T("class=pagination")), T(kTaobaoPagerHtml));
     const Text grid = doc.ReadInnerHtml(T("class=shop-hesper-bd grid"));
     EXPECT_EQ(Groups(T("<span class=\"page-info\">1/(.*?)</span>"), grid, 1), (std::vector<std::string>{"3"}));
     EXPECT_EQ(Groups(T("data-id=\"(.*?)\">"), grid, 1), (std::vector<std::string>{"2001", "2002"}));

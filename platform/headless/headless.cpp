@@ -96,8 +96,9 @@ public:
         b_.scrolls_.push_back({window_, control_, delta, horizontal, shown.scroll});
         return true;
     }
-    std::optional<ui::Point> ScrollPosition(int) override {
-        if (!Tree()) return std::nullopt;
+    std::optional<ui::Point> ScrollPosition(int timeoutMs) override {
+        // A box without a fixture page answers through the script handler, like any script.
+        if (!Tree()) return ui::HtmlEngine::ScrollPosition(timeoutMs);
         return b_.ShownIn(window_, control_).scroll;
     }
 

@@ -16,10 +16,8 @@ TEST_F(PageTest, TheQueryTableOverAPageAndItsFrames) {
 }
 
 TEST_F(PageTest, TheDocumentListAndTheElementOrder) {
-    Serve(QueryFixturePages(kOtherBase));
-    Open("/main.html");
     PageDocument doc;
-    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    ASSERT_TRUE(AttachToMainPage(doc));
     std::vector<PageObject> docs;
     // The page, the frame's frame, the frame: nested frames come before the frame itself.
     ASSERT_EQ(doc.Documents(docs), 3);
@@ -66,10 +64,8 @@ TEST_F(PageTest, AttachNeedsAPageInOneOfTheProgramsOwnViewers) {
 }
 
 TEST_F(PageTest, AnElementOfAPageThatWasLeftReadsEmptyAndTheNextReadTakesTheNewPage) {
-    Serve(QueryFixturePages(kOtherBase));
-    Open("/main.html");
     PageDocument doc;
-    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    ASSERT_TRUE(AttachToMainPage(doc));
     PageObject item;
     ASSERT_TRUE(doc.FindElement(T("class=J_TItems"), item));
     EXPECT_EQ(doc.ElementProperty(item, T("className")), T("J_TItems clearfix"));
@@ -81,10 +77,8 @@ TEST_F(PageTest, AnElementOfAPageThatWasLeftReadsEmptyAndTheNextReadTakesTheNewP
 }
 
 TEST_F(PageTest, TheElementListIsHeldUntilTheNextAttachOrWithTheNoCacheFlagNot) {
-    Serve(QueryFixturePages(kOtherBase));
-    Open("/main.html");
     PageDocument doc;
-    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    ASSERT_TRUE(AttachToMainPage(doc));
     PageObject item;
     ASSERT_TRUE(doc.FindElement(T("class=J_TItems"), item));
     // The page changes under the held list: the second read still walks the first list.
@@ -101,10 +95,8 @@ TEST_F(PageTest, TheElementListIsHeldUntilTheNextAttachOrWithTheNoCacheFlagNot) 
 }
 
 TEST_F(PageTest, PropertiesReadAndWrittenOnTheLivePage) {
-    Serve(QueryFixturePages(kOtherBase));
-    Open("/main.html");
     PageDocument doc;
-    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    ASSERT_TRUE(AttachToMainPage(doc));
     PageObject e;
     ASSERT_TRUE(doc.FindElement(T("id=main"), e));
     EXPECT_EQ(doc.ElementProperty(e, T("TITLE")), T("abc"));
@@ -140,6 +132,27 @@ TEST_F(PageTest, NamedLookupsAndTheirPositions) {
     EXPECT_EQ(doc.ReadInnerHtml(T("href=P?A=")), T("link"));
     EXPECT_EQ(doc.ReadInnerHtml(T("id=x"), T("a")), T("link"));
     EXPECT_EQ(doc.ReadInnerHtml(T("id=x"), T("div")), Text());
+}
+
+}  // namespace
+}  // namespace vornel::test
+
+namespace vornel::test {
+namespace {
+
+TEST_F(PageTest, AWorkerThreadReadsThePageThroughTheUiThread) {
+    Serve({{"/search.htm", kTaobaoPage}});
+    Open("/search.htm");
+    collect::PageDocument doc;
+    Text grid;
+    bool attached = false;
+    ASSERT_TRUE(ui::StartThread([&, handle = Viewer().Handle()] {
+        attached = doc.Attach(handle);
+        grid = doc.ReadInnerHtml(T("class=pagination"));
+    }));
+    ASSERT_TRUE(driver.JoinWorkers());
+    EXPECT_TRUE(attached);
+    EXPECT_EQ(grid, T(kTaobaoPagerHtml));
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ protected:
     }
     void Open(const std::string& path) { Viewer().SetAddress(T(std::string(kBase) + path)); }
     ui::ControlRef Viewer() { return w["超文本浏览框1"]; }
+    // Serves the query fixtures, opens the main page and attaches `doc` to it.
+    bool AttachToMainPage(collect::PageDocument& doc) {
+        Serve(QueryFixturePages(kOtherBase));
+        Open("/main.html");
+        return doc.Attach(Viewer().Handle());
+    }
 
     headless::Driver driver;
     ui::WindowRef w;

@@ -337,7 +337,8 @@ bool PageDocument::FindElement(const Text& queryIn, PageObject& element, const T
         return false;
     }
 
-    long long n = static_cast<long long>(TextToNumber(query));
+    const double number = TextToNumber(query);
+    long long n = number > -1e15 && number < 1e15 ? static_cast<long long>(number) : -1;
     if (n == 0) {
         tag = query;
         n = position;

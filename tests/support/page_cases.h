@@ -115,6 +115,7 @@ inline const std::vector<QueryCase>& QueryTable() {
         {"3", "div", "rev"},                              // the fourth element of the list
         {"0", "", ""},                                    // read as a tag name
         {"-1", "", ""},
+        {"99999999999999999999", "", ""},                 // a number beyond every list
         {"span", "", "s"},
         {"class=nothing", "", ""},
     };

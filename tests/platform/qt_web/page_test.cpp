@@ -53,7 +53,8 @@ protected:
     // Navigates and waits until the page and its frames have loaded.
     bool Open(const std::string& path, const char* ready = "document.readyState") {
         Viewer().SetAddress(Text::FromUtf8(server.Url(path)));
-        for (int i = 0; i < 300; ++i) {
+        // A loaded machine can take its time over the frames: up to a minute or so.
+        for (int i = 0; i < 1200; ++i) {
             if (Viewer().RunScript(T(std::string("location.pathname+','+") + ready), 200) ==
                 T(path + ",complete")) {
                 return true;

@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         QtTest::SetUp();
         server.server().set_keep_alive_max_count(1);
-        // The frame of "another site" is the same server under another host name; its port is
-        // known once the server runs, so the pages are made at each request.
+        // The frame of "another site" names the server's port on another address, known once
+        // the server runs, so the pages are made at each request.
         for (const FixturePage& p : QueryFixturePages(std::string())) {
             server.server().Get(p.path, [this, path = p.path](const httplib::Request&, httplib::Response& res) {
                 for (const FixturePage& page : QueryFixturePages(otherBase)) {
@@ -42,7 +42,8 @@ protected:
         });
         server.Reply("/echo", 200, "e");
         ASSERT_TRUE(server.Start());
-        otherBase = "http://localhost:" + std::to_string(server.port());
+        // Nothing listens there: the frame fails at once and stays another site's.
+        otherBase = "http://127.0.0.2:" + std::to_string(server.port());
         RegisterTestForm("PageWebTest", R"({"window": {"title": "页面", "place": [20, 20, 700, 560]},
             "controls": [{"kind": "HtmlViewer", "name": "超文本浏览框1", "place": [0, 0, 600, 500]}]})");
         RegisterTestWindow("PageWebTest", {}, "PageWebTest");
@@ -55,12 +56,16 @@ protected:
         Viewer().SetAddress(Text::FromUtf8(server.Url(path)));
         // A loaded machine can take its time over the frames: up to a minute or so.
         for (int i = 0; i < 1200; ++i) {
-            if (Viewer().RunScript(T(std::string("location.pathname+','+") + ready), 200) ==
-                T(path + ",complete")) {
-                return true;
+            const Text state = Viewer().RunScript(T(std::string("location.pathname+','+") + ready), 200);
+            if (state == T(path + ",complete")) return true;
+            // A first navigation of a fresh engine can stay on about:blank: ask again.
+            if (i % 100 == 99 && LeftText(state, static_cast<int>(path.size())) != T(path)) {
+                Viewer().SetAddress(Text::FromUtf8(server.Url(path)));
             }
             ui::DelayWithEvents(50);
         }
+        ADD_FAILURE() << "the page gave "
+                      << Viewer().RunScript(T(std::string("location.href+','+frames.length+','+") + ready), 1000).ToUtf8();
         return false;
     }
     LoopbackServer server;
@@ -68,9 +73,11 @@ protected:
     ui::WindowRef w;
 };
 
+// The same-site frames have their content (the page's load event may wait for the other
+// site's frame).
 const char* kFramesReady =
-    "(document.readyState=='complete'&&frames[0]&&frames[0].document.readyState=='complete'&&"
-    "frames[0].frames[0]&&frames[0].frames[0].document.readyState=='complete'?'complete':'')";
+    "(document.readyState!='loading'&&frames[0]&&frames[0].document.querySelector('.in-frame')&&"
+    "frames[0].frames[0]&&frames[0].frames[0].document.querySelector('.deep')?'complete':'')";
 
 TEST_F(QtPageTest, TheQueryTableGivesTheSameAnswersAsOnTheHeadlessBrowser) {
     ASSERT_TRUE(Open("/main.html", kFramesReady));

@@ -46,13 +46,16 @@ void FreeGlobals() {
     ClearLastReveal();
     if (!g) return;
     g->hotspotPoint.reset();
+    if (g->tmallItemDocument) g->tmallItemDocument->Destroy();
     g->tmallItemDocument.reset();
     g->tmallItemMatcher.reset();
+    if (g->pageScroller) g->pageScroller->Destroy();
     g->pageScroller.reset();
     for (auto& m : g->tmallItemMatchers) m.reset();
     g->tmallListHitTest.reset();
     if (g->skinModule) g->skinModule->Unload();
     g->skinModule = nullptr;
+    if (g->taobaoItemDocument) g->taobaoItemDocument->Destroy();
     g->taobaoItemDocument.reset();
     for (auto& m : g->taobaoItemMatchers) m.reset();
     g->sliceImageMatcher.reset();

@@ -7,10 +7,8 @@
 // The skin module and the update windows' tasks and downloads belong to their subsystems,
 // which keep them for the whole run (skin::SkinModule(), update::SessionFor): the globals
 // point at them, and freeing the globals in order unloads the skin library and stops the
-// downloads. Some classes belong to subsystems that are not part of the program yet (the
-// item collectors); their types here hold no behaviour: they are the objects those
-// subsystems will fill, made and freed in their place in the order so that nothing about
-// the start and the exit changes when they arrive.
+// downloads. The page documents and the page scroller are the item collectors'
+// (collect/page); each collector uses only the instances reserved to it.
 #pragma once
 
 #include <array>
@@ -20,6 +18,8 @@
 #include "app/skin/memory_module.h"
 #include "app/tween.h"
 #include "app/update/download.h"
+#include "collect/page/page_document.h"
+#include "collect/page/page_scroller.h"
 #include "platform/regex/regex.h"
 
 namespace vornel::app {
@@ -39,14 +39,8 @@ struct ListHitTestRecord {
     std::int32_t subItem = 0;
 };
 
-// The page document an item collector reads a shop page through. It will hold the
-// document reference and the arrays cut from the page; the collectors are not there yet,
-// so it holds nothing.
-struct PageDocument {};
-
-// The scroller the detail collectors move through a page with. It will hold the document
-// reference; nothing yet.
-struct PageScroller {};
+using collect::PageDocument;
+using collect::PageScroller;
 
 struct Globals {
     std::unique_ptr<PointRecord> hotspotPoint;                           //  1 HotspotTool

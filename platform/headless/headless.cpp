@@ -22,7 +22,20 @@ class HeadlessEngine : public ui::HtmlEngine {
 public:
     HeadlessEngine(HeadlessBackend& b, std::string window, std::string control)
         : b_(b), window_(std::move(window)), control_(std::move(control)) {}
-    void Navigate(const Text& address) override { b_.navigations_.push_back({window_, control_, address}); }
+    void Navigate(const Text& address) override {
+        b_.navigations_.push_back({window_, control_, address});
+        HeadlessBackend::Shown& shown = b_.ShownIn(window_, control_);
+        auto page = b_.pages_.find(address);
+        if (page != b_.pages_.end()) {
+            b_.documents_[{window_, control_}] = page->second.html;
+            shown.compatibility = page->second.compatibility;
+            shown.maxScroll = {page->second.maxScrollLeft, page->second.maxScrollTop};
+        }
+        shown.address = address;
+        shown.scroll = {};
+        shown.serial = ++b_.serials_;
+        shown.tree.reset();
+    }
     Text DocumentHtml() override {
         auto it = b_.documents_.find({window_, control_});
         return it == b_.documents_.end() ? Text() : it->second;
@@ -36,8 +49,86 @@ public:
             return std::nullopt;
         }
     }
+    std::uint64_t DocumentSerial() override { return b_.ShownIn(window_, control_).serial; }
+    std::optional<ui::PageSnapshot> Snapshot(int) override {
+        ui::PageSnapshot* tree = Tree();
+        if (!tree) return std::nullopt;
+        return Copy(*tree);
+    }
+    bool WriteNodeProperty(const std::vector<int>& frames, const std::vector<int>& path, const Text& name,
+                           const Text& value, int) override {
+        ui::PageSnapshot* doc = Tree();
+        for (int f : frames) {
+            if (!doc || f < 0 || f >= static_cast<int>(doc->frames.size()) || !doc->frames[f]) return false;
+            doc = const_cast<ui::PageSnapshot*>(doc->frames[f].get());  // the tree is ours alone
+        }
+        if (!doc || !doc->root) return false;
+        ui::PageNode* n = &*doc->root;
+        for (int i : path) {
+            if (i < 0 || i >= static_cast<int>(n->children.size())) return false;
+            n = &n->children[i];
+        }
+        if (n->kind != ui::PageNode::Kind::Element) return false;
+        const std::string key = ToLowerAscii(name).bytes();
+        if (key == "innerhtml") {
+            n->children = ParseFixtureFragment(value, n->tag);
+        } else if (key == "innertext" || key == "textcontent") {
+            n->children.clear();
+            if (!value.empty()) n->children.push_back({ui::PageNode::Kind::Text, {}, {}, value.ToUtf8(), {}});
+        } else {
+            const std::string attr = key == "classname" ? "class" : key;
+            for (auto& [k, v] : n->attributes) {
+                if (k == attr) {
+                    v = value.ToUtf8();
+                    return true;
+                }
+            }
+            n->attributes.emplace_back(attr, value.ToUtf8());
+        }
+        return true;
+    }
+    bool ScrollRoot(int delta, bool horizontal, int) override {
+        if (!Tree()) return false;
+        HeadlessBackend::Shown& shown = b_.ShownIn(window_, control_);
+        int& pos = horizontal ? shown.scroll.x : shown.scroll.y;
+        const std::int64_t wanted = static_cast<std::int64_t>(pos) + delta;
+        pos = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, horizontal ? shown.maxScroll.x : shown.maxScroll.y));
+        b_.scrolls_.push_back({window_, control_, delta, horizontal, shown.scroll});
+        return true;
+    }
+    std::optional<ui::Point> ScrollPosition(int timeoutMs) override {
+        // A box without a fixture page answers through the script handler, like any script.
+        if (!Tree()) return ui::HtmlEngine::ScrollPosition(timeoutMs);
+        return b_.ShownIn(window_, control_).scroll;
+    }
 
 private:
+    // A copy that shares nothing with the page, which later writes change.
+    static ui::PageSnapshot Copy(const ui::PageSnapshot& s) {
+        ui::PageSnapshot c;
+        c.address = s.address;
+        c.compatibility = s.compatibility;
+        c.root = s.root;
+        for (const auto& f : s.frames) c.frames.push_back(f ? std::make_shared<ui::PageSnapshot>(Copy(*f)) : nullptr);
+        return c;
+    }
+    // The document shown, parsed when first asked for; null when the box shows no page.
+    ui::PageSnapshot* Tree() {
+        auto doc = b_.documents_.find({window_, control_});
+        if (doc == b_.documents_.end()) return nullptr;
+        HeadlessBackend::Shown& shown = b_.ShownIn(window_, control_);
+        if (!shown.tree) {
+            const Text address = shown.address.empty() ? Text("about:blank") : shown.address;
+            shown.tree = std::make_shared<ui::PageSnapshot>(ParseFixturePage(
+                doc->second, address, shown.compatibility, [this](const Text& a) -> std::optional<ServedPage> {
+                    auto it = b_.pages_.find(a);
+                    if (it == b_.pages_.end()) return std::nullopt;
+                    return ServedPage{it->second.html, it->second.compatibility};
+                }));
+        }
+        return shown.tree->root ? shown.tree.get() : nullptr;
+    }
+
     HeadlessBackend& b_;
     std::string window_, control_;
 };
@@ -116,6 +207,15 @@ std::unique_ptr<ui::HtmlEngine> HeadlessBackend::CreateHtmlEngine(ui::Control& v
 
 void HeadlessBackend::SetDocumentHtml(const std::string& window, const std::string& control, Text html) {
     documents_[{window, control}] = std::move(html);
+    Shown& shown = ShownIn(window, control);
+    shown.serial = ++serials_;
+    shown.tree.reset();
+}
+
+void HeadlessBackend::ServePage(const Text& address, Page page) { pages_[address] = std::move(page); }
+
+HeadlessBackend::Shown& HeadlessBackend::ShownIn(const std::string& window, const std::string& control) {
+    return shown_[{window, control}];
 }
 
 bool HeadlessBackend::SetClipboardText(const std::string& utf8) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/page_fixture.h"
 #include "platform/ui/ui.h"
 
 namespace vornel::headless {
@@ -53,6 +54,21 @@ public:
     struct ScriptRecord {
         std::string window, control;
         Text script;
+    };
+    // A page the headless browser shows for an address: its HTML (parsed with an HTML5
+    // parser into the page tree), the X-UA-Compatible response header and how far it
+    // scrolls (the largest left and top positions; scrolls are clamped to them).
+    struct Page {
+        Text html;
+        Text compatibility;
+        int maxScrollLeft = 0;
+        int maxScrollTop = 0;
+    };
+    struct ScrollRecord {
+        std::string window, control;
+        int delta = 0;
+        bool horizontal = false;
+        ui::Point position;  // after the move
     };
     // Answers a script run in an HtmlViewer (its window and control names); nothing stands
     // for a page that took no script.
@@ -103,6 +119,9 @@ public:
     void SetShellFails(bool fails) { shellFails_ = fails; }
     // The document an HtmlViewer's engine holds.
     void SetDocumentHtml(const std::string& window, const std::string& control, Text html);
+    // Navigating a browser box to `address` shows this page (a new document each time, at
+    // the top left); frames of a page find their pages here too.
+    void ServePage(const Text& address, Page page);
     // How the pages answer scripts; without a handler no script runs (nothing comes back).
     void SetScriptHandler(ScriptHandler handler) { scriptHandler_ = std::move(handler); }
 
@@ -116,6 +135,8 @@ public:
     const std::vector<Navigation>& navigations() const { return navigations_; }
     const std::vector<ScriptRecord>& scripts() const { return scripts_; }
     int browserCacheClears() const { return cacheClears_; }
+    // Every move of a page's root scroller, in order.
+    const std::vector<ScrollRecord>& scrolls() const { return scrolls_; }
     const std::vector<std::string>& modalLoads() const { return modalLoads_; }
     const std::vector<std::string>& broughtForward() const { return forward_; }
     const std::vector<std::string>& interactiveMoves() const { return moves_; }
@@ -140,6 +161,19 @@ private:
     ui::Point screen_{1920, 1080};
     bool clipboardFails_ = false, shellFails_ = false;
     std::map<std::pair<std::string, std::string>, Text> documents_;
+    // What a browser box shows besides its HTML.
+    struct Shown {
+        Text address;
+        Text compatibility;
+        ui::Point maxScroll, scroll;
+        std::uint64_t serial = 0;
+        std::shared_ptr<ui::PageSnapshot> tree;  // parsed on first use, changed by writes
+    };
+    Shown& ShownIn(const std::string& window, const std::string& control);
+    std::map<std::pair<std::string, std::string>, Shown> shown_;
+    std::map<Text, Page> pages_;
+    std::vector<ScrollRecord> scrolls_;
+    std::uint64_t serials_ = 0;
     ScriptHandler scriptHandler_;
     std::vector<ScriptRecord> scripts_;
     int cacheClears_ = 0;

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/net/cookies.h"
+#include "platform/net/exchange.h"
 #include "platform/net/net.h"
 #include "platform/sys/sys.h"
 
-namespace vornel {
-
-namespace {
+namespace vornel::net {
 
 const char kDefaultAgent[] = "Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)";
 const char kDefaultAltAgent[] =
@@ -26,6 +26,8 @@ const char kCrLf[] = "\r\n";
 constexpr long kMaxRedirects = 10;
 constexpr std::size_t kMaxHeaderBytes = 1024 * 1024;
 
+namespace {
+
 bool GlobalInit() {
     static std::once_flag once;
     static bool ok = false;
@@ -33,24 +35,27 @@ bool GlobalInit() {
     return ok;
 }
 
+}  // namespace
+
 bool HasControlBreak(std::string_view s) {
     return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
+
+namespace {
 
 long SettingValue(const char* name, long fallback) {
     const std::int64_t v = TextToInt(GetSetting(name));
     return v > 0 ? static_cast<long>(v) : fallback;
 }
 
-// --- Where a request goes ----------------------------------------------------------------
+}  // namespace
 
-struct Target {
-    std::string url;  // what curl is given: scheme, host, port when not the default, path
-};
-
+namespace {
 bool IsHostByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
 }
+
+}  // namespace
 
 // The address as the address helpers read it, or nothing when it cannot be requested: an
 // empty address, CR/LF/NUL in it, a scheme other than http and https, a host that is no
@@ -90,26 +95,6 @@ std::optional<Target> MakeTarget(const Text& address, bool secure) {
     return t;
 }
 
-// --- One exchange on curl -----------------------------------------------------------------
-
-struct Exchange {
-    Target target;
-    bool secure = false;
-    enum Verb { kGet, kPost, kHead } verb = kGet;
-    std::optional<Bytes> body;          // sent when present (never with HEAD)
-    std::vector<std::string> headers;   // in curl's form
-    std::string agent;                  // empty: none of our own
-    bool noRedirect = false;
-    std::string proxy;                  // empty: direct
-    HttpTimeouts timeouts;
-};
-
-struct Outcome {
-    bool ok = false;
-    Bytes body;
-    std::string rawHeaders;  // the final response's header block
-};
-
 // Turns a header block (lines split by CRLF) into curl's header list. An empty value is
 // written "Name;" so that curl sends it instead of dropping the header. False when a line
 // is no "Name: value" line or holds a lone CR or LF or a NUL.
@@ -147,6 +132,8 @@ bool ValidProxy(const std::string& proxy) {
     }
     return true;
 }
+
+namespace {
 
 struct Sink {
     CURL* curl = nullptr;
@@ -225,6 +212,8 @@ struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+}  // namespace
+
 Outcome Perform(const Exchange& ex) {
     Outcome out;
     if (!GlobalInit()) return out;
@@ -269,6 +258,19 @@ Outcome Perform(const Exchange& ex) {
     } else {
         opt(CURLOPT_PROXY, ex.proxy.c_str());
         opt(CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+        if (!ex.proxyUserPwd.empty()) {
+            // Only the proxy sees these credentials, never the server.
+            opt(CURLOPT_PROXYUSERPWD, ex.proxyUserPwd.c_str());
+            opt(CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
+        }
+    }
+    if (!ex.userPwd.empty()) {
+        opt(CURLOPT_USERPWD, ex.userPwd.c_str());
+        opt(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+    }
+    if (!ex.cookieLines.empty()) {
+        opt(CURLOPT_COOKIEFILE, "");  // curl's cookie engine, in this handle only
+        for (const std::string& line : ex.cookieLines) opt(CURLOPT_COOKIELIST, line.c_str());
     }
     // A CA bundle other than the system's, for a private certificate authority.
     const Text caFile = GetSetting("HttpCaFile");
@@ -294,13 +296,30 @@ Outcome Perform(const Exchange& ex) {
     if (ex.body && ex.verb != Exchange::kHead) {
         opt(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(ex.body->size()));
         opt(CURLOPT_POSTFIELDS, ex.body->data());
-        if (ex.verb == Exchange::kGet) opt(CURLOPT_CUSTOMREQUEST, "GET");
+        if (ex.verb == Exchange::kGet && ex.customVerb.empty()) opt(CURLOPT_CUSTOMREQUEST, "GET");
     }
+    if (!ex.customVerb.empty()) opt(CURLOPT_CUSTOMREQUEST, ex.customVerb.c_str());
     if (!set) return out;
 
     const CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK || sink.failed) return out;
+    out.status = sink.status;
+    out.rawHeaders = sink.raw;
+    if (rc != CURLE_OK || sink.failed) {
+        long code = 0;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+        if (sink.status > 0 || code > 0) {
+            out.failure = Outcome::kRead;
+        } else if (rc == CURLE_OPERATION_TIMEDOUT || rc == CURLE_GOT_NOTHING || rc == CURLE_RECV_ERROR) {
+            curl_off_t connected = 0;
+            curl_easy_getinfo(c, CURLINFO_CONNECT_TIME_T, &connected);
+            out.failure = connected > 0 ? Outcome::kNoResponse : Outcome::kSend;
+        } else {
+            out.failure = Outcome::kSend;
+        }
+        return out;
+    }
     out.ok = true;
+    out.failure = Outcome::kNone;
     out.body = std::move(sink.body);
     out.rawHeaders = std::move(sink.raw);
     return out;
@@ -334,6 +353,22 @@ bool Finish(Prepared& p, const Text& cookiesLine, const Text& proxy) {
     if (HasControlBreak(p.ex.agent)) p.ex.agent.clear();
     return true;
 }
+
+Text ReceivedCookies(Text& raw) {
+    raw = ReplaceText(raw, Text("Set-Cookie"), Text("Set-Cookie"), 1, -1, false);
+    Text received;
+    for (const Text& line : Lines(raw)) {
+        if (!Contains(line, "Set-Cookie")) continue;
+        Text cookie = Contains(line, ";")
+                          ? TrimText(ExtractBetween(line, Text("Set-Cookie:"), Text(";")))
+                          : TrimText(ReplaceText(line, Text("Set-Cookie:"), Text(), 1, -1, false));
+        received += cookie + Text("; ");
+    }
+    CutListEnd(received);
+    return received;
+}
+
+namespace {
 
 Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
     const int method = (o.method < 0 || o.method > 2) ? 0 : o.method;
@@ -370,6 +405,8 @@ Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
         block += Text("\r\nContent-Type: application/x-www-form-urlencoded");
     }
     const Text cookies = o.cookies.value_or(Text());
+    // Without a cookie text of its own the request carries the browser's cookies.
+    if (!o.cookies) p.ex.cookieLines = SharedCookieJar().CurlLines(secure);
     if (!cookies.empty()) {
         block += Contains(cookies, "Cookie:") ? Text(kCrLf) + cookies : Text("\r\nCookie: ") + cookies;
     }
@@ -389,18 +426,8 @@ Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
     o.rawResponseHeaders = Text();
     if (!out.ok) return Bytes();
 
-    Text raw = ReplaceText(Text(std::move(out.rawHeaders)), Text("Set-Cookie"), Text("Set-Cookie"),
-                           1, -1, false);
-    Text received;
-    for (const Text& line : Lines(raw)) {
-        if (!Contains(line, "Set-Cookie")) continue;
-        Text cookie = Contains(line, ";")
-                          ? TrimText(ExtractBetween(line, Text("Set-Cookie:"), Text(";")))
-                          : TrimText(ReplaceText(line, Text("Set-Cookie:"), Text(), 1, -1, false));
-        received += cookie + Text("; ");
-    }
-    CutListEnd(received);
-    o.receivedCookies = received;
+    Text raw(std::move(out.rawHeaders));
+    o.receivedCookies = ReceivedCookies(raw);
     o.rawResponseHeaders = raw;
     return method == 2 ? Bytes() : std::move(out.body);
 }
@@ -467,6 +494,14 @@ Bytes SendRequestAlt(const Text& address, HttpAltRequestOptions& o) {
 }
 
 }  // namespace
+}  // namespace vornel::net
+
+namespace vornel {
+
+using net::Exchange;
+using net::MakeTarget;
+using net::Outcome;
+using net::Perform;
 
 Bytes SendHttpRequest(const Text& address) {
     HttpRequestOptions options;
@@ -475,7 +510,7 @@ Bytes SendHttpRequest(const Text& address) {
 
 Bytes SendHttpRequest(const Text& address, HttpRequestOptions& options) {
     try {
-        return SendRequest(address, options);
+        return net::SendRequest(address, options);
     } catch (...) {
         return Bytes();
     }
@@ -488,7 +523,7 @@ Bytes SendHttpRequestAlt(const Text& address) {
 
 Bytes SendHttpRequestAlt(const Text& address, HttpAltRequestOptions& options) {
     try {
-        return SendRequestAlt(address, options);
+        return net::SendRequestAlt(address, options);
     } catch (...) {
         return Bytes();
     }
@@ -516,7 +551,7 @@ Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts) {
         Exchange ex;
         ex.target = *target;
         ex.secure = secure;
-        ex.agent = kDefaultAgent;
+        ex.agent = net::kDefaultAgent;
         ex.timeouts = timeouts;
         ex.headers.push_back("Expect:");
         Outcome out = Perform(ex);

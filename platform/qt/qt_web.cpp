@@ -5,13 +5,17 @@
 #include <QLocale>
 #include <QUrl>
 #include <QVariant>
+#include <QNetworkCookie>
+#include <QWebEngineCookieStore>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <cmath>
 
 #include "platform/qt/qt_backend.h"
+#include "platform/net/cookies.h"
 #include "platform/qt/qt_convert.h"
 
 namespace vornel::qt {
@@ -33,7 +37,9 @@ QtHtmlEngine::QtHtmlEngine(QtBackend& backend, QWidget* host, ui::ControlRef vie
     if (host->layout()) host->layout()->addWidget(view);
     view_ = view;
     const ui::ControlRef ref = viewer_;
-    QObject::connect(view, &QWebEngineView::loadStarted, context_.get(), [ref] {
+    MirrorBrowserCookies(view->page()->profile());
+    QObject::connect(view, &QWebEngineView::loadStarted, context_.get(), [this, ref] {
+        ++serial_;
         ui::input::BrowserEvent(ref, ui::Ev::DownloadBegin);
         if (QtBackend* b = QtBackend::Current()) b->Poke();
     });
@@ -87,6 +93,36 @@ std::optional<Text> QtHtmlEngine::RunScript(const Text& script, int timeoutMs) {
     backend_.WaitFor([&] { return pending->done || !view; }, timeoutMs);
     if (!pending->done) return std::nullopt;
     return ScriptValueText(pending->value);
+}
+
+namespace {
+
+BrowserCookie ToBrowserCookie(const QNetworkCookie& c) {
+    BrowserCookie b;
+    b.name = c.name().toStdString();
+    b.value = c.value().toStdString();
+    const QString domain = c.domain();
+    b.hostOnly = !domain.startsWith(QLatin1Char('.'));
+    b.domain = domain.toLower().toStdString();
+    b.path = c.path().isEmpty() ? std::string("/") : c.path().toStdString();
+    b.secure = c.isSecure();
+    b.httpOnly = c.isHttpOnly();
+    b.expires = c.isSessionCookie() ? 0 : c.expirationDate().toSecsSinceEpoch();
+    return b;
+}
+
+}  // namespace
+
+void MirrorBrowserCookies(QWebEngineProfile* profile) {
+    static QWebEngineProfile* mirrored = nullptr;
+    if (!profile || profile == mirrored) return;
+    mirrored = profile;
+    QWebEngineCookieStore* store = profile->cookieStore();
+    QObject::connect(store, &QWebEngineCookieStore::cookieAdded, store,
+                     [](const QNetworkCookie& c) { SharedCookieJar().Set(ToBrowserCookie(c)); });
+    QObject::connect(store, &QWebEngineCookieStore::cookieRemoved, store,
+                     [](const QNetworkCookie& c) { SharedCookieJar().Remove(ToBrowserCookie(c)); });
+    store->loadAllCookies();
 }
 
 Text ScriptValueText(const QVariant& v) {

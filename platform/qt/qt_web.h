@@ -12,6 +12,7 @@
 #include "platform/ui/ui.h"
 
 class QVariant;
+class QWebEngineProfile;
 
 namespace vornel::qt {
 
@@ -25,6 +26,7 @@ public:
     void Navigate(const Text& address) override;
     Text DocumentHtml() override;
     std::optional<Text> RunScript(const Text& script, int timeoutMs) override;
+    std::uint64_t DocumentSerial() override { return serial_; }
 
     QWebEngineView* view() const { return view_; }
     // The address a navigation to `address` loads: http, https and file addresses (a program
@@ -37,7 +39,12 @@ private:
     ui::ControlRef viewer_;
     QPointer<QWebEngineView> view_;
     std::unique_ptr<QObject> context_;
+    std::uint64_t serial_ = 0;
 };
+
+// Mirrors the browser engine's cookie store into the program's (SharedCookieJar), from the
+// first browser box on: every cookie the engine holds, adds or removes.
+void MirrorBrowserCookies(QWebEngineProfile* profile);
 
 // A script's value as program text (see ui::HtmlEngine::RunScript).
 Text ScriptValueText(const QVariant& value);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/page_tree.h"
 #include "platform/ui/window.h"
 
 namespace vornel::ui {
@@ -64,6 +65,23 @@ public:
     virtual bool ScrollTo(int x, int y, int timeoutMs);
     // The page's scroll position; nothing when no script could run.
     virtual std::optional<Point> ScrollPosition(int timeoutMs);
+
+    // --- The page handed over whole (page_tree.h), for the page document and scroller.
+    // A number that changes with every document the engine begins to show; an object read
+    // from one document knows by it that the browser has left that page.
+    virtual std::uint64_t DocumentSerial() { return 0; }
+    // The document now shown with its frames, in one call; nothing when no page is shown
+    // (nothing loaded, about:blank) or the page gave no answer in time. Built on RunScript.
+    virtual std::optional<PageSnapshot> Snapshot(int timeoutMs);
+    // Writes a property (innerHTML, innerText, className, value, ... or else an attribute)
+    // of an element of the current document, named by its frame and child positions as in
+    // the snapshot; false when it is not there. Built on RunScript.
+    virtual bool WriteNodeProperty(const std::vector<int>& frames, const std::vector<int>& path,
+                                   const Text& name, const Text& value, int timeoutMs);
+    // Moves the page's root scroller by `delta` pixels down (or right) from its current
+    // position, cut to whole pixels; the page keeps the position within its range. False
+    // when no script could run. Built on RunScript.
+    virtual bool ScrollRoot(int delta, bool horizontal, int timeoutMs);
 };
 
 // A JavaScript string literal ("...", quotes included) holding the text, safe to put in any

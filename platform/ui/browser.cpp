@@ -71,4 +71,24 @@ std::optional<Point> HtmlEngine::ScrollPosition(int timeoutMs) {
     return p;
 }
 
+std::optional<PageSnapshot> HtmlEngine::Snapshot(int timeoutMs) {
+    std::optional<Text> json = RunScript(Text(kPageSnapshotScript), timeoutMs);
+    if (!json) return std::nullopt;
+    std::optional<PageSnapshot> snap = ParsePageSnapshot(*json);
+    if (!snap || !snap->root || ToLowerAscii(Text(snap->address)).bytes() == "about:blank") return std::nullopt;
+    return snap;
+}
+
+bool HtmlEngine::WriteNodeProperty(const std::vector<int>& frames, const std::vector<int>& path, const Text& name,
+                                   const Text& value, int timeoutMs) {
+    return IsTrue(RunScript(Text(PageWriteScript(frames, path, name, value)), timeoutMs));
+}
+
+bool HtmlEngine::ScrollRoot(int delta, bool horizontal, int timeoutMs) {
+    const char* prop = horizontal ? "scrollLeft" : "scrollTop";
+    const std::string script = std::string("(function(){") + kScroller + "if(!e)return false;e." + prop +
+                               "=Math.trunc(e." + prop + "+(" + std::to_string(delta) + "));return true;})()";
+    return IsTrue(RunScript(Text(script), timeoutMs));
+}
+
 }  // namespace vornel::ui

@@ -87,3 +87,27 @@ TEST_F(ShellTest, InitAndFreeForgetTheLastReveal) {
 
 }  // namespace
 }  // namespace vornel::app
+
+namespace vornel::app {
+namespace {
+
+using test::ShellTest;
+
+TEST_F(ShellTest, ThePageObjectsStartUnattachedAndAreTwoDocumentsAndOneScroller) {
+    InitGlobals();
+    Globals* g = GlobalObjects();
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g->tmallItemDocument.get(), g->taobaoItemDocument.get());
+    for (PageDocument* doc : {g->tmallItemDocument.get(), g->taobaoItemDocument.get()}) {
+        EXPECT_TRUE(doc->Document().empty());
+        EXPECT_EQ(doc->WindowHandle(), 0);
+        EXPECT_EQ(doc->ReadInnerHtml(T("class=J_TItems")), Text());
+    }
+    EXPECT_TRUE(g->pageScroller->GetDocument().empty());
+    EXPECT_EQ(g->pageScroller->WindowHandle(), 0);
+    FreeGlobals();
+    EXPECT_EQ(GlobalObjects(), nullptr);
+}
+
+}  // namespace
+}  // namespace vornel::app

@@ -1,0 +1,396 @@
+#include "collect/page/page_document.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "collect/page/markup.h"
+#include "collect/page/page_internal.h"
+
+namespace vornel::collect {
+namespace {
+
+constexpr int kPageTimeoutMs = ui::ControlRef::kScriptTimeoutMs;
+constexpr int kMaxFrameDepth = 16;
+
+std::string Lower(const Text& t) { return ToLowerAscii(t).bytes(); }
+
+const std::string* Attribute(const ui::PageNode& n, std::string_view name) {
+    for (const auto& [k, v] : n.attributes) {
+        if (ToLowerAscii(Text(k)).bytes() == name) return &v;
+    }
+    return nullptr;
+}
+
+// Elements of a document in the order of its "all" collection, narrowed to a tag.
+void AllElements(const ui::PageNode& n, const std::string& tag, std::vector<const ui::PageNode*>& out) {
+    if (n.kind != ui::PageNode::Kind::Element) return;
+    if (tag == "*" || n.tag == tag) out.push_back(&n);
+    for (const ui::PageNode& c : n.children) AllElements(c, tag, out);
+}
+
+bool FindPath(const ui::PageNode& n, const ui::PageNode* target, std::vector<int>& path) {
+    if (&n == target) return true;
+    for (std::size_t i = 0; i < n.children.size(); ++i) {
+        path.push_back(static_cast<int>(i));
+        if (FindPath(n.children[i], target, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+bool FindFramePath(const ui::PageSnapshot& d, const ui::PageSnapshot* target, std::vector<int>& path) {
+    if (&d == target) return true;
+    for (std::size_t i = 0; i < d.frames.size(); ++i) {
+        if (!d.frames[i]) continue;
+        path.push_back(static_cast<int>(i));
+        if (FindFramePath(*d.frames[i], target, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string PageObject::tag() const { return node_ ? node_->tag : std::string(); }
+
+std::shared_ptr<const PagePage> TakePage(const ui::ControlRef& viewer) {
+    struct Taken {
+        std::uint64_t serial = 0;
+        std::optional<ui::PageSnapshot> snap;
+    };
+    Taken taken = WithEngine<Taken>(viewer, [](ui::HtmlEngine& e) {
+        Taken t;
+        t.serial = e.DocumentSerial();
+        t.snap = e.Snapshot(kPageTimeoutMs);
+        return t;
+    }, Taken());
+    if (!taken.snap || !taken.snap->root) return nullptr;
+    auto page = std::make_shared<PagePage>();
+    page->viewer = viewer;
+    page->serial = taken.serial;
+    page->root = std::make_shared<const ui::PageSnapshot>(std::move(*taken.snap));
+    return page;
+}
+
+bool StillShown(const PagePage& page) {
+    return WithEngine<bool>(page.viewer, [&](ui::HtmlEngine& e) { return e.DocumentSerial() == page.serial; },
+                            false);
+}
+
+ui::ControlRef FindBrowserViewer(std::int64_t handle) {
+    ui::Runtime* rt = ui::Runtime::Current();
+    if (!rt || handle == 0) return {};
+    ui::ControlRef found;
+    rt->Invoke([&] {
+        for (const ui::WindowRef& ref : rt->LoadedWindows()) {
+            ui::Window* w = rt->Resolve(ref);
+            if (!w) continue;
+            const bool wholeWindow = w->self().handle == handle;
+            for (const auto& c : w->controls()) {
+                if (c->kind() != ui::Kind::HtmlViewer) continue;
+                if (c->handle == handle || (wholeWindow && c->engine)) {
+                    found = ui::ControlRef(ref, c->name());
+                    return;
+                }
+            }
+            if (wholeWindow) return;
+        }
+    });
+    return found;
+}
+
+// --- Attaching ------------------------------------------------------------------------------
+
+bool PageDocument::Attach(std::int64_t handle, const PageObject* document, int noCache) {
+    bool result = false;
+    if (document) {
+        document_ = *document;
+        handle_ = handle;
+        viewer_ = document->page_ ? document->page_->viewer : ui::ControlRef();
+        result = true;
+    } else {
+        viewer_ = FindBrowserViewer(handle);
+        handle_ = viewer_.Handle();
+        std::shared_ptr<const PagePage> page = viewer_.window().IsCreated() ? TakePage(viewer_) : nullptr;
+        document_ = page ? PageObject(page, page->root.get(), nullptr) : PageObject();
+        result = page != nullptr;
+    }
+    noCache_ = noCache;
+    ResetCaches();
+    return result;
+}
+
+void PageDocument::ResetCaches() {
+    listTag_.clear();
+    listHeld_ = false;
+    list_.clear();
+    namedTag_.clear();
+    namedHeld_ = false;
+    named_.clear();
+}
+
+bool PageDocument::Stale(const PageObject& o) const { return o.empty() || !StillShown(*o.page_); }
+
+void PageDocument::EnsureAttached() {
+    if (document_.empty() || Stale(document_)) Attach(handle_);
+}
+
+void PageDocument::Destroy() {
+    document_ = PageObject();
+    viewer_ = ui::ControlRef();
+    handle_ = 0;
+    noCache_ = 0;
+    ResetCaches();
+}
+
+// --- Documents and frames -------------------------------------------------------------------
+
+int PageDocument::FrameWindows(const PageObject& document, std::vector<PageObject>& list) {
+    list.clear();
+    if (!document.IsDocument()) return 0;
+    // Frames of another site are no entries: nothing of them can be read.
+    for (const auto& f : document.doc_->frames) {
+        if (f) list.push_back(PageObject(document.page_, f.get(), nullptr));
+    }
+    return static_cast<int>(list.size());
+}
+
+bool PageDocument::FrameDocument(const PageObject& frame, PageObject& document) {
+    if (frame.empty()) return false;
+    if (frame.node_ && (frame.node_->tag == "iframe" || frame.node_->tag == "frame")) {
+        // The frame element's own document: its place among its document's frames.
+        std::vector<const ui::PageNode*> all;
+        std::function<void(const ui::PageNode&)> walk = [&](const ui::PageNode& n) {
+            if (n.kind != ui::PageNode::Kind::Element) return;
+            if (n.tag == "iframe" || n.tag == "frame") {
+                all.push_back(&n);
+                return;
+            }
+            for (const ui::PageNode& c : n.children) walk(c);
+        };
+        walk(*frame.doc_->root);
+        for (std::size_t i = 0; i < all.size() && i < frame.doc_->frames.size(); ++i) {
+            if (all[i] == frame.node_ && frame.doc_->frames[i]) {
+                document = PageObject(frame.page_, frame.doc_->frames[i].get(), nullptr);
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+int PageDocument::FrameDocuments(const PageObject& document, std::vector<PageObject>& list) {
+    std::vector<PageObject> entries;
+    FrameWindows(document, entries);
+    for (const PageObject& e : entries) {
+        FrameDocuments(e, list);  // nested frames come before the frame's own document
+        list.push_back(e);
+    }
+    return static_cast<int>(list.size());
+}
+
+int PageDocument::Documents(std::vector<PageObject>& list) {
+    EnsureAttached();
+    list.clear();
+    if (document_.empty()) return 0;
+    list.push_back(document_);
+    FrameDocuments(document_, list);
+    return static_cast<int>(list.size());
+}
+
+// --- Element lists --------------------------------------------------------------------------
+
+int PageDocument::CollectTagElements(const PageObject& document, const Text& tag, std::vector<PageObject>& list) {
+    list.clear();
+    if (!document.IsDocument()) return 0;
+    std::string t = Lower(tag);
+    if (t.empty()) t = "*";
+    std::vector<const ui::PageNode*> nodes;
+    const auto collect = [&](const ui::PageSnapshot* doc, auto& self, int depth) -> void {
+        if (!doc || !doc->root || depth > kMaxFrameDepth) return;
+        std::vector<const ui::PageNode*> own;
+        AllElements(*doc->root, t, own);
+        for (const ui::PageNode* n : own) list.push_back(PageObject(document.page_, doc, n));
+        for (const auto& f : doc->frames) self(f.get(), self, depth + 1);
+    };
+    collect(document.doc_, collect, 0);
+    return static_cast<int>(list.size());
+}
+
+int PageDocument::ElementsByTag(const Text& tag, std::vector<PageObject>& list) {
+    EnsureAttached();
+    list.clear();
+    std::string t = Lower(tag);
+    if (t.empty()) t = "*";
+    if (listHeld_ && t == listTag_) {
+        list = list_;
+        return static_cast<int>(list.size());
+    }
+    listTag_ = t;
+    listHeld_ = true;
+    list_.clear();
+    std::vector<PageObject> docs;
+    Documents(docs);
+    for (const PageObject& d : docs) {
+        std::vector<PageObject> own;
+        CollectTagElements(d, Text(t), own);
+        list.insert(list.end(), own.begin(), own.end());
+    }
+    list_ = list;
+    return static_cast<int>(list.size());
+}
+
+PageObject PageDocument::FindNamedElement(const Text& name, const Text& tag, int position) {
+    std::string t = Lower(tag);
+    if (t.empty()) t = "*";
+    if (!namedHeld_ || t != namedTag_) {
+        namedTag_ = t;
+        namedHeld_ = true;
+        named_.clear();
+        std::vector<PageObject> docs;
+        Documents(docs);
+        for (const PageObject& d : docs) {
+            std::vector<PageObject> own;
+            if (d.doc_->root) {
+                std::vector<const ui::PageNode*> nodes;
+                AllElements(*d.doc_->root, t, nodes);
+                for (const ui::PageNode* n : nodes) own.push_back(PageObject(d.page_, d.doc_, n));
+            }
+            named_.push_back(std::move(own));
+        }
+    }
+    const std::string sought = name.ToUtf8();
+    PageObject found;
+    for (const std::vector<PageObject>& collection : named_) {
+        std::vector<const PageObject*> hits;
+        for (const PageObject& e : collection) {
+            const std::string* id = Attribute(*e.node_, "id");
+            const std::string* nm = Attribute(*e.node_, "name");
+            if ((id && *id == sought) || (nm && *nm == sought)) hits.push_back(&e);
+        }
+        if (t == "select") {
+            // A select box's "item" would be one of its options: the answer is the first
+            // element named so, and the last document decides.
+            found = hits.empty() ? PageObject() : *hits.front();
+            continue;
+        }
+        if (hits.empty()) continue;
+        // One element is the answer itself; of several, the one at the position.
+        if (hits.size() == 1) {
+            found = *hits.front();
+        } else if (position >= 0 && position < static_cast<int>(hits.size())) {
+            found = *hits[static_cast<std::size_t>(position)];
+        }
+        break;
+    }
+    return found;
+}
+
+// --- The search -----------------------------------------------------------------------------
+
+bool PageDocument::FindElement(const Text& queryIn, PageObject& element, const Text& tagIn) {
+    Text tag = tagIn.empty() ? Text("*") : tagIn;
+    EnsureAttached();
+    if (noCache_ != 0) {
+        // Every search walks the page as it is now.
+        ResetCaches();
+        std::shared_ptr<const PagePage> page = viewer_.window().IsCreated() ? TakePage(viewer_) : nullptr;
+        if (page) document_ = PageObject(page, page->root.get(), nullptr);
+    }
+
+    Text query = queryIn;
+    int position = 0;
+    const std::string& q = query.bytes();
+    const std::size_t open = q.find('['), close = q.rfind(']');
+    if (open != std::string::npos && close != std::string::npos) {
+        const std::size_t count = close > open ? close - open : 0;
+        position = static_cast<int>(TextToInt(Text(q.substr(open + 1, count))));
+        query = ReplaceText(query, Text("[" + std::to_string(position) + "]"), Text());
+    }
+
+    std::vector<PageObject> list;
+    const std::size_t eq = query.bytes().find('=');
+    if (eq != std::string::npos) {
+        std::string key = Lower(Text(query.bytes().substr(0, eq)));
+        Text value(query.bytes().substr(eq + 1));
+        if (key == "id" || key == "name") {
+            PageObject found = FindNamedElement(value, tag, position);
+            element = found;
+            if (!found.empty()) return true;
+        }
+        value = ToLowerAscii(value);
+        ElementsByTag(tag, list);
+        if (key == "class") key = "classname";
+        if (key == "classname" || key == "src" || key == "href") key = "?" + key;
+        const bool contains = !key.empty() && key[0] == '?';
+        if (contains) key.erase(std::remove(key.begin(), key.end(), '?'), key.end());
+        int skip = position;
+        for (const PageObject& e : list) {
+            const Text property = ReadProperty(e, key);
+            const bool match = contains ? FindText(property, value, 1, true) > 0 : ToLowerAscii(property) == value;
+            if (!match) continue;
+            if (skip-- > 0) continue;
+            element = e;
+            return true;
+        }
+        return false;
+    }
+
+    const double number = TextToNumber(query);
+    long long n = number > -1e15 && number < 1e15 ? static_cast<long long>(number) : -1;
+    if (n == 0) {
+        tag = query;
+        n = position;
+    }
+    ElementsByTag(tag, list);
+    if (n >= 0 && n < static_cast<long long>(list.size())) {
+        element = list[static_cast<std::size_t>(n)];
+        return true;
+    }
+    return false;
+}
+
+Text PageDocument::ElementProperty(const PageObject& e, const Text& name) {
+    if (e.empty() || !StillShown(*e.page_)) return Text();
+    return ReadProperty(e, Lower(name));
+}
+
+Text PageDocument::ReadProperty(const PageObject& e, const std::string& key) {
+    if (e.empty()) return Text();
+    if (!e.node_) {
+        if (key == "url" || key == "location" || key == "urlunencoded") return Text::FromUtf8(e.doc_->address);
+        return Text();
+    }
+    const ui::PageNode& n = *e.node_;
+    const MarkupForm form = FormForCompatibility(e.doc_->compatibility);
+    if (key == "innerhtml") return Text::FromUtf8(InnerHtml(n, form));
+    if (key == "outerhtml") return Text::FromUtf8(OuterHtml(n, form));
+    if (key == "innertext" || key == "textcontent" || key == "outertext" || key == "text") {
+        return Text::FromUtf8(InnerText(n));
+    }
+    if (key == "tagname" || key == "nodename") return ToUpperAscii(Text(n.tag));
+    const std::string attr = key == "classname" ? "class" : key == "htmlfor" ? "for" : key;
+    const std::string* v = Attribute(n, attr);
+    return v ? Text::FromUtf8(*v) : Text();
+}
+
+Text PageDocument::ElementProperty(const PageObject& e, const Text& name, const Text& value) {
+    if (e.empty() || !e.node_ || !StillShown(*e.page_)) return Text();
+    std::vector<int> frames, path;
+    if (!FindFramePath(*e.page_->root, e.doc_, frames) || !e.doc_->root || !FindPath(*e.doc_->root, e.node_, path)) {
+        return Text();
+    }
+    WithEngine<bool>(e.page_->viewer, [&](ui::HtmlEngine& engine) {
+        return engine.WriteNodeProperty(frames, path, name, value, kPageTimeoutMs);
+    }, false);
+    return Text();
+}
+
+Text PageDocument::ReadInnerHtml(const Text& query, const Text& tag) {
+    PageObject element;
+    if (!FindElement(query, element, tag)) return Text();
+    return ElementProperty(element, Text("innerHTML"));
+}
+
+}  // namespace vornel::collect

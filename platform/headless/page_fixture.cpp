@@ -1,0 +1,171 @@
+#include "platform/headless/page_fixture.h"
+
+#include <gumbo.h>
+
+#include <cstring>
+#include <memory>
+
+namespace vornel::headless {
+namespace {
+
+struct OutputDeleter {
+    void operator()(GumboOutput* out) const { gumbo_destroy_output(&kGumboDefaultOptions, out); }
+};
+
+std::string TagName(const GumboElement& e) {
+    if (e.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(e.tag);
+    GumboStringPiece piece = e.original_tag;
+    gumbo_tag_from_original_text(&piece);
+    std::string name(piece.data ? piece.data : "", piece.data ? piece.length : 0);
+    return ToLowerAscii(Text(name)).bytes();
+}
+
+void Convert(const GumboNode& n, ui::PageNode& out, int depth) {
+    switch (n.type) {
+        case GUMBO_NODE_TEXT: case GUMBO_NODE_WHITESPACE: case GUMBO_NODE_CDATA:
+            out.kind = ui::PageNode::Kind::Text;
+            out.text = n.v.text.text ? n.v.text.text : "";
+            return;
+        case GUMBO_NODE_COMMENT:
+            out.kind = ui::PageNode::Kind::Comment;
+            out.text = n.v.text.text ? n.v.text.text : "";
+            return;
+        default:
+            break;
+    }
+    const GumboElement& e = n.v.element;
+    out.kind = ui::PageNode::Kind::Element;
+    out.tag = TagName(e);
+    for (unsigned i = 0; i < e.attributes.length; ++i) {
+        const auto* a = static_cast<const GumboAttribute*>(e.attributes.data[i]);
+        out.attributes.emplace_back(a->name ? a->name : "", a->value ? a->value : "");
+    }
+    if (depth >= ui::kMaxPageDepth) return;
+    for (unsigned i = 0; i < e.children.length; ++i) {
+        const auto* c = static_cast<const GumboNode*>(e.children.data[i]);
+        if (c->type == GUMBO_NODE_DOCUMENT) continue;
+        ui::PageNode child;
+        Convert(*c, child, depth + 1);
+        out.children.push_back(std::move(child));
+    }
+}
+
+const std::string* Attribute(const ui::PageNode& n, const char* name) {
+    for (const auto& [k, v] : n.attributes) {
+        if (k == name) return &v;
+    }
+    return nullptr;
+}
+
+// The frame elements of a document in tree order.
+void FrameElements(const ui::PageNode& n, std::vector<const ui::PageNode*>& out) {
+    if (n.kind != ui::PageNode::Kind::Element) return;
+    if (n.tag == "iframe" || n.tag == "frame") {
+        out.push_back(&n);
+        return;
+    }
+    for (const ui::PageNode& c : n.children) FrameElements(c, out);
+}
+
+// The content of the first meta tag that declares X-UA-Compatible; nothing without one.
+std::optional<std::string> DeclaredMode(const ui::PageNode& n) {
+    if (n.kind != ui::PageNode::Kind::Element) return std::nullopt;
+    if (n.tag == "meta") {
+        const std::string* equiv = Attribute(n, "http-equiv");
+        if (equiv && ToLowerAscii(TrimText(Text(*equiv))).bytes() == "x-ua-compatible") {
+            const std::string* content = Attribute(n, "content");
+            return content ? *content : std::string();
+        }
+    }
+    for (const ui::PageNode& c : n.children) {
+        if (std::optional<std::string> m = DeclaredMode(c)) return m;
+    }
+    return std::nullopt;
+}
+
+ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header, const PageLookup& lookup,
+                       int depth) {
+    ui::PageSnapshot snap;
+    snap.address = address.ToUtf8();
+    const std::string utf8 = html.ToUtf8();
+    std::unique_ptr<GumboOutput, OutputDeleter> out(
+        gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size()));
+    if (out && out->root) {
+        ui::PageNode root;
+        Convert(*out->root, root, 0);
+        snap.root = std::move(root);
+    }
+    if (!snap.root) return snap;
+    const std::optional<std::string> meta = DeclaredMode(*snap.root);
+    snap.compatibility = meta ? *meta : header.ToUtf8();
+    std::vector<const ui::PageNode*> frames;
+    FrameElements(*snap.root, frames);
+    const Text origin = PageOrigin(address);
+    for (const ui::PageNode* f : frames) {
+        const std::string* src = Attribute(*f, "src");
+        const Text ref = src ? TrimText(Text::FromUtf8(*src)) : Text();
+        const Text target = ref.empty() ? Text() : ResolvePageAddress(address, ref);
+        if (depth >= 8 || (!target.empty() && PageOrigin(target) != origin)) {
+            snap.frames.push_back(nullptr);
+            continue;
+        }
+        std::optional<ServedPage> page = target.empty() || !lookup ? std::nullopt : lookup(target);
+        snap.frames.push_back(std::make_shared<ui::PageSnapshot>(
+            Parse(page ? page->html : Text(), target.empty() ? Text("about:blank") : target,
+                  page ? page->compatibility : Text(), lookup, depth + 1)));
+    }
+    return snap;
+}
+
+}  // namespace
+
+ui::PageSnapshot ParseFixturePage(const Text& html, const Text& address, const Text& header,
+                                  const PageLookup& lookup) {
+    return Parse(html, address, header, lookup, 0);
+}
+
+std::vector<ui::PageNode> ParseFixtureFragment(const Text& html, const std::string& parentTag) {
+    GumboOptions options = kGumboDefaultOptions;
+    const GumboTag tag = gumbo_tag_enum(parentTag.c_str());
+    options.fragment_context = tag == GUMBO_TAG_UNKNOWN ? GUMBO_TAG_DIV : tag;
+    options.fragment_namespace = GUMBO_NAMESPACE_HTML;
+    const std::string utf8 = html.ToUtf8();
+    std::unique_ptr<GumboOutput, OutputDeleter> out(gumbo_parse_with_options(&options, utf8.data(), utf8.size()));
+    std::vector<ui::PageNode> nodes;
+    if (!out || !out->root) return nodes;
+    ui::PageNode root;
+    Convert(*out->root, root, 0);
+    return std::move(root.children);
+}
+
+Text PageOrigin(const Text& address) {
+    const std::string a = ToLowerAscii(address).bytes();
+    const std::size_t scheme = a.find("://");
+    if (scheme == std::string::npos || scheme == 0) return Text();
+    std::size_t end = a.find_first_of("/?#", scheme + 3);
+    if (end == std::string::npos) end = a.size();
+    std::string origin = a.substr(0, end);
+    if (origin.find(':', scheme + 3) == std::string::npos) {
+        const std::string s = a.substr(0, scheme);
+        origin += s == "https" ? ":443" : s == "http" ? ":80" : "";
+    }
+    return Text(origin);
+}
+
+Text ResolvePageAddress(const Text& base, const Text& reference) {
+    const std::string& r = reference.bytes();
+    if (r.find("://") != std::string::npos) return reference;
+    const std::string& b = base.bytes();
+    const std::size_t scheme = b.find("://");
+    if (scheme == std::string::npos) return reference;
+    if (r.rfind("//", 0) == 0) return Text(b.substr(0, scheme + 1) + r);
+    std::size_t hostEnd = b.find_first_of("/?#", scheme + 3);
+    if (hostEnd == std::string::npos) hostEnd = b.size();
+    if (!r.empty() && r[0] == '/') return Text(b.substr(0, hostEnd) + r);
+    std::string dir = b.substr(0, b.find_first_of("?#", hostEnd) == std::string::npos ? b.size() : b.find_first_of("?#", hostEnd));
+    const std::size_t slash = dir.rfind('/');
+    dir = slash == std::string::npos || slash < hostEnd ? b.substr(0, hostEnd) + "/" : dir.substr(0, slash + 1);
+    return Text(dir + r);
+}
+
+}  // namespace vornel::headless

@@ -1,0 +1,121 @@
+// The page snapshot script and its reader.
+#include "platform/ui/page_tree.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/backend.h"
+
+namespace vornel::ui {
+namespace {
+
+// The nodes a snapshot keeps, in the same order as the write script counts them.
+#define VORNEL_KEPT_NODE "function kept(n){var t=n.nodeType;return t==1||t==3||t==4||t==8;}"
+
+}  // namespace
+
+// One call gives the whole page: elements as [tag, [name, value, ...], [children]], text as
+// a string, comments as {"c": data}; a document as {u: address, m: X-UA-Compatible (the meta
+// tag's, else the response header's), r: root, f: frames (null: another site's)}.
+const char* const kPageSnapshotScript =
+    "(function(){" VORNEL_KEPT_NODE
+    "var MAX=400;"
+    "function node(n,depth){"
+    "if(n.nodeType==3||n.nodeType==4)return n.data;"
+    "if(n.nodeType==8)return {c:n.data};"
+    "var a=[],at=n.attributes;for(var i=0;i<at.length;i++)a.push(at[i].name,at[i].value);"
+    "var c=[];if(depth<MAX){var k=n.childNodes;for(var j=0;j<k.length;j++)if(kept(k[j]))c.push(node(k[j],depth+1));}"
+    "return [(n.localName||n.tagName||'').toLowerCase(),a,c];}"
+    "function mode(d){var ms=d.getElementsByTagName('meta');"
+    "for(var i=0;i<ms.length;i++){var h=ms[i].getAttribute('http-equiv');"
+    "if(h&&h.toLowerCase()=='x-ua-compatible')return ms[i].getAttribute('content')||'';}"
+    "var u=String(d.location&&d.location.href||'');if(!/^https?:/i.test(u))return '';"
+    "try{var x=new XMLHttpRequest();x.open('HEAD',u,false);x.send();"
+    "return x.getResponseHeader('X-UA-Compatible')||'';}catch(e){return '';}}"
+    "function doc(d,depth){var f=[],w=d.defaultView,fr=w?w.frames:null,n=fr?fr.length:0;"
+    "for(var i=0;i<n;i++){var s=null;try{var fd=fr[i].document;if(fd&&depth<8)s=doc(fd,depth+1);}catch(e){s=null;}f.push(s);}"
+    "return {u:String(d.location&&d.location.href||''),m:mode(d),"
+    "r:d.documentElement?node(d.documentElement,0):null,f:f};}"
+    "return JSON.stringify(doc(document,0));})()";
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string FromJsonText(const Json& j) { return j.is_string() ? j.get_ref<const std::string&>() : std::string(); }
+
+bool ReadNode(const Json& j, PageNode& out, int depth) {
+    if (j.is_string()) {
+        out.kind = PageNode::Kind::Text;
+        out.text = FromJsonText(j);
+        return true;
+    }
+    if (j.is_object()) {
+        out.kind = PageNode::Kind::Comment;
+        auto it = j.find("c");
+        if (it != j.end()) out.text = FromJsonText(*it);
+        return true;
+    }
+    if (!j.is_array() || j.size() != 3 || !j[0].is_string() || !j[1].is_array() || !j[2].is_array()) return false;
+    out.kind = PageNode::Kind::Element;
+    out.tag = ToLowerAscii(Text(FromJsonText(j[0]))).bytes();
+    const Json& attrs = j[1];
+    for (std::size_t i = 0; i + 1 < attrs.size(); i += 2) {
+        out.attributes.emplace_back(FromJsonText(attrs[i]), FromJsonText(attrs[i + 1]));
+    }
+    if (depth >= kMaxPageDepth) return true;
+    out.children.reserve(j[2].size());
+    for (const Json& c : j[2]) {
+        PageNode child;
+        if (ReadNode(c, child, depth + 1)) out.children.push_back(std::move(child));
+    }
+    return true;
+}
+
+std::shared_ptr<const PageSnapshot> ReadDocument(const Json& j, int depth) {
+    if (!j.is_object()) return nullptr;
+    auto snap = std::make_shared<PageSnapshot>();
+    if (auto it = j.find("u"); it != j.end()) snap->address = FromJsonText(*it);
+    if (auto it = j.find("m"); it != j.end()) snap->compatibility = FromJsonText(*it);
+    if (auto it = j.find("r"); it != j.end() && !it->is_null()) {
+        PageNode root;
+        if (ReadNode(*it, root, 0)) snap->root = std::move(root);
+    }
+    if (auto it = j.find("f"); it != j.end() && it->is_array()) {
+        for (const Json& f : *it) snap->frames.push_back(depth < 8 ? ReadDocument(f, depth + 1) : nullptr);
+    }
+    return snap;
+}
+
+}  // namespace
+
+std::optional<PageSnapshot> ParsePageSnapshot(const Text& json) {
+    Json j = Json::parse(json.ToUtf8(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    std::shared_ptr<const PageSnapshot> snap = ReadDocument(j, 0);
+    if (!snap) return std::nullopt;
+    return *snap;
+}
+
+std::string PageWriteScript(const std::vector<int>& frames, const std::vector<int>& path, const Text& name,
+                            const Text& value) {
+    std::string f = "[", p = "[";
+    for (std::size_t i = 0; i < frames.size(); ++i) f += (i ? "," : "") + std::to_string(frames[i]);
+    for (std::size_t i = 0; i < path.size(); ++i) p += (i ? "," : "") + std::to_string(path[i]);
+    f += "]";
+    p += "]";
+    return std::string("(function(){" VORNEL_KEPT_NODE "var d=document,f=") + f + ",p=" + p +
+           ",name=" + JsStringLiteral(name) + ",v=" + JsStringLiteral(value) + ";"
+           "try{for(var i=0;i<f.length;i++){d=d.defaultView.frames[f[i]].document;}}catch(e){return false;}"
+           "var n=d&&d.documentElement;"
+           "for(var i=0;n&&i<p.length;i++){var k=n.childNodes,m=-1,next=null;"
+           "for(var j=0;j<k.length;j++){if(kept(k[j])&&++m==p[i]){next=k[j];break;}}n=next;}"
+           "if(!n||n.nodeType!=1)return false;"
+           "var props={innerhtml:'innerHTML',outerhtml:'outerHTML',innertext:'innerText',textcontent:'textContent',"
+           "classname:'className',value:'value',checked:'checked',selected:'selected',disabled:'disabled',"
+           "scrolltop:'scrollTop',scrollleft:'scrollLeft',selectedindex:'selectedIndex'};"
+           "var k=props[name.toLowerCase()];"
+           "try{if(k){if(k=='checked'||k=='selected'||k=='disabled')n[k]=!(v==''||v=='0'||v=='false');else n[k]=v;}"
+           "else n.setAttribute(name,v);}catch(e){return false;}return true;})()";
+}
+
+}  // namespace vornel::ui

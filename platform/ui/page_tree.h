@@ -1,0 +1,52 @@
+// A page as the browser shows it, handed over whole: the document's element tree (tags,
+// attributes in source order, text, comments), the compatibility mode the page declares and
+// the documents of its frames. The page document and the page scroller (collect/page) keep
+// every rule of searching and serialising over this tree, so both backends answer alike.
+// Names, values and text are UTF-8 here, as the page has them; they become program text
+// only when the page document hands them out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text/text.h"
+
+namespace vornel::ui {
+
+struct PageNode {
+    enum class Kind : std::uint8_t { Element, Text, Comment };
+    Kind kind = Kind::Element;
+    std::string tag;                                // elements: the name in lower case
+    std::vector<std::pair<std::string, std::string>> attributes;  // elements: in source order
+    std::string text;                                             // text and comment nodes
+    std::vector<PageNode> children;
+};
+
+struct PageSnapshot {
+    std::string address;        // the document's address
+    std::string compatibility;  // the X-UA-Compatible value it declares (meta tag, else header); empty: none
+    std::optional<PageNode> root;  // the document element; nothing for an empty document
+    // The frames of the document in the order of its "frames" collection; null for a frame
+    // whose document may not be read (another site).
+    std::vector<std::shared_ptr<const PageSnapshot>> frames;
+};
+
+// Deeper nodes than this are left out of a snapshot (a page cannot exhaust the stack).
+inline constexpr int kMaxPageDepth = 400;
+
+// The script that gives a page's snapshot as JSON text, and its reader (nothing when the
+// text is no snapshot).
+extern const char* const kPageSnapshotScript;
+std::optional<PageSnapshot> ParsePageSnapshot(const Text& json);
+
+// The script that writes a property of the node at `path` (child positions from the
+// document element down; the first `frames` entries pick the frame documents) and gives
+// "true" when the node was there.
+std::string PageWriteScript(const std::vector<int>& frames, const std::vector<int>& path,
+                            const Text& name, const Text& value);
+
+}  // namespace vornel::ui

@@ -1,0 +1,88 @@
+// How elements read back as HTML in the two forms, and which pages take which form.
+#include <gtest/gtest.h>
+
+#include "collect/page/markup.h"
+#include "platform/headless/page_fixture.h"
+
+namespace vornel::test {
+namespace {
+
+using collect::MarkupForm;
+
+struct MarkupCase {
+    const char* html;      // the element as a page's source has it
+    const char* standard;  // its outerHTML in the standard form
+    const char* legacy;    // ... and in the legacy form
+};
+
+const MarkupCase kMarkup[] = {
+    {"<span class=\"c-price\">12.00</span>", "<span class=\"c-price\">12.00</span>",
+     "<SPAN class=c-price>12.00</SPAN>"},
+    {"<img alt=\"商品一\" src=\"//img.example.com/a.jpg\" _ks_lazy_width=\"1\" _ks_lazy_height=\"1\">",
+     "<img alt=\"商品一\" src=\"//img.example.com/a.jpg\" _ks_lazy_width=\"1\" _ks_lazy_height=\"1\">",
+     "<IMG alt=商品一 src=\"//img.example.com/a.jpg\" _ks_lazy_width=\"1\" _ks_lazy_height=\"1\">"},
+    {"<div id=\"x_1.2:3-4\" class=\"a b\" data-id=\"42\" width=\"100%\"></div>",
+     "<div id=\"x_1.2:3-4\" class=\"a b\" data-id=\"42\" width=\"100%\"></div>",
+     "<DIV id=x_1.2:3-4 class=\"a b\" data-id=\"42\" width=\"100%\"></DIV>"},
+    {"<a href=\"x?a=1&amp;b=2\" title=\"\" target=_blank>t &amp; &lt;u&gt;</a>",
+     "<a href=\"x?a=1&amp;b=2\" title=\"\" target=\"_blank\">t &amp; &lt;u&gt;</a>",
+     "<A href=\"x?a=1&amp;b=2\" title=\"\" target=_blank>t &amp; &lt;u&gt;</A>"},
+    {"<p align=center>a&nbsp;b<br>c</p>", "<p align=\"center\">a&nbsp;b<br>c</p>", "<P align=center>a&nbsp;b<BR>c</P>"},
+    {"<input type=checkbox checked name=q>", "<input type=\"checkbox\" checked=\"\" name=\"q\">",
+     "<INPUT type=checkbox checked=\"\" name=q>"},
+    {"<b title='say \"hi\"' Lang=zh-CN><!-- note -->x</b>",
+     "<b title=\"say &quot;hi&quot;\" lang=\"zh-CN\"><!-- note -->x</b>",
+     "<B title=\"say &quot;hi&quot;\" lang=zh-CN><!-- note -->x</B>"},
+    {"<script>if(a<b)x=\"&\";</script>", "<script>if(a<b)x=\"&\";</script>", "<SCRIPT>if(a<b)x=\"&\";</SCRIPT>"},
+    {"<em custom=\"v\" onclick=go>e</em>", "<em custom=\"v\" onclick=\"go\">e</em>", "<EM custom=\"v\" onclick=go>e</EM>"},
+};
+
+TEST(MarkupTest, EveryElementInBothForms) {
+    for (const MarkupCase& c : kMarkup) {
+        SCOPED_TRACE(c.html);
+        const std::vector<ui::PageNode> nodes = headless::ParseFixtureFragment(T(c.html), "div");
+        ASSERT_EQ(nodes.size(), 1u);
+        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Standard), c.standard);
+        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Legacy), c.legacy);
+    }
+}
+
+TEST(MarkupTest, InnerHtmlAndText) {
+    const auto nodes = headless::ParseFixtureFragment(T("<div class=k>一<b>二</b><style>p{}</style>三</div>"), "body");
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(collect::InnerHtml(nodes[0], MarkupForm::Legacy), "一<B>二</B><STYLE>p{}</STYLE>三");
+    EXPECT_EQ(collect::InnerHtml(nodes[0], MarkupForm::Standard), "一<b>二</b><style>p{}</style>三");
+    EXPECT_EQ(collect::InnerText(nodes[0]), "一二三");
+}
+
+TEST(MarkupTest, TheDeclaredModePicksTheForm) {
+    const struct {
+        const char* declared;
+        MarkupForm form;
+    } cases[] = {
+        {"IE=edge", MarkupForm::Standard},     {"ie=Edge", MarkupForm::Standard},
+        {"IE=9", MarkupForm::Standard},        {"IE=10", MarkupForm::Standard},
+        {"IE=EmulateIE9", MarkupForm::Standard}, {"IE=edge,chrome=1", MarkupForm::Standard},
+        {"IE=8; IE=9", MarkupForm::Standard},  {"IE=8", MarkupForm::Legacy},
+        {"IE=EmulateIE7", MarkupForm::Legacy}, {"IE=5", MarkupForm::Legacy},
+        {"chrome=1", MarkupForm::Legacy},      {"", MarkupForm::Legacy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.declared);
+        EXPECT_EQ(collect::FormForCompatibility(c.declared), c.form);
+    }
+}
+
+TEST(MarkupTest, TheMetaTagComesBeforeTheResponseHeader) {
+    auto mode = [](const char* html, const char* header) {
+        return collect::FormForCompatibility(
+            headless::ParseFixturePage(T(html), T("http://127.0.0.1/"), T(header), nullptr).compatibility);
+    };
+    EXPECT_EQ(mode("<html><body></body></html>", "IE=edge"), MarkupForm::Standard);
+    EXPECT_EQ(mode("<html><body></body></html>", ""), MarkupForm::Legacy);
+    EXPECT_EQ(mode("<meta http-equiv=\"X-UA-Compatible\" content=\"IE=8\">", "IE=edge"), MarkupForm::Legacy);
+    EXPECT_EQ(mode("<meta http-equiv=x-ua-compatible content=IE=9>", ""), MarkupForm::Standard);
+}
+
+}  // namespace
+}  // namespace vornel::test

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -145,6 +146,22 @@ void WindowWidget::paintEvent(QPaintEvent*) {
     // A window without a title bar or a shape of its own gets the style's frame; the others
     // are framed by the window system or draw their own edges.
     if (style_ && (windowFlags() & Qt::FramelessWindowHint) && mask().isEmpty()) PaintStyleFrame(p, rect(), *style_);
+    if (!painted_) FirstPainted();
+}
+
+void WindowWidget::AfterFirstPaint(std::function<void()> work) {
+    if (painted_) work();
+    else afterFirstPaint_.push_back(std::move(work));
+}
+
+void WindowWidget::FirstPainted() {
+    painted_ = true;
+    // Once this paint is on the screen, not inside it.
+    QTimer::singleShot(0, this, [this] {
+        std::vector<std::function<void()>> work;
+        work.swap(afterFirstPaint_);
+        for (auto& w : work) w();
+    });
 }
 
 void WindowWidget::SetStyle(std::shared_ptr<const WindowStyle> style) {
@@ -188,6 +205,7 @@ QtView::QtView(QtBackend& backend, ui::Window& window)
         w->raise();
     }
     ApplyFlags();
+    ApplyRegion();
     for (std::string_view prop : {"Title", "Left", "Width", "Enabled", "BackColor", "Picture", "Icon", "Font", "ToolTip"})
         ApplyWindow(prop);
     for (auto& c : window_.controls())
@@ -446,7 +464,8 @@ void QtView::ApplyWindow(std::string_view prop) {
         top_->resize(std::max<int>(1, static_cast<int>(self.Raw("Width").AsInt())),
                      std::max<int>(1, static_cast<int>(self.Raw("Height").AsInt())));
     } else if (prop == "Visible") {
-        if (!loaded_) return;
+        // Also inside the window's Created handler: a handler that makes its window visible
+        // (a reveal animation, say) shows it then and there.
         if (self.Raw("Visible").AsBool()) ShowWindow();
         else HideWindow();
     } else if (prop == "Enabled") {
@@ -468,7 +487,7 @@ void QtView::ApplyWindow(std::string_view prop) {
     } else if (prop == "ToolTip") {
         top_->setToolTip(ToQString(self.Raw("ToolTip").AsText()));
     } else if (prop == "State") {
-        if (!loaded_ || !self.Raw("Visible").AsBool()) return;
+        if (!self.Raw("Visible").AsBool()) return;
         const std::int64_t state = self.Raw("State").AsInt();
         if (state == 1) top_->showMinimized();
         else if (state == 2) top_->showMaximized();
@@ -502,6 +521,7 @@ void QtView::ShowWindow() {
 }
 
 void QtView::HideWindow() {
+    if (!top_->isVisible()) return;  // never shown, or hidden already
     Updating u(updating_);
     // Without a system tray a window "hidden into the tray" stays minimised, so that the user
     // can bring it back; bringing it back counts as the tray icon's click.
@@ -739,10 +759,10 @@ void QtView::Resync(const std::string& name) {
 
 // --- Window-level requests ---------------------------------------------------------------------
 
+// Created has run: a window that its form (or its handler) leaves visible comes onto the
+// screen now, unless the handler showed it already.
 void QtView::Loaded() {
-    loaded_ = true;
-    ApplyRegion();
-    if (window_.self().Raw("Visible").AsBool()) ShowWindow();
+    if (window_.self().Raw("Visible").AsBool() && !top_->isVisible()) ShowWindow();
 }
 
 void QtView::BringToFront() {

@@ -9,11 +9,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/qt/qt_style.h"
 #include "platform/ui/ui.h"
@@ -38,6 +40,10 @@ public:
         update();
     }
     void SetStyle(std::shared_ptr<const WindowStyle> style);
+    // Whether the window has been painted once; `work` runs once that first paint is done
+    // (at once when it is).
+    bool painted() const { return painted_; }
+    void AfterFirstPaint(std::function<void()> work);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -53,6 +59,9 @@ private:
     std::optional<QColor> backColor_;
     std::shared_ptr<const WindowStyle> style_;
     QPixmap backgroundTile_;  // the style's background picture, made once per style
+    bool painted_ = false;
+    std::vector<std::function<void()>> afterFirstPaint_;
+    void FirstPainted();
 };
 
 class QtView : public ui::WindowView {
@@ -139,7 +148,6 @@ private:
     std::unordered_map<QWidget*, std::string> roots_;
     std::unique_ptr<QObject> context_;  // receiver of the widgets' signals; goes with the view
     std::shared_ptr<bool> alive_;
-    bool loaded_ = false;
     bool blocked_ = false;
     int updating_ = 0;
     bool pressing_ = false;

@@ -183,7 +183,44 @@ QtView::QtView(QtBackend& backend, ui::Window& window)
     top_->setFocusPolicy(Qt::NoFocus);
     backend_.views_[id_] = this;
 
+    // Controls on a page of a tab that is not the current one get their widgets when the
+    // page is first shown (or their widget is asked for): a window with many pages shows
+    // without making the widgets of pages nobody has opened yet.
+    std::vector<Control*> now;
     for (auto& c : window_.controls()) {
+        if (std::optional<std::pair<std::string, int>> at = WaitingPage(*c)) {
+            deferred_[at->first][at->second].push_back(c->name());
+            deferredAt_[c->name()] = *at;
+        } else {
+            now.push_back(c.get());
+        }
+    }
+    MakeWidgets(now);
+    ApplyFlags();
+    ApplyRegion();
+    for (std::string_view prop : {"Title", "Left", "Width", "Enabled", "BackColor", "Picture", "Icon", "Font", "ToolTip"})
+        ApplyWindow(prop);
+    for (Control* c : now)
+        if (Widget(c->name())) ApplyAll(*c);
+    if (backend_.windowStyle()) ApplyStyle();
+}
+
+std::optional<std::pair<std::string, int>> QtView::WaitingPage(const Control& c) const {
+    const Control* child = &c;
+    std::optional<std::pair<std::string, int>> outermost;
+    // Up through the containers (a form's chain is short; a cycle ends at the bound).
+    for (int depth = 0; depth < 64 && !child->parent.empty(); ++depth) {
+        const Control* p = window_.Find(child->parent);
+        if (!p) break;
+        const int page = child->page >= 0 ? child->page : 0;
+        if (HasPages(p->kind()) && page != p->Raw("CurrentPage").AsInt()) outermost = std::make_pair(p->name(), page);
+        child = p;
+    }
+    return outermost;
+}
+
+void QtView::MakeWidgets(const std::vector<Control*>& controls) {
+    for (Control* c : controls) {
         QWidget* w = Make(*c);
         if (!w) continue;
         widgets_[c->name()] = w;
@@ -194,23 +231,43 @@ QtView::QtView(QtBackend& backend, ui::Window& window)
     }
     // Pages first, then containers, then the stacking of the form: a later control lies
     // above an earlier one.
-    for (auto& c : window_.controls())
+    for (Control* c : controls)
         if (HasPages(c->kind()))
             if (QWidget* w = Widget(c->name())) ApplyContent(*c, w);
-    for (auto& c : window_.controls()) {
+    for (Control* c : controls) {
         QWidget* w = Widget(c->name());
         if (!w) continue;
         QWidget* container = ContainerOf(*c);
         if (container != w->parentWidget()) w->setParent(container);
         w->raise();
     }
-    ApplyFlags();
-    ApplyRegion();
-    for (std::string_view prop : {"Title", "Left", "Width", "Enabled", "BackColor", "Picture", "Icon", "Font", "ToolTip"})
-        ApplyWindow(prop);
-    for (auto& c : window_.controls())
+}
+
+void QtView::ShowPage(const std::string& tab, int page) {
+    auto t = deferred_.find(tab);
+    if (t == deferred_.end()) return;
+    auto p = t->second.find(page);
+    if (p == t->second.end()) return;
+    std::vector<Control*> controls;
+    for (const std::string& name : p->second) {
+        deferredAt_.erase(name);
+        if (Control* c = Model(name)) controls.push_back(c);
+    }
+    t->second.erase(p);
+    if (t->second.empty()) deferred_.erase(t);
+    Updating u(updating_);
+    MakeWidgets(controls);
+    for (Control* c : controls)
         if (Widget(c->name())) ApplyAll(*c);
     if (backend_.windowStyle()) ApplyStyle();
+}
+
+QWidget* QtView::MadeWidget(const std::string& name) {
+    if (auto it = deferredAt_.find(name); it != deferredAt_.end()) {
+        const auto at = it->second;
+        ShowPage(at.first, at.second);
+    }
+    return Widget(name);
 }
 
 void QtView::ApplyStyle() {
@@ -260,10 +317,10 @@ QWidget* QtView::Widget(const std::string& name) const {
     return it == widgets_.end() ? nullptr : it->second.data();
 }
 
-QWidget* QtView::BrowserHost(const std::string& name) const {
+QWidget* QtView::BrowserHost(const std::string& name) {
     const Control* c = window_.Find(name);
     if (!c || c->kind() != Kind::HtmlViewer) return nullptr;
-    return Widget(name);
+    return MadeWidget(name);
 }
 
 QWidget* QtView::Make(Control& c) {
@@ -714,7 +771,9 @@ void QtView::ApplyContent(Control& c, QWidget* w) {
         }
         for (int i = 0; i < tab->count(); ++i)
             tab->SetPageHidden(i, i < static_cast<int>(c.hiddenPages.size()) && c.hiddenPages[i]);
-        tab->SetCurrent(static_cast<int>(c.Raw("CurrentPage").AsInt()));
+        const int current = static_cast<int>(c.Raw("CurrentPage").AsInt());
+        ShowPage(c.name(), current);  // its controls, when the page shows for the first time
+        tab->SetCurrent(current);
     } else if (auto* tree = dynamic_cast<QTreeWidget*>(w)) {
         QSignalBlocker block(tree);
         int columns = static_cast<int>(c.columns.size());

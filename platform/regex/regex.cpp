@@ -54,19 +54,6 @@ std::size_t AsciiRun(const unsigned char* p, std::size_t limit) {
     return n;
 }
 
-void AppendCodePoint(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // The code point of every double-byte GBK character (lead 0x81-0xFE, trail 0x40-0xFE but
 // 0x7F), 0 for a code without a character; made once with iconv, then a table look-up.
 class GbkTable {
@@ -121,31 +108,46 @@ constexpr std::size_t kMarkStep = 1024;
 bool DecodeGbk(std::string_view gbk, DecodedText& out) {
     const GbkTable& table = GbkTable::Get();
     if (!table.ok()) return false;
-    out.utf8.clear();
     out.marks.clear();
-    out.utf8.reserve(gbk.size() + gbk.size() / 2 + 16);  // UTF-8 is at most 1.5 times as long
     out.marks.reserve(gbk.size() / kMarkStep + 1);
+    // At most three UTF-8 bytes per GBK byte (a stray byte becomes U+FFFD); written in place.
+    out.utf8.resize(gbk.size() * 3);
+    auto* o = reinterpret_cast<unsigned char*>(out.utf8.data());
+    const auto* o0 = o;
     const auto* p = reinterpret_cast<const unsigned char*>(gbk.data());
+    const std::size_t n = gbk.size();
+    auto put = [&o](char32_t cp) {
+        if (cp < 0x800) {
+            *o++ = static_cast<unsigned char>(0xC0 | (cp >> 6));
+            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+        } else {
+            *o++ = static_cast<unsigned char>(0xE0 | (cp >> 12));
+            *o++ = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+        }
+    };
     std::size_t i = 0, nextMark = 0;
-    while (i < gbk.size()) {
+    while (i < n) {
         if (i >= nextMark) {
-            out.marks.emplace_back(out.utf8.size(), i);
+            out.marks.emplace_back(static_cast<std::size_t>(o - o0), i);
             nextMark = i + kMarkStep;
         }
         const unsigned char b = p[i];
         if (b < 0x80) {
-            const std::size_t run = AsciiRun(p + i, std::min(gbk.size(), nextMark) - i);
-            out.utf8.append(gbk.data() + i, run);
+            const std::size_t run = AsciiRun(p + i, std::min(n, nextMark) - i);
+            std::memcpy(o, p + i, run);
+            o += run;
             i += run;
-        } else if (GbkCharLength(gbk, i) == 2) {
+        } else if (i + 1 < n && b >= 0x81 && b <= 0xFE && IsTrail(p[i + 1])) {
             const char16_t cp = table.At(b, p[i + 1]);
-            AppendCodePoint(out.utf8, cp ? cp : 0xFFFD);
+            put(cp ? cp : 0xFFFD);
             i += 2;
         } else {
-            AppendCodePoint(out.utf8, b == 0x80 ? 0x20AC : 0xFFFD);
+            put(b == 0x80 ? 0x20AC : 0xFFFD);
             ++i;
         }
     }
+    out.utf8.resize(static_cast<std::size_t>(o - o0));
     return true;
 }
 

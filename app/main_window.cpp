@@ -170,10 +170,21 @@ bool MergeGalleryIntoMainWindowForm() {
     const std::string name = "forms/" + std::string(kMainWindow) + ".json";
     const Bytes* bytes = ui::FindResource(name);
     if (!bytes) return false;
+    // The last merge, kept: registering the program's windows again (tests do, for every
+    // start) finds the form it made or the form it started from, and merges nothing anew.
+    static Bytes lastForm, lastMerged;
+    if (!lastMerged.empty() && (*bytes == lastMerged || *bytes == lastForm)) {
+        if (*bytes != lastMerged) ui::RegisterResource(name, lastMerged);
+        return true;
+    }
     nlohmann::json form = nlohmann::json::parse(*bytes, nullptr, false);
     // A damaged form stays as it is: loading it fails, which the start reports.
     if (form.is_discarded() || !form.is_object()) return false;
-    if (gallery::MergeGalleryControls(form) > 0) ui::RegisterResource(name, form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (gallery::MergeGalleryControls(form) == 0) return true;
+    Bytes merged = form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    lastForm = *bytes;
+    lastMerged = merged;
+    ui::RegisterResource(name, std::move(merged));
     return true;
 }
 

@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "app/gallery/catalogue.h"
 #include "app/globals.h"
@@ -91,56 +92,66 @@ void BM_VornelMainWindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_VornelMainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-QLabel* Picture(QWidget* parent, int x, int y, int w, int h) {
+// A picture of the program's own resources (decoded here, as a plain Qt program loads the
+// pictures it shows).
+QPixmap Resource(std::string_view name) {
+    QPixmap p;
+    if (const Bytes* bytes = ui::FindResource(name))
+        p.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
+    return p;
+}
+
+QLabel* Picture(QWidget* parent, int x, int y, int w, int h, std::string_view resource) {
     auto* l = new QLabel(parent);
     l->setGeometry(x, y, w, h);
-    QPixmap p(w, h);
-    p.fill(QColor(0x1f, 0x6f, 0xc5));
-    l->setPixmap(p);
+    l->setPixmap(Resource(resource));
     return l;
+}
+
+QToolButton* PictureButton(QWidget* parent, int x, int y, int w, int h, std::string_view resource) {
+    auto* b = new QToolButton(parent);
+    b->setGeometry(x, y, w, h);
+    if (!resource.empty()) b->setIcon(QIcon(Resource(resource)));
+    return b;
 }
 
 // The bare program: the main window's widgets made directly with Qt, one widget per control
 // of the main window's form (the gallery's tables give the places): the background, the
 // caption buttons, the footer, the six navigation entries and twelve category buttons, the
 // banner picture, the video-parse bar, the 17-page tab with its home picture and the 282 tool
-// buttons with their captions; the pictures shown at start are set as pixmaps.
+// buttons with their captions; the pictures shown at start are the program's own, decoded as
+// the window is made.
 std::unique_ptr<QWidget> BareStart() {
     auto top = std::make_unique<QWidget>();
     top->setWindowTitle("Vornel");
     top->setGeometry(510, 240, 900, 600);
-    Picture(top.get(), 0, 0, 900, 600);
-    for (int x : {767, 802, 835, 868}) {
-        auto* b = new QToolButton(top.get());
-        b->setGeometry(x, 5, 36, 28);
-    }
-    Picture(top.get(), 15, 569, 24, 24);
+    Picture(top.get(), 0, 0, 900, 600, "pictures/app/main_background.png");
+    const std::pair<int, const char*> captions[] = {{767, "pictures/app/caption_settings_normal.png"},
+                                                    {802, "pictures/app/caption_feedback_normal.png"},
+                                                    {835, "pictures/app/caption_minimize_normal.png"},
+                                                    {868, "pictures/app/caption_close_normal.png"}};
+    for (const auto& [x, picture] : captions) PictureButton(top.get(), x, 5, 36, 28, picture);
+    Picture(top.get(), 15, 569, 24, 24, "pictures/app/main_online.png");
     (new QLabel(top.get()))->setGeometry(45, 573, 160, 24);
-    Picture(top.get(), 3, 527, 144, 35);
+    Picture(top.get(), 3, 527, 144, 35, "pictures/app/main_donate.png");
     (new QLabel(top.get()))->setGeometry(0, 518, 144, 48);
     auto* hidden = new QLineEdit(top.get());
     hidden->setGeometry(536, 8, 192, 40);
     hidden->hide();
     (new QLabel(QString::fromUtf8("  程序版本1.0.9"), top.get()))->setGeometry(798, 573, 95, 24);
-    for (const gallery::NavigationEntry& e : gallery::NavigationEntries()) {
-        auto* b = new QToolButton(top.get());
-        b->setGeometry(e.place.left, e.place.top, e.place.width, e.place.height);
-        QPixmap p(e.place.width, e.place.height);
-        p.fill(QColor(0x2f, 0x6f, 0xd6));
-        b->setIcon(QIcon(p));
-    }
-    for (const gallery::CategoryButton& c : gallery::CategoryButtons()) {
-        auto* b = new QToolButton(top.get());
-        b->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
-    }
-    QLabel* banner = Picture(top.get(), 147, 36, 756, 70);
+    for (const gallery::NavigationEntry& e : gallery::NavigationEntries())
+        PictureButton(top.get(), e.place.left, e.place.top, e.place.width, e.place.height,
+                      gallery::NavigationPictureResource(e, gallery::PictureState::Normal));
+    for (const gallery::CategoryButton& c : gallery::CategoryButtons())
+        PictureButton(top.get(), c.place.left, c.place.top, c.place.width, c.place.height, "")->hide();
+    QLabel* banner = Picture(top.get(), 147, 36, 756, 70, gallery::kBannerPicture);
     (new QPushButton(QString::fromUtf8("通用解析"), top.get()))->setGeometry(158, 544, 128, 20);
     (new QLineEdit(top.get()))->setGeometry(296, 544, 594, 20);
     auto* tab = new QTabWidget(top.get());
     tab->setGeometry(158, 102, 746, 464);
     tab->tabBar()->hide();
     for (int i = 0; i < gallery::kPageCount; ++i) tab->addTab(new QWidget, QString::number(i));
-    Picture(tab->widget(0), 0, 7, 744, 432);
+    Picture(tab->widget(0), 0, 7, 744, 432, gallery::kHomePicture);
     for (const gallery::CatalogueButton& b : gallery::Catalogue()) {
         const gallery::ButtonPlace bp = gallery::ToolButtonPlace(b.place);
         auto* button = new QToolButton(tab->widget(b.page));

@@ -7,6 +7,8 @@
 // shell's alone, the gallery's tables hold the navigation column, the category strip, the
 // banner group, the tab "软件图标展示" and its 282 tool buttons.
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -59,17 +61,31 @@ public:
     }
 
 private:
-    // The start: each step ends before the next; a step that lets events run may see the
-    // window closed, and the start then ends there.
+    // The start. The fetches that need no other's answer (banner, counter, version, video
+    // prefix) start at once and run behind the window, which the reveal shows without
+    // waiting for them; each fills its place when it arrives. The update check keeps its
+    // order: after the guide prompt, the version's answer, then the decision. The handler
+    // returns once every fetch has ended (within the one shared start-up deadline); a step
+    // that lets events run may see the window closed, and the start then ends there.
     void Start() {
         const ui::WindowRef w = window();
 
         // The browser's cache is emptied on a worker; nobody waits for it or looks at its result.
         ui::StartThread([] { ui::ClearBrowserCache(); });
 
-        const Text banner = FetchMakerText(kBannerPath);
-        if (!w.IsCreated()) return;
-        Ctl(kBanner).SetAddress(IsWebAddress(banner) ? banner : Text());
+        StartupFetches fetches;
+        fetches.Fetch(kBannerPath, [w](const Text& banner) {
+            if (w.IsCreated()) w[kBanner].SetAddress(IsWebAddress(banner) ? banner : Text());
+        });
+        fetches.Fetch(kCounterPath, [w](const Text& counter) {
+            if (w.IsCreated())
+                w[kCounter].SetText(T("当前有 ") + JoinDigits(TextAfterLast(counter, Text("write"))) + T(" 位用户在线"));
+        });
+        auto beat = std::make_shared<std::optional<Text>>();
+        fetches.Fetch(kVersionPath, [beat](const Text& text) { *beat = text; });
+        fetches.Fetch(kVideoParsePath, [w](const Text& prefix) {
+            if (w.IsCreated()) w[kVideoPrefix].SetText(IsWebAddress(prefix) ? prefix : Text());
+        });
 
         // The skin; without the skin library the window stays unskinned.
         skin::AttachSkin();
@@ -80,19 +96,17 @@ private:
         if (GuidePromptWanted()) ui::LoadWindow(kGuidePromptWindow, true);
         if (!w.IsCreated()) return;
 
-        const Text counter = FetchMakerText(kCounterPath);
+        fetches.WaitUntil([beat] { return beat->has_value(); });
         if (!w.IsCreated()) return;
-        Ctl(kCounter).SetText(T("当前有 ") + JoinDigits(TextAfterLast(counter, Text("write"))) + T(" 位用户在线"));
-
-        const Text beat = FetchMakerText(kVersionPath);
-        if (!w.IsCreated()) return;
-        const Text version = ExtractBetween(beat, T("软件版本　：【"), T("】"));
+        const Text version = ExtractBetween(beat->value_or(Text()), T("软件版本　：【"), T("】"));
         if (T("  程序版本") + version != Ctl(kVersionLabel).Text()) {
-            const Text decision = FetchMakerText(kDecisionPath);
+            auto decision = std::make_shared<std::optional<Text>>();
+            fetches.Fetch(kDecisionPath, [decision](const Text& text) { *decision = text; });
+            fetches.WaitUntil([decision] { return decision->has_value(); });
             if (!w.IsCreated()) return;
-            if (decision == Text("1"))
+            if (*decision == Text("1"))
                 ui::LoadWindow(kSystemUpdateWindow, true);
-            else if (decision == Text("2"))
+            else if (*decision == Text("2"))
                 ui::LoadWindow(kUpdatePromptWindow, true);
             if (!w.IsCreated()) return;
         }
@@ -102,9 +116,7 @@ private:
         Ctl("最小化").Set("ToolTip", T("最小化"));
         Ctl("关闭").Set("ToolTip", T("关闭软件"));
 
-        const Text prefix = FetchMakerText(kVideoParsePath);
-        if (!w.IsCreated()) return;
-        SetField(kVideoPrefix, IsWebAddress(prefix) ? prefix : Text());
+        fetches.WaitAll();
     }
 
     void TrayEvent(const ui::Event& e) {
@@ -158,10 +170,21 @@ bool MergeGalleryIntoMainWindowForm() {
     const std::string name = "forms/" + std::string(kMainWindow) + ".json";
     const Bytes* bytes = ui::FindResource(name);
     if (!bytes) return false;
+    // The last merge, kept: registering the program's windows again (tests do, for every
+    // start) finds the form it made or the form it started from, and merges nothing anew.
+    static Bytes lastForm, lastMerged;
+    if (!lastMerged.empty() && (*bytes == lastMerged || *bytes == lastForm)) {
+        if (*bytes != lastMerged) ui::RegisterResource(name, lastMerged);
+        return true;
+    }
     nlohmann::json form = nlohmann::json::parse(*bytes, nullptr, false);
     // A damaged form stays as it is: loading it fails, which the start reports.
     if (form.is_discarded() || !form.is_object()) return false;
-    if (gallery::MergeGalleryControls(form) > 0) ui::RegisterResource(name, form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (gallery::MergeGalleryControls(form) == 0) return true;
+    Bytes merged = form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    lastForm = *bytes;
+    lastMerged = merged;
+    ui::RegisterResource(name, std::move(merged));
     return true;
 }
 

@@ -3,9 +3,11 @@
 #include "app/shell.h"
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "platform/regex/regex.h"
 #include "platform/sys/sys.h"
@@ -20,11 +22,6 @@ int SecondsSettingToMs(const char* name) {
     return static_cast<int>(std::lround(std::min(seconds, 3600.0) * 1000));
 }
 
-struct Fetch {
-    Bytes bytes;
-    std::atomic<bool> done{false};
-};
-
 }  // namespace
 
 HttpTimeouts StartupTimeouts() {
@@ -34,22 +31,67 @@ HttpTimeouts StartupTimeouts() {
     return t;
 }
 
-Text FetchMakerText(std::string_view path) {
-    const Text server = GetSetting("MakerServerAddress");
-    if (server.empty()) return Text();
-    const Text address = server + T(path);
-    const HttpTimeouts timeouts = StartupTimeouts();
+struct StartupFetches::State {
+    Text server;
+    HttpTimeouts timeouts;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    int outstanding = 0;  // on the UI thread only
+};
+
+StartupFetches::StartupFetches() : s_(std::make_shared<State>()) {
+    s_->server = GetSetting("MakerServerAddress");
+    s_->timeouts = StartupTimeouts();
+    if (s_->timeouts.totalMs > 0)
+        s_->deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(s_->timeouts.totalMs);
+}
+
+int StartupFetches::Outstanding() const { return s_->outstanding; }
+
+void StartupFetches::Fetch(std::string_view path, Arrived arrived) {
+    // The time-outs of this fetch: what is left of the shared deadline.
+    HttpTimeouts timeouts = s_->timeouts;
+    bool fetch = !s_->server.empty();
+    if (fetch && s_->deadline) {
+        const std::int64_t left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      *s_->deadline - std::chrono::steady_clock::now())
+                                      .count();
+        fetch = left > 0;
+        timeouts.totalMs = static_cast<int>(std::max<std::int64_t>(left, 1));
+        timeouts.connectMs = std::min(timeouts.connectMs, timeouts.totalMs);
+    }
+    const Text address = fetch ? s_->server + T(path) : Text();
     ui::Runtime* rt = ui::Runtime::Current();
-    auto fetch = std::make_shared<Fetch>();
-    const bool started = rt && rt->IsUiThread() && rt->StartThread([fetch, address, timeouts] {
-        fetch->bytes = HttpGetBytes(address, timeouts);
-        fetch->done.store(true);
-    });
-    if (!started) return BytesToText(HttpGetBytes(address, timeouts));
-    // The window stays responsive while the request runs.
-    rt->RunUntil([&] { return fetch->done.load(); });
-    if (!fetch->done.load()) return Text();  // the program is shutting down
-    return BytesToText(fetch->bytes);
+    if (!rt || !rt->IsUiThread()) {
+        arrived(fetch ? BytesToText(HttpGetBytes(address, timeouts)) : Text());
+        return;
+    }
+    auto deliver = [state = s_, arrived = std::move(arrived)](const Text& text) {
+        --state->outstanding;
+        arrived(text);
+    };
+    ++s_->outstanding;
+    if (fetch && rt->StartThread([deliver, address, timeouts] {
+            Text text = BytesToText(HttpGetBytes(address, timeouts));
+            if (ui::Runtime* r = ui::Runtime::Current()) r->Post([deliver, text] { deliver(text); });
+        }))
+        return;
+    // Nothing to fetch (or no worker): the empty text comes with the next events.
+    rt->Post([deliver] { deliver(Text()); });
+}
+
+void StartupFetches::WaitUntil(const std::function<bool()>& done) {
+    ui::Runtime* rt = ui::Runtime::Current();
+    if (!rt || !rt->IsUiThread()) return;
+    const std::shared_ptr<State> state = s_;
+    rt->RunUntil([&] { return state->outstanding <= 0 || done(); });
+}
+
+Text FetchMakerText(std::string_view path) {
+    auto text = std::make_shared<Text>();
+    StartupFetches fetches;
+    fetches.Fetch(path, [text](const Text& t) { *text = t; });
+    fetches.WaitAll();
+    return *text;
 }
 
 Text TextAfterLast(const Text& text, const Text& marker) {

@@ -14,6 +14,8 @@
 //                       no visible window is left
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/net/net.h"
@@ -57,10 +59,34 @@ inline constexpr std::string_view kVideoParsePath = "/tessmark/shipinjiexi.txt";
 // "StartupConnectTimeoutSeconds" and "StartupTotalTimeoutSeconds" (seconds, fractions
 // allowed; 0 or less leaves the general HTTP setting in force).
 HttpTimeouts StartupTimeouts();
-// GetSetting("MakerServerAddress") followed by `path`, fetched with the start-up time-outs
-// and taken as text up to its first zero byte, as it arrives. Empty when no server is set
-// (nothing is fetched) or the fetch fails. On the UI thread the fetch runs on a worker while
-// events go on.
+// The start-up fetches of one start: each runs on a worker as soon as it is asked for, so
+// that fetches that need no other's answer run at the same time, behind the window. They
+// share one deadline, set when the batch is made: the start-up total time-out from then on
+// (StartupTimeouts; without one each fetch keeps the general HTTP time-outs). A fetch asked
+// for once the deadline has passed is not made. Each fetch is GetSetting("MakerServerAddress")
+// followed by its path, taken as text up to its first zero byte, as it arrives; empty when no
+// server is set (nothing is fetched) or the fetch fails.
+//
+// On the UI thread `arrived` runs there, from the event loop, when the fetch has ended
+// (without a server: at the next events); elsewhere, or when no worker can start, Fetch
+// fetches at once and calls `arrived` before it returns. Callbacks that reach a window
+// check that it is still loaded.
+class StartupFetches {
+public:
+    using Arrived = std::function<void(const Text&)>;
+    StartupFetches();
+    void Fetch(std::string_view path, Arrived arrived);
+    // Processes events until `done` holds or no fetch of the batch is outstanding any more.
+    void WaitUntil(const std::function<bool()>& done);
+    // Processes events until every fetch asked for has delivered its text.
+    void WaitAll() { WaitUntil([] { return false; }); }
+    int Outstanding() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> s_;
+};
+// One start-up fetch on its own, waited for (events go on meanwhile on the UI thread).
 Text FetchMakerText(std::string_view path);
 // Everything after the last occurrence of `marker` (case-sensitive); empty without one.
 Text TextAfterLast(const Text& text, const Text& marker);

@@ -1,8 +1,14 @@
 // The matcher over a shop search page of about 1 MB holding 2,000 items, with the kind of
-// pattern the item collectors use (item ID, title, price per item).
+// pattern the item collectors use (item ID, title, price per item). A matcher lives across
+// the iterations, as the collectors' matchers live across pages.
+//   BM_CollectItems/0, /1             RegexMatcher, letter case folded (as every caller runs
+//                                     it) / kept
+//   BM_StdRegexCollectItems/0, /1     std::regex (ECMAScript, over the same GBK bytes, the
+//                                     expression built once), icase / case kept: the yardstick
 
 #include <benchmark/benchmark.h>
 
+#include <regex>
 #include <string>
 
 #include "platform/regex/regex.h"
@@ -53,10 +59,11 @@ const Text kPattern = T(
 // Execute, then read every item's three groups: what a collector does per page.
 void BM_CollectItems(benchmark::State& state) {
     const Text& page = Page();
+    const bool caseSensitive = state.range(0) != 0;
     std::int64_t matches = 0;
+    RegexMatcher m;
     for (auto _ : state) {
-        RegexMatcher m;
-        if (!m.Execute(kPattern, page)) state.SkipWithError("pattern failed");
+        if (!m.Execute(kPattern, page, caseSensitive)) state.SkipWithError("pattern failed");
         const int n = m.MatchCount();
         if (n != kItems) state.SkipWithError("wrong number of items");
         std::size_t bytes = 0;
@@ -69,15 +76,38 @@ void BM_CollectItems(benchmark::State& state) {
     state.counters["matches/s"] = benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(page.size()));
 }
-BENCHMARK(BM_CollectItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectItems)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same work with the standard library's engine.
+void BM_StdRegexCollectItems(benchmark::State& state) {
+    const std::string& page = Page().bytes();
+    auto flags = std::regex::ECMAScript;
+    if (state.range(0) == 0) flags |= std::regex::icase;
+    const std::regex re(kPattern.bytes(), flags);
+    std::int64_t matches = 0;
+    for (auto _ : state) {
+        int n = 0;
+        std::size_t bytes = 0;
+        for (std::sregex_iterator it(page.begin(), page.end(), re), end; it != end; ++it) {
+            bytes += (*it)[1].str().size() + (*it)[2].str().size() + (*it)[3].str().size();
+            ++n;
+        }
+        if (n != kItems) state.SkipWithError("wrong number of items");
+        benchmark::DoNotOptimize(bytes);
+        matches += n;
+    }
+    state.counters["matches/s"] = benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(page.size()));
+}
+BENCHMARK(BM_StdRegexCollectItems)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A short pattern with one match per item (the picture addresses).
 void BM_PictureAddresses(benchmark::State& state) {
     const Text& page = Page();
     const Text pattern = T(R"re(<img src="(.*?)_180x180\.jpg")re");
     std::int64_t matches = 0;
+    RegexMatcher m;
     for (auto _ : state) {
-        RegexMatcher m;
         m.Execute(pattern, page);
         matches += m.MatchCount();
     }
@@ -90,8 +120,8 @@ BENCHMARK(BM_PictureAddresses)->Unit(benchmark::kMillisecond);
 void BM_ScanWithoutMatch(benchmark::State& state) {
     const Text& page = Page();
     const Text pattern = T(R"re(<span class="page-info">1/(.*?)</span>)re");
+    RegexMatcher m;
     for (auto _ : state) {
-        RegexMatcher m;
         m.Execute(pattern, page);
         benchmark::DoNotOptimize(m.MatchCount());
     }

@@ -1,14 +1,20 @@
-// Start-up to the main window shown, on the Qt backend (offscreen), without a server:
-//   BM_VornelMainWindowShown  StartProgram: the window registry, the globals, MainWindow from
+// Start-up to the main window shown, on the Qt backend (offscreen), without a server, like
+// for like:
+//   BM_VornelMainWindowShown  StartProgram with the skin applier installed, as the program
+//                             vornel runs it: the window registry, the globals, MainWindow from
 //                             its form with every control, its start sequence (nothing is
-//                             fetched) and the reveal animation (25 frames); then the window
-//                             is unloaded again.
+//                             fetched) and the reveal animation (25 frames); then the banner
+//                             is given a page (as when the server answers) and the events run
+//                             until its browser view exists; then the window is unloaded again.
 //   BM_BareQtWindowShown      a plain Qt window with the same widgets as MainWindow's form
-//                             (pictures, two browser views, a 17-page tab, four picture
-//                             buttons, labels, a button, two edit boxes), shown and deleted.
+//                             and the gallery merged into it (see BareStart), shown, then one
+//                             browser view given the same page, and deleted.
 // Both run inside one Qt application, which is made once (its start-up is the same for both
 // and is not measured). Run it from anywhere; it sets QT_QPA_PLATFORM=offscreen and a
 // temporary data folder itself.
+//
+// For whole-process timings, `bench_startup --once=vornel` and `bench_startup --once=bare`
+// each start the Qt application, do one of the two starts above and end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,17 +25,24 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWebEngineView>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
+#include "app/gallery/catalogue.h"
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/shell.h"
+#include "app/skin/qt/qt_skin.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
@@ -43,58 +56,125 @@ using namespace vornel;
 constexpr const char* kAnchorForm =
     R"({"window": {"title": "bench", "place": [0, 0, 10, 10], "visible": false}, "controls": []})";
 
+// The page both banners are given: a small local file.
+std::string g_page;
+
+// Runs the events until the browser view inside `top` exists (at most about two seconds).
+bool WaitForBrowserView(QWidget* top) {
+    for (int i = 0; i < 2000; ++i) {
+        if (top && top->findChild<QWebEngineView*>()) return true;
+        ui::ProcessEvents();
+    }
+    return false;
+}
+
+// One start of the program to its window on the screen with the banner's browser made.
+bool VornelStart() {
+    if (!app::StartProgram()) return false;
+    const ui::WindowRef main = ui::FindWindow(app::kMainWindow);
+    main["超文本浏览框1"].SetAddress(Text(g_page));
+    return WaitForBrowserView(qt::QtBackend::Current()->TopWidget(main));
+}
+
+void VornelEnd() {
+    ui::UnloadWindow(app::kMainWindow, true);
+    app::FreeGlobals();
+    ui::ProcessEvents();
+}
+
 void BM_VornelMainWindowShown(benchmark::State& state) {
     for (auto _ : state) {
-        app::StartProgram();
-        ui::ProcessEvents();
+        if (!VornelStart()) state.SkipWithError("no browser view");
         state.PauseTiming();
-        ui::UnloadWindow(app::kMainWindow, true);
-        app::FreeGlobals();
-        ui::ProcessEvents();
+        VornelEnd();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_VornelMainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-QLabel* Picture(QWidget* parent, int x, int y, int w, int h) {
+// A picture of the program's own resources (decoded here, as a plain Qt program loads the
+// pictures it shows).
+QPixmap Resource(std::string_view name) {
+    QPixmap p;
+    if (const Bytes* bytes = ui::FindResource(name))
+        p.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
+    return p;
+}
+
+QLabel* Picture(QWidget* parent, int x, int y, int w, int h, std::string_view resource) {
     auto* l = new QLabel(parent);
     l->setGeometry(x, y, w, h);
-    QPixmap p(w, h);
-    p.fill(QColor(0x1f, 0x6f, 0xc5));
-    l->setPixmap(p);
+    l->setPixmap(Resource(resource));
     return l;
+}
+
+QToolButton* PictureButton(QWidget* parent, int x, int y, int w, int h, std::string_view resource) {
+    auto* b = new QToolButton(parent);
+    b->setGeometry(x, y, w, h);
+    if (!resource.empty()) b->setIcon(QIcon(Resource(resource)));
+    return b;
+}
+
+// The bare program: the main window's widgets made directly with Qt, one widget per control
+// of the main window's form (the gallery's tables give the places): the background, the
+// caption buttons, the footer, the six navigation entries and twelve category buttons, the
+// banner picture, the video-parse bar, the 17-page tab with its home picture and the 282 tool
+// buttons with their captions; the pictures shown at start are the program's own, decoded as
+// the window is made.
+std::unique_ptr<QWidget> BareStart() {
+    auto top = std::make_unique<QWidget>();
+    top->setWindowTitle("Vornel");
+    top->setGeometry(510, 240, 900, 600);
+    Picture(top.get(), 0, 0, 900, 600, "pictures/app/main_background.png");
+    const std::pair<int, const char*> captions[] = {{767, "pictures/app/caption_settings_normal.png"},
+                                                    {802, "pictures/app/caption_feedback_normal.png"},
+                                                    {835, "pictures/app/caption_minimize_normal.png"},
+                                                    {868, "pictures/app/caption_close_normal.png"}};
+    for (const auto& [x, picture] : captions) PictureButton(top.get(), x, 5, 36, 28, picture);
+    Picture(top.get(), 15, 569, 24, 24, "pictures/app/main_online.png");
+    (new QLabel(top.get()))->setGeometry(45, 573, 160, 24);
+    Picture(top.get(), 3, 527, 144, 35, "pictures/app/main_donate.png");
+    (new QLabel(top.get()))->setGeometry(0, 518, 144, 48);
+    auto* hidden = new QLineEdit(top.get());
+    hidden->setGeometry(536, 8, 192, 40);
+    hidden->hide();
+    (new QLabel(QString::fromUtf8("  程序版本1.0.9"), top.get()))->setGeometry(798, 573, 95, 24);
+    for (const gallery::NavigationEntry& e : gallery::NavigationEntries())
+        PictureButton(top.get(), e.place.left, e.place.top, e.place.width, e.place.height,
+                      gallery::NavigationPictureResource(e, gallery::PictureState::Normal));
+    for (const gallery::CategoryButton& c : gallery::CategoryButtons())
+        PictureButton(top.get(), c.place.left, c.place.top, c.place.width, c.place.height, "")->hide();
+    QLabel* banner = Picture(top.get(), 147, 36, 756, 70, gallery::kBannerPicture);
+    (new QPushButton(QString::fromUtf8("通用解析"), top.get()))->setGeometry(158, 544, 128, 20);
+    (new QLineEdit(top.get()))->setGeometry(296, 544, 594, 20);
+    auto* tab = new QTabWidget(top.get());
+    tab->setGeometry(158, 102, 746, 464);
+    tab->tabBar()->hide();
+    for (int i = 0; i < gallery::kPageCount; ++i) tab->addTab(new QWidget, QString::number(i));
+    Picture(tab->widget(0), 0, 7, 744, 432, gallery::kHomePicture);
+    for (const gallery::CatalogueButton& b : gallery::Catalogue()) {
+        const gallery::ButtonPlace bp = gallery::ToolButtonPlace(b.place);
+        auto* button = new QToolButton(tab->widget(b.page));
+        button->setGeometry(bp.left, bp.top, bp.width, bp.height);
+        const gallery::ButtonPlace lp = gallery::ToolLabelPlace(b.place);
+        auto* label = new QLabel(QString::fromUtf8(b.caption.data(), static_cast<qsizetype>(b.caption.size())),
+                                 tab->widget(b.page));
+        label->setGeometry(lp.left, lp.top, lp.width, lp.height);
+    }
+    top->show();
+    QCoreApplication::processEvents();
+    // The one browser view, given the banner's page.
+    auto* view = new QWebEngineView(banner);
+    view->setGeometry(-4, -4, 805, 112);
+    view->setUrl(QUrl::fromLocalFile(QString::fromStdString(g_page)));
+    view->show();
+    QCoreApplication::processEvents();
+    return top;
 }
 
 void BM_BareQtWindowShown(benchmark::State& state) {
     for (auto _ : state) {
-        auto top = std::make_unique<QWidget>();
-        top->setWindowTitle("Vornel");
-        top->setGeometry(510, 240, 900, 600);
-        Picture(top.get(), 0, 0, 900, 600);
-        QLabel* banner = Picture(top.get(), 147, 36, 756, 70);
-        (new QWebEngineView(banner))->setGeometry(-4, -4, 805, 112);
-        auto* tab = new QTabWidget(top.get());
-        tab->setGeometry(158, 102, 746, 464);
-        tab->tabBar()->hide();
-        for (int i = 0; i < 17; ++i) tab->addTab(new QWidget, QString::number(i));
-        (new QWebEngineView(tab->widget(0)))->setGeometry(-2, 7, 780, 432);
-        Picture(tab->widget(0), 0, 7, 744, 432);
-        for (int x : {767, 802, 835, 868}) {
-            auto* b = new QToolButton(top.get());
-            b->setGeometry(x, 5, 36, 28);
-        }
-        Picture(top.get(), 15, 569, 24, 24);
-        (new QLabel(top.get()))->setGeometry(45, 573, 160, 24);
-        Picture(top.get(), 3, 527, 144, 35);
-        (new QLabel(top.get()))->setGeometry(0, 518, 144, 48);
-        (new QPushButton(QString::fromUtf8("通用解析"), top.get()))->setGeometry(158, 544, 128, 20);
-        (new QLineEdit(top.get()))->setGeometry(296, 544, 594, 20);
-        auto* hidden = new QLineEdit(top.get());
-        hidden->setGeometry(536, 8, 192, 40);
-        hidden->hide();
-        (new QLabel(QString::fromUtf8("  程序版本1.0.9"), top.get()))->setGeometry(798, 573, 95, 24);
-        top->show();
-        QCoreApplication::processEvents();
+        auto top = BareStart();
         state.PauseTiming();
         top.reset();
         QCoreApplication::processEvents();
@@ -114,16 +194,40 @@ int main(int argc, char** argv) {
     setenv("VORNEL_DATA_DIR", dir.c_str(), 1);
     ResetFoldersForTests();
     WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
+    g_page = dir + "/banner.html";
+    std::ofstream(g_page) << "<html><body style=\"background:#1f6fc5\">banner</body></html>";
+
+    std::string once;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--once=", 7) == 0) once = argv[i] + 7;
 
     benchmark::Initialize(&argc, argv);
-    const int code = qt::RunWithQtBackend(argc, argv, [] {
-        ui::RegisterResource("forms/BenchAnchor.json", Bytes(kAnchorForm));
-        ui::RegisterWindow("BenchAnchor", "BenchAnchor");
-        ui::LoadWindow("BenchAnchor");
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        for (const ui::WindowRef& w : ui::Runtime::Current()->LoadedWindows()) ui::UnloadWindow(w, true);
-    });
+    int code = 0;
+    if (once == "bare") {
+        code = qt::RunWithQtBackend(argc, argv, [] {
+            ui::RegisterResource("forms/BenchAnchor.json", Bytes(kAnchorForm));
+            ui::RegisterWindow("BenchAnchor", "BenchAnchor");
+            const ui::WindowRef anchor = ui::LoadWindow("BenchAnchor");
+            BareStart().reset();
+            ui::UnloadWindow(anchor, true);
+        });
+    } else if (once == "vornel") {
+        code = qt::RunWithQtBackend(argc, argv, [] {
+            skin::InstallQtSkinApplier();
+            VornelStart();
+            for (const ui::WindowRef& w : ui::Runtime::Current()->LoadedWindows()) ui::UnloadWindow(w, true);
+        });
+    } else {
+        code = qt::RunWithQtBackend(argc, argv, [] {
+            skin::InstallQtSkinApplier();
+            ui::RegisterResource("forms/BenchAnchor.json", Bytes(kAnchorForm));
+            ui::RegisterWindow("BenchAnchor", "BenchAnchor");
+            ui::LoadWindow("BenchAnchor");
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            for (const ui::WindowRef& w : ui::Runtime::Current()->LoadedWindows()) ui::UnloadWindow(w, true);
+        });
+    }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return code;

@@ -4,18 +4,36 @@
 
 namespace vornel::headless {
 
-// Records what a desktop view would show.
+// Records what a desktop view would show: the window is on the screen while its Visible
+// holds, from the moment the view exists (a Created handler that makes the window visible
+// shows it at once), as on the Qt backend.
 class HeadlessView : public ui::WindowView {
 public:
-    HeadlessView(HeadlessBackend& b, std::string id) : b_(b), id_(std::move(id)) {}
+    HeadlessView(HeadlessBackend& b, ui::Window& w) : b_(b), window_(w), id_(w.id()) {}
+    ~HeadlessView() override {
+        if (shown_) b_.Shown(id_, false);
+    }
+    void Loaded() override { Update(); }
+    void PropertyWritten(ui::Control& c, std::string_view prop) override {
+        if (c.kind() == ui::Kind::Window && prop == "Visible") Update();
+    }
     void BringToFront() override { b_.forward_.push_back(id_); }
     void StartInteractiveMove(ui::Control& c, int hitCode) override {
         b_.moves_.push_back(id_ + "/" + c.name() + "/" + std::to_string(hitCode));
     }
 
 private:
+    void Update() {
+        const bool visible = window_.self().Raw("Visible").AsBool();
+        if (visible == shown_) return;
+        shown_ = visible;
+        b_.Shown(id_, visible);
+    }
+
     HeadlessBackend& b_;
+    ui::Window& window_;
     std::string id_;
+    bool shown_ = false;
 };
 
 class HeadlessEngine : public ui::HtmlEngine {
@@ -183,7 +201,22 @@ void HeadlessBackend::WhenModal(std::string id, std::function<void(const ui::Win
 }
 
 std::unique_ptr<ui::WindowView> HeadlessBackend::CreateView(ui::Window& w) {
-    return std::make_unique<HeadlessView>(*this, w.id());
+    return std::make_unique<HeadlessView>(*this, w);
+}
+
+void HeadlessBackend::Shown(const std::string& id, bool shown) {
+    shows_.push_back({id, shown, now_.load()});
+    if (shown) onScreen_.insert(id);
+    else onScreen_.erase(id);
+    if (!shown) return;
+    auto it = showScripts_.find(id);
+    if (it == showScripts_.end()) return;
+    auto script = std::move(it->second);  // runs once
+    showScripts_.erase(it);
+    try {
+        if (script) script(ui::FindWindow(id));
+    } catch (...) {
+    }
 }
 
 void HeadlessBackend::ModalStarted(const ui::WindowRef& w) {

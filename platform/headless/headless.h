@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
     struct Navigation {
         std::string window, control;
         Text address;
+    };
+    // A window came onto the screen (shown) or left it, at that virtual time.
+    struct ShowRecord {
+        std::string window;
+        bool shown = false;
+        std::int64_t at = 0;
     };
     struct ScriptRecord {
         std::string window, control;
@@ -105,6 +112,11 @@ public:
     // whatever wait is running then; actions of the same time run in the order given.
     void At(std::int64_t when, std::function<void()> action);
     void WhenModal(std::string id, std::function<void(const ui::WindowRef&)> script);
+    // Runs `script` once, the next time window `id` comes onto the screen, right then (inside
+    // the write of Visible or the load that shows it).
+    void WhenShown(std::string id, std::function<void(const ui::WindowRef&)> script) {
+        showScripts_[std::move(id)] = std::move(script);
+    }
     // The next message box is answered with `button`; without an answer a box gives its
     // default button, and a timed box with a time-out closes itself (kIdTimedOut).
     void AnswerMessageBox(int button) { boxAnswers_.push_back(button); }
@@ -138,6 +150,10 @@ public:
     // Every move of a page's root scroller, in order.
     const std::vector<ScrollRecord>& scrolls() const { return scrolls_; }
     const std::vector<std::string>& modalLoads() const { return modalLoads_; }
+    // What a desktop would have shown and hidden, in order; and whether a window is on the
+    // screen now (its view exists and its Visible holds).
+    const std::vector<ShowRecord>& shows() const { return shows_; }
+    bool OnScreen(const std::string& window) const { return onScreen_.count(window) > 0; }
     const std::vector<std::string>& broughtForward() const { return forward_; }
     const std::vector<std::string>& interactiveMoves() const { return moves_; }
     // The window's tray icon, nothing when it has none.
@@ -147,6 +163,7 @@ private:
     friend class HeadlessView;
     friend class HeadlessEngine;
     void RunDueActions();
+    void Shown(const std::string& id, bool shown);
 
     std::atomic<std::int64_t> now_{0};
     std::mutex mutex_;
@@ -155,6 +172,9 @@ private:
 
     std::multimap<std::int64_t, std::function<void()>> actions_;
     std::map<std::string, std::function<void(const ui::WindowRef&)>> modalScripts_;
+    std::map<std::string, std::function<void(const ui::WindowRef&)>> showScripts_;
+    std::vector<ShowRecord> shows_;
+    std::set<std::string> onScreen_;
     std::vector<int> boxAnswers_;
     std::vector<std::optional<Text>> dialogAnswers_;
     ui::Point cursor_;

@@ -247,7 +247,7 @@ QWidget* QtBackend::ControlWidget(const ui::ControlRef& c) const {
     if (!c.window().IsCreated()) return nullptr;
     QtView* v = ViewOf(c.window().id());
     if (!v) return nullptr;
-    return c.name().empty() ? v->top() : v->Widget(c.name());
+    return c.name().empty() ? v->top() : v->MadeWidget(c.name());
 }
 
 // --- Services ----------------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -145,6 +146,22 @@ void WindowWidget::paintEvent(QPaintEvent*) {
     // A window without a title bar or a shape of its own gets the style's frame; the others
     // are framed by the window system or draw their own edges.
     if (style_ && (windowFlags() & Qt::FramelessWindowHint) && mask().isEmpty()) PaintStyleFrame(p, rect(), *style_);
+    if (!painted_) FirstPainted();
+}
+
+void WindowWidget::AfterFirstPaint(std::function<void()> work) {
+    if (painted_) work();
+    else afterFirstPaint_.push_back(std::move(work));
+}
+
+void WindowWidget::FirstPainted() {
+    painted_ = true;
+    // Once this paint is on the screen, not inside it.
+    QTimer::singleShot(0, this, [this] {
+        std::vector<std::function<void()>> work;
+        work.swap(afterFirstPaint_);
+        for (auto& w : work) w();
+    });
 }
 
 void WindowWidget::SetStyle(std::shared_ptr<const WindowStyle> style) {
@@ -166,7 +183,44 @@ QtView::QtView(QtBackend& backend, ui::Window& window)
     top_->setFocusPolicy(Qt::NoFocus);
     backend_.views_[id_] = this;
 
+    // Controls on a page of a tab that is not the current one get their widgets when the
+    // page is first shown (or their widget is asked for): a window with many pages shows
+    // without making the widgets of pages nobody has opened yet.
+    std::vector<Control*> now;
     for (auto& c : window_.controls()) {
+        if (std::optional<std::pair<std::string, int>> at = WaitingPage(*c)) {
+            deferred_[at->first][at->second].push_back(c->name());
+            deferredAt_[c->name()] = *at;
+        } else {
+            now.push_back(c.get());
+        }
+    }
+    MakeWidgets(now);
+    ApplyFlags();
+    ApplyRegion();
+    for (std::string_view prop : {"Title", "Left", "Width", "Enabled", "BackColor", "Picture", "Icon", "Font", "ToolTip"})
+        ApplyWindow(prop);
+    for (Control* c : now)
+        if (Widget(c->name())) ApplyAll(*c);
+    if (backend_.windowStyle()) ApplyStyle();
+}
+
+std::optional<std::pair<std::string, int>> QtView::WaitingPage(const Control& c) const {
+    const Control* child = &c;
+    std::optional<std::pair<std::string, int>> outermost;
+    // Up through the containers (a form's chain is short; a cycle ends at the bound).
+    for (int depth = 0; depth < 64 && !child->parent.empty(); ++depth) {
+        const Control* p = window_.Find(child->parent);
+        if (!p) break;
+        const int page = child->page >= 0 ? child->page : 0;
+        if (HasPages(p->kind()) && page != p->Raw("CurrentPage").AsInt()) outermost = std::make_pair(p->name(), page);
+        child = p;
+    }
+    return outermost;
+}
+
+void QtView::MakeWidgets(const std::vector<Control*>& controls) {
+    for (Control* c : controls) {
         QWidget* w = Make(*c);
         if (!w) continue;
         widgets_[c->name()] = w;
@@ -177,22 +231,43 @@ QtView::QtView(QtBackend& backend, ui::Window& window)
     }
     // Pages first, then containers, then the stacking of the form: a later control lies
     // above an earlier one.
-    for (auto& c : window_.controls())
+    for (Control* c : controls)
         if (HasPages(c->kind()))
             if (QWidget* w = Widget(c->name())) ApplyContent(*c, w);
-    for (auto& c : window_.controls()) {
+    for (Control* c : controls) {
         QWidget* w = Widget(c->name());
         if (!w) continue;
         QWidget* container = ContainerOf(*c);
         if (container != w->parentWidget()) w->setParent(container);
         w->raise();
     }
-    ApplyFlags();
-    for (std::string_view prop : {"Title", "Left", "Width", "Enabled", "BackColor", "Picture", "Icon", "Font", "ToolTip"})
-        ApplyWindow(prop);
-    for (auto& c : window_.controls())
+}
+
+void QtView::ShowPage(const std::string& tab, int page) {
+    auto t = deferred_.find(tab);
+    if (t == deferred_.end()) return;
+    auto p = t->second.find(page);
+    if (p == t->second.end()) return;
+    std::vector<Control*> controls;
+    for (const std::string& name : p->second) {
+        deferredAt_.erase(name);
+        if (Control* c = Model(name)) controls.push_back(c);
+    }
+    t->second.erase(p);
+    if (t->second.empty()) deferred_.erase(t);
+    Updating u(updating_);
+    MakeWidgets(controls);
+    for (Control* c : controls)
         if (Widget(c->name())) ApplyAll(*c);
     if (backend_.windowStyle()) ApplyStyle();
+}
+
+QWidget* QtView::MadeWidget(const std::string& name) {
+    if (auto it = deferredAt_.find(name); it != deferredAt_.end()) {
+        const auto at = it->second;
+        ShowPage(at.first, at.second);
+    }
+    return Widget(name);
 }
 
 void QtView::ApplyStyle() {
@@ -242,10 +317,10 @@ QWidget* QtView::Widget(const std::string& name) const {
     return it == widgets_.end() ? nullptr : it->second.data();
 }
 
-QWidget* QtView::BrowserHost(const std::string& name) const {
+QWidget* QtView::BrowserHost(const std::string& name) {
     const Control* c = window_.Find(name);
     if (!c || c->kind() != Kind::HtmlViewer) return nullptr;
-    return Widget(name);
+    return MadeWidget(name);
 }
 
 QWidget* QtView::Make(Control& c) {
@@ -446,7 +521,8 @@ void QtView::ApplyWindow(std::string_view prop) {
         top_->resize(std::max<int>(1, static_cast<int>(self.Raw("Width").AsInt())),
                      std::max<int>(1, static_cast<int>(self.Raw("Height").AsInt())));
     } else if (prop == "Visible") {
-        if (!loaded_) return;
+        // Also inside the window's Created handler: a handler that makes its window visible
+        // (a reveal animation, say) shows it then and there.
         if (self.Raw("Visible").AsBool()) ShowWindow();
         else HideWindow();
     } else if (prop == "Enabled") {
@@ -468,7 +544,7 @@ void QtView::ApplyWindow(std::string_view prop) {
     } else if (prop == "ToolTip") {
         top_->setToolTip(ToQString(self.Raw("ToolTip").AsText()));
     } else if (prop == "State") {
-        if (!loaded_ || !self.Raw("Visible").AsBool()) return;
+        if (!self.Raw("Visible").AsBool()) return;
         const std::int64_t state = self.Raw("State").AsInt();
         if (state == 1) top_->showMinimized();
         else if (state == 2) top_->showMaximized();
@@ -502,6 +578,7 @@ void QtView::ShowWindow() {
 }
 
 void QtView::HideWindow() {
+    if (!top_->isVisible()) return;  // never shown, or hidden already
     Updating u(updating_);
     // Without a system tray a window "hidden into the tray" stays minimised, so that the user
     // can bring it back; bringing it back counts as the tray icon's click.
@@ -694,7 +771,9 @@ void QtView::ApplyContent(Control& c, QWidget* w) {
         }
         for (int i = 0; i < tab->count(); ++i)
             tab->SetPageHidden(i, i < static_cast<int>(c.hiddenPages.size()) && c.hiddenPages[i]);
-        tab->SetCurrent(static_cast<int>(c.Raw("CurrentPage").AsInt()));
+        const int current = static_cast<int>(c.Raw("CurrentPage").AsInt());
+        ShowPage(c.name(), current);  // its controls, when the page shows for the first time
+        tab->SetCurrent(current);
     } else if (auto* tree = dynamic_cast<QTreeWidget*>(w)) {
         QSignalBlocker block(tree);
         int columns = static_cast<int>(c.columns.size());
@@ -739,10 +818,10 @@ void QtView::Resync(const std::string& name) {
 
 // --- Window-level requests ---------------------------------------------------------------------
 
+// Created has run: a window that its form (or its handler) leaves visible comes onto the
+// screen now, unless the handler showed it already.
 void QtView::Loaded() {
-    loaded_ = true;
-    ApplyRegion();
-    if (window_.self().Raw("Visible").AsBool()) ShowWindow();
+    if (window_.self().Raw("Visible").AsBool() && !top_->isVisible()) ShowWindow();
 }
 
 void QtView::BringToFront() {

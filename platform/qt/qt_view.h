@@ -9,11 +9,14 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/qt_style.h"
 #include "platform/ui/ui.h"
@@ -38,6 +41,10 @@ public:
         update();
     }
     void SetStyle(std::shared_ptr<const WindowStyle> style);
+    // Whether the window has been painted once; `work` runs once that first paint is done
+    // (at once when it is).
+    bool painted() const { return painted_; }
+    void AfterFirstPaint(std::function<void()> work);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -53,6 +60,9 @@ private:
     std::optional<QColor> backColor_;
     std::shared_ptr<const WindowStyle> style_;
     QPixmap backgroundTile_;  // the style's background picture, made once per style
+    bool painted_ = false;
+    std::vector<std::function<void()>> afterFirstPaint_;
+    void FirstPainted();
 };
 
 class QtView : public ui::WindowView {
@@ -76,8 +86,10 @@ public:
     WindowWidget* top() const { return top_; }
     // The control's widget; null for the window itself and controls without one.
     QWidget* Widget(const std::string& name) const;
-    // Where an HtmlViewer's browser goes.
-    QWidget* BrowserHost(const std::string& name) const;
+    // Where an HtmlViewer's browser goes (made first if its page was never shown).
+    QWidget* BrowserHost(const std::string& name);
+    // The control's widget, made first when it waits for its page to be shown.
+    QWidget* MadeWidget(const std::string& name);
     bool blocked() const { return blocked_; }
     // Takes the backend's window style (or the toolkit's look without one).
     void ApplyStyle();
@@ -98,6 +110,13 @@ private:
     ui::ControlRef Ref(const std::string& name) const { return ui::ControlRef(ref_, name); }
     ui::Control* Model(const std::string& name) const;
     QWidget* Make(ui::Control& c);
+    // The tab and page a control waits for: the outermost page on its way up that is not its
+    // tab's current page; nothing when it shows with the window.
+    std::optional<std::pair<std::string, int>> WaitingPage(const ui::Control& c) const;
+    // Widgets for these controls (in form order), placed in their containers and stacked.
+    void MakeWidgets(const std::vector<ui::Control*>& controls);
+    // The first time a tab's page shows: its controls get their widgets.
+    void ShowPage(const std::string& tab, int page);
     void Connect(ui::Control& c, QWidget* w);
     QWidget* ContainerOf(const ui::Control& c) const;
     void ApplyAll(ui::Control& c);
@@ -137,9 +156,11 @@ private:
     QPointer<WindowWidget> top_;
     std::map<std::string, QPointer<QWidget>> widgets_;
     std::unordered_map<QWidget*, std::string> roots_;
+    // Controls waiting for their page: by tab and page in form order, and each one's place.
+    std::map<std::string, std::map<int, std::vector<std::string>>> deferred_;
+    std::unordered_map<std::string, std::pair<std::string, int>> deferredAt_;
     std::unique_ptr<QObject> context_;  // receiver of the widgets' signals; goes with the view
     std::shared_ptr<bool> alive_;
-    bool loaded_ = false;
     bool blocked_ = false;
     int updating_ = 0;
     bool pressing_ = false;

@@ -13,10 +13,12 @@
 #include <QWebEngineView>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/net/cookies.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_view.h"
 
 namespace vornel::qt {
 namespace {
@@ -31,10 +33,18 @@ struct Pending {
 }  // namespace
 
 QtHtmlEngine::QtHtmlEngine(QtBackend& backend, QWidget* host, ui::ControlRef viewer)
-    : backend_(backend), viewer_(std::move(viewer)), context_(std::make_unique<QObject>()) {
-    auto* view = new QWebEngineView(host);
+    : backend_(backend), viewer_(std::move(viewer)), host_(host), context_(std::make_unique<QObject>()) {}
+
+QtHtmlEngine::~QtHtmlEngine() {
+    context_.reset();
+    if (view_) view_->stop();  // the widget goes with its window
+}
+
+QWebEngineView* QtHtmlEngine::EnsureView() {
+    if (view_ || !host_) return view_;
+    auto* view = new QWebEngineView(host_);
     view->setContextMenuPolicy(Qt::NoContextMenu);
-    if (host->layout()) host->layout()->addWidget(view);
+    if (host_->layout()) host_->layout()->addWidget(view);
     view_ = view;
     const ui::ControlRef ref = viewer_;
     MirrorBrowserCookies(view->page()->profile());
@@ -46,11 +56,7 @@ QtHtmlEngine::QtHtmlEngine(QtBackend& backend, QWidget* host, ui::ControlRef vie
     // A box that shows no page yet lets what lies under it show through (a banner's own
     // picture when the program is offline) instead of a white field.
     view->hide();
-}
-
-QtHtmlEngine::~QtHtmlEngine() {
-    context_.reset();
-    if (view_) view_->stop();  // the widget goes with its window
+    return view_;
 }
 
 QString QtHtmlEngine::LoadAddress(const Text& address) {
@@ -62,14 +68,39 @@ QString QtHtmlEngine::LoadAddress(const Text& address) {
 }
 
 void QtHtmlEngine::Navigate(const Text& address) {
-    if (!view_) return;
     const QString target = LoadAddress(address);
-    view_->setVisible(target != QLatin1String("about:blank"));
-    view_->setUrl(QUrl::fromEncoded(target.toUtf8(), QUrl::TolerantMode));
+    const bool blank = target == QLatin1String("about:blank");
+    pending_.reset();
+    // A box that was never given a page needs no browser for a blank one: it shows what lies
+    // under it either way.
+    if (!view_ && blank) return;
+    // The browser of a window on its way to the screen is made once the window's first paint
+    // is done, so that the window shows without waiting for the browser engine.
+    auto* top = host_ ? dynamic_cast<WindowWidget*>(host_->window()) : nullptr;
+    if (!view_ && top && top->isVisible() && !top->painted()) {
+        const bool queued = waitingForPaint_;
+        pending_ = target;
+        waitingForPaint_ = true;
+        if (!queued)
+            top->AfterFirstPaint([this, alive = std::weak_ptr<QObject>(context_)] {
+                if (alive.expired()) return;
+                waitingForPaint_ = false;
+                if (pending_) Load(*std::exchange(pending_, std::nullopt));
+            });
+        return;
+    }
+    Load(target);
+}
+
+void QtHtmlEngine::Load(const QString& target) {
+    QWebEngineView* view = EnsureView();
+    if (!view) return;
+    view->setVisible(target != QLatin1String("about:blank"));
+    view->setUrl(QUrl::fromEncoded(target.toUtf8(), QUrl::TolerantMode));
 }
 
 Text QtHtmlEngine::DocumentHtml() {
-    if (!view_) return Text();
+    if (!view_) return Text();  // no page was ever loaded
     auto pending = std::make_shared<Pending<QString>>();
     view_->page()->toHtml([pending](const QString& html) {
         pending->value = html;
@@ -82,7 +113,7 @@ Text QtHtmlEngine::DocumentHtml() {
 }
 
 std::optional<Text> QtHtmlEngine::RunScript(const Text& script, int timeoutMs) {
-    if (!view_) return std::nullopt;
+    if (!view_) return std::nullopt;  // no page was ever loaded
     auto pending = std::make_shared<Pending<QVariant>>();
     view_->page()->runJavaScript(ToQString(script), QWebEngineScript::MainWorld, [pending](const QVariant& v) {
         pending->value = v;

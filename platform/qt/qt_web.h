@@ -1,5 +1,6 @@
 // The browser engine of an HtmlViewer: a QWebEngineView in the control's place, without a
-// context menu. A navigation that begins raises the viewer's DownloadBegin. Scripts run in
+// context menu, made when the box is first given a page (a box that only ever shows a blank
+// page has none) and, on a window coming onto the screen, after the window's first paint. A navigation that begins raises the viewer's DownloadBegin. Scripts run in
 // the page's own world; their results are awaited with the runtime's events going on.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <QWebEngineView>
 
 #include <memory>
+#include <optional>
 
 #include "platform/ui/ui.h"
 
@@ -35,10 +37,17 @@ public:
     static QString LoadAddress(const Text& address);
 
 private:
+    // The browser view, made on the first navigation to a page (or never).
+    QWebEngineView* EnsureView();
+    void Load(const QString& target);
+
     QtBackend& backend_;
     ui::ControlRef viewer_;
+    QPointer<QWidget> host_;
     QPointer<QWebEngineView> view_;
-    std::unique_ptr<QObject> context_;
+    std::shared_ptr<QObject> context_;
+    std::optional<QString> pending_;  // the page to load once the window's first paint is done
+    bool waitingForPaint_ = false;
     std::uint64_t serial_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 #include "platform/qt/qt_convert.h"
 
@@ -14,13 +15,54 @@ namespace vornel::qt {
 
 // --- PictureData -------------------------------------------------------------------------------
 
+namespace {
+
+// Decoded still pictures by their bytes, shared by the widgets that show them. Bounded: once
+// the decoded pixels pass the budget the cache starts afresh (widgets keep their images).
+struct PictureCache {
+    std::unordered_map<Bytes, QImage> images;
+    qsizetype pixelBytes = 0;
+    int decodes = 0;
+};
+constexpr qsizetype kPictureCacheBudget = 96 * 1024 * 1024;
+
+PictureCache& Cache() {
+    static PictureCache cache;
+    return cache;
+}
+
+QImage SharedImage(const Bytes& bytes) {
+    PictureCache& cache = Cache();
+    if (auto it = cache.images.find(bytes); it != cache.images.end()) return it->second;
+    QImage image = ImageFromBytes(bytes);
+    ++cache.decodes;
+    if (cache.pixelBytes + image.sizeInBytes() > kPictureCacheBudget) {
+        cache.images.clear();
+        cache.pixelBytes = 0;
+    }
+    cache.pixelBytes += image.sizeInBytes();
+    cache.images.emplace(bytes, image);
+    return image;
+}
+
+}  // namespace
+
+int DecodedPictureCount() { return Cache().decodes; }
+
 bool PictureData::Set(const Bytes& bytes) {
-    if (bytes == bytes_ && !bytes.empty()) return !empty();
+    if (bytes == bytes_ && !bytes.empty()) return true;
     Clear();
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
     bytes_ = bytes;
+    decoded_ = false;
+    return true;
+}
+
+void PictureData::Decode() const {
+    if (decoded_) return;
+    decoded_ = true;
     auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(bytes.data(), static_cast<int>(bytes.size()));
+    buffer->setData(bytes_.data(), static_cast<int>(bytes_.size()));
     buffer->open(QIODevice::ReadOnly);
     {
         QImageReader reader(buffer.get());
@@ -35,13 +77,11 @@ bool PictureData::Set(const Bytes& bytes) {
                     if (owner) owner->update();
                 });
                 movie_->start();
-                return true;
+                return;
             }
         }
     }
-    image_ = ImageFromBytes(bytes);
-    if (image_.isNull()) bytes_.clear();
-    return !image_.isNull();
+    image_ = SharedImage(bytes_);
 }
 
 void PictureData::Clear() {
@@ -49,11 +89,21 @@ void PictureData::Clear() {
     buffer_.reset();
     image_ = QImage();
     bytes_.clear();
+    decoded_ = true;
 }
 
-QImage PictureData::current() const { return movie_ ? movie_->currentImage() : image_; }
+bool PictureData::empty() const {
+    Decode();
+    return image_.isNull() && !movie_;
+}
+
+QImage PictureData::current() const {
+    Decode();
+    return movie_ ? movie_->currentImage() : image_;
+}
 
 void PictureData::Draw(QPainter& p, const QPoint& at) const {
+    Decode();
     if (movie_) p.drawPixmap(at, movie_->currentPixmap());
     else if (!image_.isNull()) p.drawImage(at, image_);
 }

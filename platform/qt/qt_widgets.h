@@ -24,25 +24,37 @@
 namespace vornel::qt {
 
 // A picture from file bytes: a still image, or the frames of an animated GIF. Draws at its
-// natural size; repaints `owner` when an animation moves on.
+// natural size; repaints `owner` when an animation moves on. The bytes are decoded when the
+// picture is first needed (drawn, measured or asked whether it is empty), so a widget that
+// never shows (a button on a page nobody opens) never decodes its picture; still images are
+// decoded once per distinct picture and shared by every widget that shows the same bytes.
 class PictureData {
 public:
     explicit PictureData(QWidget* owner) : owner_(owner) {}
-    // False when the bytes are no picture (then there is none).
+    // Takes the bytes; false when there are none (whether they are a picture shows when
+    // they are decoded: bytes that are no picture draw nothing and count as empty).
     bool Set(const Bytes& bytes);
     void Clear();
-    bool empty() const { return image_.isNull() && !movie_; }
+    bool empty() const;
     const Bytes& bytes() const { return bytes_; }
     QImage current() const;
     void Draw(QPainter& p, const QPoint& at) const;
+    bool decoded() const { return decoded_; }
 
 private:
+    void Decode() const;
+
     QWidget* owner_;
     Bytes bytes_;
-    QImage image_;
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QMovie> movie_;
+    mutable bool decoded_ = true;
+    mutable QImage image_;
+    mutable std::unique_ptr<QBuffer> buffer_;
+    mutable std::unique_ptr<QMovie> movie_;
 };
+
+// How many still pictures PictureData has decoded in this process (a picture shared by
+// several widgets counts once).
+int DecodedPictureCount();
 
 // PicBox, DrawPanel: an optional background colour and a picture at the top left; controls
 // may be placed on it.

@@ -11,10 +11,16 @@
 // positions are 0-based byte offsets into the GBK subject. Nothing throws: a bad pattern
 // or a failed match makes Execute return false and every reading empty or 0.
 //
+// A matcher keeps the patterns it has compiled (JIT-compiled where the machine allows), by
+// pattern and options, so running a pattern again costs only the match. The subject is
+// converted once per Execute; the offsets of the matches become GBK offsets only for what is
+// read.
+//
 // One matcher is for one thread at a time. Copies share the results of the last Execute
-// (which never change), so copying is cheap.
+// (which never change), so copying is cheap; a copy compiles its own patterns.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/text/text.h"
@@ -65,7 +71,15 @@ public:
 
 private:
     struct Result;
-    std::shared_ptr<const Result> result_;
+    struct Engine;
+    // Where the last reading of the result stopped (UTF-8 and GBK offsets), so that reading
+    // the matches in order maps each offset from the one before.
+    struct Cursor {
+        std::size_t utf8 = 0, gbk = 0;
+    };
+    std::shared_ptr<Result> result_;  // never changed while another matcher shares it
+    std::unique_ptr<Engine> engine_;
+    mutable Cursor cursor_;
 };
 
 }  // namespace vornel

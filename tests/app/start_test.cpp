@@ -1,5 +1,6 @@
 // The main window's start sequence against a server on 127.0.0.1, offline, and without a
 // server.
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -36,9 +37,21 @@ protected:
         ASSERT_TRUE(server.Start());
         SetSettingForTests("MakerServerAddress", Text(server.Url("")));
     }
+    // The paths in the order the server received them.
     std::vector<std::string> RequestedPaths() const {
         std::vector<std::string> paths;
         for (const auto& r : server.Requests()) paths.push_back(r.path);
+        return paths;
+    }
+    // The same, sorted: the fetches that need no other's answer run at the same time, so
+    // they reach the server in any order.
+    std::vector<std::string> SortedPaths() const {
+        std::vector<std::string> paths = RequestedPaths();
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+    static std::vector<std::string> Sorted(std::vector<std::string> paths) {
+        std::sort(paths.begin(), paths.end());
         return paths;
     }
     Text Counter(const ui::WindowRef& main) { return main["标签269"].Text(); }
@@ -60,7 +73,7 @@ TEST_F(StartTest, TheServerTextsReachTheirPlaces) {
     EXPECT_EQ(Counter(main), T("当前有 7890 位用户在线"));
     EXPECT_EQ(main["编辑框2"].Text(), Text("https://parse.example/?url="));
     // Equal versions: the decision is not fetched.
-    EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{kBanner, kCounter, kVersion, kPrefix}));
+    EXPECT_EQ(SortedPaths(), Sorted({kBanner, kCounter, kVersion, kPrefix}));
     EXPECT_FALSE(ModalLoaded(std::string(kSystemUpdateWindow)));
     // Shown through the reveal, the mask lifted at the end.
     EXPECT_TRUE(main.Self().Visible());
@@ -111,9 +124,14 @@ TEST_P(StartDecisionTest, UpdateWindow) {
     const std::string expected = c.window;
     EXPECT_EQ(ModalLoaded(std::string(kSystemUpdateWindow)), expected == kSystemUpdateWindow);
     EXPECT_EQ(ModalLoaded(std::string(kUpdatePromptWindow)), expected == kUpdatePromptWindow);
-    // The start goes on after the update window: the prefix is fetched last.
-    ASSERT_FALSE(paths.empty());
-    EXPECT_EQ(paths.back(), kPrefix);
+    // The other fetches were made once each, and the decision only after the version's
+    // answer had come.
+    for (const std::string& path : {kBanner, kCounter, kVersion, kPrefix})
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), path), 1) << path;
+    if (c.fetched) {
+        EXPECT_GT(std::find(paths.begin(), paths.end(), kDecision) - std::find(paths.begin(), paths.end(), kVersion), 0);
+    }
+    EXPECT_EQ(main["编辑框2"].Text(), Text());  // served nothing: the prefix stays empty
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,8 +181,47 @@ TEST_F(StartTest, OfflineWithAServerThatNeverAnswersEndsWithTheTimeouts) {
     SetSettingForTests("StartupTotalTimeoutSeconds", Text("0.3"));
     const ui::WindowRef main = Start();
     ExpectOfflineStart(main, backend().modalLoads());
-    // The versions count as different, so the decision was asked for too.
-    EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{kBanner, kCounter, kVersion, kDecision, kPrefix}));
+    // The four fetches ran at the same time under the one deadline; when the version gave up
+    // there, no time was left for the decision, so it was not asked for.
+    EXPECT_EQ(SortedPaths(), Sorted({kBanner, kCounter, kVersion, kPrefix}));
+}
+
+TEST_F(StartTest, ASilentServerNeitherHoldsBackTheWindowNorTheAnswersOfOthers) {
+    // The version never comes; the other three answer at once.
+    server.Reply(kBanner, 200, "https://banner.example/page.html");
+    server.Reply(kCounter, 200, "document.write('42')");
+    server.Reply(kPrefix, 200, "https://parse.example/?url=");
+    server.Slow(kVersion, std::chrono::hours(1), "1");
+    server.Reply(kDecision, 200, "1");
+    ASSERT_TRUE(server.Start());
+    SetSettingForTests("MakerServerAddress", Text(server.Url("")));
+    SetSettingForTests("StartupConnectTimeoutSeconds", Text("0.4"));
+    SetSettingForTests("StartupTotalTimeoutSeconds", Text("0.4"));
+    // The moment the window comes onto the screen: no fetch has ended yet.
+    bool checkedAtShow = false;
+    backend().WhenShown(std::string(kMainWindow), [&](const ui::WindowRef& main) {
+        checkedAtShow = true;
+        EXPECT_EQ(d().Now(), 0);
+        EXPECT_EQ(main["标签269"].Text(), Text());
+        EXPECT_EQ(main["编辑框2"].Text(), Text());
+        EXPECT_EQ(main["超文本浏览框1"].Address(), Text());
+    });
+    const ui::WindowRef main = Start();
+    ASSERT_TRUE(main.IsCreated());
+    EXPECT_TRUE(checkedAtShow);
+    EXPECT_TRUE(backend().OnScreen(std::string(kMainWindow)));
+    // Shown first, once, through the reveal; nothing on the virtual clock was waited for.
+    ASSERT_FALSE(backend().shows().empty());
+    EXPECT_EQ(backend().shows().front().window, std::string(kMainWindow));
+    EXPECT_EQ(d().Now(), 0);
+    // Every answer that came is in its place.
+    EXPECT_EQ(main["超文本浏览框1"].Address(), Text("https://banner.example/page.html"));
+    EXPECT_EQ(main["标签269"].Text(), T("当前有 42 位用户在线"));
+    EXPECT_EQ(main["编辑框2"].Text(), Text("https://parse.example/?url="));
+    // The start was over within the one time-out: the version gave up at the shared deadline
+    // and the decision, which needs it, was not made after it.
+    EXPECT_EQ(SortedPaths(), Sorted({kBanner, kCounter, kVersion, kPrefix}));
+    EXPECT_FALSE(ModalLoaded(std::string(kSystemUpdateWindow)));
 }
 
 TEST_F(ShellTest, WithoutAServerTheStartCompletesAtOnce) {

@@ -250,3 +250,57 @@ TEST(RegexMatcher, RunawayPatternFailsInsteadOfHanging) {
 
 }  // namespace
 }  // namespace vornel
+
+namespace vornel {
+namespace {
+
+// A matcher keeps its compiled patterns by pattern and options: running a pattern again,
+// with other options, or after many others, matches as a fresh matcher would.
+TEST(RegexMatcher, KeptPatternsAnswerForTheirOwnOptions) {
+    const Text subject = T("ABC abc\nb");
+    RegexMatcher m;
+    struct Run {
+        const char* pattern;
+        bool caseSensitive, multiline;
+        int count;
+    };
+    const Run runs[] = {{"abc", true, true, 1}, {"abc", false, true, 2}, {"abc", true, true, 1},
+                        {"^b", false, true, 1},  {"^b", false, false, 0}, {"^b", false, true, 1}};
+    for (const Run& r : runs) {
+        ASSERT_TRUE(m.Execute(T(r.pattern), subject, r.caseSensitive, r.multiline));
+        EXPECT_EQ(m.MatchCount(), r.count) << r.pattern << " " << r.caseSensitive << r.multiline;
+    }
+    // More patterns than a matcher keeps, then the first one again.
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(m.Execute(Text("x" + std::to_string(i)), subject));
+    ASSERT_TRUE(m.Execute(T("abc"), subject, true));
+    EXPECT_EQ(m.MatchCount(), 1);
+    EXPECT_EQ(m.MatchText(1), T("abc"));
+    // A pattern that does not compile is not kept as if it did.
+    EXPECT_FALSE(m.Execute(T("("), subject));
+    EXPECT_FALSE(m.Execute(T("("), subject));
+    EXPECT_EQ(m.MatchCount(), 0);
+}
+
+// Offsets are mapped when read, in any order, also far apart in a long subject.
+TEST(RegexMatcher, MatchesReadInAnyOrderKeepTheirPlaces) {
+    std::string subject;
+    std::vector<int> starts;
+    for (int i = 0; i < 300; ++i) {
+        subject += T("价格").bytes() + std::string(static_cast<std::size_t>(i % 50), 'x');
+        starts.push_back(static_cast<int>(subject.size()));
+        subject += "<" + std::to_string(i) + ">";
+    }
+    RegexMatcher m;
+    ASSERT_TRUE(m.Execute(T(R"(<(\d+)>)"), Text(subject)));
+    ASSERT_EQ(m.MatchCount(), 300);
+    for (int i : {299, 0, 150, 151, 7, 298, 1}) {
+        int pos = -1;
+        EXPECT_EQ(m.MatchText(i + 1, &pos), Text("<" + std::to_string(i) + ">"));
+        EXPECT_EQ(pos, starts[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(m.SubMatchText(i + 1, 1, &pos), Text(std::to_string(i)));
+        EXPECT_EQ(pos, starts[static_cast<std::size_t>(i)] + 1);
+    }
+}
+
+}  // namespace
+}  // namespace vornel

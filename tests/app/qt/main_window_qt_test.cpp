@@ -1,0 +1,110 @@
+// The main window on the desktop backend: it comes onto the screen through its reveal while
+// its start sequence runs, not after it.
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/globals.h"
+#include "app/program.h"
+#include "app/shell.h"
+#include "platform/qt/qt_test_support.h"
+#include "platform/sys/sys.h"
+#include "support/temp_dir.h"
+
+namespace vornel::test {
+namespace {
+
+// Watches the paints of the main window's top-level widget (found by its title, since the
+// widget is made inside the load that is being watched).
+class PaintWatch : public QObject {
+public:
+    bool startReturned = false;
+    int paintsDuringStart = 0;
+    bool visibleAtFirstPaint = false;
+    QRegion maskAtGrab;
+    QImage grab;  // the window as the screen shows it, magenta where the mask hides it
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() != QEvent::Paint || !w || !w->isWindow() || w->windowTitle() != QStringLiteral("Vornel") ||
+            startReturned)
+            return false;
+        if (paintsDuringStart++ == 0) visibleAtFirstPaint = w->isVisible();
+        if (!grabQueued_ && Partial(w)) {
+            // Taken from the loop, outside this paint.
+            grabQueued_ = true;
+            QPointer<QWidget> top = w;
+            QTimer::singleShot(0, this, [this, top] {
+                if (!top || !Partial(top)) return;
+                maskAtGrab = top->mask();
+                QImage canvas(top->size(), QImage::Format_RGB32);
+                canvas.fill(Qt::magenta);
+                QPainter painter(&canvas);
+                top->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                painter.end();
+                grab = canvas;
+            });
+        }
+        return false;
+    }
+
+private:
+    static bool Partial(QWidget* w) {
+        const QRegion shown = w->mask().intersected(w->rect());
+        return !w->mask().isEmpty() && !shown.isEmpty() && shown != QRegion(w->rect());
+    }
+    bool grabQueued_ = false;
+};
+
+class MainWindowQtTest : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        SetSettingForTests("MakerServerAddress", std::nullopt);
+        WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
+        app::FreeGlobals();
+        app::RegisterProgramWindows();
+    }
+    void TearDown() override {
+        QtTest::TearDown();
+        app::FreeGlobals();
+    }
+    TempDataDir dir;
+};
+
+TEST_F(MainWindowQtTest, TheWindowIsOnTheScreenAndPaintedBeforeItsCreatedHandlerReturns) {
+    PaintWatch watch;
+    QtApp().installEventFilter(&watch);
+    ASSERT_TRUE(app::LaunchProgram());  // returns when the Created handler has
+    watch.startReturned = true;
+    QtApp().removeEventFilter(&watch);
+
+    const ui::WindowRef main = ui::FindWindow(app::kMainWindow);
+    ASSERT_TRUE(main.IsCreated());
+    QWidget* top = Top(main);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_GT(watch.paintsDuringStart, 0) << "the reveal played on a window that was not on the screen";
+    EXPECT_TRUE(watch.visibleAtFirstPaint);
+
+    // During the reveal (style 2, from the top edge down) the screen showed a band at the top
+    // and nothing below it.
+    ASSERT_FALSE(watch.grab.isNull()) << "no frame of the reveal was seen with a partial region";
+    const QRect band = watch.maskAtGrab.boundingRect();
+    EXPECT_EQ(band.top(), 0);
+    EXPECT_GT(band.height(), 0);
+    EXPECT_LT(band.height(), top->height());
+    const QRgb hidden = QColor(Qt::magenta).rgb();
+    const int x = top->width() / 2;
+    EXPECT_NE(watch.grab.pixel(x, 0), hidden);
+    EXPECT_NE(watch.grab.pixel(x, band.bottom()), hidden);
+    EXPECT_EQ(watch.grab.pixel(x, band.bottom() + 1), hidden);
+    EXPECT_EQ(watch.grab.pixel(x, top->height() - 1), hidden);
+
+    // The reveal's end leaves the whole window shown.
+    EXPECT_TRUE(top->mask().isEmpty());
+}
+
+}  // namespace
+}  // namespace vornel::test

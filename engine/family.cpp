@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <type_traits>
@@ -253,6 +254,17 @@ std::string MakeWindowForm(Json form, const FamilyWindow& window) {
     return form.dump();
 }
 
+std::mutex familyWindowsMutex;
+std::set<std::string> familyWindows;
+
+void NoteFamilyWindow(const std::string& id, bool registered) {
+    std::lock_guard lock(familyWindowsMutex);
+    if (registered)
+        familyWindows.insert(id);
+    else
+        familyWindows.erase(id);
+}
+
 std::unique_ptr<ui::WindowHandler> MakeHandler(const WindowHook& hook, const std::shared_ptr<const GeneratorProfile>& profile) {
     if (hook) return hook(profile);
     return std::make_unique<GeneratorWindow>(profile);
@@ -287,7 +299,10 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
     if (!form) {
         problems.push_back(FormMissing(family));
         ui::ReportProblem(problems.back());
-        for (const FamilyWindow& w : family.windows) ui::UnregisterWindow(w.id);
+        for (const FamilyWindow& w : family.windows) {
+            ui::UnregisterWindow(w.id);
+            NoteFamilyWindow(w.id, false);
+        }
         return problems;
     }
     const KindIndex kinds = IndexKinds(*form);
@@ -297,6 +312,7 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
             for (const std::string& p : found) ui::ReportProblem(p);
             problems.insert(problems.end(), found.begin(), found.end());
             ui::UnregisterWindow(w.id);
+            NoteFamilyWindow(w.id, false);
             continue;
         }
         const std::string formName = FamilyWindowFormName(family, w);
@@ -304,8 +320,14 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
+        NoteFamilyWindow(w.id, true);
     }
     return problems;
+}
+
+std::vector<std::string> RegisteredFamilyWindows() {
+    std::lock_guard lock(familyWindowsMutex);
+    return {familyWindows.begin(), familyWindows.end()};
 }
 
 }  // namespace vornel

@@ -68,6 +68,9 @@ std::vector<std::string> CheckFamily(const GeneratorFamily& family);
 // of the registry. Returns the problems, each also reported.
 std::vector<std::string> RegisterFamily(const GeneratorFamily& family);
 
+// Every window identifier that RegisterFamily has registered so far (and not refused since).
+std::vector<std::string> RegisteredFamilyWindows();
+
 // The shared form with a window's overlay and templates applied, as JSON text; empty when the
 // form is not embedded or is no form.
 std::string FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window);

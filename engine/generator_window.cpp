@@ -83,6 +83,7 @@ Text CreatedWriteText(const CreatedWrite& write) {
     if (!write.sampleKey.empty()) {
         std::lock_guard lock(samplesMutex);
         if (auto it = sampleOverrides.find(write.sampleKey); it != sampleOverrides.end()) return it->second;
+        if (auto it = sampleOverrides.find("*"); it != sampleOverrides.end()) return it->second;
     }
     return write.text;
 }

@@ -97,7 +97,8 @@ struct CreatedWrite {
 };
 
 // Tests point the samples a window writes when it opens at their own servers, so that opening
-// a window fetches nothing from the network; nullopt restores the profile's text.
+// a window fetches nothing from the network; nullopt restores the profile's text. The key "*"
+// stands for every sample without an override of its own.
 void SetSampleForTests(const std::string& key, std::optional<Text> text);
 // The text a created write puts into its field now.
 Text CreatedWriteText(const CreatedWrite& write);

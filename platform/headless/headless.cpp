@@ -42,7 +42,7 @@ public:
         : b_(b), window_(std::move(window)), control_(std::move(control)) {}
     void Navigate(const Text& address) override {
         b_.navigations_.push_back({window_, control_, address});
-        HeadlessBackend::Shown& shown = b_.ShownIn(window_, control_);
+        HeadlessBackend::BrowserState& shown = b_.ShownIn(window_, control_);
         auto page = b_.pages_.find(address);
         if (page != b_.pages_.end()) {
             b_.documents_[{window_, control_}] = page->second.html;
@@ -107,7 +107,7 @@ public:
     }
     bool ScrollRoot(int delta, bool horizontal, int) override {
         if (!Tree()) return false;
-        HeadlessBackend::Shown& shown = b_.ShownIn(window_, control_);
+        HeadlessBackend::BrowserState& shown = b_.ShownIn(window_, control_);
         int& pos = horizontal ? shown.scroll.x : shown.scroll.y;
         const std::int64_t wanted = static_cast<std::int64_t>(pos) + delta;
         pos = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, horizontal ? shown.maxScroll.x : shown.maxScroll.y));
@@ -134,7 +134,7 @@ private:
     ui::PageSnapshot* Tree() {
         auto doc = b_.documents_.find({window_, control_});
         if (doc == b_.documents_.end()) return nullptr;
-        HeadlessBackend::Shown& shown = b_.ShownIn(window_, control_);
+        HeadlessBackend::BrowserState& shown = b_.ShownIn(window_, control_);
         if (!shown.tree) {
             const Text address = shown.address.empty() ? Text("about:blank") : shown.address;
             shown.tree = std::make_shared<ui::PageSnapshot>(ParseFixturePage(
@@ -240,14 +240,14 @@ std::unique_ptr<ui::HtmlEngine> HeadlessBackend::CreateHtmlEngine(ui::Control& v
 
 void HeadlessBackend::SetDocumentHtml(const std::string& window, const std::string& control, Text html) {
     documents_[{window, control}] = std::move(html);
-    Shown& shown = ShownIn(window, control);
+    BrowserState& shown = ShownIn(window, control);
     shown.serial = ++serials_;
     shown.tree.reset();
 }
 
 void HeadlessBackend::ServePage(const Text& address, Page page) { pages_[address] = std::move(page); }
 
-HeadlessBackend::Shown& HeadlessBackend::ShownIn(const std::string& window, const std::string& control) {
+HeadlessBackend::BrowserState& HeadlessBackend::ShownIn(const std::string& window, const std::string& control) {
     return shown_[{window, control}];
 }
 

@@ -182,15 +182,15 @@ private:
     bool clipboardFails_ = false, shellFails_ = false;
     std::map<std::pair<std::string, std::string>, Text> documents_;
     // What a browser box shows besides its HTML.
-    struct Shown {
+    struct BrowserState {
         Text address;
         Text compatibility;
         ui::Point maxScroll, scroll;
         std::uint64_t serial = 0;
         std::shared_ptr<ui::PageSnapshot> tree;  // parsed on first use, changed by writes
     };
-    Shown& ShownIn(const std::string& window, const std::string& control);
-    std::map<std::pair<std::string, std::string>, Shown> shown_;
+    BrowserState& ShownIn(const std::string& window, const std::string& control);
+    std::map<std::pair<std::string, std::string>, BrowserState> shown_;
     std::map<Text, Page> pages_;
     std::vector<ScrollRecord> scrolls_;
     std::uint64_t serials_ = 0;

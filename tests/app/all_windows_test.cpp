@@ -9,6 +9,8 @@
 
 #include "app/gallery/catalogue.h"
 #include "app_test_support.h"
+#include "engine/generator_window.h"
+#include "generators/full_screen/full_screen.h"
 
 namespace vornel::app {
 namespace {
@@ -16,6 +18,9 @@ namespace {
 class AllWindowsTest : public test::ShellTest {};
 
 TEST_F(AllWindowsTest, EveryWindowIsRegisteredAndMadeWithoutAProblem) {
+    // Opening pictures fetch nothing.
+    SetSampleForTests("*", Text());
+    SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
     ui::ClearReportedProblems();
     RegisterProgramWindows();
     SkipGuidePrompt();
@@ -40,6 +45,8 @@ TEST_F(AllWindowsTest, EveryWindowIsRegisteredAndMadeWithoutAProblem) {
     }
     EXPECT_GT(made.size(), 100u);
     EXPECT_THAT(ui::ReportedProblems(), ::testing::IsEmpty());
+    SetSampleForTests("*", std::nullopt);
+    SetFullScreenSamplesForTests(std::nullopt);
 }
 
 }  // namespace

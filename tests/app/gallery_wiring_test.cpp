@@ -22,10 +22,11 @@ using test::ShellTest;
 using Names = std::set<std::string>;
 
 // The windows built so far; every other tool window is a stand-in.
-const Names kRealTools = {"FullScreenModulePro", "FullScreenModuleTmall", "FullScreenModuleBasic",
-                          "DotCarouselPro",      "DotCarouselTmall",      "DotCarouselBasic",
-                          "BarCarouselPro",      "BarCarouselTmall",      "BarCarouselBasic",
-                          "NumberCarouselPro",   "NumberCarouselTmall",   "NumberCarouselBasic"};
+// The real tools: every window a generator family registered (the others are stand-ins).
+Names RealTools() {
+    const std::vector<std::string> ids = RegisteredFamilyWindows();
+    return Names(ids.begin(), ids.end());
+}
 // What the stand-in window says.
 constexpr const char* kStandInNotice = "此工具尚在开发中，敬请期待";
 
@@ -44,6 +45,7 @@ protected:
         // Opening the generators measures their sample pictures: empty ones fetch nothing.
         SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
         SetNavOpeningPictureForTests(Text());
+        SetSampleForTests("*", Text());  // and every other family's opening pictures
         SetSettingForTests("MakerSiteAddress", T("https://maker.example"));
         main = Start();
     }
@@ -51,6 +53,7 @@ protected:
         EndDriver();
         SetFullScreenSamplesForTests(std::nullopt);
         SetNavOpeningPictureForTests(std::nullopt);
+        SetSampleForTests("*", std::nullopt);
     }
 
     // A click as the user gives it; false when the control takes no input (hidden, say).
@@ -243,7 +246,7 @@ TEST_F(GalleryWiringTest, EveryToolButtonDoesItsAction) {
                 EXPECT_TRUE(ui::IsWindowRegistered(id));
                 const ui::WindowRef w = ui::FindWindow(id);
                 ASSERT_TRUE(w.IsCreated());
-                EXPECT_EQ(IsStandIn(w), kRealTools.count(id) == 0);
+                EXPECT_EQ(IsStandIn(w), RealTools().count(id) == 0);
                 opened.insert(id);
                 EXPECT_EQ(d().OpenedUrls(), urlsBefore);
                 break;
@@ -265,7 +268,8 @@ TEST_F(GalleryWiringTest, EveryToolButtonDoesItsAction) {
     EXPECT_EQ(pages, 6);
     EXPECT_EQ(none, 1);
     EXPECT_EQ(opened.size(), 164u);
-    for (const std::string& real : kRealTools) EXPECT_EQ(opened.count(real), 1u) << real;
+    for (const std::string& real : RealTools()) EXPECT_EQ(opened.count(real), 1u) << real;
+    EXPECT_GE(RealTools().size(), 12u);
     // The six web-page buttons: "在线热区" and "导航编辑器" of the three 其他 pages.
     const std::vector<std::string> urls = d().OpenedUrls();
     EXPECT_EQ(urls, expectedUrls);

@@ -247,8 +247,11 @@ void QtBackend::ModalStarted(const ui::WindowRef& w) {
     // shown during a start sequence that goes on into a modal prompt has its picture then,
     // not only its background (the window system maps it a moment after it is shown).
     std::vector<QPointer<QWidget>> shown;
-    for (auto& [id, view] : views_)
-        if (id != w.id() && view->top() && view->top()->isVisible()) shown.emplace_back(view->top());
+    for (auto& [id, view] : views_) {
+        if (id == w.id()) continue;
+        view->ShowBeforeModal();
+        if (view->top() && view->top()->isVisible()) shown.emplace_back(view->top());
+    }
     auto exposed = [&] {
         for (const QPointer<QWidget>& top : shown)
             if (top && top->isVisible() && top->windowHandle() && !top->windowHandle()->isExposed()) return false;

@@ -761,6 +761,10 @@ void QtView::Loaded() {
     if (window_.self().Raw("Visible").AsBool()) ShowWindow();
 }
 
+void QtView::ShowBeforeModal() {
+    if (top_ && !top_->isVisible() && window_.self().Raw("Visible").AsBool()) ShowWindow();
+}
+
 void QtView::BringToFront() {
     if (!top_ || !top_->isVisible()) return;
     Updating u(updating_);

@@ -2,10 +2,12 @@
 // registered window (the built ones, the gallery's stand-ins and every window they open, all
 // of which are registered) is loaded as the program loads it, every page of its tabs is shown
 // in turn, and every text must show whole (platform/qt/qt_audit.h). The table of findings is
-// printed; the test fails while it is not empty.
+// printed and kept in layout_audit.txt; the test fails while it is not empty.
 #include <sys/stat.h>
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <set>
 
 #include "app/program.h"
@@ -98,9 +100,14 @@ TEST_F(LayoutAudit, EveryTextOfEveryWindowShowsWhole) {
         for (const ui::WindowRef& open : runtime_->LoadedWindows()) runtime_->UnloadWindow(open, true);
         Process();
     }
-    std::cout << "layout audit: " << windows << " windows shown, " << states << " page states, "
-              << hidden.size() << " hidden windows left out, " << lines.size() << " findings\n";
-    for (const std::string& line : lines) std::cout << "  " << line << "\n";
+    // The table goes to the output and to layout_audit.txt beside the test program, where
+    // scripts/test shows it after every run.
+    std::ostringstream table;
+    table << "layout audit: " << windows << " windows shown, " << states << " page states, " << hidden.size()
+          << " hidden windows left out, " << lines.size() << " findings\n";
+    for (const std::string& line : lines) table << "  " << line << "\n";
+    std::cout << table.str();
+    std::ofstream("layout_audit.txt") << table.str();
     EXPECT_GT(windows, 150);  // the whole catalogue was walked
     EXPECT_TRUE(lines.empty()) << lines.size() << " texts do not show whole (table above)";
 }

@@ -9,8 +9,7 @@
 #include "app/update/update_windows.h"
 #include "engine/edition.h"
 #include "engine/engine.h"
-#include "generators/full_screen/full_screen.h"
-#include "generators/nav_carousels/nav_carousels.h"
+#include "generators/generators.h"
 #include "platform/image/image.h"
 #include "platform/ui/ui.h"
 
@@ -33,8 +32,7 @@ void InstallPictureSizeReader() {
 void RegisterProgramWindows() {
     RegisterShellWindows();
     RegisterEngineWindows();
-    RegisterFullScreenWindows();
-    RegisterNavCarouselWindows();
+    RegisterGeneratorFamilies();
     update::RegisterUpdateWindows();
     // Last: a stand-in only where no window of the program took the identifier; also for
     // the item collectors, which the link fields' "读取" buttons open.

@@ -72,13 +72,35 @@ function(vornel_carry_resources library resources)
   target_sources(${library} INTERFACE $<TARGET_OBJECTS:${resources}>)
 endfunction()
 
-# vornel_generator_resources(<library> FORMS <form>... TEMPLATES <folder>...)
-#   A generator family's forms (UTF-8 JSON) and its code templates (UTF-8 in the repository,
-#   embedded as GBK), all below resources/, carried by the family's library.
-function(vornel_generator_resources library)
-  cmake_parse_arguments(ARG "" "" "FORMS;TEMPLATES" ${ARGN})
+# vornel_generator_family(<library> REGISTER <function> [DEPS <lib>...]
+#                         FORMS <form>... TEMPLATES <folder>...)
+#   Declares the generator family of the current folder (generators/<folder>, which may be
+#   nested: "thumb_carousels/thumbnail"): its library,
+#   made of the folder's sources, with its forms (UTF-8 JSON) and its code templates (UTF-8 in
+#   the repository, embedded as GBK), all below resources/, carried by the library; and the
+#   function that registers its windows (in namespace vornel, no arguments). The program
+#   calls every family's function (generators/CMakeLists.txt makes the list), and
+#   tests/generators/<folder> becomes the family's test program.
+function(vornel_generator_family library)
+  cmake_parse_arguments(ARG "" "REGISTER" "DEPS;FORMS;TEMPLATES" ${ARGN})
+  if(NOT ARG_REGISTER)
+    message(FATAL_ERROR "vornel_generator_family(${library}): REGISTER <function> is missing")
+  endif()
+  vornel_library(${library} DEPS vornel_engine ${ARG_DEPS})
   set(resources ${library}_resources)
-  vornel_embed_resources(${resources} ${PROJECT_SOURCE_DIR}/resources ${ARG_FORMS})
-  vornel_embed_resources(${resources} ${PROJECT_SOURCE_DIR}/resources GBK ${ARG_TEMPLATES})
-  vornel_carry_resources(${library} ${resources})
+  if(ARG_FORMS)
+    vornel_embed_resources(${resources} ${PROJECT_SOURCE_DIR}/resources ${ARG_FORMS})
+  endif()
+  if(ARG_TEMPLATES)
+    vornel_embed_resources(${resources} ${PROJECT_SOURCE_DIR}/resources GBK ${ARG_TEMPLATES})
+  endif()
+  if(TARGET ${resources})
+    vornel_carry_resources(${library} ${resources})
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/generators ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY VORNEL_FAMILY_FOLDERS ${folder})
+  set_property(GLOBAL APPEND PROPERTY VORNEL_FAMILY_LIBRARIES ${library})
+  set_property(GLOBAL APPEND PROPERTY VORNEL_FAMILY_REGISTRARS ${ARG_REGISTER})
+  string(REPLACE "/" "_" key ${folder})
+  set_property(GLOBAL PROPERTY VORNEL_FAMILY_LIBRARY_${key} ${library})
 endfunction()

@@ -1,6 +1,7 @@
 #include "engine/generator_window.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/exchange.h"
 #include "engine/field_behaviours.h"
@@ -18,6 +19,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
 void AddOnce(std::vector<std::string>& list, const std::string& name) {
     if (!name.empty() && !Contains(list, name)) list.push_back(name);
 }
+
+std::mutex samplesMutex;
+std::map<std::string, Text> sampleOverrides;
 
 }  // namespace
 
@@ -53,6 +57,36 @@ void GeneratorWindow::RunOnlyPollingTimer(const std::string& timer, int period) 
 
 void GeneratorWindow::StopPollingTimers() { RunOnlyPollingTimer(std::string(), 0); }
 
+void GeneratorWindow::StopPollingTimersButKept() {
+    for (const std::string& t : profile_->PollingTimers())
+        if (!Contains(profile_->keptTimers, t)) Timer(t).SetPeriod(0);
+}
+
+// --- Rows by count and created writes --------------------------------------------------------
+
+void GeneratorWindow::ApplyCount(const CountRows& count) {
+    const long n = static_cast<long>(Ctl(count.combo).CurrentItem()) + count.base;
+    if (n < 1 || n > static_cast<long>(count.rows.size())) return;
+    for (std::size_t k = 0; k < count.rows.size(); ++k)
+        for (const std::string& c : count.rows[k]) Ctl(c).SetVisible(static_cast<long>(k) < n);
+}
+
+void SetSampleForTests(const std::string& key, std::optional<Text> text) {
+    std::lock_guard lock(samplesMutex);
+    if (text)
+        sampleOverrides[key] = std::move(*text);
+    else
+        sampleOverrides.erase(key);
+}
+
+Text CreatedWriteText(const CreatedWrite& write) {
+    if (!write.sampleKey.empty()) {
+        std::lock_guard lock(samplesMutex);
+        if (auto it = sampleOverrides.find(write.sampleKey); it != sampleOverrides.end()) return it->second;
+    }
+    return write.text;
+}
+
 // --- Picks ------------------------------------------------------------------------------
 
 void GeneratorWindow::StartPick(const PickButton& pick) {
@@ -66,11 +100,11 @@ void GeneratorWindow::StartPick(const PickButton& pick) {
         // nothing and the timer simply finds no file.
         ui::LoadWindow(info.collector, false);
     }
-    RunOnlyPollingTimer(pick.timer, 300);
+    RunOnlyPollingTimer(pick.timer, kArmedPeriod);
 }
 
 void GeneratorWindow::PollPick(const PickButton& pick) {
-    RunOnlyPollingTimer(pick.timer, 1000);
+    RunOnlyPollingTimer(pick.timer, kPollingPeriod);
     if (pick.kind == PickKind::Image) {
         // Written on every tick, also when empty or unchanged.
         SetField(pick.field, ReadExchangeText(ImagePickFile()));
@@ -108,11 +142,11 @@ void GeneratorWindow::Save(const GeneratorMode& mode) {
 void GeneratorWindow::Load(const GeneratorMode& mode) {
     DeleteFile(SettingsCacheFile());
     ui::LoadWindow("SettingsReader", false);
-    RunOnlyPollingTimer(mode.loadTimer, 300);
+    RunOnlyPollingTimer(mode.loadTimer, kArmedPeriod);
 }
 
 void GeneratorWindow::PollSettings(const GeneratorMode& mode) {
-    RunOnlyPollingTimer(mode.loadTimer, 1000);
+    RunOnlyPollingTimer(mode.loadTimer, kPollingPeriod);
     const Text cache = ReadExchangeText(SettingsCacheFile());
     SetField(mode.loadTextBox, cache);
     const Text count = CrlfPieceCount(cache);
@@ -126,7 +160,7 @@ void GeneratorWindow::PollSettings(const GeneratorMode& mode) {
 }
 
 void GeneratorWindow::Clear(const GeneratorMode& mode) {
-    StopPollingTimers();  // those of every mode
+    StopPollingTimersButKept();  // those of every mode
     for (const std::string& f : mode.clearFields) SetField(f, Text());
     if (mode.clearDeletesImagePickFile) DeleteFile(ImagePickFile());
 }
@@ -154,7 +188,7 @@ Text GeneratorWindow::CodeOf(const GeneratorMode& mode) const {
 }
 
 void GeneratorWindow::Generate(const GeneratorMode& mode) {
-    if (profile_->generateStopsTimers) StopPollingTimers();
+    if (profile_->generateStopsTimers) StopPollingTimersButKept();
     if (!BeforeGenerate(mode)) return;
     const Text code = BuildCode(mode);
     DeliverGeneratedCode(edition(), code);
@@ -218,7 +252,14 @@ void GeneratorWindow::BindEngine() {
     std::vector<std::string> probed;
     for (const ImageSizeProbe& pr : p.probes) AddOnce(probed, pr.source);
     for (const std::string& f : probed) Add(f, ui::Ev::Changed, [this, f] { StartProbes(f); });
-    Add("", ui::Ev::Created, [this] { Start(); });
+    for (const CountRows& c : p.countRows) {
+        const CountRows* count = &c;
+        Add(c.combo, ui::Ev::Selected, [this, count] { ApplyCount(*count); });
+    }
+    Add("", ui::Ev::Created, [this] {
+        for (const CreatedWrite& w : profile_->createdWrites) SetField(w.field, CreatedWriteText(w));
+        Start();
+    });
 }
 
 void GeneratorWindow::Bind() {
@@ -226,21 +267,16 @@ void GeneratorWindow::Bind() {
     BindFamily();
     for (auto& [key, handlers] : actions_) {
         if (handlers.size() == 1) {
-            On(key.first, key.second, handlers.front());
+            ui::WindowHandler::On(key.first, key.second, handlers.front());
             continue;
         }
-        On(key.first, key.second, [list = std::move(handlers)](const ui::Event& e) {
+        ui::WindowHandler::On(key.first, key.second, [list = std::move(handlers)](const ui::Event& e) {
             bool passOn = true;
             for (const ui::Handler& h : list) passOn = h(e) && passOn;
             return passOn;
         });
     }
     actions_.clear();
-}
-
-void RegisterGenerator(std::string id, std::string form, std::shared_ptr<const GeneratorProfile> profile) {
-    ui::RegisterWindow(std::move(id), std::move(form),
-                       [profile] { return std::make_unique<GeneratorWindow>(profile); });
 }
 
 }  // namespace vornel

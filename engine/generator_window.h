@@ -16,20 +16,22 @@
 //   - the store edition (preview holder, item collector and pick file, save word).
 //
 // Polling timers (every PickTimer and SettingsLoadTimer) have three states: 0 stopped,
-// 300 armed, 1000 polling. Starting one, and each tick of one, stops all the others, so at
+// armed (kArmedPeriod) and polling (kPollingPeriod). Starting one, and each tick of one, stops all the others, so at
 // most one runs; Generate (unless the profile says otherwise), Clear, a double-click on a
 // picked field and the window's end stop them too. Gap timers are not polling timers.
 //
-// A family with nothing of its own registers its windows with RegisterGenerator(). A family
-// with more derives from GeneratorWindow and overrides the hooks (BindFamily, Start,
+// Families are packages (engine/family.h): their windows are registered with their profiles,
+// form overlays and templates, all checked against the form. A family with behaviour of its
+// own derives from GeneratorWindow and overrides the hooks (BindFamily, Start,
 // BeforeGenerate, BuildCode, AfterGenerate); it binds further events with Add(), which keeps
 // the engine's own handler of the same control and event (the runtime keeps one handler per
-// control and event, so a plain On() would replace it).
+// control and event, so a plain On() would replace it: GeneratorWindow does not offer it).
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +42,11 @@
 #include "platform/ui/ui.h"
 
 namespace vornel {
+
+// The periods of a polling timer: armed when its pick or load starts, polling from its first
+// tick on.
+inline constexpr int kArmedPeriod = 300;
+inline constexpr int kPollingPeriod = 1000;
 
 enum class PickKind { Image, Item };
 
@@ -72,6 +79,29 @@ struct GapOption {
     std::string balloon;    // the Q_tip of the gap hint; empty: no hint
 };
 
+// Rows shown by a count combo: item i shows rows 1..n with n = i + base and hides the
+// others (their texts and running timers stay). An item for which n is outside
+// 1..rows.size() changes nothing. Applied on the user's choice in the combo.
+struct CountRows {
+    std::string combo;
+    int base = 1;
+    std::vector<std::vector<std::string>> rows;  // the controls of each row, row 1 first
+};
+
+// A field written when the window opens (firing its Changed, so a probed field starts its
+// probe). A sample key lets tests put another text in its place (SetSampleForTests).
+struct CreatedWrite {
+    std::string field;
+    Text text;
+    std::string sampleKey;
+};
+
+// Tests point the samples a window writes when it opens at their own servers, so that opening
+// a window fetches nothing from the network; nullopt restores the profile's text.
+void SetSampleForTests(const std::string& key, std::optional<Text> text);
+// The text a created write puts into its field now.
+Text CreatedWriteText(const CreatedWrite& write);
+
 struct GeneratorMode {
     // --- Output
     std::string generateButton;             // "生成并复制"
@@ -84,6 +114,10 @@ struct GeneratorMode {
     std::vector<std::string> templateBoxes;
     std::vector<LiteralMap> stepsByTemplate;
     LiteralMap steps;                       // applied in order, each over the whole text
+    // What fills the template boxes: box -> embedded template (of the window's edition),
+    // written into the box when the window is made. A box not named here keeps what its
+    // form gives it.
+    std::map<std::string, std::string> templateResources;
 
     // --- Saved settings
     std::string saveButton;                 // "保存数据"
@@ -112,6 +146,9 @@ struct GeneratorProfile {
     std::vector<ImageSizeProbe> probes;     // each runs on every Changed of its source field
     Text tutorialPath;                      // after the MakerSiteAddress setting
     bool generateStopsTimers = true;        // false: Generate leaves the polling timers running
+    std::vector<std::string> keptTimers;    // polling timers that Generate and Clear leave running
+    std::vector<CountRows> countRows;
+    std::vector<CreatedWrite> createdWrites; // in order, before the family's Start
 
     // The mode's save name: saveName, else the edition word + saveStem.
     Text SaveNameOf(const GeneratorMode& mode) const;
@@ -142,6 +179,9 @@ public:
     // Sets `timer` to `period` and every other polling timer of the window to 0.
     void RunOnlyPollingTimer(const std::string& timer, int period);
     void StopPollingTimers();
+    // Generate and Clear: every polling timer stopped but the profile's kept ones.
+    void StopPollingTimersButKept();
+    void ApplyCount(const CountRows& count);
 
     // How the pipeline reads this window: field texts and combo items, at the moment of
     // reading.
@@ -174,6 +214,9 @@ protected:
     void Add(std::string_view control, ui::Ev ev, F&& f) {
         actions_[{std::string(control), ev}].push_back(ui::MakeHandler(std::forward<F>(f)));
     }
+    // Would replace the engine's handler of the same control and event: use Add().
+    template <class F>
+    void On(std::string_view control, ui::Ev ev, F&& f) = delete;
 
 private:
     void Bind() final;
@@ -185,7 +228,5 @@ private:
     std::map<std::pair<std::string, ui::Ev>, std::vector<ui::Handler>> actions_;
 };
 
-// Registers a window whose behaviour is the profile alone.
-void RegisterGenerator(std::string id, std::string form, std::shared_ptr<const GeneratorProfile> profile);
 
 }  // namespace vornel

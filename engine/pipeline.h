@@ -23,10 +23,13 @@ struct FieldStep {
     Text literal;
     Text field;
 };
-// Every occurrence of `literal` becomes a value computed from the form.
+// Every occurrence of `literal` becomes a value computed from the form. `reads` names the
+// fields and combos the value reads, so that a family's registration can check them against
+// its form.
 struct ComputedStep {
     Text literal;
     std::function<Text(const FormValues&)> value;
+    std::vector<Text> reads = {};
 };
 // A literal replaced by a fixed text.
 struct FixedStep {
@@ -47,9 +50,10 @@ struct GapStep {
     Text gapLiteral = T("top:-0px");
     Text zeroWord = T("top:-0px");
 };
-// Anything a family does that the kinds above do not cover.
+// Anything a family does that the kinds above do not cover; `reads` as for ComputedStep.
 struct CustomStep {
     std::function<Text(const Text& code, const FormValues&)> apply;
+    std::vector<Text> reads = {};
 };
 
 using GenerationStep = std::variant<FieldStep, ComputedStep, FixedStep, OptionStep, GapStep, CustomStep>;

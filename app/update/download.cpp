@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/net.h"
 #include "platform/sys/sys.h"
 
 namespace vornel::update {
@@ -26,16 +27,6 @@ bool GlobalInit() {
     static bool ok = false;
     std::call_once(once, [] { ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
     return ok;
-}
-
-bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char a = s[i];
-        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-        if (a != prefix[i]) return false;
-    }
-    return true;
 }
 
 struct UrlDeleter {

@@ -24,7 +24,8 @@ public:
     void Bind() override {
         OnWindow(ui::Ev::Created, &UpdateWindow::Created);
         On("按钮_立即更新", ui::Ev::Clicked, &UpdateWindow::UpdateNow);
-        On("按钮_下次再说", ui::Ev::Clicked, [this] { Close(); });
+        // The prompt's own button; the system update window has none.
+        if (Ctl("按钮_下次再说").Exists()) On("按钮_下次再说", ui::Ev::Clicked, [this] { Close(); });
         On("标签_系统更新", ui::Ev::PostedEvent,
            [this](const ui::Event& e) { UpdateProgressHandler(static_cast<int>(e.arg1)); });
         On("时钟_滑动", ui::Ev::Tick, &UpdateWindow::SlideStep);

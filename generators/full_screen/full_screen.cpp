@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/family.h"
 #include "engine/option_maps.h"
 #include "platform/ui/ui.h"
 
@@ -56,10 +57,12 @@ FullScreenSamples CurrentSamples(bool* overridden) {
 // pixels more to the left; the other editions use "left:-50%;".
 GenerationStep BasicOffsetStep(const char* widthField) {
     const Text field = T(widthField);
-    return ComputedStep{T("left:-1060"), [field](const FormValues& form) {
+    return ComputedStep{T("left:-1060"),
+                        [field](const FormValues& form) {
                             const double offset = TextToNumber(form.field(field)) / 2 + 100;
                             return T("left:-") + ValueToText(offset) + T("px");
-                        }};
+                        },
+                        {field}};
 }
 
 LiteralMap SingleSteps(StoreEdition edition) {
@@ -98,12 +101,6 @@ protected:
     }
 
     void Start() override {
-        // The edition's templates; the form carries those of the professional and Tmall
-        // editions.
-        for (int mode = 0; mode < 2; ++mode) {
-            const Text code = FullScreenTemplate(edition(), mode);
-            if (!code.empty()) SetField(mode == 0 ? kTemplate1 : kTemplate2, code);
-        }
         Timer(kGapTimer1).SetPeriod(kGapTimerPeriod);
         Timer(kGapTimer2).SetPeriod(kGapTimerPeriod);
         bool overridden = false;
@@ -139,6 +136,7 @@ std::shared_ptr<const GeneratorProfile> FullScreenProfile(StoreEdition edition) 
     single.previewButton = "按钮2";
     single.tutorialButton = "按钮3";
     single.templateBox = kTemplate1;
+    single.templateResources = {{kTemplate1, TemplateResource(edition, 0)}};
     single.steps = SingleSteps(edition);
     single.saveButton = "按钮9";
     single.loadButton = "按钮10";
@@ -155,6 +153,7 @@ std::shared_ptr<const GeneratorProfile> FullScreenProfile(StoreEdition edition) 
     source.previewButton = "按钮5";
     source.tutorialButton = "按钮4";
     source.templateBox = kTemplate2;
+    source.templateResources = {{kTemplate2, TemplateResource(edition, 1)}};
     source.steps = SourceSteps(edition);
     source.saveButton = "按钮12";
     source.loadButton = "按钮11";
@@ -208,16 +207,22 @@ Text ConvertPastedCode(const Text& code) {
     return Utf8ToGbk(code.bytes());
 }
 
-void RegisterFullScreenWindows() {
+GeneratorFamily FullScreenFamily() {
+    GeneratorFamily family;
+    family.name = "full_screen";
+    family.form = kFullScreenModuleForm;
+    family.hooks["full_screen"] = [](std::shared_ptr<const GeneratorProfile> profile) {
+        return std::make_unique<FullScreenWindow>(std::move(profile));
+    };
     const std::pair<const char*, StoreEdition> windows[] = {{kFullScreenModulePro, StoreEdition::Pro},
                                                             {kFullScreenModuleBasic, StoreEdition::Basic},
                                                             {kFullScreenModuleTmall, StoreEdition::Tmall}};
-    for (const auto& [id, edition] : windows) {
-        auto profile = FullScreenProfile(edition);
-        ui::RegisterWindow(id, kFullScreenModuleForm,
-                           [profile] { return std::make_unique<FullScreenWindow>(profile); });
-    }
+    for (const auto& [id, edition] : windows)
+        family.windows.push_back(FamilyWindow{id, FullScreenProfile(edition), {}, "full_screen"});
+    return family;
 }
+
+void RegisterFullScreenWindows() { RegisterFamily(FullScreenFamily()); }
 
 void SetFullScreenSamplesForTests(std::optional<FullScreenSamples> samples) {
     std::lock_guard<std::mutex> lock(samplesMutex);

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/family.h"
 #include "engine/generator_window.h"
 #include "platform/text/text.h"
 
@@ -58,6 +59,10 @@ Text SourcePictureAddress(const Text& code);
 // "消除中文乱码": code pasted as UTF-8 bytes, converted to program text; text that is no
 // valid UTF-8 (already program text) comes back as it is.
 Text ConvertPastedCode(const Text& code);
+
+// The family's package: the three windows on the shared form, with their profiles, their
+// templates and the hook "full_screen" (the window's own behaviour above).
+GeneratorFamily FullScreenFamily();
 
 // Registers FullScreenModulePro, FullScreenModuleBasic and FullScreenModuleTmall. A window
 // registered earlier under the same identifier (a stand-in) is replaced.

@@ -31,9 +31,11 @@ OptionMap PageTurnMap() {
 
 // A colour literal replaced by a prefix and the text of a colour field.
 ComputedStep ColourStep(Text literal, Text prefix, const char* field) {
-    return ComputedStep{std::move(literal), [prefix = std::move(prefix), field](const FormValues& form) {
+    return ComputedStep{std::move(literal),
+                        [prefix = std::move(prefix), field](const FormValues& form) {
                             return prefix + form.field(T(field));
-                        }};
+                        },
+                        {T(field)}};
 }
 
 // Professional and basic dot windows, and every bar and number window.
@@ -43,9 +45,11 @@ LiteralMap ClassicMap(NavFamily family, StoreEdition edition, int slides) {
     if (edition == StoreEdition::Basic) {
         steps.push_back(FixedStep{offsetLiteral, family == NavFamily::Number ? T("left:-685") : T("left:-700")});
     } else {
-        steps.push_back(ComputedStep{offsetLiteral, [](const FormValues& form) {
+        steps.push_back(ComputedStep{offsetLiteral,
+                                     [](const FormValues& form) {
                                          return NavHorizontalOffset(form.field(T(nav::kWidthField)));
-                                     }});
+                                     },
+                                     {T(nav::kWidthField)}});
     }
     AddSizeAndSlides(steps, family, edition, slides);
     // The whole interval fragment: class suffixes ending in 4 ("bnav_5614&quot;") stay.

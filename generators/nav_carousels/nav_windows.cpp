@@ -1,16 +1,11 @@
 // The nine navigation carousel windows on the generator engine.
 #include "generators/nav_carousels/nav_windows.h"
 
-#include <mutex>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ui/resources.h"
-
 namespace vornel {
 namespace {
-
-using Json = nlohmann::json;
 
 const NavWindowInfo kWindows[] = {
     {"DotCarouselPro", NavFamily::Dot, StoreEdition::Pro, true, true},
@@ -30,88 +25,28 @@ constexpr int kNumberLinkFieldLeft = 319;
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
-std::mutex openingMutex;
-std::optional<Text> openingOverride;
+// The tests' stand-in for the opening picture of every family.
+constexpr const char* kOpeningSample = "nav_carousels.opening";
 
-// The control of that name in a form's "controls"; null when there is none.
-Json* FindFormControl(Json& form, const std::string& name) {
-    Json& controls = form["controls"];
-    if (!controls.is_array()) return nullptr;
-    for (Json& c : controls)
-        if (c.is_object() && c.value("name", std::string()) == name) return &c;
-    return nullptr;
-}
-
-void SetFormKey(Json& form, const std::string& control, const char* key, Json value) {
-    if (Json* c = FindFormControl(form, control)) (*c)[key] = std::move(value);
-}
-
-void SetFormLeft(Json& form, const std::string& control, int left) {
-    Json* c = FindFormControl(form, control);
-    if (c && c->contains("place") && (*c)["place"].is_array() && !(*c)["place"].empty()) (*c)["place"][0] = left;
-}
-
-// The common form with what the window's family and edition fix.
-std::string MakeWindowForm(const NavWindowInfo& window) {
-    const Bytes* common = ui::FindResource("forms/" + std::string(kNavCarouselForm) + ".json");
-    if (!common) return {};
-    Json form = Json::parse(*common, nullptr, false);
-    if (!form.is_object() || !form.contains("controls")) return {};
-
-    form["window"]["title"] = NavWindowTitle(window.family).ToUtf8();
-    SetFormKey(form, nav::kTab, "pages", Json::array({NavPageCaption(window.family).ToUtf8()}));
-    for (int n = nav::kMinSlides; n <= nav::kMaxSlides; ++n)
-        SetFormKey(form, NavTemplateBox(n), "textResource", NavTemplateResource(window.family, window.edition, n));
+// What the window's family and edition change in the common form.
+FormOverlay WindowOverlay(const NavWindowInfo& window) {
+    FormOverlay overlay;
+    overlay.title = NavWindowTitle(window.family);
+    overlay.patches.push_back({nav::kTab, "pages", nlohmann::json::array({NavPageCaption(window.family).ToUtf8()})});
     // Picture 1 stays empty: opening writes it, which starts its probe.
     const NavFormSamples& samples = FormSamples(window.family);
     for (int k = 2; k <= nav::kMaxSlides && k <= static_cast<int>(samples.pictures.size()); ++k)
-        SetFormKey(form, NavPictureField(k), "text", samples.pictures[k - 1].ToUtf8());
-    for (int k = 1; k <= nav::kMaxSlides; ++k) SetFormKey(form, NavLinkField(k), "text", samples.shopAddress.ToUtf8());
+        overlay.patches.push_back({NavPictureField(k), "text", samples.pictures[k - 1].ToUtf8()});
+    for (int k = 1; k <= nav::kMaxSlides; ++k)
+        overlay.patches.push_back({NavLinkField(k), "text", samples.shopAddress.ToUtf8()});
     if (window.family == NavFamily::Number) {
         for (int k = 1; k <= nav::kMaxSlides; ++k) {
-            SetFormLeft(form, NavLinkLabel(k), kNumberLinkLabelLeft);
-            SetFormLeft(form, NavLinkField(k), kNumberLinkFieldLeft);
+            overlay.patches.push_back({NavLinkLabel(k), "left", kNumberLinkLabelLeft});
+            overlay.patches.push_back({NavLinkField(k), "left", kNumberLinkFieldLeft});
         }
     }
-    return form.dump(2);
+    return overlay;
 }
-
-// The window's behaviour beyond its profile: the opening picture and the slide count.
-class NavCarouselWindow : public GeneratorWindow {
-public:
-    NavCarouselWindow(const NavWindowInfo& info, std::shared_ptr<const GeneratorProfile> profile)
-        : GeneratorWindow(std::move(profile)), info_(info) {}
-
-protected:
-    void BindFamily() override {
-        Add(nav::kSlideCountCombo, ui::Ev::Selected, [this] { ApplySlideCount(); });
-    }
-
-    // Starts the picture-size probe of slide 1 (its Changed).
-    void Start() override { SetField(NavPictureField(1), NavOpeningPicture(info_.family)); }
-
-private:
-    // Rows 1..n shown, the others hidden: the labels, then the fields, then the buttons,
-    // each group row by row. Any item outside the combo's five leaves the rows alone.
-    void ApplySlideCount() {
-        const int slides = NavSlideCount(Ctl(nav::kSlideCountCombo).CurrentItem());
-        if (slides == 0) return;
-        for (int k = 1; k <= nav::kMaxSlides; ++k) {
-            Ctl(NavPictureLabel(k)).SetVisible(k <= slides);
-            Ctl(NavLinkLabel(k)).SetVisible(k <= slides);
-        }
-        for (int k = 1; k <= nav::kMaxSlides; ++k) {
-            Ctl(NavPictureField(k)).SetVisible(k <= slides);
-            Ctl(NavLinkField(k)).SetVisible(k <= slides);
-        }
-        for (int k = 1; k <= nav::kMaxSlides; ++k) {
-            Ctl(NavPictureButton(k)).SetVisible(k <= slides);
-            Ctl(NavLinkButton(k)).SetVisible(k <= slides);
-        }
-    }
-
-    NavWindowInfo info_;
-};
 
 }  // namespace
 
@@ -168,7 +103,10 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
     mode.previewButton = nav::kPreviewButton;
     mode.tutorialButton = nav::kTutorialButton;
     mode.templateCombo = nav::kSlideCountCombo;
-    for (int n = nav::kMinSlides; n <= nav::kMaxSlides; ++n) mode.templateBoxes.push_back(NavTemplateBox(n));
+    for (int n = nav::kMinSlides; n <= nav::kMaxSlides; ++n) {
+        mode.templateBoxes.push_back(NavTemplateBox(n));
+        mode.templateResources[NavTemplateBox(n)] = NavTemplateResource(window.family, window.edition, n);
+    }
     mode.stepsByTemplate = NavLiteralMaps(window.family, window.edition);
     mode.saveButton = nav::kSaveButton;
     mode.loadButton = nav::kLoadButton;
@@ -204,44 +142,47 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
                  ColorPair{nav::kNavColorPicker, nav::kNavColorField}};
     p->gaps = {GapOption{nav::kGapTimer, nav::kGapCombo, nav::kCustomGapField, nav::kGapHint}};
     p->probes = {ImageSizeProbe{NavPictureField(1), nav::kWidthField, nav::kHeightField, nav::kPictureBox, false}};
+    // Opening writes the first sample picture, whose probe fills the size and the picture box.
+    const NavFormSamples& samples = FormSamples(window.family);
+    p->createdWrites = {CreatedWrite{NavPictureField(1), samples.pictures.empty() ? Text() : samples.pictures.front(),
+                                     kOpeningSample}};
+    // The slide count shows rows 1..n: labels, fields and buttons of each row.
+    CountRows rows{nav::kSlideCountCombo, nav::kMinSlides, {}};
+    for (int k = 1; k <= nav::kMaxSlides; ++k)
+        rows.rows.push_back({NavPictureLabel(k), NavLinkLabel(k), NavPictureField(k), NavLinkField(k),
+                             NavPictureButton(k), NavLinkButton(k)});
+    p->countRows = {std::move(rows)};
     p->tutorialPath = NavTutorialPath(window.family);
     p->generateStopsTimers = true;
     return p;
 }
 
+GeneratorFamily NavCarouselFamily() {
+    GeneratorFamily family;
+    family.name = "nav_carousels";
+    family.form = kNavCarouselForm;
+    for (const NavWindowInfo& w : kWindows)
+        family.windows.push_back(FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), ""});
+    return family;
+}
+
 std::string NavWindowFormName(const NavWindowInfo& window) { return std::string(kNavCarouselForm) + "/" + window.id; }
 
 std::string NavWindowForm(const NavWindowInfo& window) {
-    try {
-        return MakeWindowForm(window);
-    } catch (...) {
-        return {};  // a damaged common form: the window cannot be built
-    }
+    const GeneratorFamily family = NavCarouselFamily();
+    for (const FamilyWindow& w : family.windows)
+        if (w.id == window.id) return FamilyWindowForm(family, w);
+    return {};
 }
 
 Text NavOpeningPicture(NavFamily family) {
-    {
-        std::lock_guard<std::mutex> lock(openingMutex);
-        if (openingOverride) return *openingOverride;
-    }
     const NavFormSamples& samples = FormSamples(family);
-    return samples.pictures.empty() ? Text() : samples.pictures.front();
+    return CreatedWriteText(
+        CreatedWrite{NavPictureField(1), samples.pictures.empty() ? Text() : samples.pictures.front(), kOpeningSample});
 }
 
-void SetNavOpeningPictureForTests(std::optional<Text> address) {
-    std::lock_guard<std::mutex> lock(openingMutex);
-    openingOverride = std::move(address);
-}
+void SetNavOpeningPictureForTests(std::optional<Text> address) { SetSampleForTests(kOpeningSample, std::move(address)); }
 
-void RegisterNavCarouselWindows() {
-    for (const NavWindowInfo& w : kWindows) {
-        const std::string json = NavWindowForm(w);
-        // Without the common form the window cannot be built; its load then opens nothing.
-        const std::string formName = json.empty() ? std::string(kNavCarouselForm) : NavWindowFormName(w);
-        if (!json.empty()) ui::RegisterResource("forms/" + formName + ".json", Bytes(json));
-        auto profile = NavCarouselProfile(w);
-        ui::RegisterWindow(w.id, formName, [w, profile] { return std::make_unique<NavCarouselWindow>(w, profile); });
-    }
-}
+void RegisterNavCarouselWindows() { RegisterFamily(NavCarouselFamily()); }
 
 }  // namespace vornel

@@ -3,15 +3,15 @@
 // and NumberCarouselTmall.
 //
 // They share one form, resources/forms/NavCarouselWindow.json, and one handler class on the
-// generator engine. Each window gets its own copy of the form, made when the windows are
-// registered ("forms/NavCarouselWindow/<id>.json"), with what its family fixes: the title,
-// the page caption, the sample pictures of rows 2..6 and the sample shop address of the link
-// fields, the five templates of its family and edition in "编辑框20".."编辑框24", and, for
-// the number family, the link column a few pixels further left. The edition fixes the
-// preview holder, the item collector and the first word of the saved-settings names
-// (engine/edition.h).
+// generator engine (a package, engine/family.h). Each window's overlay gives its copy of the
+// form ("forms/NavCarouselWindow/<id>.json") what its family fixes: the title, the page
+// caption, the sample pictures of rows 2..6 and the sample shop address of the link fields,
+// and, for the number family, the link column a few pixels further left; its profile puts
+// the five templates of its family and edition into "编辑框20".."编辑框24". The edition
+// fixes the preview holder, the item collector and the first word of the saved-settings
+// names (engine/edition.h).
 //
-// What the windows do beyond the engine's profile:
+// Everything is the engine's, from the profile:
 //   - opening writes the family's first sample picture into "编辑框8", whose probe fills the
 //     module width and height and the picture box;
 //   - choosing a slide count in "组合框7" shows the rows 1..n (labels, fields, "读取"
@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/family.h"
 #include "engine/generator_window.h"
 #include "generators/nav_carousels/nav_carousels.h"
 
@@ -83,6 +84,9 @@ Text NavSaveStem(NavFamily family);       // "圆点轮播软件数据", ...; th
 
 // The window's profile on the generator engine.
 std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& window);
+
+// The package: the nine windows with their profiles and overlays; no hook.
+GeneratorFamily NavCarouselFamily();
 
 // The window's own form: the common form with what its family and edition fix, as JSON
 // text; empty when the common form is not embedded.

@@ -37,16 +37,6 @@ bool HasControlBreak(std::string_view s) {
     return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char a = s[i];
-        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-        if (a != prefix[i]) return false;
-    }
-    return true;
-}
-
 long SettingValue(const char* name, long fallback) {
     const std::int64_t v = TextToInt(GetSetting(name));
     return v > 0 ? static_cast<long>(v) : fallback;

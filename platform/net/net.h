@@ -17,6 +17,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -109,6 +110,10 @@ Text GetUrlHost(const Text& address, bool keepPort = false);
 int GetUrlPort(const Text& address);
 // The path of an address with its letter case and query, or "/".
 Text GetUrlPath(const Text& address);
+
+// True when `s` starts with `lowerPrefix` (written in lower case), ASCII letters compared
+// ignoring case: for header lines ("location:") and schemes ("https:").
+bool StartsWithIgnoreCase(std::string_view s, std::string_view lowerPrefix);
 
 // --- Cookie lists ------------------------------------------------------------------------
 

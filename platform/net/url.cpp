@@ -56,6 +56,16 @@ bool EndsWith(const Text& text, std::string_view tail) {
 
 }  // namespace
 
+bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char a = s[i];
+        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+        if (a != prefix[i]) return false;
+    }
+    return true;
+}
+
 Text GetHeaderValue(const Text& line) {
     const std::size_t colon = line.bytes().find(':');  // ':' is never a trail byte
     if (colon == std::string::npos) return Text();

@@ -67,8 +67,8 @@ constexpr std::array<std::pair<std::string_view, PropType>, 50> kProps{{
     {"Address", PropType::Text},      {"Kind", PropType::Int},
     {"FileName", PropType::Text},     {"Filter", PropType::Text},
     {"MoveByDrag", PropType::Bool},   {"State", PropType::Int},
-    {"AlwaysOnTop", PropType::Bool},  {"Shape", PropType::Int},
-    {"ToolTip", PropType::Text},      {"TitleBar", PropType::Bool},
+    {"AlwaysOnTop", PropType::Bool},  {"TitleBar", PropType::Bool},  {"Shape", PropType::Int},
+    {"ToolTip", PropType::Text},
 }};
 
 }  // namespace

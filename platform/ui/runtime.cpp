@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/ui/form.h"
+#include "platform/ui/problems.h"
 
 namespace vornel::ui {
 namespace {
@@ -71,7 +72,10 @@ std::shared_ptr<Window> Runtime::Build(std::string_view id) {
     HandlerFactory factory;
     if (!LookupWindow(id, formName, factory)) return nullptr;
     Form form;
-    if (!LoadForm(formName, form)) return nullptr;
+    const bool loaded = LoadForm(formName, form);
+    for (const std::string& p : form.problems)
+        ReportProblem("window " + std::string(id) + ", form " + formName + ": " + p);
+    if (!loaded) return nullptr;
     auto w = std::make_shared<Window>(std::string(id));
     w->self_.props_ = std::move(form.window.props_);
     w->self_.handle = nextHandle_++;
@@ -90,6 +94,13 @@ std::shared_ptr<Window> Runtime::Build(std::string_view id) {
         w->handler_->Bind();
     } catch (...) {
         return nullptr;
+    }
+    // A handler bound to a name the form lacks would never run: a misspelt control.
+    for (const auto& [key, handler] : w->handlers_) {
+        const std::string& control = key.first;
+        if (control.empty() || w->byName_.count(control) || w->redirects_.count(control)) continue;
+        ReportProblem("window " + std::string(id) + ": a " + std::string(EventName(key.second)) +
+                      " handler is bound to " + control + ", which form " + formName + " does not have");
     }
     return w;
 }

@@ -63,6 +63,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input.h"
+#include "platform/ui/problems.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/value.h"

@@ -75,6 +75,12 @@ void RegisterWindow(std::string id, std::string form, HandlerFactory factory) {
     r.windows[std::move(id)] = Registration{std::move(form), std::move(factory)};
 }
 
+void UnregisterWindow(std::string_view id) {
+    WindowRegistry& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (auto it = r.windows.find(id); it != r.windows.end()) r.windows.erase(it);
+}
+
 bool IsWindowRegistered(std::string_view id) {
     WindowRegistry& r = registry();
     std::lock_guard lock(r.mutex);

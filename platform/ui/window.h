@@ -345,6 +345,8 @@ template <class H>
 void RegisterWindow(std::string id, std::string form) {
     RegisterWindow(std::move(id), std::move(form), [] { return std::make_unique<H>(); });
 }
+// Takes an identifier out of the registry: loading it opens nothing.
+void UnregisterWindow(std::string_view id);
 bool IsWindowRegistered(std::string_view id);
 std::vector<std::string> RegisteredWindows();
 

@@ -1,0 +1,311 @@
+#include "engine/family.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "platform/ui/problems.h"
+#include "platform/ui/resources.h"
+
+namespace vornel {
+namespace {
+
+using Json = nlohmann::json;
+
+// The shared form, parsed once per registration; null when missing or no form.
+std::optional<Json> ParseFamilyForm(const std::string& form) {
+    const Bytes* bytes = ui::FindResource("forms/" + form + ".json");
+    if (!bytes) return std::nullopt;
+    Json json = Json::parse(*bytes, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("controls") || !json["controls"].is_array())
+        return std::nullopt;
+    return json;
+}
+
+Json* FindControl(Json& form, const std::string& name) {
+    for (Json& c : form["controls"])
+        if (c.is_object() && c.value("name", std::string()) == name) return &c;
+    return nullptr;
+}
+
+int PlaceIndex(const std::string& key) {
+    static const char* const kParts[] = {"left", "top", "width", "height"};
+    for (int i = 0; i < 4; ++i)
+        if (key == kParts[i]) return i;
+    return -1;
+}
+
+// The form's controls by name, with their kinds (nullopt: a kind the runtime does not know).
+using KindIndex = std::map<std::string, std::optional<ui::Kind>, std::less<>>;
+
+KindIndex IndexKinds(const Json& form) {
+    KindIndex index;
+    for (const Json& c : form["controls"]) {
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) continue;
+        const std::string kind = c.value("kind", std::string());
+        index[c["name"].get<std::string>()] = ui::KindFromName(kind);
+    }
+    return index;
+}
+
+// What kinds of control may play a part.
+struct Role {
+    const char* what;  // "generate button", "field", ...
+    std::initializer_list<ui::Kind> kinds;
+};
+const Role kButton{"button", {ui::Kind::Button, ui::Kind::PicBtn, ui::Kind::SuperBtn}};
+const Role kField{"field", {ui::Kind::EditBox}};
+const Role kTimer{"timer", {ui::Kind::Timer}};
+const Role kCombo{"combo", {ui::Kind::ComboBox}};
+const Role kPicker{"colour picker", {ui::Kind::ColorPicker}};
+const Role kBalloon{"balloon tip", {ui::Kind::QTip}};
+const Role kPictureBox{"picture box", {ui::Kind::PicBox}};
+
+class WindowCheck {
+public:
+    WindowCheck(const GeneratorFamily& family, const FamilyWindow& window, const KindIndex& kinds)
+        : family_(family), window_(window), kinds_(kinds) {}
+
+    std::vector<std::string> Run() {
+        if (!window_.hook.empty() && !family_.hooks.count(window_.hook)) Problem("hook " + window_.hook + " is not registered");
+        CheckOverlay();
+        if (!window_.profile) {
+            Problem("has no profile");
+            return std::move(problems_);
+        }
+        const GeneratorProfile& p = *window_.profile;
+        for (const GeneratorMode& m : p.modes) CheckMode(m);
+        bool itemPicks = false;
+        for (const PickButton& pk : p.picks) {
+            Need(pk.button, kButton, "pick button");
+            Need(pk.timer, kTimer, "pick timer");
+            if (pk.kind == PickKind::Image) {
+                Need(pk.field, kField, "image pick field");
+            } else {
+                itemPicks = true;
+                for (const ItemLine& l : pk.lines) Need(l.field, kField, "item pick field");
+            }
+        }
+        if (itemPicks) {
+            Need(p.itemTextBox, kField, "item text box");
+            Need(p.itemCountBox, kField, "item count box");
+        }
+        for (const std::string& f : p.doubleClickFields) Need(f, kField, "double-click field");
+        for (const std::string& f : p.selectAllFields) Need(f, kField, "select-all field");
+        for (const ColorPair& c : p.colors) {
+            Need(c.picker, kPicker, "colour picker");
+            Need(c.field, kField, "colour field");
+        }
+        for (const GapOption& g : p.gaps) {
+            Need(g.timer, kTimer, "gap timer");
+            Need(g.combo, kCombo, "gap combo");
+            Need(g.customBox, kField, "custom gap field");
+            Optional(g.balloon, kBalloon, "gap hint");
+        }
+        for (const ImageSizeProbe& pr : p.probes) {
+            Need(pr.source, kField, "probed field");
+            Optional(pr.widthField, kField, "probe width field");
+            Optional(pr.heightField, kField, "probe height field");
+            Optional(pr.pictureBox, kPictureBox, "probe picture box");
+        }
+        for (const std::string& t : p.keptTimers) {
+            const std::vector<std::string> polling = p.PollingTimers();
+            if (std::find(polling.begin(), polling.end(), t) == polling.end())
+                Problem("kept timer " + t + " is no polling timer of the window");
+        }
+        for (const CountRows& c : p.countRows) {
+            Need(c.combo, kCombo, "count combo");
+            for (const std::vector<std::string>& row : c.rows)
+                for (const std::string& control : row) Exists(control, "counted row control");
+        }
+        for (const CreatedWrite& w : p.createdWrites) Need(w.field, kField, "field written at opening");
+        return std::move(problems_);
+    }
+
+private:
+    void Problem(const std::string& what) {
+        problems_.push_back("family " + family_.name + ", window " + window_.id + ": " + what);
+    }
+
+    // `name` must be a control of one of the role's kinds.
+    void Need(const std::string& name, const Role& role, const char* part) {
+        if (name.empty()) {
+            Problem(std::string(part) + " is not named");
+            return;
+        }
+        auto it = kinds_.find(name);
+        if (it == kinds_.end()) {
+            Problem(std::string(part) + " " + name + " is not in form " + family_.form);
+            return;
+        }
+        for (ui::Kind k : role.kinds)
+            if (it->second == k) return;
+        const std::string kind = it->second ? std::string(ui::KindName(*it->second)) : std::string("unknown");
+        Problem(std::string(part) + " " + name + " is of kind " + kind + ", not a " + role.what);
+    }
+    void Need(const Text& name, const Role& role, const char* part) { Need(name.ToUtf8(), role, part); }
+    void Optional(const std::string& name, const Role& role, const char* part) {
+        if (!name.empty()) Need(name, role, part);
+    }
+    void Exists(const std::string& name, const char* part) {
+        if (!kinds_.count(name)) Problem(std::string(part) + " " + name + " is not in form " + family_.form);
+    }
+
+    void CheckOverlay() {
+        for (const ControlPatch& patch : window_.overlay.patches) {
+            if (!patch.control.empty()) Exists(patch.control, "overlay control");
+            if (patch.key.empty()) Problem("an overlay of " + patch.control + " names no key");
+        }
+    }
+
+    void CheckSteps(const LiteralMap& steps) {
+        for (const GenerationStep& step : steps) {
+            std::visit(
+                [&](const auto& s) {
+                    using S = std::decay_t<decltype(s)>;
+                    if constexpr (std::is_same_v<S, FieldStep>) {
+                        Need(s.field, kField, "step field");
+                    } else if constexpr (std::is_same_v<S, OptionStep>) {
+                        Need(s.combo, kCombo, "option combo");
+                    } else if constexpr (std::is_same_v<S, GapStep>) {
+                        Need(s.combo, kCombo, "gap combo");
+                        Need(s.heightField, kField, "gap height field");
+                        Need(s.customField, kField, "custom gap field");
+                    } else if constexpr (std::is_same_v<S, ComputedStep> || std::is_same_v<S, CustomStep>) {
+                        for (const Text& r : s.reads) Exists(r.ToUtf8(), "step reads");
+                    }
+                },
+                step);
+        }
+    }
+
+    void CheckMode(const GeneratorMode& m) {
+        Optional(m.generateButton, kButton, "generate button");
+        Optional(m.previewButton, kButton, "preview button");
+        Optional(m.tutorialButton, kButton, "tutorial button");
+        Optional(m.saveButton, kButton, "save button");
+        Optional(m.loadButton, kButton, "load button");
+        Optional(m.clearButton, kButton, "clear button");
+        std::set<std::string> boxes;
+        if (m.templateCombo.empty()) {
+            Need(m.templateBox, kField, "template box");
+            boxes.insert(m.templateBox);
+            CheckSteps(m.steps);
+        } else {
+            Need(m.templateCombo, kCombo, "template combo");
+            if (m.templateBoxes.empty()) Problem("template combo " + m.templateCombo + " chooses no template box");
+            if (m.stepsByTemplate.size() > m.templateBoxes.size())
+                Problem("template combo " + m.templateCombo + " has more literal maps than template boxes");
+            for (const std::string& b : m.templateBoxes) {
+                Need(b, kField, "template box");
+                boxes.insert(b);
+            }
+            for (const LiteralMap& steps : m.stepsByTemplate) CheckSteps(steps);
+            if (m.stepsByTemplate.size() < m.templateBoxes.size()) CheckSteps(m.steps);
+        }
+        for (const auto& [box, resource] : m.templateResources) {
+            if (!boxes.count(box)) Problem("template " + resource + " fills " + box + ", which is no template box of the mode");
+            if (!ui::FindResource(resource)) Problem("template " + resource + " is not embedded");
+        }
+        if (!m.saveButton.empty() || !m.loadButton.empty()) {
+            for (const std::string& f : m.saveFields) Need(f, kField, "saved field");
+        }
+        if (!m.loadButton.empty()) {
+            Need(m.loadTimer, kTimer, "settings load timer");
+            Need(m.loadTextBox, kField, "settings text box");
+            Need(m.loadCountBox, kField, "settings count box");
+        }
+        for (const std::string& f : m.clearFields) Need(f, kField, "cleared field");
+    }
+
+    const GeneratorFamily& family_;
+    const FamilyWindow& window_;
+    const KindIndex& kinds_;
+    std::vector<std::string> problems_;
+};
+
+std::string FormMissing(const GeneratorFamily& family) {
+    return "family " + family.name + ": form " + family.form + " is not embedded or is no form";
+}
+
+// The window's copy of the shared form.
+std::string MakeWindowForm(Json form, const FamilyWindow& window) {
+    if (!window.overlay.title.empty()) form["window"]["title"] = window.overlay.title.ToUtf8();
+    for (const ControlPatch& patch : window.overlay.patches) {
+        Json* target = patch.control.empty() ? &form["window"] : FindControl(form, patch.control);
+        if (!target) continue;
+        const int part = PlaceIndex(patch.key);
+        if (part < 0) {
+            (*target)[patch.key] = patch.value;
+        } else if (target->contains("place") && (*target)["place"].is_array() && (*target)["place"].size() == 4) {
+            (*target)["place"][part] = patch.value;
+        }
+    }
+    if (window.profile) {
+        for (const GeneratorMode& m : window.profile->modes)
+            for (const auto& [box, resource] : m.templateResources)
+                if (Json* c = FindControl(form, box)) (*c)["textResource"] = resource;
+    }
+    return form.dump();
+}
+
+std::unique_ptr<ui::WindowHandler> MakeHandler(const WindowHook& hook, const std::shared_ptr<const GeneratorProfile>& profile) {
+    if (hook) return hook(profile);
+    return std::make_unique<GeneratorWindow>(profile);
+}
+
+}  // namespace
+
+std::string FamilyWindowFormName(const GeneratorFamily& family, const FamilyWindow& window) {
+    return family.form + "/" + window.id;
+}
+
+std::string FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window) {
+    std::optional<Json> form = ParseFamilyForm(family.form);
+    return form ? MakeWindowForm(std::move(*form), window) : std::string();
+}
+
+std::vector<std::string> CheckFamily(const GeneratorFamily& family) {
+    const std::optional<Json> form = ParseFamilyForm(family.form);
+    if (!form) return {FormMissing(family)};
+    const KindIndex kinds = IndexKinds(*form);
+    std::vector<std::string> problems;
+    for (const FamilyWindow& w : family.windows) {
+        std::vector<std::string> found = WindowCheck(family, w, kinds).Run();
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
+std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
+    std::vector<std::string> problems;
+    const std::optional<Json> form = ParseFamilyForm(family.form);
+    if (!form) {
+        problems.push_back(FormMissing(family));
+        ui::ReportProblem(problems.back());
+        for (const FamilyWindow& w : family.windows) ui::UnregisterWindow(w.id);
+        return problems;
+    }
+    const KindIndex kinds = IndexKinds(*form);
+    for (const FamilyWindow& w : family.windows) {
+        std::vector<std::string> found = WindowCheck(family, w, kinds).Run();
+        if (!found.empty()) {
+            for (const std::string& p : found) ui::ReportProblem(p);
+            problems.insert(problems.end(), found.begin(), found.end());
+            ui::UnregisterWindow(w.id);
+            continue;
+        }
+        const std::string formName = FamilyWindowFormName(family, w);
+        ui::RegisterResource("forms/" + formName + ".json", Bytes(MakeWindowForm(*form, w)));
+        WindowHook hook;
+        if (!w.hook.empty()) hook = family.hooks.at(w.hook);
+        ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
+    }
+    return problems;
+}
+
+}  // namespace vornel

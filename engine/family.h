@@ -1,0 +1,77 @@
+// Generator families as packages.
+//
+// A family is one folder under generators/ (its library, its registration function and
+// its hooks) with its forms and templates under resources/. What a family says about its
+// windows is data, in C++ tables: for each window its identifier, its GeneratorProfile
+// (modes, picks, gestures, colour pairs, gaps, probes, save names and orders, the literal
+// map steps, the template each box holds), the overlay that turns the family's shared form
+// into the window's own (title, captions, samples, places), and the name of its hook, the
+// GeneratorWindow class for the little the data cannot say.
+//
+// RegisterFamily checks all of it before a window is registered: every control a profile or
+// overlay names exists in the form and has the kind its part needs (a field is an edit box,
+// a timer a timer, a combo a combo, ...), every hook named is registered, every template
+// named is embedded. A window with a problem is refused: its identifier opens nothing (the
+// program's stand-in takes it), and each problem is reported (platform/ui/problems.h) with
+// the family, the window and the name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/generator_window.h"
+
+namespace vornel {
+
+// One change of a control of the shared form: `key` is a form key ("text", "caption",
+// "pages", "visible", ...) or one part of its place ("left", "top", "width", "height").
+// An empty control names the window itself.
+struct ControlPatch {
+    std::string control;
+    std::string key;
+    nlohmann::json value;
+};
+
+struct FormOverlay {
+    Text title;  // empty: the form's own
+    std::vector<ControlPatch> patches;
+};
+
+// Makes a family window's handler; the profile is the window's own.
+using WindowHook = std::function<std::unique_ptr<GeneratorWindow>(std::shared_ptr<const GeneratorProfile>)>;
+
+struct FamilyWindow {
+    std::string id;
+    std::shared_ptr<const GeneratorProfile> profile;
+    FormOverlay overlay;
+    std::string hook;  // a name of the family's hooks; empty: the engine's behaviour alone
+};
+
+struct GeneratorFamily {
+    std::string name;  // the family's folder ("full_screen")
+    std::string form;  // the shared form ("FullScreenModule" for "forms/FullScreenModule.json")
+    std::vector<FamilyWindow> windows;
+    std::map<std::string, WindowHook> hooks;
+};
+
+// The problems of a family's windows ("family F, window W: ..."); empty when all is well.
+std::vector<std::string> CheckFamily(const GeneratorFamily& family);
+
+// Checks the family and registers every window without a problem on its own copy of the
+// form, "forms/<form>/<id>.json" (the overlay and the templates applied), replacing what was
+// registered under its identifier before (a stand-in). A window with a problem is taken out
+// of the registry. Returns the problems, each also reported.
+std::vector<std::string> RegisterFamily(const GeneratorFamily& family);
+
+// The shared form with a window's overlay and templates applied, as JSON text; empty when the
+// form is not embedded or is no form.
+std::string FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window);
+// The name a family window's form is registered under ("<form>/<id>").
+std::string FamilyWindowFormName(const GeneratorFamily& family, const FamilyWindow& window);
+
+}  // namespace vornel

@@ -1,0 +1,175 @@
+// Families as packages: what registration checks and refuses, and what a registered window
+// gets from its package (its form overlay, its templates, its hook).
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/family.h"
+#include "engine_test_support.h"
+#include "platform/ui/resources.h"
+
+namespace vornel::test {
+namespace {
+
+constexpr const char* kTemplate = "templates/family_test/t.html";
+constexpr const char* kWindowId = "FamilyTestWindow";
+
+class HookedWindow : public GeneratorWindow {
+public:
+    using GeneratorWindow::GeneratorWindow;
+    static inline int made = 0;
+
+protected:
+    void Start() override { ++made; }
+};
+
+// A clean package of one window on the engine's test form.
+GeneratorFamily CleanFamily() {
+    auto profile = std::make_shared<GeneratorProfile>(*MakeTestProfile());
+    profile->modes[0].templateResources = {{"编辑框6", kTemplate}};
+    GeneratorFamily family;
+    family.name = "family_test";
+    family.form = "EngineTestWindow";
+    family.hooks["counted"] = [](std::shared_ptr<const GeneratorProfile> p) {
+        return std::make_unique<HookedWindow>(std::move(p));
+    };
+    FormOverlay overlay;
+    overlay.title = T("【Vornel】包测试");
+    overlay.patches = {{"编辑框5", "text", "https://shop.example.com/"}, {"按钮1", "left", 123}};
+    family.windows.push_back(FamilyWindow{kWindowId, profile, overlay, "counted"});
+    return family;
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(GeneratorProfile&, FamilyWindow&)> breakIt;
+    const char* problem;  // what the one message says after "family family_test, window FamilyTestWindow: "
+};
+
+const BrokenCase kBroken[] = {
+    {"misspelt button", [](GeneratorProfile& p, FamilyWindow&) { p.modes[0].generateButton = "按钮99"; },
+     "generate button 按钮99 is not in form EngineTestWindow"},
+    {"a field that is a button", [](GeneratorProfile& p, FamilyWindow&) { p.modes[0].saveFields[1] = "按钮1"; },
+     "saved field 按钮1 is of kind Button, not a field"},
+    {"a missing timer", [](GeneratorProfile& p, FamilyWindow&) { p.picks[1].timer = "时钟9"; },
+     "pick timer 时钟9 is not in form EngineTestWindow"},
+    {"a timer that is a field", [](GeneratorProfile& p, FamilyWindow&) { p.modes[1].loadTimer = "编辑框9"; },
+     "settings load timer 编辑框9 is of kind EditBox, not a timer"},
+    {"a step reading a combo as a field",
+     [](GeneratorProfile& p, FamilyWindow&) { p.modes[0].steps.push_back(FieldStep{T("x"), T("组合框1")}); },
+     "step field 组合框1 is of kind ComboBox, not a field"},
+    {"a missing template",
+     [](GeneratorProfile& p, FamilyWindow&) { p.modes[0].templateResources = {{"编辑框6", "templates/none.html"}}; },
+     "template templates/none.html is not embedded"},
+    {"a template for a box the mode does not read",
+     [](GeneratorProfile& p, FamilyWindow&) { p.modes[0].templateResources = {{"编辑框7", kTemplate}}; },
+     "template templates/family_test/t.html fills 编辑框7, which is no template box of the mode"},
+    {"a count combo that is a field",
+     [](GeneratorProfile& p, FamilyWindow&) { p.countRows.push_back(CountRows{"编辑框1", 2, {{"编辑框4"}}}); },
+     "count combo 编辑框1 is of kind EditBox, not a combo"},
+    {"an opening write to a missing field",
+     [](GeneratorProfile& p, FamilyWindow&) { p.createdWrites.push_back(CreatedWrite{"编辑框77", T("x"), ""}); },
+     "field written at opening 编辑框77 is not in form EngineTestWindow"},
+    {"a kept timer that is no polling timer",
+     [](GeneratorProfile& p, FamilyWindow&) { p.keptTimers.push_back("时钟1"); },
+     "kept timer 时钟1 is no polling timer of the window"},
+    {"an unknown hook", [](GeneratorProfile&, FamilyWindow& w) { w.hook = "bogus"; }, "hook bogus is not registered"},
+    {"an overlay of a missing control",
+     [](GeneratorProfile&, FamilyWindow& w) { w.overlay.patches.push_back({"标签77", "caption", "x"}); },
+     "overlay control 标签77 is not in form EngineTestWindow"},
+    {"a computed step reading a missing field",
+     [](GeneratorProfile& p, FamilyWindow&) {
+         p.modes[1].steps.push_back(ComputedStep{T("x"), [](const FormValues&) { return Text(); }, {T("编辑框77")}});
+     },
+     "step reads 编辑框77 is not in form EngineTestWindow"},
+};
+
+class FamilyTest : public EngineTest, public ::testing::WithParamInterface<BrokenCase> {
+protected:
+    FamilyTest() {
+        ui::RegisterResource(kTemplate, Bytes(T("模板 1920").bytes()));
+        ui::ClearReportedProblems();
+        HookedWindow::made = 0;
+    }
+};
+
+TEST_F(FamilyTest, ACleanPackageRegistersItsWindowWithOverlayTemplatesAndHook) {
+    const GeneratorFamily family = CleanFamily();
+    EXPECT_THAT(CheckFamily(family), ::testing::IsEmpty());
+    EXPECT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+    ui::WindowRef w = d.Load(kWindowId);
+    ASSERT_TRUE(w.IsCreated());
+    EXPECT_EQ(w.Self().Get("Title").AsText(), T("【Vornel】包测试"));
+    EXPECT_EQ(d.Field(w["编辑框5"]), T("https://shop.example.com/"));
+    EXPECT_EQ(w["按钮1"].Left(), 123);
+    EXPECT_EQ(d.Field(w["编辑框6"]), T("模板 1920"));
+    EXPECT_EQ(HookedWindow::made, 1);
+    // The engine's behaviour runs on the package's form: Generate reads the template.
+    ASSERT_TRUE(d.Type(w["编辑框1"], "750"));
+    ASSERT_TRUE(d.Click(w["按钮1"]));
+    EXPECT_EQ(d.Clipboard(), T("模板 750"));
+    EXPECT_THAT(ui::ReportedProblems(), ::testing::IsEmpty());
+}
+
+TEST_P(FamilyTest, ABrokenProfileIsRefusedNamingFamilyWindowAndName) {
+    const BrokenCase& c = GetParam();
+    GeneratorFamily family = CleanFamily();
+    auto profile = std::make_shared<GeneratorProfile>(*family.windows[0].profile);
+    c.breakIt(*profile, family.windows[0]);
+    family.windows[0].profile = profile;
+    const std::string expected = std::string("family family_test, window FamilyTestWindow: ") + c.problem;
+
+    EXPECT_THAT(CheckFamily(family), ::testing::ElementsAre(expected));
+    // Whatever held the identifier before (a stand-in) goes: a refused window opens nothing.
+    ui::RegisterWindow(kWindowId, "EngineTestWindow");
+    EXPECT_THAT(RegisterFamily(family), ::testing::ElementsAre(expected));
+    EXPECT_FALSE(ui::IsWindowRegistered(kWindowId));
+    EXPECT_FALSE(d.Load(kWindowId).IsCreated());
+    EXPECT_THAT(ui::ReportedProblems(), ::testing::ElementsAre(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FamilyTest, ::testing::ValuesIn(kBroken),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST_F(FamilyTest, AMissingOrDamagedFormRefusesEveryWindow) {
+    GeneratorFamily family = CleanFamily();
+    family.form = "NoSuchForm";
+    const std::vector<std::string> problems = RegisterFamily(family);
+    EXPECT_THAT(problems, ::testing::ElementsAre("family family_test: form NoSuchForm is not embedded or is no form"));
+    EXPECT_FALSE(ui::IsWindowRegistered(kWindowId));
+    EXPECT_EQ(FamilyWindowForm(family, family.windows[0]), "");
+}
+
+// The runtime reports what a registration cannot see: a handler a family binds by hand to a
+// control its form lacks.
+class StrayBinding : public GeneratorWindow {
+public:
+    using GeneratorWindow::GeneratorWindow;
+
+protected:
+    void BindFamily() override { Add("按钮98", ui::Ev::Clicked, [] {}); }
+};
+
+TEST_F(FamilyTest, AHandlerBoundToAMissingControlIsReportedWhenTheWindowIsMade) {
+    GeneratorFamily family = CleanFamily();
+    family.hooks["stray"] = [](std::shared_ptr<const GeneratorProfile> p) {
+        return std::make_unique<StrayBinding>(std::move(p));
+    };
+    family.windows[0].hook = "stray";
+    EXPECT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+    EXPECT_TRUE(d.Load(kWindowId).IsCreated());
+    EXPECT_THAT(ui::ReportedProblems(),
+                ::testing::ElementsAre("window FamilyTestWindow: a Clicked handler is bound to 按钮98, which form "
+                                       "EngineTestWindow/FamilyTestWindow does not have"));
+}
+
+}  // namespace
+}  // namespace vornel::test

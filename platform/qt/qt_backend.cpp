@@ -5,9 +5,12 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -28,8 +32,10 @@
 #include <climits>
 
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_view.h"
 #include "platform/qt/qt_web.h"
+#include "platform/qt/qt_widgets.h"
 #include "platform/sys/sys.h"
 
 namespace vornel::qt {
@@ -49,6 +55,21 @@ bool InsideBrowser(QWidget* w) {
 
 }  // namespace
 
+bool LoadQtTranslations() {
+    static QPointer<QTranslator> loaded;  // goes with the application that owns it
+    if (loaded) return true;
+    auto* app = QCoreApplication::instance();
+    if (!app) return false;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto translator = std::make_unique<QTranslator>(app);
+    // "qt_zh_CN" gathers the modules' catalogues; "qtbase_zh_CN" is the one the dialogs need.
+    if (!translator->load(QStringLiteral("qt_zh_CN"), folder) && !translator->load(QStringLiteral("qtbase_zh_CN"), folder))
+        return false;
+    if (!QCoreApplication::installTranslator(translator.get())) return false;
+    loaded = translator.release();
+    return true;
+}
+
 void PrepareQtEnvironment() {
     // Chromium's sandbox refuses to run as root; elsewhere it stays on.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -61,7 +82,8 @@ void PrepareQtEnvironment() {
 
 void ConfigureQtApplication() {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
+    QApplication::setFont(ProgramFont());
+    LoadQtTranslations();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) app->setQuitOnLastWindowClosed(false);
 }
 
@@ -129,6 +151,7 @@ QtBackend::QtBackend() : waker_(std::make_unique<QObject>()), filter_(std::make_
 QtBackend::~QtBackend() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(filter_.get());
     trays_.clear();
+    balloon_.reset();
     if (plainToolTipPalette_) QToolTip::setPalette(*plainToolTipPalette_);
 }
 
@@ -220,6 +243,29 @@ bool QtBackend::WaitFor(const std::function<bool()>& done, int timeoutMs) {
 std::unique_ptr<ui::WindowView> QtBackend::CreateView(ui::Window& w) { return std::make_unique<QtView>(*this, w); }
 
 void QtBackend::ModalStarted(const ui::WindowRef& w) {
+    // The windows on the screen are drawn before the modal window opens over them: a window
+    // shown during a start sequence that goes on into a modal prompt has its picture then,
+    // not only its background (the window system maps it a moment after it is shown).
+    std::vector<QPointer<QWidget>> shown;
+    for (auto& [id, view] : views_) {
+        if (id == w.id()) continue;
+        view->ShowBeforeModal();
+        if (view->top() && view->top()->isVisible()) shown.emplace_back(view->top());
+    }
+    auto exposed = [&] {
+        for (const QPointer<QWidget>& top : shown)
+            if (top && top->isVisible() && top->windowHandle() && !top->windowHandle()->isExposed()) return false;
+        return true;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!exposed() && waited.elapsed() < 500) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    for (const QPointer<QWidget>& top : shown)
+        if (top && top->isVisible()) top->repaint();
     if (QtView* v = ViewOf(w.id())) v->BringToFront();
 }
 
@@ -398,8 +444,11 @@ bool QtBackend::TrayFallback(const std::string& id) const {
 }
 
 void QtBackend::ShowBalloonTip(const ui::ControlRef&, int x, int y, const Text& text, int) {
-    QToolTip::showText(QPoint(x, y), WidgetTextOf(text, true));
+    if (!balloon_) balloon_ = std::make_unique<BalloonTip>();
+    balloon_->Show(QPoint(x, y), WidgetTextOf(text, true));
 }
+
+QWidget* QtBackend::Balloon() const { return balloon_.get(); }
 
 void QtBackend::PopupMenu(const ui::ControlRef& menu, int x, int y) {
     ui::Runtime* rt = ui::Runtime::Current();

@@ -36,6 +36,7 @@ class QSystemTrayIcon;
 
 namespace vornel::qt {
 
+class BalloonTip;
 class QtView;
 
 // Before QApplication is made: the browser engine's sandbox is turned off when the program
@@ -43,9 +44,14 @@ class QtView;
 // from contacting anyone on its own unless QTWEBENGINE_CHROMIUM_FLAGS is set; OpenGL
 // contexts are shared as Qt WebEngine requires.
 void PrepareQtEnvironment();
-// After: the default font ("Noto Sans CJK SC" 9 pt), the Fusion style, and no quitting when
-// the last window closes (the runtime decides when the program ends).
+// After: the program's font (qt_text.h), the Fusion style, Qt's own Chinese translations
+// (LoadQtTranslations), and no quitting when the last window closes (the runtime decides
+// when the program ends).
 void ConfigureQtApplication();
+// Qt's translations for Chinese (China) from Qt's translations folder, so that the
+// toolkit's own dialogs and buttons speak the program's language; false when they are not
+// installed (the dialogs then stay in English). Once per application.
+bool LoadQtTranslations();
 
 class QtBackend : public ui::Backend {
 public:
@@ -85,6 +91,8 @@ public:
     // The window has a tray icon that stands in as "minimised" because the desktop has no
     // system tray.
     bool TrayFallback(const std::string& windowId) const;
+    // The balloon of the last ShowBalloonTip (null before the first); it hides itself.
+    QWidget* Balloon() const;
     // Ends the innermost Wait, so that the runtime looks at its state again after input
     // changed it.
     void Poke();
@@ -125,6 +133,7 @@ private:
         std::unique_ptr<QSystemTrayIcon> icon;  // null: no system tray, the window minimises
     };
     std::map<std::string, Tray> trays_;
+    std::unique_ptr<BalloonTip> balloon_;
     std::shared_ptr<const WindowStyle> style_;
     std::optional<QPalette> plainToolTipPalette_;  // the tool tips' palette before any style
 };

@@ -42,9 +42,11 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_widgets.h"
 
 namespace vornel::qt {
@@ -333,10 +335,14 @@ QWidget* QtView::Make(Control& c) {
                 e->setTabChangesFocus(false);
                 return e;
             }
-            return new QLineEdit(parent);
+            auto* e = new QLineEdit(parent);
+            // The widget's own limit (32,767 characters) would cut long pastes without a
+            // word; the runtime applies the form's MaxLength itself.
+            e->setMaxLength(std::numeric_limits<int>::max());
+            return e;
         }
         case Kind::Label: case Kind::TransLabel: case Kind::HyperLinker: {
-            auto* l = new QLabel(parent);
+            auto* l = new CaptionLabel(parent);
             l->setTextFormat(Qt::PlainText);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             if (c.kind() == Kind::HyperLinker) {
@@ -555,7 +561,11 @@ void QtView::ApplyWindow(std::string_view prop) {
 void QtView::ApplyFlags() {
     const ui::Value* titleBar = window_.self().Find("TitleBar");
     Qt::WindowFlags flags = Qt::Window;
-    if (titleBar && !titleBar->AsBool()) flags |= Qt::FramelessWindowHint;
+    // Without the window system's title bar the window keeps its place in the task bar: it
+    // can be minimised there and brought back from there.
+    if (titleBar && !titleBar->AsBool())
+        flags |= Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint;
     if (window_.self().Raw("AlwaysOnTop").AsBool()) flags |= Qt::WindowStaysOnTopHint;
     if (top_->windowFlags() == flags) return;
     const bool shown = top_->isVisible();
@@ -594,7 +604,7 @@ void QtView::ApplyControl(Control& c, std::string_view prop) {
         w->setGeometry(static_cast<int>(c.Raw("Left").AsInt()), static_cast<int>(c.Raw("Top").AsInt()),
                        std::max<int>(0, static_cast<int>(c.Raw("Width").AsInt())),
                        std::max<int>(0, static_cast<int>(c.Raw("Height").AsInt())));
-        if (auto* l = dynamic_cast<QLabel*>(w)) l->setWordWrap(l->height() >= 2 * l->fontMetrics().height());
+        if (auto* l = dynamic_cast<QLabel*>(w)) l->setWordWrap(l->height() >= 2 * LinePitch(l->font()));
     } else if (prop == "Visible") {
         w->setVisible(c.Raw("Visible").AsBool());
     } else if (prop == "Enabled") {
@@ -649,7 +659,7 @@ void QtView::ApplyFont(Control& c, QWidget* w) {
     const std::int64_t size = c.Raw("FontSize").AsInt();
     QFont f = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
     if (!family.empty()) f.setFamily(ToQString(family));
-    if (size > 0 && size < 400) f.setPointSize(static_cast<int>(size));
+    if (size > 0 && size < 400) f.setPixelSize(PixelsOfPoints(static_cast<int>(size)));
     if (c.kind() == Kind::HyperLinker) f.setUnderline(true);
     if (c.Find("Font") || c.Find("FontSize") || c.kind() == Kind::HyperLinker) w->setFont(f);
 }
@@ -682,14 +692,20 @@ void QtView::ApplyText(Control& c, QWidget* w) {
     const Kind k = c.kind();
     if (k == Kind::EditBox) {
         const Text text = c.Raw("Text").AsText();
+        // A text the program writes shows from its start (an address shows its scheme and
+        // host, not its tail), as the platform's edit box does; a selection the program
+        // made is shown as it is.
+        const bool selected = c.Raw("SelectionLength").AsInt() > 0;
         if (auto* e = dynamic_cast<QLineEdit*>(w)) {
             const QString shown = WidgetTextOf(text, false);
             if (e->text() != shown) e->setText(shown);
+            if (!selected) e->setCursorPosition(0);
         } else if (auto* e = dynamic_cast<QPlainTextEdit*>(w)) {
             const QString shown = WidgetTextOf(text, true);
             if (e->toPlainText() != shown) e->setPlainText(shown);
+            if (!selected) e->moveCursor(QTextCursor::Start);
         }
-        ApplySelection(c, w);
+        if (selected) ApplySelection(c, w);
         return;
     }
     if (k == Kind::DatePicker) {
@@ -822,6 +838,10 @@ void QtView::Resync(const std::string& name) {
 // screen now, unless the handler showed it already.
 void QtView::Loaded() {
     if (window_.self().Raw("Visible").AsBool() && !top_->isVisible()) ShowWindow();
+}
+
+void QtView::ShowBeforeModal() {
+    if (top_ && !top_->isVisible() && window_.self().Raw("Visible").AsBool()) ShowWindow();
 }
 
 void QtView::BringToFront() {

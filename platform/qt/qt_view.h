@@ -93,6 +93,9 @@ public:
     bool blocked() const { return blocked_; }
     // Takes the backend's window style (or the toolkit's look without one).
     void ApplyStyle();
+    // A modal window opens: a window its model shows is put on the screen now, also while
+    // its Created handler still runs (a start sequence that goes on into a modal prompt).
+    void ShowBeforeModal();
 
     // The backend's application-wide filter hands over every input event aimed at a widget
     // of this window; true eats it.

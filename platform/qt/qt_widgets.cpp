@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <climits>
@@ -108,6 +109,45 @@ void PictureData::Draw(QPainter& p, const QPoint& at) const {
     else if (!image_.isNull()) p.drawImage(at, image_);
 }
 
+// --- CaptionLabel ------------------------------------------------------------------------------
+
+std::vector<TextRun> CaptionLabel::Lines() const {
+    return LayoutCaption(font(), text(), contentsRect(), alignment(), wordWrap());
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    for (const TextRun& run : Lines()) p.drawText(run.origin, run.text);
+}
+
+// --- BalloonTip --------------------------------------------------------------------------------
+
+BalloonTip::BalloonTip()
+    : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), timer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("vornel_balloon"));
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setAutoFillBackground(true);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setMargin(4);
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    timer_->setSingleShot(true);
+    QObject::connect(timer_, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void BalloonTip::Show(const QPoint& at, const QString& text, int timeoutMs) {
+    setPalette(QToolTip::palette());
+    setText(text);
+    adjustSize();
+    move(at);
+    show();
+    raise();
+    timer_->start(std::max(1, timeoutMs));
+}
+
 // --- PictureWidget -----------------------------------------------------------------------------
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), picture_(this) {}
@@ -115,6 +155,12 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), picture_(this) 
 void PictureWidget::SetBackground(std::optional<QColor> colour) {
     background_ = colour;
     update();
+}
+
+QRect PictureWidget::PaintedRect() const {
+    if (background_) return rect();
+    const QImage image = picture_.current();
+    return image.isNull() ? QRect() : QRect(QPoint(0, 0), image.size()).intersected(rect());
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {

@@ -6,10 +6,12 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QMovie>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -19,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/qt/qt_text.h"
 #include "platform/text/text.h"
 
 namespace vornel::qt {
@@ -56,6 +59,34 @@ private:
 // several widgets counts once).
 int DecodedPictureCount();
 
+// Label, TransLabel, HyperLinker: a label that sets its lines at the program's line pitch
+// (qt_text.h) instead of the font's own spacing, breaking them when word wrap is on.
+class CaptionLabel : public QLabel {
+public:
+    explicit CaptionLabel(QWidget* parent) : QLabel(parent) {}
+    // The lines as they are drawn, in the label's coordinates.
+    std::vector<TextRun> Lines() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The balloon of a Q_tip: a small window at a screen point with the text, shown until its
+// time-out passes or it is clicked. Unlike a tool tip it stays through the click that opened
+// it (a tool tip goes at the next press or release of any button).
+class BalloonTip : public QLabel {
+public:
+    static constexpr int kTimeoutMs = 5000;
+    BalloonTip();
+    void Show(const QPoint& at, const QString& text, int timeoutMs = kTimeoutMs);
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { hide(); }
+
+private:
+    QTimer* timer_;
+};
+
 // PicBox, DrawPanel: an optional background colour and a picture at the top left; controls
 // may be placed on it.
 class PictureWidget : public QWidget {
@@ -63,6 +94,8 @@ public:
     explicit PictureWidget(QWidget* parent);
     PictureData& picture() { return picture_; }
     void SetBackground(std::optional<QColor> colour);
+    // What it paints over: its whole rectangle with a background colour, else its picture's.
+    QRect PaintedRect() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -99,6 +132,7 @@ class ShapeWidget : public QWidget {
 public:
     explicit ShapeWidget(QWidget* parent);
     void SetShape(int shape, QColor line, std::optional<QColor> fill);
+    bool filled() const { return fill_.has_value(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

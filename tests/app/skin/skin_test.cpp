@@ -62,7 +62,7 @@ TEST_F(SkinTest, TheEmbeddedSkinIsAttachedBeforeAnyWindowExists) {
         {"buttonText", 0xFF1F2A37}, {"highlight", 0xFF2F6FD6},  {"highlightedText", 0xFFFFFFFF},
         {"link", 0xFF2F6FD6},       {"disabledText", 0xFF9AA5B1},
     };
-    const std::vector<std::string> families = {"微软雅黑", "Microsoft YaHei", "Noto Sans CJK SC"};
+    const std::vector<std::string> families = {"Noto Sans Mono CJK SC"};
     expected.fonts = {{"default", {families, 12, 400}},
                       {"caption", {families, 13, 700}},
                       {"button", {families, 12, 400}},

@@ -2,6 +2,7 @@
 // radio boxes, shapes, sprites, multi-line and limited edit boxes, containers, window moves,
 // the close box and modal windows.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
@@ -322,6 +323,27 @@ TEST_F(QtControlsTest, AMultiLineBoxKeepsCrLfAndALimitedBoxRefusesMore) {
     QTest::keyClicks(limited, "abcde");
     EXPECT_EQ(w["编辑框2"].Text(), Text("abcd"));
     EXPECT_EQ(limited->text().toStdString(), "abcd");
+}
+
+TEST_F(QtControlsTest, A100000CharacterPasteIsKeptWholeAndAWrittenTextShowsItsStart) {
+    const ui::WindowRef demo = Show("DemoWindow");
+    auto* edit = As<QLineEdit>(demo["编辑框2"]);
+    ASSERT_NE(edit, nullptr);
+    QString pasted;
+    while (pasted.size() < 100000) pasted += QStringLiteral("图片ab");
+    pasted.truncate(100000);
+    QGuiApplication::clipboard()->setText(pasted);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text().size(), 100000);
+    EXPECT_EQ(demo["编辑框2"].Text(), qt::FromQString(pasted));
+    EXPECT_EQ(demo["编辑框2"].Text().length(), 150000);  // 25,000 times "图片ab", 6 bytes each
+    // An address the program writes shows its beginning, wherever the caret was.
+    const Text address = T("https://shop.example.com/") + Text(std::string(400, 'x'));
+    demo["编辑框2"].SetText(address);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    // Scrolled to the start, not to the tail: the caret stands at the left edge.
+    EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
 }
 
 TEST_F(QtControlsTest, APressOnAPassiveControlDragsTheWindowWhenItMovesByDragging) {

@@ -1,6 +1,9 @@
 // The system services of the Qt backend: clipboard, shell, message boxes, file dialogs, tray,
 // balloon tips, pop-up menus, cursor and screen, and the loop under the runtime.
 #include <QClipboard>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/qt/qt_widgets.h"
 #include "platform/ui/demo_window.h"
 #include "qt_test_support.h"
 #include "support/temp_dir.h"
@@ -206,12 +210,90 @@ TEST_F(QtServicesTest, WithoutASystemTrayTheWindowMinimisesAndRestoringIsTheTray
     EXPECT_FALSE(top->isVisible());
 }
 
+TEST_F(QtServicesTest, AFramelessWindowMinimisedWithoutATrayComesBackFromTheTaskBar) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    RegisterTestForm("QtFrameless", R"({"window": {"title": "Vornel", "place": [40, 40, 300, 200], "titleBar": false},
+        "controls": [{"kind": "Label", "name": "标签1", "place": [10, 10, 100, 20], "caption": "主窗口"}]})");
+    int restored = 0;
+    RegisterTestWindow("QtProbe", [&](TestHandler& h) {
+        h.OnWindow(ui::Ev::TrayEvent, [&h, &restored](const ui::Event& e) {
+            if (e.arg1 != 1) return;
+            ++restored;
+            h.Ctl("").SetVisible(true);
+            ui::SetTrayIcon(h.window(), Bytes(), Text());
+        });
+    }, "QtFrameless");
+    ui::WindowRef w = Show("QtProbe");
+    QWidget* top = Top(w);
+    EXPECT_TRUE(top->windowFlags() & Qt::FramelessWindowHint);
+    // "最小化" without a system tray: still in the task bar, minimised.
+    ui::SetTrayIcon(w, Png(Qt::red, 16, 16), T("Vornel"));
+    w.Self().SetVisible(false);
+    Process();
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_TRUE(top->isMinimized());
+    EXPECT_TRUE(top->windowFlags() & Qt::WindowMinimizeButtonHint);  // the task bar may restore it
+    // The task bar restores it: the program hears the tray icon's click and takes it back.
+    top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+    Process();
+    EXPECT_EQ(restored, 1);
+    EXPECT_TRUE(w.Self().Visible());
+    EXPECT_FALSE(top->isMinimized());
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_FALSE(backend_->TrayFallback(w.id()));
+    // A second time works the same.
+    ui::SetTrayIcon(w, Png(Qt::red, 16, 16), T("Vornel"));
+    w.Self().SetVisible(false);
+    EXPECT_TRUE(top->isMinimized());
+    top->showNormal();
+    Process();
+    EXPECT_EQ(restored, 2);
+}
+
+TEST_F(QtServicesTest, QtsOwnDialogsSpeakChinese) {
+    ASSERT_TRUE(qt::LoadQtTranslations());
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors").toStdString(), "基本颜色(&B)");
+    std::string title, firstButton;
+    WhenDialog<QColorDialog>([&](QColorDialog* d) {
+        title = d->windowTitle().toStdString();
+        if (auto* box = d->findChild<QDialogButtonBox*>()) firstButton = box->button(QDialogButtonBox::Cancel)->text().toStdString();
+        d->reject();
+    });
+    ui::WindowRef w = Show("DemoWindow");
+    QTest::mouseClick(WidgetOf(w["颜色选择器1"]), Qt::LeftButton);
+    EXPECT_EQ(title, "选择颜色");
+    EXPECT_EQ(firstButton, "取消");
+}
+
 TEST_F(QtServicesTest, BalloonTipsShowTheirTextAtThePoint) {
     ui::WindowRef w = Show("DemoWindow");
     ui::ShowBalloonTip(w["气泡提示框1"], 200, 150, T("输入对应数值"));
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text().toStdString(), "输入对应数值");
-    QToolTip::hideText();
+    auto* balloon = qobject_cast<QLabel*>(backend_->Balloon());
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->text().toStdString(), "输入对应数值");
+    EXPECT_EQ(balloon->pos(), QPoint(200, 150));
+    QTest::mouseClick(balloon, Qt::LeftButton);  // a click on the balloon closes it
+    EXPECT_FALSE(balloon->isVisible());
+}
+
+TEST_F(QtServicesTest, ABalloonOpenedByAPressStaysAfterTheClickForItsTimeOut) {
+    RegisterTestWindow("QtProbe", [](TestHandler& h) {
+        h.On("编辑框2", ui::Ev::LeftButtonDown, [&h] {
+            ui::ShowBalloonTip(h.Ctl("气泡提示框1"), ui::GetMouseX(), ui::GetMouseY(), T("输入对应数值"));
+        });
+    });
+    ui::WindowRef w = Show("QtProbe");
+    QWidget* field = WidgetOf(w["编辑框2"]);
+    QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    QWidget* balloon = backend_->Balloon();
+    ASSERT_NE(balloon, nullptr);
+    RunUntil([] { return false; }, 1000);
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_TRUE(field->hasFocus());  // the press still reached the field
+    RunUntil([&] { return !balloon->isVisible(); }, qt::BalloonTip::kTimeoutMs);
+    EXPECT_FALSE(balloon->isVisible());
 }
 
 TEST_F(QtServicesTest, APopupMenuOffersItsItemsAndAChoiceRaisesSelected) {

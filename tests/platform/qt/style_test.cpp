@@ -89,7 +89,7 @@ TEST_F(QtStyleTest, WindowsThatExistAndLaterOnesWearTheStyle) {
     QWidget* own = WidgetOf(first["标签2"]);
     EXPECT_EQ(own->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(own->palette().color(QPalette::Window), QColor(0, 255, 0));
-    EXPECT_EQ(WidgetOf(first["按钮2"])->font().pointSize(), 20);
+    EXPECT_EQ(WidgetOf(first["按钮2"])->font().pixelSize(), 27);  // 20 points at the forms' 96 dpi
 
     // A window made later, with a title bar: the style, but the window system's frame.
     const ui::WindowRef later = Show("StyleTitled");
@@ -109,7 +109,7 @@ TEST_F(QtStyleTest, WindowsThatExistAndLaterOnesWearTheStyle) {
     }
     EXPECT_EQ(PixelOf(top, 0, 0), plainWindow);
     EXPECT_EQ(WidgetOf(first["按钮1"])->font(), QApplication::font());
-    EXPECT_EQ(WidgetOf(first["按钮2"])->font().pointSize(), 20);
+    EXPECT_EQ(WidgetOf(first["按钮2"])->font().pixelSize(), 27);
 }
 
 TEST_F(QtStyleTest, AWindowWithAShapeOfItsOwnGetsNoFrame) {

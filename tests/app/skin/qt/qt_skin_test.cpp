@@ -95,7 +95,7 @@ TEST_F(QtSkinTest, TheProgramsSkinIsDrawnOnExistingAndLaterWindows) {
     QPushButton* button = again->findChild<QPushButton*>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->font().pixelSize(), 12);
-    EXPECT_TRUE(button->font().families().contains(QStringLiteral("Noto Sans CJK SC")));
+    EXPECT_TRUE(button->font().families().contains(QStringLiteral("Noto Sans Mono CJK SC")));
 }
 
 TEST_F(QtSkinTest, WithoutTheSkinLibraryTheWindowsStayUnskinned) {

@@ -1,0 +1,135 @@
+// vornel_desktop_shot: Vornel on a real desktop (an X server with a window manager), walked
+// like a user, with a picture of the whole screen at each stop. It starts the program in a
+// temporary data folder without the maker's server, so the guide prompt opens over the main
+// window. With VORNEL_DESKTOP_SHOT=<folder> it saves
+//   guide_prompt.png        the guide prompt open over the main window,
+//   guide_prompt_moved.png  the prompt moved aside: the main window drawn under it,
+//   main.png                the main window after the prompt closed,
+//   about_1.png .. 4.png    the about window's pages "关于我们" .. "打赏我们",
+//   generate_first.png      GenerateFirstNotice ("效果预览" before any code),
+//   generated.png           GeneratedNotice ("生成并复制"),
+//   colour_dialog.png       the colour dialog of a navigation carousel's colour picker,
+// and ends. For example:
+//   xvfb-run -a -s "-screen 0 1600x1000x24" sh -c 'openbox & sleep 1; VORNEL_DESKTOP_SHOT=/tmp/shots build/app/vornel_desktop_shot'
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "app/shell.h"
+#include "app/skin/qt/qt_skin.h"
+#include "engine/notices.h"
+#include "generators/full_screen/full_screen.h"
+#include "engine/generator_window.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_main.h"
+#include "platform/ui/ui.h"
+#include "app/shot/shot_env.h"
+
+namespace {
+
+using namespace vornel;
+
+std::string g_out;
+
+void GrabScreen(const std::string& name) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const std::string file = g_out + "/" + name;
+    const bool saved = screen && screen->grabWindow(0).save(QString::fromStdString(file), "PNG");
+    std::fprintf(stderr, "vornel_desktop_shot: %s %s\n", file.c_str(), saved ? "saved" : "not saved");
+}
+
+// Steps one after the other, each a moment after the one before. A step that opens a modal
+// window returns only when it closes: the next step is put on the clock before it runs.
+class Walk {
+public:
+    void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    void Start(int delayMs) { QTimer::singleShot(delayMs, [this] { Run(); }); }
+
+private:
+    void Run() {
+        if (next_ >= steps_.size()) return;
+        const std::size_t step = next_++;
+        QTimer::singleShot(900, [this] { Run(); });
+        steps_[step]();
+    }
+    std::vector<std::function<void()>> steps_;
+    std::size_t next_ = 0;
+};
+
+ui::WindowRef Find(std::string_view id) { return ui::FindWindow(std::string(id)); }
+
+void PressWidget(const ui::ControlRef& c) {
+    qt::QtBackend* backend = qt::QtBackend::Current();
+    if (auto* button = backend ? qobject_cast<QAbstractButton*>(backend->ControlWidget(c)) : nullptr) button->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const shot::DataFolder data;
+    SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
+    SetSampleForTests("*", Text());
+    const char* folder = std::getenv("VORNEL_DESKTOP_SHOT");
+    g_out = folder && *folder ? folder : "";
+    if (g_out.empty()) {
+        std::fprintf(stderr, "vornel_desktop_shot: set VORNEL_DESKTOP_SHOT to a folder\n");
+        return 1;
+    }
+    static Walk walk;
+    walk.Then([] { GrabScreen("guide_prompt.png"); });
+    walk.Then([] {
+        const ui::WindowRef guide = Find(app::kGuidePromptWindow);
+        guide.Self().SetLeft(guide.Self().Left() + 420);
+        guide.Self().SetTop(guide.Self().Top() + 300);
+    });
+    walk.Then([] { GrabScreen("guide_prompt_moved.png"); });
+    walk.Then([] { ui::input::Click(Find(app::kGuidePromptWindow)["透明标签2"]); });  // "暂不观看"
+    walk.Then([] { GrabScreen("main.png"); });
+    walk.Then([] {
+        ui::input::Click(Find(app::kMainWindow)["设置"]);
+        ui::input::Click(Find(app::kSettingsMenu)["图形按钮4"]);  // the about window, modal
+    });
+    for (const char* link : {"A", "B", "C", "D"}) {
+        walk.Then([link] { ui::input::MouseDown(Find(app::kAboutWindow)[link], 5, 5, ui::input::kLeft, 0); });
+        walk.Then([link] { GrabScreen(std::string("about_") + std::to_string(link[0] - 'A' + 1) + ".png"); });
+    }
+    walk.Then([] { ui::UnloadWindow(Find(app::kAboutWindow), true); });
+    walk.Then([] { ui::LoadWindow(kFullScreenModulePro); });
+    walk.Then([] { ui::input::Click(Find(kFullScreenModulePro)["按钮2"]); });  // "效果预览": generate first
+    walk.Then([] {
+        GrabScreen("generate_first.png");
+        ui::UnloadWindow(Find(kGenerateFirstNotice), true);
+    });
+    walk.Then([] { ui::input::Click(Find(kFullScreenModulePro)["按钮1"]); });  // "生成并复制"
+    walk.Then([] {
+        GrabScreen("generated.png");
+        ui::UnloadWindow(Find(kGeneratedNotice), true);
+    });
+    walk.Then([] { ui::LoadWindow("DotCarouselPro"); });
+    walk.Then([] { PressWidget(Find("DotCarouselPro")["颜色选择器1"]); });  // the colour dialog, modal
+    walk.Then([] {
+        GrabScreen("colour_dialog.png");
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    walk.Then([] {
+        for (const std::string& id : ui::RegisteredWindows())
+            if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
+    });
+    return qt::RunWithQtBackend(argc, argv, [] {
+        skin::InstallQtSkinApplier();
+        walk.Start(2500);
+        app::StartProgram();
+    });
+}

@@ -1,0 +1,244 @@
+#include "platform/qt/qt_audit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_widgets.h"
+
+namespace vornel::qt {
+namespace {
+
+// One text a widget draws: its lines, the font and the box they must stay in (the widget's
+// coordinates).
+struct Piece {
+    QString text;
+    QFont font;
+    std::vector<TextRun> runs;
+    QRect box;
+};
+
+std::vector<Piece> PiecesOf(QWidget* w) {
+    std::vector<Piece> pieces;
+    QStyle* style = w->style();
+    auto add = [&](const QString& text, const std::vector<TextRun>& runs, const QRect& box) {
+        if (!text.trimmed().isEmpty()) pieces.push_back({text, w->font(), runs, box});
+    };
+    if (auto* label = dynamic_cast<CaptionLabel*>(w)) {
+        add(label->text(), label->Lines(), label->rect());
+    } else if (dynamic_cast<PicButton*>(w) || dynamic_cast<ColorSwatch*>(w)) {
+        // pictures and colours only
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // Inside the button's frame.
+        add(button->text(), LayoutLikeDrawText(w->font(), button->text(), contents, Qt::AlignCenter),
+            button->rect().adjusted(1, 1, -1, -1));
+    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        auto* button = static_cast<QAbstractButton*>(w);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
+        const QRect contents = style->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+        add(button->text(), LayoutLikeDrawText(w->font(), button->text(), contents, Qt::AlignLeft | Qt::AlignVCenter),
+            button->rect());
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        add(group->title(), LayoutLikeDrawText(w->font(), group->title(), label, Qt::AlignLeft | Qt::AlignVCenter),
+            group->rect());
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // Every item as it shows once chosen.
+        for (int i = 0; i < combo->count(); ++i) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = false;
+            option.frame = true;
+            option.currentText = combo->itemText(i);
+            const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            add(option.currentText,
+                LayoutLikeDrawText(w->font(), option.currentText, field.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter),
+                field);
+        }
+    }
+    return pieces;
+}
+
+// The part of the window a widget can paint on: its rectangle clipped by every container.
+QRect ClipOf(QWidget* w, QWidget* top) {
+    QRect clip(w->mapTo(top, QPoint(0, 0)), w->size());
+    for (QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        clip &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+    return clip & top->rect();
+}
+
+// True when `upper` is painted after (over) `lower`.
+bool PaintedOver(QWidget* upper, QWidget* lower, QWidget* top) {
+    if (lower->isAncestorOf(upper)) return true;
+    if (upper->isAncestorOf(lower)) return false;
+    std::vector<QWidget*> chain;  // lower and its containers, up to the window
+    for (QWidget* p = lower; p && p != top; p = p->parentWidget()) chain.push_back(p);
+    for (QWidget* u = upper; u && u != top; u = u->parentWidget()) {
+        QWidget* parent = u->parentWidget();
+        auto it = std::find_if(chain.begin(), chain.end(), [&](QWidget* l) { return l->parentWidget() == parent; });
+        if (it == chain.end()) continue;
+        const QObjectList& siblings = parent->children();
+        return siblings.indexOf(u) > siblings.indexOf(*it);
+    }
+    return false;
+}
+
+// What a widget lying over others hides of them, in the window's coordinates.
+std::vector<QRect> CoverOf(QWidget* w, QWidget* top) {
+    const QPoint at = w->mapTo(top, QPoint(0, 0));
+    const QRect clip = ClipOf(w, top);
+    std::vector<QRect> cover;
+    auto add = [&](const QRect& r) {
+        const QRect c = r.translated(at) & clip;
+        if (!c.isEmpty()) cover.push_back(c);
+    };
+    auto inkOf = [&] {
+        for (const Piece& piece : PiecesOf(w))
+            for (const TextRun& run : piece.runs)
+                for (const QRect& word : WordInksOf(piece.font, run)) add(word);
+    };
+    if (auto* label = dynamic_cast<CaptionLabel*>(w)) {
+        if (label->autoFillBackground()) add(label->rect());
+        else inkOf();
+    } else if (auto* picture = dynamic_cast<PictureWidget*>(w)) {
+        add(picture->PaintedRect());
+    } else if (auto* shape = dynamic_cast<ShapeWidget*>(w)) {
+        if (shape->filled()) add(shape->rect());
+    } else if (auto* tabs = dynamic_cast<TabBox*>(w)) {
+        if (tabs->headers()) add(tabs->bar()->geometry());
+    } else if (qobject_cast<QGroupBox*>(w)) {
+        inkOf();
+    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
+        add(w->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, w));
+        inkOf();
+    } else {
+        add(w->rect());  // buttons, edit boxes, lists, browsers and the other solid controls
+    }
+    return cover;
+}
+
+}  // namespace
+
+std::string LayoutFinding::Describe() const {
+    std::string s = window + " | " + control + " | \"" + text + "\" | ";
+    if (!coveredBy.empty())
+        return s + "covered by " + coveredBy + ": " + std::to_string(coveredWidth) + " x " +
+               std::to_string(coveredHeight) + " px";
+    std::string cut;
+    auto side = [&](const char* name, int n) {
+        if (n <= 0) return;
+        if (!cut.empty()) cut += ", ";
+        cut += std::string(name) + " " + std::to_string(n);
+    };
+    side("top", top);
+    side("bottom", bottom);
+    side("left", left);
+    side("right", right);
+    return s + "cut: " + cut + " px";
+}
+
+std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::WindowRef& window) {
+    std::vector<LayoutFinding> findings;
+    ui::Runtime* rt = ui::Runtime::Current();
+    ui::Window* model = rt ? rt->Resolve(window) : nullptr;
+    QWidget* top = backend.TopWidget(window);
+    if (!model || !top || !top->isVisible()) return findings;
+
+    struct Shown {
+        std::string name;
+        QWidget* widget;
+    };
+    std::vector<Shown> shown;
+    for (auto& c : model->controls()) {
+        QWidget* w = backend.ControlWidget(ui::ControlRef(window, c->name()));
+        if (w && w->isVisible() && !ClipOf(w, top).isEmpty()) shown.push_back({c->name(), w});
+    }
+    std::map<QWidget*, std::vector<QRect>> covers;
+    auto coverOf = [&](QWidget* w) -> const std::vector<QRect>& {
+        auto it = covers.find(w);
+        if (it == covers.end()) it = covers.emplace(w, CoverOf(w, top)).first;
+        return it->second;
+    };
+
+    for (const Shown& s : shown) {
+        const QPoint at = s.widget->mapTo(top, QPoint(0, 0));
+        const QRect clip = ClipOf(s.widget, top);
+        for (const Piece& piece : PiecesOf(s.widget)) {
+            const QRect box = piece.box.translated(at) & clip;
+            std::map<std::string, QRect> worstCover;  // by covering control: the largest part hidden
+            std::map<std::string, QString> worstText;
+            for (const TextRun& run : piece.runs) {
+                const QRect ink = InkOf(piece.font, run).translated(at);
+                if (ink.isEmpty()) continue;
+                LayoutFinding f;
+                f.window = window.id();
+                f.control = s.name;
+                f.text = run.text.toStdString();
+                f.top = std::max(0, box.top() - ink.top());
+                f.bottom = std::max(0, ink.bottom() - box.bottom());
+                f.left = std::max(0, box.left() - ink.left());
+                f.right = std::max(0, ink.right() - box.right());
+                if (box.isEmpty()) f.bottom = ink.height();
+                if (f.top || f.bottom || f.left || f.right) findings.push_back(f);
+                for (const QRect& word : WordInksOf(piece.font, run)) {
+                    const QRect seen = word.translated(at) & box;
+                    if (seen.isEmpty()) continue;
+                    for (const Shown& other : shown) {
+                        if (other.widget == s.widget || other.widget->isAncestorOf(s.widget)) continue;
+                        if (!PaintedOver(other.widget, s.widget, top)) continue;
+                        for (const QRect& r : coverOf(other.widget)) {
+                            const QRect hidden = r & seen;
+                            auto& worst = worstCover[other.name];
+                            if (hidden.width() * hidden.height() <= worst.width() * worst.height()) continue;
+                            worst = hidden;
+                            worstText[other.name] = run.text;
+                        }
+                    }
+                }
+            }
+            // One finding per covering control: where it hides most.
+            for (const auto& [name, hidden] : worstCover) {
+                if (hidden.isEmpty()) continue;
+                LayoutFinding c;
+                c.window = window.id();
+                c.control = s.name;
+                c.text = worstText[name].toStdString();
+                c.coveredBy = name;
+                c.coveredWidth = hidden.width();
+                c.coveredHeight = hidden.height();
+                findings.push_back(c);
+            }
+        }
+    }
+    return findings;
+}
+
+}  // namespace vornel::qt

@@ -1,0 +1,42 @@
+// The layout audit of a window on the desktop backend: does every text a user should read
+// show whole?
+//
+// For every visible control with a text of its own (label, transparent label, link, button,
+// super button, check box, radio box, group box title, the items of a combo box) the audit
+// lays the text out as its widget draws it, measures the pixels each line really inks, and
+// compares them with the control's box (its rectangle, clipped by what contains it):
+// - no glyph may be cut at the top or the bottom;
+// - no line may run past the right (or left) edge; edit boxes scroll and are not looked at;
+// - no visible control lying above it may cover its ink: a picture, button, edit box or
+//   other opaque control covers where it lies, a transparent label only with its own ink.
+//   Controls under it (the picture a transparent label lies on), controls it contains and
+//   pages that are not shown do not count.
+// A finding names the control, its text and how many pixels are missing on which side, or
+// the control that covers it and the covered area.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui.h"
+
+namespace vornel::qt {
+
+class QtBackend;
+
+struct LayoutFinding {
+    std::string window;   // the window's identifier
+    std::string control;  // the control's name
+    std::string text;     // the line (or combo item) concerned, UTF-8
+    int top = 0, bottom = 0, left = 0, right = 0;  // pixels of ink outside the box
+    std::string coveredBy;                          // the control lying over the ink
+    int coveredWidth = 0, coveredHeight = 0;        // the covered part of the ink
+    // "GeneratedNotice | 透明标签2 | \"快\" | cut: top 3, bottom 4"
+    std::string Describe() const;
+};
+
+// The findings for the window as it shows now (its current pages); none for a window that is
+// not loaded or not shown.
+std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::WindowRef& window);
+
+}  // namespace vornel::qt

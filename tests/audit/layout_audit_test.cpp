@@ -1,0 +1,116 @@
+// The layout audit over every window of the program on the desktop backend (offscreen): each
+// registered window (the built ones, the gallery's stand-ins and every window they open, all
+// of which are registered) is loaded as the program loads it, every page of its tabs is shown
+// in turn, and every text must show whole (platform/qt/qt_audit.h). The table of findings is
+// printed and kept in layout_audit.txt; the test fails while it is not empty.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <set>
+
+#include "app/program.h"
+#include "app/shell.h"
+#include "app/skin/qt/qt_skin.h"
+#include "app/skin/skin.h"
+#include "generators/full_screen/full_screen.h"
+#include "generators/nav_carousels/nav_windows.h"
+#include "platform/qt/qt_audit.h"
+#include "platform/qt/qt_test_support.h"
+#include "platform/sys/sys.h"
+#include "support/temp_dir.h"
+
+namespace vornel::test {
+namespace {
+
+class LayoutAudit : public QtTest {
+protected:
+    void SetUp() override {
+        ::chmod(data_.root().c_str(), 0700);
+        ::chmod((data_.root() / "run").c_str(), 0700);
+        QtTest::SetUp();
+        // The main window's start opens no guide prompt (the prompt is audited on its own),
+        // and the generators' sample pictures are not fetched from the marketplace.
+        WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
+        SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
+        SetNavOpeningPictureForTests(Text());
+        skin::InstallQtSkinApplier();
+        skin::LoadSkinLibrary();
+        skin::AttachSkin();
+        app::RegisterProgramWindows();
+    }
+    void TearDown() override {
+        QtTest::TearDown();
+        SetFullScreenSamplesForTests(std::nullopt);
+        SetNavOpeningPictureForTests(std::nullopt);
+        skin::ResetSkinForTests();
+    }
+
+    // The window as its loading leaves it, once it shows (or after a second, when it stays
+    // hidden: hidden windows show no text and are left out).
+    bool LoadShown(const std::string& id, ui::WindowRef& w) {
+        w = ui::LoadWindow(id);
+        RunUntil([&] { return Top(w) && Top(w)->isVisible(); }, 1000);
+        QWidget* top = Top(w);
+        if (!top || !top->isVisible()) return false;
+        RunUntil([] { return false; }, 30);  // reveal animations end, pictures arrive
+        Process();
+        return true;
+    }
+
+    TempDataDir data_;
+};
+
+TEST_F(LayoutAudit, EveryTextOfEveryWindowShowsWhole) {
+    std::vector<std::string> lines;
+    std::set<std::string> seen;
+    int windows = 0, states = 0;
+    std::vector<std::string> hidden;
+    for (const std::string& id : ui::RegisteredWindows()) {
+        ui::WindowRef w;
+        if (!LoadShown(id, w)) {
+            hidden.push_back(id);
+        } else {
+            ++windows;
+            auto audit = [&] {
+                ++states;
+                Process();
+                for (const qt::LayoutFinding& f : qt::AuditWindowLayout(*backend_, w))
+                    if (seen.insert(f.Describe()).second) lines.push_back(f.Describe());
+            };
+            audit();
+            // Every page of every tab, the others as they stand.
+            ui::Window* model = runtime_->Resolve(w);
+            std::vector<std::string> tabs;
+            for (auto& c : model->controls())
+                if (ui::HasPages(c->kind())) tabs.push_back(c->name());
+            for (const std::string& tab : tabs) {
+                const ui::ControlRef t = w[tab];
+                const std::int64_t current = t.Get("CurrentPage").AsInt();
+                const int pages = static_cast<int>(t.Get("Pages").AsList().size());
+                for (int page = 0; page < pages; ++page) {
+                    if (page == current) continue;
+                    t.Set("CurrentPage", page);
+                    audit();
+                }
+                t.Set("CurrentPage", current);
+            }
+        }
+        for (const ui::WindowRef& open : runtime_->LoadedWindows()) runtime_->UnloadWindow(open, true);
+        Process();
+    }
+    // The table goes to the output and to layout_audit.txt beside the test program, where
+    // scripts/test shows it after every run.
+    std::ostringstream table;
+    table << "layout audit: " << windows << " windows shown, " << states << " page states, " << hidden.size()
+          << " hidden windows left out, " << lines.size() << " findings\n";
+    for (const std::string& line : lines) table << "  " << line << "\n";
+    std::cout << table.str();
+    std::ofstream("layout_audit.txt") << table.str();
+    EXPECT_GT(windows, 150);  // the whole catalogue was walked
+    EXPECT_TRUE(lines.empty()) << lines.size() << " texts do not show whole (table above)";
+}
+
+}  // namespace
+}  // namespace vornel::test

@@ -1,0 +1,91 @@
+// The layout audit itself (platform/qt/qt_audit.h): what it finds and what it lets pass.
+#include <set>
+
+#include "platform/qt/qt_audit.h"
+#include "platform/qt/qt_text.h"
+#include "qt_test_support.h"
+
+namespace vornel::test {
+namespace {
+
+const char* kAuditForm = R"({
+  "window": {"title": "审查", "place": [40, 40, 500, 300], "titleBar": false},
+  "controls": [
+    {"kind": "PicBox", "name": "图片框1", "place": [0, 0, 500, 300], "picture": "pictures/demo/white.png"},
+    {"kind": "TransLabel", "name": "合适", "place": [10, 10, 120, 14], "caption": "图片链接："},
+    {"kind": "TransLabel", "name": "三行", "place": [10, 30, 200, 30], "caption": "第一行\r\n\r\n第三行"},
+    {"kind": "TransLabel", "name": "太窄", "place": [10, 70, 40, 16], "caption": "一二三四五"},
+    {"kind": "TransLabel", "name": "留空", "place": [10, 90, 300, 16], "caption": "请联系            进行反馈"},
+    {"kind": "Button", "name": "按钮1", "place": [48, 88, 66, 20], "caption": "联系"},
+    {"kind": "TransLabel", "name": "被盖", "place": [10, 120, 200, 16], "caption": "这一行被盖住了"},
+    {"kind": "PicBox", "name": "图片框2", "place": [60, 118, 30, 20], "picture": "pictures/demo/white.png"},
+    {"kind": "ComboBox", "name": "组合框1", "place": [10, 150, 60, 20], "items": ["短", "先切换再抖动-"], "current": 0},
+    {"kind": "CheckBox", "name": "选择框1", "place": [10, 180, 104, 24], "caption": "不再弹出"},
+    {"kind": "Tab", "name": "选择夹1", "place": [250, 150, 200, 100], "pages": ["一", "二"], "headers": false},
+    {"kind": "TransLabel", "name": "另一页", "parent": "选择夹1", "page": 1, "place": [0, 0, 20, 10], "caption": "看不见的页"}
+  ]
+})";
+
+class QtLayoutAuditTest : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        RegisterTestForm("QtAudit", kAuditForm);
+        ui::RegisterResource("pictures/demo/white.png", Png(Qt::white, 500, 300));
+        RegisterTestWindow("QtAudit", {}, "QtAudit");
+    }
+    std::set<std::string> Findings(const ui::WindowRef& w) {
+        std::set<std::string> names;
+        for (const qt::LayoutFinding& f : qt::AuditWindowLayout(*backend_, w)) {
+            names.insert(f.control + (f.coveredBy.empty() ? "" : " by " + f.coveredBy));
+            EXPECT_TRUE(f.top > 0 || f.bottom > 0 || f.left > 0 || f.right > 0 || f.coveredWidth * f.coveredHeight > 0)
+                << f.Describe();
+        }
+        return names;
+    }
+};
+
+TEST_F(QtLayoutAuditTest, ItNamesCutAndCoveredTextsAndPassesTheRest) {
+    const ui::WindowRef w = Show("QtAudit");
+    // Three lines of the program's pitch take 37 pixels; the narrow label cuts at the right;
+    // the picture box lies over the label's words; the combo's long item runs past its
+    // field. The blanks left for the button, the picture under the labels and the page that
+    // is not shown are as the form means them.
+    EXPECT_EQ(Findings(w), (std::set<std::string>{"三行", "太窄", "被盖 by 图片框2", "组合框1"}));
+    std::string cut;
+    for (const qt::LayoutFinding& f : qt::AuditWindowLayout(*backend_, w))
+        if (f.control == "三行") cut = f.Describe();
+    EXPECT_EQ(cut.rfind("QtAudit | 三行 | ", 0), 0u) << cut;
+
+    // Made large enough, they pass; a page shown in its turn is looked at too.
+    w["三行"].Move(10, 30, 200, 40);
+    w["太窄"].Move(10, 70, 60, 16);
+    w["图片框2"].Move(300, 10, 30, 20);
+    w["组合框1"].Move(10, 150, 120, 20);
+    Process();
+    EXPECT_EQ(Findings(w), std::set<std::string>{});
+    w["选择夹1"].Set("CurrentPage", 1);
+    Process();
+    EXPECT_EQ(Findings(w), std::set<std::string>{"另一页"});
+}
+
+TEST_F(QtLayoutAuditTest, TheProgramsFontSetsNinePointTextInATwelvePixelLine) {
+    const QFont f = qt::ProgramFont();
+    EXPECT_EQ(qt::PixelsOfPoints(9), 12);
+    EXPECT_EQ(qt::LinePitch(f), 12);
+    const QFontMetrics m(f);
+    EXPECT_EQ(m.horizontalAdvance(QStringLiteral("联")), 12);
+    EXPECT_EQ(m.horizontalAdvance(QStringLiteral("a")), 6);
+    EXPECT_EQ(m.horizontalAdvance(QStringLiteral(" ")), 6);
+    // Lines stand 12 pixels apart and a CJK line's ink stays in its 12 pixels and the next.
+    const auto runs = qt::LayoutCaption(f, QStringLiteral("第一行\n第二行"), QRect(0, 0, 100, 26), Qt::AlignLeft | Qt::AlignVCenter, false);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].origin.y() - runs[0].origin.y(), 12);
+    const QRect ink = qt::InkOf(f, runs[0]) | qt::InkOf(f, runs[1]);
+    EXPECT_GE(ink.top(), 0);
+    EXPECT_LE(ink.bottom(), 25);
+    EXPECT_LE(ink.height(), 26);
+}
+
+}  // namespace
+}  // namespace vornel::test

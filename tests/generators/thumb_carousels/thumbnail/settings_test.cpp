@@ -17,6 +17,7 @@ protected:
         SetClockForTests([when] { return when; });
     }
     static Text SavedFile(const std::string& name) { return SettingsFolder() + T("\\") + T(name); }
+    void SetUp() override { ASSERT_TRUE(MakeDirectory(SettingsFolder())); }
     // A settings cache of `lines` values "v1", "v2", ..., each followed by CRLF.
     static std::string Cache(int lines) {
         std::string text;
@@ -66,6 +67,9 @@ TEST_F(ThumbSettingsTest, OnlyACacheOfSeventyOneLinesFillsTheFieldsAndEveryTickD
         for (int lines : {70, 72}) {
             SCOPED_TRACE(std::string(id) + " " + std::to_string(lines));
             for (const char* f : kSaved) w[f].SetText(T("kept"));
+            Settle();  // picture 1's probe of "kept" writes "0" into the size fields
+            w["编辑框1"].SetText(T("kept"));
+            w["编辑框2"].SetText(T("kept"));
             ASSERT_TRUE(Write(SettingsCacheFile(), Cache(lines)));
             d.Advance(1000);
             EXPECT_EQ(d.Field(w["编辑框300"]), ValueToText(lines));
@@ -102,8 +106,7 @@ TEST_F(ThumbSettingsTest, AfterClearTheProfessionalWindowStillTakesALaterChoice)
         ASSERT_TRUE(d.Click(w["按钮6"]));
         d.Advance(300);
         ASSERT_TRUE(d.Click(w["按钮7"]));  // Clear
-        for (const char* f : kSaved)
-            if (std::string(f) != "编辑框1" && std::string(f) != "编辑框2") EXPECT_EQ(d.Field(w[f]), Text()) << f;
+        for (int i = 2; i < 14; ++i) EXPECT_EQ(d.Field(w[kSaved[i]]), Text()) << kSaved[i];
         EXPECT_FALSE(FileExists(ImagePickFile()));
         Settle();
         EXPECT_EQ(d.Field(w["编辑框1"]), T("0"));  // the probe of the emptied picture 1

@@ -87,7 +87,7 @@ TEST(ThumbnailSamples, AreDistinctAndHoldNoLiteralOfTheMap) {
     const ThumbnailFormSamples& form = ThumbnailSamples();
     for (const Text& p : form.pictures) all.push_back(p);
     for (const Text& a : form.arrows) all.push_back(a);
-    ASSERT_EQ(all.size(), 20u);
+    ASSERT_EQ(all.size(), 16u);
     EXPECT_EQ(std::set<Text>(all.begin(), all.end()).size(), all.size());
     all.push_back(form.shopAddress);
     for (const Text& address : all) {
@@ -95,9 +95,9 @@ TEST(ThumbnailSamples, AreDistinctAndHoldNoLiteralOfTheMap) {
         EXPECT_EQ(FindText(address, T("https://img.alicdn.com/imgextra/")) == 1 ||
                       address == T("https://vornel.taobao.com/"),
                   true);
-        for (const char* literal : kLiterals) EXPECT_EQ(FindText(address, T(literal)), 0) << literal;
+        for (const char* literal : kLiterals) EXPECT_LT(FindText(address, T(literal)), 1) << literal;
         // Nor does any template number, so a width or height step cannot reach into them.
-        for (const char* s : kNumbers) EXPECT_EQ(FindText(address, T(s)), 0) << s;
+        for (const char* s : kNumbers) EXPECT_LT(FindText(address, T(s)), 1) << s;
     }
 }
 

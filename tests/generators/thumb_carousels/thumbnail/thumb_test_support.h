@@ -86,6 +86,7 @@ inline int Count(const Text& text, const Text& sought) {
     return count;
 }
 inline int Count(const Text& text, const char* sought) { return Count(text, T(sought)); }
+inline int Count(const Text& text, const std::string& sought) { return Count(text, T(sought)); }
 
 // The fifteen polling timers in the order the window writes them.
 inline std::vector<std::string> PollingTimerNames() {

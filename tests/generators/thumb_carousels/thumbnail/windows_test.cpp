@@ -183,7 +183,7 @@ TEST_F(ThumbWindowsTest, TheFourteenPicksUseTheirButtonsTimersAndTheEditionsItem
             EXPECT_EQ(d.Field(w[p.field]), T(value));
             EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 1000));
         }
-        if (std::string(id) == "ThumbnailCarouselTmall") EXPECT_TRUE(ui::IsCreated("ImagePicker"));
+        EXPECT_TRUE(ui::IsCreated("ImagePicker"));
         // A link record of five pieces is ignored; the count box says so.
         ASSERT_TRUE(Write(itemFile, "标题\r\nhttps://item.example.com/x\r\npic\r\n1\r\n9.9"));
         d.Advance(1000);

@@ -14,6 +14,7 @@
 #include "app_test_support.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"
+#include "generators/thumb_carousels/thumbnail/thumbnail_carousel.h"
 
 namespace vornel::app {
 namespace {
@@ -25,7 +26,8 @@ using Names = std::set<std::string>;
 const Names kRealTools = {"FullScreenModulePro", "FullScreenModuleTmall", "FullScreenModuleBasic",
                           "DotCarouselPro",      "DotCarouselTmall",      "DotCarouselBasic",
                           "BarCarouselPro",      "BarCarouselTmall",      "BarCarouselBasic",
-                          "NumberCarouselPro",   "NumberCarouselTmall",   "NumberCarouselBasic"};
+                          "NumberCarouselPro",   "NumberCarouselTmall",   "NumberCarouselBasic",
+                          "ThumbnailCarouselPro", "ThumbnailCarouselTmall", "ThumbnailCarouselBasic"};
 // What the stand-in window says.
 constexpr const char* kStandInNotice = "此工具尚在开发中，敬请期待";
 
@@ -44,6 +46,7 @@ protected:
         // Opening the generators measures their sample pictures: empty ones fetch nothing.
         SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
         SetNavOpeningPictureForTests(Text());
+        SetThumbnailOpeningPictureForTests(Text());
         SetSettingForTests("MakerSiteAddress", T("https://maker.example"));
         main = Start();
     }
@@ -51,6 +54,7 @@ protected:
         EndDriver();
         SetFullScreenSamplesForTests(std::nullopt);
         SetNavOpeningPictureForTests(std::nullopt);
+        SetThumbnailOpeningPictureForTests(std::nullopt);
     }
 
     // A click as the user gives it; false when the control takes no input (hidden, say).

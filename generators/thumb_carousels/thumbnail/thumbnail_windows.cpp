@@ -2,7 +2,7 @@
 //
 // They share resources/forms/ThumbnailCarouselWindow.json; each window's overlay gives its
 // copy the samples (pictures of rows 2..6, the two arrow pictures, the shop address of the
-// link fields) and, in the Tmall window, the picture box at (0, 34). The profile does the
+// link fields) and, in the Tmall window, the picture box at (0, 34) of the tab. The profile does the
 // rest:
 //   - fourteen picks in the order of their timers: the two arrows ("按钮4"/"时钟2",
 //     "按钮8"/"时钟3"), then picture and link of each row; the links take line 2 of the
@@ -28,6 +28,9 @@ const ThumbnailWindowInfo kWindows[] = {
     {"ThumbnailCarouselBasic", StoreEdition::Basic},
 };
 
+// The height of the tab's header strip, above the page that holds the controls.
+constexpr int kTabHeader = 22;
+
 // The tests' stand-in for the opening picture.
 constexpr const char* kOpeningSample = "thumbnail.opening";
 
@@ -45,9 +48,11 @@ FormOverlay WindowOverlay(const ThumbnailWindowInfo& window) {
         overlay.patches.push_back({ThumbLinkField(k), "text", samples.shopAddress.ToUtf8()});
     overlay.patches.push_back({thumb::kLeftArrowField, "text", samples.arrows[0].ToUtf8()});
     overlay.patches.push_back({thumb::kRightArrowField, "text", samples.arrows[1].ToUtf8()});
+    // The Tmall window's picture box sits at (0, 34) of the tab, 8 px further down and left;
+    // the form's places on the page start below the tab's 22-px header strip.
     if (window.edition == StoreEdition::Tmall) {
         overlay.patches.push_back({thumb::kPictureBox, "left", 0});
-        overlay.patches.push_back({thumb::kPictureBox, "top", 34});
+        overlay.patches.push_back({thumb::kPictureBox, "top", 34 - kTabHeader});
     }
     return overlay;
 }

@@ -26,8 +26,9 @@ TEST_F(ThumbWindowsTest, TheFamilyIsCleanAndEachWindowIsItsEditionsCopyOfTheForm
         ui::WindowRef w = Open(info.id);
         EXPECT_EQ(w.Self().Text(), T("【Vornel】缩略图轮播代码生成"));
         const bool tmall = info.edition == StoreEdition::Tmall;
+        // On the page, below the tab's 22-px header: (8, 26) and (0, 34) of the tab.
         EXPECT_EQ(w["图片框1"].Left(), tmall ? 0 : 8);
-        EXPECT_EQ(w["图片框1"].Top(), tmall ? 34 : 26);
+        EXPECT_EQ(w["图片框1"].Top(), tmall ? 12 : 4);
         for (int k = 2; k <= 6; ++k) EXPECT_EQ(d.Field(w[ThumbPictureField(k)]), samples.pictures[k - 1]) << k;
         for (int k = 1; k <= 6; ++k) EXPECT_EQ(d.Field(w[ThumbLinkField(k)]), samples.shopAddress) << k;
         EXPECT_EQ(d.Field(w["编辑框6"]), samples.arrows[0]);

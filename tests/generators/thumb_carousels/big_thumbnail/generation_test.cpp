@@ -42,8 +42,11 @@ TEST(BigThumbnailTemplates, SamplesAreDistinctAndHoldNoLiteralOfTheMap) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         EXPECT_EQ(FindText(samples[i], T("https://")), 1) << samples[i].ToUtf8();
         for (const char* l : literals) EXPECT_EQ(Count(samples[i], l), 0) << samples[i].ToUtf8() << " " << l;
-        for (std::size_t j = 0; j < samples.size(); ++j)
-            if (i != j) EXPECT_EQ(Count(samples[i], samples[j]), 0) << i << " " << j;
+        for (std::size_t j = 0; j < samples.size(); ++j) {
+            if (i != j) {
+                EXPECT_EQ(Count(samples[i], samples[j]), 0) << i << " " << j;
+            }
+        }
     }
 }
 

@@ -114,7 +114,8 @@ TEST_F(BigThumbnailTest, SaveWritesThirteenKeysAndLoadFillsThemByPosition) {
 }
 
 TEST_F(BigThumbnailTest, ClearEmptiesElevenFieldsAndLeavesTheColours) {
-    const GeneratorMode& mode = BigThumbnailProfile(BigThumbnailWindows()[2])->modes.at(0);
+    const auto profile = BigThumbnailProfile(BigThumbnailWindows()[2]);
+    const GeneratorMode& mode = profile->modes.at(0);
     EXPECT_EQ(mode.clearFields, std::vector<std::string>(std::begin(kCleared), std::end(kCleared)));
     EXPECT_EQ(mode.saveFields, std::vector<std::string>(std::begin(kSaved), std::end(kSaved)));
 
@@ -191,6 +192,7 @@ TEST_F(BigThumbnailTest, GesturesColoursGapFieldAndTutorial) {
     for (int n = 1; n <= 13; ++n) boxes.push_back("编辑框" + std::to_string(n));
     boxes.push_back("编辑框25");
     ASSERT_TRUE(d.Click(w["按钮4"]));  // the poster pick runs
+    bool posterEmptied = false;  // the pick stops once its own field is emptied
     for (const std::string& f : boxes) {
         SCOPED_TRACE(f);
         w[f].SetText(T("abc"));
@@ -202,7 +204,8 @@ TEST_F(BigThumbnailTest, GesturesColoursGapFieldAndTutorial) {
         ASSERT_TRUE(d.DoubleClick(w[f]));
         EXPECT_EQ(d.Field(w[f]), Text());
         // Only the poster's own double-click stops its pick.
-        EXPECT_EQ(w["时钟2"].Period(), f == "编辑框8" ? 0 : 300);
+        posterEmptied = posterEmptied || f == "编辑框8";
+        EXPECT_EQ(w["时钟2"].Period(), posterEmptied ? 0 : 300);
     }
     // The colour pickers write "#RRGGBB"; typing does not flow back.
     ASSERT_TRUE(d.PickColor(w["颜色选择器1"], 0x0000FF));

@@ -74,8 +74,11 @@ TEST(GroupedTemplates, SamplesHoldNoLiteralOfTheMap) {
     for (const GroupedColour& c : GroupedColours()) literals.push_back(T(c.literal));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         for (const Text& l : literals) EXPECT_EQ(Count(samples[i], l), 0) << samples[i].ToUtf8() << " " << l.ToUtf8();
-        for (std::size_t j = 0; j < samples.size(); ++j)
-            if (i != j) EXPECT_EQ(Count(samples[i], samples[j]), 0) << i << " " << j;
+        for (std::size_t j = 0; j < samples.size(); ++j) {
+            if (i != j) {
+                EXPECT_EQ(Count(samples[i], samples[j]), 0) << i << " " << j;
+            }
+        }
     }
     EXPECT_EQ(GroupedFormArrows(StoreEdition::Tmall), GroupedTemplateArrows());
     EXPECT_NE(GroupedFormArrows(StoreEdition::Basic), GroupedTemplateArrows());

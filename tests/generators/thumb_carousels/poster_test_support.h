@@ -10,10 +10,12 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/edition.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
 #include "engine/pipeline.h"
@@ -102,13 +104,87 @@ inline Bytes BmpHeader(int width, int height) {
     return b;
 }
 
+// One case of a generation table: fields and combos away from the opened form, and how often
+// the code then holds each text.
+struct GenerationCase {
+    const char* name;
+    std::map<std::string, std::string> fields;
+    std::map<std::string, int> combos;
+    std::vector<std::pair<std::string, int>> counts;
+};
+// Runs each case on a copy of `opened` (a FormMaps with Generate()).
+template <class Form>
+void CheckGenerationCases(const Form& opened, std::span<const GenerationCase> cases) {
+    for (const GenerationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form = opened;
+        for (const auto& [k, v] : c.fields) form.fields[k] = v;
+        for (const auto& [k, v] : c.combos) form.combos[k] = v;
+        const Text code = form.Generate();
+        for (const auto& [text, n] : c.counts) EXPECT_EQ(Count(code, text), n) << text;
+    }
+}
+
+// A "读取" button with its PickTimer and field; `link` for an item pick.
+struct PickRow {
+    const char* button;
+    const char* timer;
+    const char* field;
+    bool link;
+};
+
+inline bool WriteUtf8(const Text& path, const std::string& utf8) { return WriteFileBytes(path, T(utf8).bytes()); }
+
+// Every pick of `w` on the virtual clock: a waiting settings load is stopped, the pick's own
+// timer runs at 300 and then 1000 with every other polling timer stopped, a picture field
+// takes the picture file's text at every tick (empty before a choice), a link field keeps its
+// text until the edition's own pick file holds a record (the other edition's file reaches
+// nothing), and a double-click empties the field and stops its pick.
+inline void CheckPicks(headless::Driver& d, const ui::WindowRef& w, StoreEdition edition,
+                       std::span<const PickRow> picks, int lastTimer) {
+    const Text mine = Edition(edition).itemPickFile;
+    const Text other = edition == StoreEdition::Tmall ? ItemPickFile() : TmallItemPickFile();
+    const std::vector<int> stopped(PollingTimerNames(lastTimer).size(), 0);
+    for (const PickRow& p : picks) {
+        SCOPED_TRACE(w.id() + " " + p.button);
+        ASSERT_TRUE(d.Click(w["按钮6"]));
+        ASSERT_TRUE(d.Click(w[p.button]));
+        EXPECT_EQ(Periods(w, lastTimer), OnlyRunning(lastTimer, p.timer, 300));
+        d.Advance(299);
+        EXPECT_EQ(Periods(w, lastTimer), OnlyRunning(lastTimer, p.timer, 300));
+        if (p.link) {
+            w[p.field].SetText(T("typed"));
+            ASSERT_TRUE(WriteUtf8(other, Record("https://item.example.com/other")));
+            d.Advance(1);
+            EXPECT_EQ(Periods(w, lastTimer), OnlyRunning(lastTimer, p.timer, 1000));
+            EXPECT_EQ(d.Field(w[p.field]), T("typed"));
+            EXPECT_EQ(d.Field(w["编辑框888"]), T("0"));
+            ASSERT_TRUE(WriteUtf8(mine, Record(std::string("https://item.example.com/") + p.field)));
+            d.Advance(1000);
+            EXPECT_EQ(d.Field(w[p.field]), T(std::string("https://item.example.com/") + p.field));
+            EXPECT_EQ(d.Field(w["编辑框888"]), T("6"));
+        } else {
+            d.Advance(1);
+            EXPECT_EQ(Periods(w, lastTimer), OnlyRunning(lastTimer, p.timer, 1000));
+            EXPECT_EQ(d.Field(w[p.field]), Text());  // nothing picked yet
+            ASSERT_TRUE(WriteUtf8(ImagePickFile(), std::string("https://img.example.com/") + p.field + ".jpg"));
+            d.Advance(1000);
+            EXPECT_EQ(d.Field(w[p.field]), T(std::string("https://img.example.com/") + p.field + ".jpg"));
+        }
+        EXPECT_EQ(Periods(w, lastTimer), OnlyRunning(lastTimer, p.timer, 1000));
+        ASSERT_TRUE(d.DoubleClick(w[p.field]));
+        EXPECT_EQ(d.Field(w[p.field]), Text());
+        EXPECT_EQ(Periods(w, lastTimer), stopped);
+    }
+}
+
 class PosterWindowTest : public ::testing::Test {
 protected:
     ~PosterWindowTest() override {
         SetClockForTests({});
         SetSettingForTests("MakerSiteAddress", std::nullopt);
     }
-    static bool Write(const Text& path, const std::string& utf8) { return WriteFileBytes(path, T(utf8).bytes()); }
+    static bool Write(const Text& path, const std::string& utf8) { return WriteUtf8(path, utf8); }
     void Settle() {
         ASSERT_TRUE(d.JoinWorkers());
         d.ProcessEvents();

@@ -62,15 +62,8 @@ TEST(BigThumbnailGeneration, TheFormAsItOpensGivesTheGolden) {
     EXPECT_EQ(form.Generate(StoreEdition::Basic), ReplaceText(golden, T("left:-485px"), T("left:-685px")));
 }
 
-struct Case {
-    const char* name;
-    std::map<std::string, std::string> fields;
-    std::map<std::string, int> combos;
-    std::vector<std::pair<std::string, int>> counts;  // texts and how often the code holds them
-};
-
 TEST(BigThumbnailGeneration, FieldsAndOptions) {
-    const Case cases[] = {
+    const GenerationCase cases[] = {
         {"border and hover colours", {{"编辑框25", "#FF0000"}, {"编辑框4", "#333333"}}, {},
          {{"border:5px solid #FF0000;", 6}, {"background-color:#333333;", 3}, {"#ffffff", 0}}},
         {"the width's 620 takes the height", {{"编辑框1", "1620"}, {"编辑框2", "500"}}, {},
@@ -102,14 +95,7 @@ TEST(BigThumbnailGeneration, FieldsAndOptions) {
          {{"https://shop.example.com/https://vornel.taobao.com/", 1}}},
         {"an empty colour", {{"编辑框25", ""}}, {}, {{"border:5px solid ;", 6}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestForm form;
-        for (const auto& [k, v] : c.fields) form.fields[k] = v;
-        for (const auto& [k, v] : c.combos) form.combos[k] = v;
-        const Text code = form.Generate();
-        for (const auto& [text, n] : c.counts) EXPECT_EQ(Count(code, text), n) << text;
-    }
+    CheckGenerationCases(TestForm(), cases);
 }
 
 }  // namespace

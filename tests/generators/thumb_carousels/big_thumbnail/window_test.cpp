@@ -21,12 +21,6 @@ const char* const kSaved[] = {"编辑框1", "编辑框2",  "编辑框25", "编�
 const char* const kCleared[] = {"编辑框1", "编辑框2", "编辑框8",  "编辑框10", "编辑框12", "编辑框5",
                                 "编辑框6", "编辑框7", "编辑框9", "编辑框11", "编辑框13"};
 
-struct PickRow {
-    const char* button;
-    const char* timer;
-    const char* field;
-    bool link;
-};
 // Numbered row by row: poster, thumbnail, link.
 const PickRow kPicks[] = {
     {"按钮4", "时钟2", "编辑框8", false},   {"按钮8", "时钟3", "编辑框5", false},   {"按钮9", "时钟4", "编辑框9", true},
@@ -144,40 +138,7 @@ TEST_F(BigThumbnailTest, ClearEmptiesElevenFieldsAndLeavesTheColours) {
 TEST_F(BigThumbnailTest, EachPickRunsItsOwnTimerAndFillsItsField) {
     for (const BigThumbnailWindowInfo& info : BigThumbnailWindows()) {
         ui::WindowRef w = Open(info.id);
-        const Text mine = Edition(info.edition).itemPickFile;
-        const Text other = info.edition == StoreEdition::Tmall ? ItemPickFile() : TmallItemPickFile();
-        for (const PickRow& p : kPicks) {
-            SCOPED_TRACE(std::string(info.id) + " " + p.button);
-            ASSERT_TRUE(d.Click(w["按钮6"]));  // a waiting load is stopped by the pick
-            ASSERT_TRUE(d.Click(w[p.button]));
-            EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 300));
-            d.Advance(299);
-            EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 300));
-            if (p.link) {
-                w[p.field].SetText(T("typed"));
-                ASSERT_TRUE(Write(other, Record("https://item.example.com/other")));
-                d.Advance(1);
-                EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 1000));
-                EXPECT_EQ(d.Field(w[p.field]), T("typed"));
-                EXPECT_EQ(d.Field(w["编辑框888"]), T("0"));
-                ASSERT_TRUE(Write(mine, Record(std::string("https://item.example.com/") + p.field)));
-                d.Advance(1000);
-                EXPECT_EQ(d.Field(w[p.field]), T(std::string("https://item.example.com/") + p.field));
-                EXPECT_EQ(d.Field(w["编辑框888"]), T("6"));
-            } else {
-                d.Advance(1);
-                EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 1000));
-                EXPECT_EQ(d.Field(w[p.field]), Text());  // nothing picked yet
-                ASSERT_TRUE(Write(ImagePickFile(), std::string("https://img.example.com/") + p.field + ".jpg"));
-                d.Advance(1000);
-                EXPECT_EQ(d.Field(w[p.field]), T(std::string("https://img.example.com/") + p.field + ".jpg"));
-            }
-            EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 1000));
-            // A double-click empties the field and stops its pick.
-            ASSERT_TRUE(d.DoubleClick(w[p.field]));
-            EXPECT_EQ(d.Field(w[p.field]), Text());
-            EXPECT_EQ(Periods(w), std::vector<int>(10, 0));
-        }
+        CheckPicks(d, w, info.edition, kPicks, kLastPickTimer);
         d.Close(w);
         d.ProcessEvents();
         Settle();

@@ -104,15 +104,8 @@ TEST(GroupedGeneration, TheFormAsItOpensGivesTheGolden) {
     EXPECT_EQ(GroupedLiteralMap(false).size(), 30u);
 }
 
-struct Case {
-    const char* name;
-    std::map<std::string, std::string> fields;
-    std::map<std::string, int> combos;
-    std::vector<std::pair<std::string, int>> counts;
-};
-
 TEST(GroupedGeneration, FieldsAndOptions) {
-    const Case cases[] = {
+    const GenerationCase cases[] = {
         {"-20", {}, {{"组合框2", 1}}, {{"height:487px;margin", 1}, {"top:-20px", 3}, {"top:0px", 0}}},
         {"-10", {}, {{"组合框2", 2}}, {{"height:497px;margin", 1}, {"top:-10px", 3}}},
         {"自定义 15", {{"编辑框3", "15"}}, {{"组合框2", 3}}, {{"height:492px;margin", 1}, {"top:-15px", 3}}},
@@ -136,14 +129,7 @@ TEST(GroupedGeneration, FieldsAndOptions) {
         {"a title made of a link literal", {{"编辑框4", "#1 新品"}, {"编辑框9", "链接"}}, {}, {{"链接 新品", 2}}},
         {"an empty title", {{"编辑框5", ""}}, {}, {{"font-weight:normal;\"></h5>", 2}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestForm form;
-        for (const auto& [k, v] : c.fields) form.fields[k] = v;
-        for (const auto& [k, v] : c.combos) form.combos[k] = v;
-        const Text code = form.Generate();
-        for (const auto& [text, n] : c.counts) EXPECT_EQ(Count(code, text), n) << text;
-    }
+    CheckGenerationCases(TestForm(), cases);
 }
 
 }  // namespace

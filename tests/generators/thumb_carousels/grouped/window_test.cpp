@@ -27,12 +27,6 @@ const char* const kCleared[] = {
 const char* const kColourFields[] = {"编辑框25", "编辑框34", "编辑框35", "编辑框36",
                                      "编辑框37", "编辑框38", "编辑框39", "编辑框40"};
 
-struct PickRow {
-    const char* button;
-    const char* timer;
-    const char* field;
-    bool link;
-};
 const PickRow kPicks[] = {
     {"按钮4", "时钟2", "编辑框6", false},    {"按钮8", "时钟3", "编辑框7", false},    {"按钮9", "时钟4", "编辑框8", false},
     {"按钮10", "时钟5", "编辑框9", true},    {"按钮11", "时钟6", "编辑框10", false},  {"按钮12", "时钟7", "编辑框11", true},
@@ -147,37 +141,7 @@ TEST_F(GroupedTest, ClearEmptiesThirtyOneFieldsAndDeletesThePictureFile) {
 TEST_F(GroupedTest, EachPickRunsItsOwnTimerAndFillsItsField) {
     for (const GroupedWindowInfo& info : GroupedCarouselWindows()) {
         ui::WindowRef w = Open(info.id);
-        const Text mine = Edition(info.edition).itemPickFile;
-        const Text other = info.edition == StoreEdition::Tmall ? ItemPickFile() : TmallItemPickFile();
-        for (const PickRow& p : kPicks) {
-            SCOPED_TRACE(std::string(info.id) + " " + p.button);
-            ASSERT_TRUE(d.Click(w["按钮6"]));
-            ASSERT_TRUE(d.Click(w[p.button]));
-            EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 300));
-            d.Advance(299);
-            EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 300));
-            if (p.link) {
-                w[p.field].SetText(T("typed"));
-                ASSERT_TRUE(Write(other, Record("https://item.example.com/other")));
-                d.Advance(1);
-                EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 1000));
-                EXPECT_EQ(d.Field(w[p.field]), T("typed"));
-                ASSERT_TRUE(Write(mine, Record(std::string("https://item.example.com/") + p.field)));
-                d.Advance(1000);
-                EXPECT_EQ(d.Field(w[p.field]), T(std::string("https://item.example.com/") + p.field));
-            } else {
-                d.Advance(1);
-                EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 1000));
-                EXPECT_EQ(d.Field(w[p.field]), Text());
-                ASSERT_TRUE(Write(ImagePickFile(), std::string("https://img.example.com/") + p.field + ".jpg"));
-                d.Advance(1000);
-                EXPECT_EQ(d.Field(w[p.field]), T(std::string("https://img.example.com/") + p.field + ".jpg"));
-            }
-            EXPECT_EQ(Periods(w), OnlyRunning(p.timer, 1000));
-            ASSERT_TRUE(d.DoubleClick(w[p.field]));
-            EXPECT_EQ(d.Field(w[p.field]), Text());
-            EXPECT_EQ(Periods(w), std::vector<int>(13, 0));
-        }
+        CheckPicks(d, w, info.edition, kPicks, kLastPickTimer);
         d.Close(w);
         d.ProcessEvents();
         Settle();

@@ -2,13 +2,11 @@
 // occurrence counts.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "generators/nav_carousels/nav_carousels.h"
+#include "support/generator_test_support.h"
 
 namespace vornel::navtest {
 
@@ -46,21 +44,7 @@ struct TestForm {
 };
 
 // A golden file of this folder, UTF-8 as written, converted to program text.
-inline Text Golden(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return T(s.str());
-}
-
-// Non-overlapping occurrences of `sought`, whole characters only.
-inline int Count(const Text& text, const Text& sought) {
-    if (sought.empty()) return 0;
-    int count = 0;
-    for (int at = FindText(text, sought); at > 0; at = FindText(text, sought, at + sought.length())) ++count;
-    return count;
-}
-inline int Count(const Text& text, const char* sought) { return Count(text, T(sought)); }
+inline Text Golden(const std::string& name) { return test::GoldenNextTo(__FILE__, name); }
+using test::Count;
 
 }  // namespace vornel::navtest

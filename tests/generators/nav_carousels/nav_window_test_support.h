@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "generators/nav_carousels/nav_windows.h"
 #include "platform/headless/driver.h"
 #include "platform/sys/sys.h"
+#include "support/generator_test_support.h"
 #include "support/temp_dir.h"
 
 namespace vornel {
@@ -35,34 +35,12 @@ inline std::vector<std::string> PollingTimerNames() {
 }
 
 // Their periods; `running` names the one expected to run with `period`, all others 0.
-inline std::vector<int> Periods(const ui::WindowRef& w) {
-    std::vector<int> out;
-    for (const std::string& t : PollingTimerNames()) out.push_back(w[t].Period());
-    return out;
-}
+inline std::vector<int> Periods(const ui::WindowRef& w) { return test::PeriodsOf(w, PollingTimerNames()); }
 inline std::vector<int> OnlyRunning(const std::string& running, int period) {
-    std::vector<int> out;
-    for (const std::string& t : PollingTimerNames()) out.push_back(t == running ? period : 0);
-    return out;
+    return test::OnlyRunningOf(PollingTimerNames(), running, period);
 }
 
-// The first 54 bytes of a 24-bit BMP of that size: enough for its size to be measured.
-inline Bytes BmpHeader(int width, int height) {
-    Bytes b(54, '\0');
-    auto le32 = [&b](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    le32(2, 54);
-    le32(10, 54);
-    le32(14, 40);
-    le32(18, static_cast<std::uint32_t>(width));
-    le32(22, static_cast<std::uint32_t>(height));
-    b[26] = 1;
-    b[28] = 24;
-    return b;
-}
+using test::BmpHeader;
 
 class NavWindowTest : public ::testing::Test {
 protected:

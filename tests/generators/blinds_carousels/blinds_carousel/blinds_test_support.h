@@ -6,13 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +18,7 @@
 #include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
 #include "platform/headless/driver.h"
 #include "platform/sys/sys.h"
+#include "support/generator_test_support.h"
 #include "support/temp_dir.h"
 
 namespace vornel {
@@ -65,23 +62,10 @@ struct TestForm {
     }
 };
 
-// A golden file of this folder, UTF-8 as written, converted to program text.
-inline Text Golden(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return T(s.str());
-}
-
-// Non-overlapping occurrences of `sought`, whole characters only.
-inline int Count(const Text& text, const Text& sought) {
-    if (sought.empty()) return 0;
-    int count = 0;
-    for (int at = FindText(text, sought); at > 0; at = FindText(text, sought, at + sought.length())) ++count;
-    return count;
-}
-inline int Count(const Text& text, const char* sought) { return Count(text, T(sought)); }
+// A golden file of this folder.
+inline Text Golden(const std::string& name) { return test::GoldenNextTo(__FILE__, name); }
+using test::BmpHeader;
+using test::Count;
 
 // What a generation must give, value by value.
 struct Expected {
@@ -148,33 +132,9 @@ inline std::vector<std::string> PollingTimerNames() {
     names.push_back("时钟16");
     return names;
 }
-inline std::vector<int> Periods(const ui::WindowRef& w) {
-    std::vector<int> out;
-    for (const std::string& t : PollingTimerNames()) out.push_back(w[t].Period());
-    return out;
-}
+inline std::vector<int> Periods(const ui::WindowRef& w) { return test::PeriodsOf(w, PollingTimerNames()); }
 inline std::vector<int> OnlyRunning(const std::string& running, int period) {
-    std::vector<int> out;
-    for (const std::string& t : PollingTimerNames()) out.push_back(t == running ? period : 0);
-    return out;
-}
-
-// The first 54 bytes of a 24-bit BMP of that size: enough for its size to be measured.
-inline Bytes BmpHeader(int width, int height) {
-    Bytes b(54, '\0');
-    auto le32 = [&b](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    le32(2, 54);
-    le32(10, 54);
-    le32(14, 40);
-    le32(18, static_cast<std::uint32_t>(width));
-    le32(22, static_cast<std::uint32_t>(height));
-    b[26] = 1;
-    b[28] = 24;
-    return b;
+    return test::OnlyRunningOf(PollingTimerNames(), running, period);
 }
 
 class BlindsWindowTest : public ::testing::Test {

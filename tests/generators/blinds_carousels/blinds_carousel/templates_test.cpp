@@ -155,8 +155,11 @@ TEST(BlindsTemplatesTest, SampleAddressesAreOursDistinctAndFreeOfLiterals) {
         SCOPED_TRACE(all[i].ToUtf8());
         EXPECT_EQ(all[i].bytes().rfind("https://", 0), 0u);
         for (const char* l : literals) EXPECT_EQ(Count(all[i], l), 0) << l;
-        for (std::size_t k = 0; k < all.size(); ++k)
-            if (k != i) EXPECT_EQ(Count(all[i], all[k]), 0) << all[k].ToUtf8();
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            if (k != i) {
+                EXPECT_EQ(Count(all[i], all[k]), 0) << all[k].ToUtf8();
+            }
+        }
     }
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(all[i].bytes().rfind("https://img.alicdn.com/imgextra/", 0), 0u);

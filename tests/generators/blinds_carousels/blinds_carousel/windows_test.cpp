@@ -69,10 +69,15 @@ TEST_F(BlindsWindowsTest, EachWindowOpensWithItsFormTemplatesAndSamples) {
             ASSERT_FALSE(expected.empty());
             EXPECT_EQ(d.Field(w[groups[n - 2][0]]), expected) << n;
             for (int b = 1; b < 3; ++b) {
-                if (*groups[n - 2][b]) EXPECT_EQ(d.Field(w[groups[n - 2][b]]), Text()) << groups[n - 2][b];
+                if (*groups[n - 2][b]) {
+                    EXPECT_EQ(d.Field(w[groups[n - 2][b]]), Text()) << groups[n - 2][b];
+                }
             }
-            for (const char* box : groups[n - 2])
-                if (*box) EXPECT_FALSE(w[box].Visible()) << box;
+            for (const char* box : groups[n - 2]) {
+                if (*box) {
+                    EXPECT_FALSE(w[box].Visible()) << box;
+                }
+            }
         }
         // Rows 2..6 and every link from the form; picture 1 written at opening (here empty).
         EXPECT_EQ(d.Field(w["编辑框8"]), Text());
@@ -145,6 +150,7 @@ TEST_F(BlindsWindowsTest, SaveNamesItsFileByEditionAndWritesKeysInOrder) {
 
 TEST_F(BlindsWindowsTest, LoadTakesOnlyASeventyOnePieceCache) {
     ui::WindowRef w = Open("BlindsCarouselBasic");
+    ASSERT_TRUE(MakeDirectory(SettingsFolder()));
     ASSERT_TRUE(d.Click(w["按钮17"]));
     EXPECT_EQ(Periods(w), OnlyRunning("时钟16", 300));
     EXPECT_TRUE(d.Window(kSettingsReader).IsCreated());
@@ -276,11 +282,16 @@ TEST_F(BlindsWindowsTest, GesturesOnTheSixteenFieldsAndTheGapHint) {
     EXPECT_TRUE(w["编辑框3"].Visible());
     w["编辑框3"].SetText(T("12"));
     d.backend().SetCursorPos(300, 200);
+    const std::size_t before = d.backend().balloons().size();
     ASSERT_TRUE(d.Click(w["编辑框3"]));
-    ASSERT_EQ(d.backend().balloons().size(), 1u);
-    EXPECT_EQ(d.backend().balloons()[0].text, T("输入对应数值"));
-    EXPECT_EQ(d.backend().balloons()[0].x, 300);
-    EXPECT_EQ(d.backend().balloons()[0].icon, -1);
+    ASSERT_EQ(d.backend().balloons().size(), before + 1);
+    EXPECT_EQ(d.backend().balloons().back().control, "气球提示框1");
+    EXPECT_EQ(d.backend().balloons().back().text, T("输入对应数值"));
+    EXPECT_EQ(d.backend().balloons().back().x, 300);
+    EXPECT_EQ(d.backend().balloons().back().y, 200);
+    EXPECT_EQ(d.backend().balloons().back().icon, -1);
+    ASSERT_TRUE(d.Click(w["编辑框2"]));
+    EXPECT_EQ(d.backend().balloons().size(), before + 1);
     ASSERT_TRUE(d.Choose(w["组合框2"], 2));
     d.Advance(1);
     EXPECT_FALSE(w["编辑框3"].Visible());

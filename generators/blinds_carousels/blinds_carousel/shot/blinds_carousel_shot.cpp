@@ -42,12 +42,11 @@ int main(int argc, char** argv) {
         SetBlindsOpeningPictureForTests(Text());
         const ui::WindowRef w = ui::LoadWindow("BlindsCarouselTmall");
         if (!w.IsCreated() || out.empty()) return;
-        // Once the opening probe has written its zeros: a picture, sizes, "2张", Generate (its
+        // Once the opening probe has written its zeros: a picture and sizes (picture 1 stays empty), "2张", Generate (its
         // notice is modal; the pictures are taken while it is open).
         QTimer::singleShot(800, [w] {
             if (const Bytes* picture = ui::FindResource("pictures/notice_background.png"))
                 w[blinds::kPictureBox].SetPicture(*picture);
-            w["编辑框8"].SetText(T("https://img.alicdn.com/imgextra/i4/vornel/blinds-sample-1.jpg"));
             w["编辑框1"].SetText(T("1920"));
             w["编辑框2"].SetText(T("660"));
             ui::input::ChooseItem(w[blinds::kCountCombo], 0);

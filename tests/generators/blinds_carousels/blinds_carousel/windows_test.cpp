@@ -48,6 +48,11 @@ protected:
     static Text SavedFile(const std::string& name) { return SettingsFolder() + T("\\") + T(name); }
 };
 
+TEST_F(BlindsWindowsTest, ThePackageHasNoProblem) {
+    EXPECT_EQ(CheckFamily(BlindsCarouselFamily()), std::vector<std::string>{});
+    ASSERT_EQ(BlindsCarouselWindows().size(), 3u);
+}
+
 TEST_F(BlindsWindowsTest, EachWindowOpensWithItsFormTemplatesAndSamples) {
     for (const Edition& e : kEditions) {
         SCOPED_TRACE(e.id);

@@ -1,17 +1,26 @@
 // Small helpers that the generator family tests share: occurrence counts in program text,
-// golden files next to a test, the polling timers of a window, and a picture header that the
-// size probes can measure.
+// golden files next to a test, a form made of plain maps, the polling timers of a window, a
+// picture header that the size probes can measure, and a window-test fixture (a data
+// folder, a driver and a few readers).
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/pipeline.h"
+#include "platform/headless/driver.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/ui/ui.h"
+#include "support/temp_dir.h"
 
 namespace vornel::test {
 
@@ -33,6 +42,24 @@ inline Text GoldenNextTo(const char* testFile, const std::string& name) {
     s << in.rdbuf();
     return T(s.str());
 }
+
+// A form as a window would hold it, made of two maps and read at the moment a step asks, as
+// the window does: a missing field reads empty, a missing combo -1.
+struct MapForm {
+    std::map<std::string, std::string> fields;
+    std::map<std::string, int> combos;
+
+    FormValues Values() const {
+        return FormValues{[this](const Text& name) {
+                              auto it = fields.find(name.ToUtf8());
+                              return it == fields.end() ? Text() : T(it->second);
+                          },
+                          [this](const Text& name) {
+                              auto it = combos.find(name.ToUtf8());
+                              return it == combos.end() ? -1 : it->second;
+                          }};
+    }
+};
 
 // The periods of `timers`; OnlyRunning: what they read when only `running` runs with `period`.
 inline std::vector<int> PeriodsOf(const ui::WindowRef& w, const std::vector<std::string>& timers) {
@@ -63,5 +90,39 @@ inline Bytes BmpHeader(int width, int height) {
     b[28] = 24;
     return b;
 }
+
+// A test of generator windows: a data folder and a driver per test; the clock and the maker's
+// site address go back to their defaults afterwards.
+class GeneratorWindowTestBase : public ::testing::Test {
+protected:
+    ~GeneratorWindowTestBase() override {
+        SetClockForTests({});
+        SetSettingForTests("MakerSiteAddress", std::nullopt);
+    }
+
+    static bool Write(const Text& path, const Text& text) { return WriteFileBytes(path, text.bytes()); }
+    static bool Write(const Text& path, const std::string& utf8) { return Write(path, T(utf8)); }
+    static bool Write(const Text& path, const char* utf8) { return Write(path, T(utf8)); }
+    // Every probe done and its results on the window.
+    void Settle() {
+        ASSERT_TRUE(d.JoinWorkers());
+        d.ProcessEvents();
+    }
+    // Opens a window and lets the probe of its opening picture end.
+    ui::WindowRef Open(const char* id) {
+        ui::WindowRef w = d.Load(id);
+        EXPECT_TRUE(w.IsCreated()) << id;
+        Settle();
+        return w;
+    }
+    int ModalCount(const std::string& id) {
+        int n = 0;
+        for (const std::string& m : d.backend().modalLoads()) n += m == id;
+        return n;
+    }
+
+    TempDataDir dir;
+    headless::Driver d;
+};
 
 }  // namespace vornel::test

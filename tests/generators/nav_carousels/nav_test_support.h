@@ -14,10 +14,7 @@ namespace vornel::navtest {
 // of the test's own: picture k "https://img.example.com/pk.jpg", link k
 // "https://item.example.com/k", width 1920, height 500, "6张", and every combo on its form
 // default.
-struct TestForm {
-    std::map<std::string, std::string> fields;
-    std::map<std::string, int> combos;
-
+struct TestForm : test::MapForm {
     TestForm() {
         fields = {{"编辑框1", "1920"}, {"编辑框2", "500"}, {"编辑框3", ""},
                   {"编辑框4", "#ffffff"}, {"编辑框25", "#000000"}};
@@ -27,19 +24,6 @@ struct TestForm {
         }
         combos = {{"组合框1", 0}, {"组合框2", 0}, {"组合框3", 0}, {"组合框4", 3},
                   {"组合框5", 0}, {"组合框6", 9}, {"组合框7", 4}, {"组合框8", 2}};
-    }
-
-    // Reads through the maps at the moment a step asks, as the window does.
-    FormValues Values() const {
-        return FormValues{
-            [this](const Text& name) {
-                auto it = fields.find(name.ToUtf8());
-                return it == fields.end() ? Text() : T(it->second);
-            },
-            [this](const Text& name) {
-                auto it = combos.find(name.ToUtf8());
-                return it == combos.end() ? -1 : it->second;
-            }};
     }
 };
 

@@ -42,7 +42,7 @@ inline std::vector<int> OnlyRunning(const std::string& running, int period) {
 
 using test::BmpHeader;
 
-class NavWindowTest : public ::testing::Test {
+class NavWindowTest : public test::GeneratorWindowTestBase {
 protected:
     NavWindowTest() {
         // An empty picture 1 is refused without touching the network.
@@ -50,34 +50,7 @@ protected:
         RegisterEngineWindows();
         RegisterNavCarouselWindows();
     }
-    ~NavWindowTest() override {
-        SetNavOpeningPictureForTests(std::nullopt);
-        SetClockForTests({});
-        SetSettingForTests("MakerSiteAddress", std::nullopt);
-    }
-
-    static bool Write(const Text& path, const Text& text) { return WriteFileBytes(path, text.bytes()); }
-    static bool Write(const Text& path, const char* utf8) { return Write(path, T(utf8)); }
-    // Every probe done and its results on the window.
-    void Settle() {
-        ASSERT_TRUE(d.JoinWorkers());
-        d.ProcessEvents();
-    }
-    // Opens a window and lets the probe of its opening picture end.
-    ui::WindowRef Open(const char* id) {
-        ui::WindowRef w = d.Load(id);
-        EXPECT_TRUE(w.IsCreated()) << id;
-        Settle();
-        return w;
-    }
-    int ModalCount(const std::string& id) {
-        int n = 0;
-        for (const std::string& m : d.backend().modalLoads()) n += m == id;
-        return n;
-    }
-
-    test::TempDataDir dir;
-    headless::Driver d;
+    ~NavWindowTest() override { SetNavOpeningPictureForTests(std::nullopt); }
 };
 
 }  // namespace vornel::navtest

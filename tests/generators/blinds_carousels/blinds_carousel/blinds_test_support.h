@@ -33,10 +33,7 @@ inline std::string Link(int k) { return "https://item.example.com/" + std::to_st
 // A form as the window would hold it, with short picture and link texts of the test's own:
 // picture k Picture(k), link k Link(k), width 1920, height 660, "2张", every combo on its
 // form default.
-struct TestForm {
-    std::map<std::string, std::string> fields;
-    std::map<std::string, int> combos;
-
+struct TestForm : test::MapForm {
     TestForm() {
         fields = {{"编辑框1", "1920"}, {"编辑框2", "660"}, {"编辑框3", ""}};
         for (int k = 1; k <= 6; ++k) {
@@ -48,17 +45,6 @@ struct TestForm {
     TestForm& Pictures(int n) {
         combos["组合框7"] = n - 2;
         return *this;
-    }
-
-    FormValues Values() const {
-        return FormValues{[this](const Text& name) {
-                              auto it = fields.find(name.ToUtf8());
-                              return it == fields.end() ? Text() : T(it->second);
-                          },
-                          [this](const Text& name) {
-                              auto it = combos.find(name.ToUtf8());
-                              return it == combos.end() ? -1 : it->second;
-                          }};
     }
 };
 
@@ -137,7 +123,7 @@ inline std::vector<int> OnlyRunning(const std::string& running, int period) {
     return test::OnlyRunningOf(PollingTimerNames(), running, period);
 }
 
-class BlindsWindowTest : public ::testing::Test {
+class BlindsWindowTest : public test::GeneratorWindowTestBase {
 protected:
     BlindsWindowTest() {
         // An empty picture 1 is refused without touching the network.
@@ -145,32 +131,7 @@ protected:
         RegisterEngineWindows();
         RegisterBlindsCarouselWindows();
     }
-    ~BlindsWindowTest() override {
-        SetBlindsOpeningPictureForTests(std::nullopt);
-        SetClockForTests({});
-        SetSettingForTests("MakerSiteAddress", std::nullopt);
-    }
-
-    static bool Write(const Text& path, const Text& text) { return WriteFileBytes(path, text.bytes()); }
-    static bool Write(const Text& path, const std::string& utf8) { return Write(path, T(utf8)); }
-    void Settle() {
-        ASSERT_TRUE(d.JoinWorkers());
-        d.ProcessEvents();
-    }
-    ui::WindowRef Open(const char* id) {
-        ui::WindowRef w = d.Load(id);
-        EXPECT_TRUE(w.IsCreated()) << id;
-        Settle();
-        return w;
-    }
-    int ModalCount(const std::string& id) {
-        int n = 0;
-        for (const std::string& m : d.backend().modalLoads()) n += m == id;
-        return n;
-    }
-
-    test::TempDataDir dir;
-    headless::Driver d;
+    ~BlindsWindowTest() override { SetBlindsOpeningPictureForTests(std::nullopt); }
 };
 
 }  // namespace vornel::blindstest

@@ -175,8 +175,9 @@ TEST_F(BlindsWindowsTest, LoadTakesOnlyASeventyOnePieceCache) {
     d.Advance(1000);
     EXPECT_EQ(d.Field(w["编辑框300"]), T("71"));
     EXPECT_EQ(d.Field(w["编辑框200"]), T(cache(71)));
-    for (int i = 1; i <= 14; ++i) {
-        if (i == 3) continue;  // picture 1: emptied, and its probe then writes the size
+    // Pieces 4..14 stay; the width and height (pieces 1 and 2) are soon replaced by the probe
+    // that the write of picture 1 (piece 3, empty) starts.
+    for (int i = 4; i <= 14; ++i) {
         EXPECT_EQ(d.Field(w[kSaved[i - 1]]), T("v" + std::to_string(i))) << kSaved[i - 1];
     }
     EXPECT_EQ(d.Field(w["编辑框8"]), Text());

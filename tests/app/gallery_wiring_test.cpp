@@ -25,7 +25,8 @@ using Names = std::set<std::string>;
 const Names kRealTools = {"FullScreenModulePro", "FullScreenModuleTmall", "FullScreenModuleBasic",
                           "DotCarouselPro",      "DotCarouselTmall",      "DotCarouselBasic",
                           "BarCarouselPro",      "BarCarouselTmall",      "BarCarouselBasic",
-                          "NumberCarouselPro",   "NumberCarouselTmall",   "NumberCarouselBasic"};
+                          "NumberCarouselPro",   "NumberCarouselTmall",   "NumberCarouselBasic",
+                          "BlindsCarouselPro",   "BlindsCarouselTmall",   "BlindsCarouselBasic"};
 // What the stand-in window says.
 constexpr const char* kStandInNotice = "此工具尚在开发中，敬请期待";
 

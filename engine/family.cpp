@@ -205,6 +205,14 @@ private:
                 Need(b, kField, "template box");
                 boxes.insert(b);
             }
+            if (m.templateJoins.size() > m.templateBoxes.size())
+                Problem("template combo " + m.templateCombo + " has more joined box lists than template boxes");
+            for (const std::vector<std::string>& joined : m.templateJoins) {
+                for (const std::string& b : joined) {
+                    Need(b, kField, "joined template box");
+                    boxes.insert(b);
+                }
+            }
             for (const LiteralMap& steps : m.stepsByTemplate) CheckSteps(steps);
             if (m.stepsByTemplate.size() < m.templateBoxes.size()) CheckSteps(m.steps);
         }

@@ -181,6 +181,8 @@ Text GeneratorWindow::CodeOf(const GeneratorMode& mode) const {
         const int item = Ctl(mode.templateCombo).CurrentItem();
         if (item < 0 || item >= static_cast<int>(mode.templateBoxes.size())) return Text();
         code = Field(mode.templateBoxes[item]);
+        if (item < static_cast<int>(mode.templateJoins.size()))
+            for (const std::string& box : mode.templateJoins[item]) code += Field(box);
         if (item < static_cast<int>(mode.stepsByTemplate.size())) steps = &mode.stepsByTemplate[item];
     } else {
         code = Field(mode.templateBox);

@@ -114,6 +114,9 @@ struct GeneratorMode {
     std::string templateCombo;
     std::vector<std::string> templateBoxes;
     std::vector<LiteralMap> stepsByTemplate;
+    // And, when given, templateJoins[item]: boxes whose texts follow templateBoxes[item]
+    // without a separator (a template kept in several boxes is their joined text).
+    std::vector<std::vector<std::string>> templateJoins;
     LiteralMap steps;                       // applied in order, each over the whole text
     // What fills the template boxes: box -> embedded template (of the window's edition),
     // written into the box when the window is made. A box not named here keeps what its

@@ -67,6 +67,14 @@ const BrokenCase kBroken[] = {
     {"a template for a box the mode does not read",
      [](GeneratorProfile& p, FamilyWindow&) { p.modes[0].templateResources = {{"编辑框7", kTemplate}}; },
      "template templates/family_test/t.html fills 编辑框7, which is no template box of the mode"},
+    {"a joined template box that is missing",
+     [](GeneratorProfile& p, FamilyWindow&) {
+         p.modes[0].templateCombo = "组合框9";
+         p.modes[0].templateBoxes = {"编辑框30"};
+         p.modes[0].templateJoins = {{"编辑框31", "编辑框77"}};
+         p.modes[0].templateResources.clear();
+     },
+     "joined template box 编辑框77 is not in form EngineTestWindow"},
     {"a count combo that is a field",
      [](GeneratorProfile& p, FamilyWindow&) { p.countRows.push_back(CountRows{"编辑框1", 2, {{"编辑框4"}}}); },
      "count combo 编辑框1 is of kind EditBox, not a combo"},

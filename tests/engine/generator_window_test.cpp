@@ -369,6 +369,25 @@ TEST_F(GeneratorWindowTest, TemplateChosenByACombo) {
     EXPECT_EQ(d.Clipboard(), T("B:H:打开方式地址"));  // the second template's own steps only
 }
 
+TEST_F(GeneratorWindowTest, ATemplateKeptInSeveralBoxesIsTheirJoinedText) {
+    auto profile = std::make_shared<GeneratorProfile>(*MakeTestProfile({StoreEdition::Pro, true, false, true}));
+    // Item 0: "编辑框30" + "编辑框20" + "编辑框31"; item 1: "编辑框31" alone.
+    profile->modes[0].templateJoins = {{"编辑框20", "编辑框31"}};
+    std::shared_ptr<const GeneratorProfile> shared = profile;
+    ui::RegisterWindow("TestJoined", "EngineTestWindow", [shared] { return std::make_unique<TestGeneratorWindow>(shared); });
+    ui::WindowRef c = d.Load("TestJoined");
+    c["编辑框1"].SetText(T("W"));
+    c["编辑框5"].SetText(T("L"));
+    // A literal split by the joint is found in the joined text.
+    c["编辑框20"].SetText(T("|19"));
+    c["编辑框31"].SetText(T("20|"));
+    ASSERT_TRUE(d.Click(c["按钮1"]));
+    EXPECT_EQ(d.Clipboard(), T("A:W:L|W|"));
+    c["组合框9"].SetCurrentItem(1);
+    ASSERT_TRUE(d.Click(c["按钮1"]));
+    EXPECT_EQ(d.Clipboard(), T("20|"));
+}
+
 TEST_F(GeneratorWindowTest, AFailedClipboardIsReportedAndTheHolderStillGetsTheCode) {
     d.backend().SetClipboardUtf8("earlier");
     d.backend().SetClipboardFails(true);

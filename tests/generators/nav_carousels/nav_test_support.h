@@ -2,13 +2,11 @@
 // occurrence counts.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "generators/nav_carousels/nav_carousels.h"
+#include "support/generator_test_support.h"
 
 namespace vornel::navtest {
 
@@ -16,10 +14,7 @@ namespace vornel::navtest {
 // of the test's own: picture k "https://img.example.com/pk.jpg", link k
 // "https://item.example.com/k", width 1920, height 500, "6张", and every combo on its form
 // default.
-struct TestForm {
-    std::map<std::string, std::string> fields;
-    std::map<std::string, int> combos;
-
+struct TestForm : test::MapForm {
     TestForm() {
         fields = {{"编辑框1", "1920"}, {"编辑框2", "500"}, {"编辑框3", ""},
                   {"编辑框4", "#ffffff"}, {"编辑框25", "#000000"}};
@@ -30,37 +25,10 @@ struct TestForm {
         combos = {{"组合框1", 0}, {"组合框2", 0}, {"组合框3", 0}, {"组合框4", 3},
                   {"组合框5", 0}, {"组合框6", 9}, {"组合框7", 4}, {"组合框8", 2}};
     }
-
-    // Reads through the maps at the moment a step asks, as the window does.
-    FormValues Values() const {
-        return FormValues{
-            [this](const Text& name) {
-                auto it = fields.find(name.ToUtf8());
-                return it == fields.end() ? Text() : T(it->second);
-            },
-            [this](const Text& name) {
-                auto it = combos.find(name.ToUtf8());
-                return it == combos.end() ? -1 : it->second;
-            }};
-    }
 };
 
 // A golden file of this folder, UTF-8 as written, converted to program text.
-inline Text Golden(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return T(s.str());
-}
-
-// Non-overlapping occurrences of `sought`, whole characters only.
-inline int Count(const Text& text, const Text& sought) {
-    if (sought.empty()) return 0;
-    int count = 0;
-    for (int at = FindText(text, sought); at > 0; at = FindText(text, sought, at + sought.length())) ++count;
-    return count;
-}
-inline int Count(const Text& text, const char* sought) { return Count(text, T(sought)); }
+inline Text Golden(const std::string& name) { return test::GoldenNextTo(__FILE__, name); }
+using test::Count;
 
 }  // namespace vornel::navtest

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "generators/nav_carousels/nav_windows.h"
 #include "platform/headless/driver.h"
 #include "platform/sys/sys.h"
+#include "support/generator_test_support.h"
 #include "support/temp_dir.h"
 
 namespace vornel {
@@ -35,36 +35,14 @@ inline std::vector<std::string> PollingTimerNames() {
 }
 
 // Their periods; `running` names the one expected to run with `period`, all others 0.
-inline std::vector<int> Periods(const ui::WindowRef& w) {
-    std::vector<int> out;
-    for (const std::string& t : PollingTimerNames()) out.push_back(w[t].Period());
-    return out;
-}
+inline std::vector<int> Periods(const ui::WindowRef& w) { return test::PeriodsOf(w, PollingTimerNames()); }
 inline std::vector<int> OnlyRunning(const std::string& running, int period) {
-    std::vector<int> out;
-    for (const std::string& t : PollingTimerNames()) out.push_back(t == running ? period : 0);
-    return out;
+    return test::OnlyRunningOf(PollingTimerNames(), running, period);
 }
 
-// The first 54 bytes of a 24-bit BMP of that size: enough for its size to be measured.
-inline Bytes BmpHeader(int width, int height) {
-    Bytes b(54, '\0');
-    auto le32 = [&b](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    le32(2, 54);
-    le32(10, 54);
-    le32(14, 40);
-    le32(18, static_cast<std::uint32_t>(width));
-    le32(22, static_cast<std::uint32_t>(height));
-    b[26] = 1;
-    b[28] = 24;
-    return b;
-}
+using test::BmpHeader;
 
-class NavWindowTest : public ::testing::Test {
+class NavWindowTest : public test::GeneratorWindowTestBase {
 protected:
     NavWindowTest() {
         // An empty picture 1 is refused without touching the network.
@@ -72,34 +50,7 @@ protected:
         RegisterEngineWindows();
         RegisterNavCarouselWindows();
     }
-    ~NavWindowTest() override {
-        SetNavOpeningPictureForTests(std::nullopt);
-        SetClockForTests({});
-        SetSettingForTests("MakerSiteAddress", std::nullopt);
-    }
-
-    static bool Write(const Text& path, const Text& text) { return WriteFileBytes(path, text.bytes()); }
-    static bool Write(const Text& path, const char* utf8) { return Write(path, T(utf8)); }
-    // Every probe done and its results on the window.
-    void Settle() {
-        ASSERT_TRUE(d.JoinWorkers());
-        d.ProcessEvents();
-    }
-    // Opens a window and lets the probe of its opening picture end.
-    ui::WindowRef Open(const char* id) {
-        ui::WindowRef w = d.Load(id);
-        EXPECT_TRUE(w.IsCreated()) << id;
-        Settle();
-        return w;
-    }
-    int ModalCount(const std::string& id) {
-        int n = 0;
-        for (const std::string& m : d.backend().modalLoads()) n += m == id;
-        return n;
-    }
-
-    test::TempDataDir dir;
-    headless::Driver d;
+    ~NavWindowTest() override { SetNavOpeningPictureForTests(std::nullopt); }
 };
 
 }  // namespace vornel::navtest

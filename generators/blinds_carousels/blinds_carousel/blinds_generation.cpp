@@ -1,0 +1,129 @@
+// The blinds carousel's templates, samples and LiteralMaps. Every step replaces every
+// occurrence of its literal in the whole current text, so later steps also rewrite what
+// earlier ones put in (a width of "660" ends up as the height text).
+#include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
+#include "platform/ui/resources.h"
+
+namespace vornel {
+namespace {
+
+bool ValidCount(int pictures) { return pictures >= blinds::kMinPictures && pictures <= blinds::kMaxPictures; }
+
+std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
+
+// The picture addresses of the templates (make_templates.py writes the same) and of the form.
+std::vector<Text> Six(const char* stem) {
+    std::vector<Text> out;
+    for (int j = 1; j <= 6; ++j) out.push_back(T(std::string(stem) + std::to_string(j) + ".jpg"));
+    return out;
+}
+
+}  // namespace
+
+std::string BlindsPictureField(int row) { return Numbered("编辑框", 6 + 2 * row); }
+std::string BlindsLinkField(int row) { return Numbered("编辑框", 7 + 2 * row); }
+std::string BlindsPictureButton(int row) { return Numbered("按钮", row <= 3 ? row + 3 : row + 4); }
+std::string BlindsLinkButton(int row) { return Numbered("按钮", 10 + row); }
+std::string BlindsPictureTimer(int row) { return Numbered("时钟", 1 + row); }
+std::string BlindsLinkTimer(int row) { return Numbered("时钟", 7 + row); }
+std::string BlindsPictureLabel(int row) { return Numbered("透明标签", 14 + 2 * row); }
+std::string BlindsLinkLabel(int row) { return Numbered("透明标签", 15 + 2 * row); }
+
+int BlindsPictureCount(int item) { return item >= 0 && item <= 4 ? item + 2 : 0; }
+
+std::vector<std::string> BlindsTemplateBoxes(int pictures) {
+    switch (pictures) {
+        case 2: return {"编辑框20"};
+        case 3: return {"编辑框21", "编辑框22"};
+        case 4: return {"编辑框23", "编辑框24"};
+        case 5: return {"编辑框5", "编辑框4"};
+        case 6: return {"编辑框6", "编辑框7", "编辑框25"};
+        default: return {};
+    }
+}
+
+Text BlindsWatermarkMaker(StoreEdition edition, int pictures) {
+    const bool maruvex = (pictures == 5 && edition != StoreEdition::Basic) ||
+                         (pictures == 6 && edition == StoreEdition::Tmall);
+    return maruvex ? T("Maruvex") : T("Vornel");
+}
+
+std::string BlindsTemplateResource(StoreEdition edition, int pictures) {
+    if (!ValidCount(pictures)) return {};
+    const bool maruvex = BlindsWatermarkMaker(edition, pictures) == T("Maruvex");
+    return "templates/blinds_carousel/blinds_" + std::to_string(pictures) + (maruvex ? "_maruvex" : "") + ".html";
+}
+
+Text BlindsTemplate(StoreEdition edition, int pictures) {
+    const std::string name = BlindsTemplateResource(edition, pictures);
+    if (name.empty()) return {};
+    const Bytes* bytes = ui::FindResource(name);
+    return bytes ? Text::FromBytes(*bytes) : Text();
+}
+
+const std::vector<Text>& BlindsTemplatePictures() {
+    static const std::vector<Text> pictures = Six("https://img.alicdn.com/imgextra/i3/vornel/blinds-slat-");
+    return pictures;
+}
+
+const std::vector<Text>& BlindsFormPictures() {
+    static const std::vector<Text> pictures = Six("https://img.alicdn.com/imgextra/i4/vornel/blinds-sample-");
+    return pictures;
+}
+
+const Text& BlindsShopAddress() {
+    static const Text shop = T("https://vornel.taobao.com/");
+    return shop;
+}
+
+std::optional<Text> BlindsOffset(StoreEdition edition) {
+    switch (edition) {
+        case StoreEdition::Tmall: return T("left:-465");
+        case StoreEdition::Basic: return T("left:-685");
+        case StoreEdition::Pro: break;
+    }
+    return std::nullopt;
+}
+
+LiteralMap BlindsLiteralMap(StoreEdition edition, int pictures) {
+    if (!ValidCount(pictures)) return {};
+    LiteralMap steps;
+    steps.push_back(FieldStep{T("1920"), T(blinds::kWidthField)});
+    steps.push_back(FieldStep{T("660"), T(blinds::kHeightField)});
+    const std::vector<Text>& samples = BlindsTemplatePictures();
+    for (int j = 1; j <= pictures; ++j) steps.push_back(FieldStep{samples[j - 1], T(BlindsPictureField(j))});
+    // The offset follows the pictures, but the Tmall 2-picture and the basic 3-picture maps
+    // apply it after link 1: a link 1 holding "left:-485" is rewritten there and only there.
+    const std::optional<Text> offset = BlindsOffset(edition);
+    const bool afterLink1 = (edition == StoreEdition::Tmall && pictures == 2) ||
+                            (edition == StoreEdition::Basic && pictures == 3);
+    const FixedStep offsetStep{T("left:-485"), offset.value_or(Text())};
+    if (offset && !afterLink1) steps.push_back(offsetStep);
+    for (int j = 1; j <= pictures; ++j) {
+        steps.push_back(FieldStep{T("thwz") + ValueToText(j), T(BlindsLinkField(j))});
+        if (offset && afterLink1 && j == 1) steps.push_back(offsetStep);
+    }
+    steps.push_back(GapStep{T(blinds::kGapCombo), T(blinds::kHeightField), T(blinds::kCustomGapField), T("top:0px"),
+                            T("top:-0px")});
+    steps.push_back(OptionStep{T(blinds::kIntervalCombo), IntervalMap(3),
+                               OptionTarget::Fragment(T("'interval':4"), T("4"))});
+    steps.push_back(OptionStep{T(blinds::kEasingCombo), EasingMap(9, true), OptionTarget::Placeholder(T("backIn"))});
+    // "本窗口" means what it says: every link opens in the shop's own window.
+    steps.push_back(OptionStep{T(blinds::kLinkTargetCombo), LinkTargetRule(), LinkTargetTarget()});
+    return steps;
+}
+
+std::vector<LiteralMap> BlindsLiteralMaps(StoreEdition edition) {
+    std::vector<LiteralMap> maps;
+    for (int n = blinds::kMinPictures; n <= blinds::kMaxPictures; ++n) maps.push_back(BlindsLiteralMap(edition, n));
+    return maps;
+}
+
+Text GenerateBlindsCarousel(StoreEdition edition, const FormValues& form) {
+    if (!form.field || !form.currentItem) return {};
+    const int pictures = BlindsPictureCount(form.currentItem(T(blinds::kCountCombo)));
+    if (pictures == 0) return {};
+    return ApplyLiteralMap(BlindsTemplate(edition, pictures), BlindsLiteralMap(edition, pictures), form);
+}
+
+}  // namespace vornel

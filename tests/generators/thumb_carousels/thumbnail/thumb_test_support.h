@@ -20,6 +20,7 @@
 #include "generators/thumb_carousels/thumbnail/thumbnail_carousel.h"
 #include "platform/headless/driver.h"
 #include "platform/sys/sys.h"
+#include "support/generator_test_support.h"
 #include "support/temp_dir.h"
 
 namespace vornel {
@@ -105,23 +106,7 @@ inline std::vector<int> OnlyRunning(const std::string& running, int period) {
     return out;
 }
 
-// The first 54 bytes of a 24-bit BMP of that size: enough for its size to be measured.
-inline Bytes BmpHeader(int width, int height) {
-    Bytes b(54, '\0');
-    auto le32 = [&b](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    le32(2, 54);
-    le32(10, 54);
-    le32(14, 40);
-    le32(18, static_cast<std::uint32_t>(width));
-    le32(22, static_cast<std::uint32_t>(height));
-    b[26] = 1;
-    b[28] = 24;
-    return b;
-}
+using test::BmpHeader;  // tests/support/generator_test_support.h
 
 inline const char* const kWindowIds[] = {"ThumbnailCarouselPro", "ThumbnailCarouselTmall", "ThumbnailCarouselBasic"};
 

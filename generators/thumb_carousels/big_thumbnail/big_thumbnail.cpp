@@ -17,7 +17,7 @@ const BigThumbnailWindowInfo kWindows[] = {
 // Kept equal to make_templates.py.
 const char* const kHost = "https://img.alicdn.com/imgextra/i3/vornel/";
 constexpr const char* kOpeningSample = "big_thumbnail.opening";
-constexpr int kTmallHeight = 549;
+constexpr int kTmallHeight = 572;
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 

@@ -26,7 +26,7 @@ const GroupedColour kColours[] = {
 const char* const kArrowHost = "https://img.alicdn.com/imgextra/i5/vornel/";
 const char* const kPictureHost = "https://img.alicdn.com/imgextra/i6/vornel/";
 constexpr const char* kOpeningSample = "grouped.opening";
-constexpr int kShortHeight = 598;
+constexpr int kShortHeight = 622;
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 

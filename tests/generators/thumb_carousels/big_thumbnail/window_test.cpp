@@ -45,7 +45,7 @@ TEST_F(BigThumbnailTest, OpeningShowsTheSamplePosterAndItsSize) {
         SCOPED_TRACE(info.id);
         ui::WindowRef w = Open(info.id);
         EXPECT_EQ(w.Self().Text(), T("【Vornel】大缩略图海报轮播"));
-        EXPECT_EQ(w.Self().Height(), info.edition == StoreEdition::Tmall ? 549 : 552);
+        EXPECT_EQ(w.Self().Height(), info.edition == StoreEdition::Tmall ? 572 : 575);  // 23 px taller than the forms were drawn for: the tab header
         EXPECT_EQ(d.Field(w["编辑框8"]), T(server.Url("/poster.bmp")));
         EXPECT_EQ(d.Field(w["编辑框1"]), T("1920"));
         EXPECT_EQ(d.Field(w["编辑框2"]), T("620"));

@@ -50,7 +50,7 @@ TEST_F(GroupedTest, OpeningShowsTheFirstPictureAndTheFormsDefaults) {
         SCOPED_TRACE(info.id);
         ui::WindowRef w = Open(info.id);
         EXPECT_EQ(w.Self().Text(), T("【Vornel】分组轮播海报代码生成"));
-        EXPECT_EQ(w.Self().Height(), info.edition == StoreEdition::Pro ? 600 : 598);
+        EXPECT_EQ(w.Self().Height(), info.edition == StoreEdition::Pro ? 624 : 622);  // 24 px taller than the forms were drawn for: the tab header
         EXPECT_EQ(d.Field(w["编辑框8"]), T(server.Url("/first.bmp")));
         EXPECT_EQ(w["图片框1"].PictureBytes(), BmpHeader(1000, 505));
         TestForm form;

@@ -17,19 +17,10 @@
 #include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/qt/qt_shot.h"
 #include "platform/ui/resources.h"
 
-namespace {
-
-bool Save(const vornel::ui::WindowRef& w, const std::string& file) {
-    vornel::qt::QtBackend* backend = vornel::qt::QtBackend::Current();
-    QWidget* top = backend ? backend->TopWidget(w) : nullptr;
-    const bool saved = top && top->grab().save(QString::fromStdString(file), "PNG");
-    std::fprintf(stderr, "vornel_blinds_carousel_shot: %s %s\n", file.c_str(), saved ? "saved" : "not saved");
-    return saved;
-}
-
-}  // namespace
+constexpr const char* kProgram = "vornel_blinds_carousel_shot";
 
 int main(int argc, char** argv) {
     using namespace vornel;
@@ -53,8 +44,8 @@ int main(int argc, char** argv) {
             ui::input::Click(w[blinds::kGenerateButton]);
         });
         QTimer::singleShot(2500, [w, out] {
-            Save(w, out + "/tmall.png");
-            Save(ui::FindWindow(kGeneratedNotice), out + "/notice.png");
+            qt::SaveWindowPicture(kProgram, w, out + "/tmall.png");
+            qt::SaveWindowPicture(kProgram, ui::FindWindow(kGeneratedNotice), out + "/notice.png");
             const Text code = ui::FindWindow("TmallPreviewHolder")["编辑框1"].Text();
             std::fprintf(stderr, "vornel_blinds_carousel_shot: generated %zu bytes\n%s\n", code.size(),
                          code.ToUtf8().substr(0, 600).c_str());

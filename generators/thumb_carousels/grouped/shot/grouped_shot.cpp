@@ -17,6 +17,7 @@
 #include "generators/thumb_carousels/grouped/grouped.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/qt/qt_shot.h"
 #include "platform/ui/resources.h"
 
 int main(int argc, char** argv) {
@@ -38,11 +39,8 @@ int main(int argc, char** argv) {
             ui::input::Click(w["按钮1"]);  // the notice is modal: the picture is taken while it is up
         });
         QTimer::singleShot(2000, [w, out] {
-            qt::QtBackend* backend = qt::QtBackend::Current();
-            QWidget* top = backend ? backend->TopWidget(w) : nullptr;
-            const std::string file = out + "/grouped.png";
-            const bool saved = top && top->grab().save(QString::fromStdString(file), "PNG");
-            std::fprintf(stderr, "vornel_grouped_shot: %s %s\n%s\n", file.c_str(), saved ? "saved" : "not saved",
+            qt::SaveWindowPicture("vornel_grouped_shot", w, out + "/grouped.png");
+            std::fprintf(stderr, "vornel_grouped_shot: generated\n%s\n",
                          ui::FindWindow("TmallPreviewHolder")["编辑框1"].Text().ToUtf8().c_str());
             for (const std::string& id : ui::RegisteredWindows())
                 if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);

@@ -17,20 +17,11 @@
 #include "generators/thumb_carousels/thumbnail/thumbnail_carousel.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/qt/qt_shot.h"
 #include "platform/ui/input.h"
 #include "platform/ui/resources.h"
 
-namespace {
-
-bool Save(const vornel::ui::WindowRef& w, const std::string& file) {
-    vornel::qt::QtBackend* backend = vornel::qt::QtBackend::Current();
-    QWidget* top = backend ? backend->TopWidget(w) : nullptr;
-    const bool saved = top && top->grab().save(QString::fromStdString(file), "PNG");
-    std::fprintf(stderr, "vornel_thumbnail_shot: %s %s\n", file.c_str(), saved ? "saved" : "not saved");
-    return saved;
-}
-
-}  // namespace
+constexpr const char* kProgram = "vornel_thumbnail_shot";
 
 int main(int argc, char** argv) {
     using namespace vornel;
@@ -57,8 +48,8 @@ int main(int argc, char** argv) {
             ui::input::Click(w[thumb::kGenerateButton]);  // the notice is modal
         });
         QTimer::singleShot(3000, [w, out] {
-            Save(w, out + "/thumbnail.png");
-            Save(ui::FindWindow(kGeneratedNotice), out + "/notice.png");
+            qt::SaveWindowPicture(kProgram, w, out + "/thumbnail.png");
+            qt::SaveWindowPicture(kProgram, ui::FindWindow(kGeneratedNotice), out + "/notice.png");
             std::fprintf(stderr, "vornel_thumbnail_shot: generated\n%s\n",
                          ui::FindWindow("ProPreviewHolder")["编辑框1"].Text().ToUtf8().c_str());
             for (const std::string& id : ui::RegisteredWindows())

@@ -113,8 +113,8 @@ public:
             Optional(pr.heightField, kField, "probe height field");
             Optional(pr.pictureBox, kPictureBox, "probe picture box");
         }
+        const std::vector<std::string> polling = p.PollingTimers();
         for (const std::string& t : p.keptTimers) {
-            const std::vector<std::string> polling = p.PollingTimers();
             if (std::find(polling.begin(), polling.end(), t) == polling.end())
                 Problem("kept timer " + t + " is no polling timer of the window");
         }

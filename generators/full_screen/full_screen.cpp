@@ -1,6 +1,5 @@
 #include "generators/full_screen/full_screen.h"
 
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -41,14 +40,14 @@ constexpr int kGapTimerPeriod = 1000;
 
 // --- Samples -----------------------------------------------------------------------------
 
-std::mutex samplesMutex;
-std::optional<FullScreenSamples> samplesOverride;
-
-FullScreenSamples CurrentSamples(bool* overridden) {
-    std::lock_guard<std::mutex> lock(samplesMutex);
-    *overridden = samplesOverride.has_value();
-    if (samplesOverride) return *samplesOverride;
-    return FullScreenSamples{T(kFullScreenSamplePicture), T(kFullScreenSampleShop)};
+// What a new window writes into the picture and link fields (tests put their own there).
+const CreatedWrite& SamplePictureWrite() {
+    static const CreatedWrite write{kPicture, T(kFullScreenSamplePicture), "full_screen.picture"};
+    return write;
+}
+const CreatedWrite& SampleShopWrite() {
+    static const CreatedWrite write{kLink, T(kFullScreenSampleShop), "full_screen.shop"};
+    return write;
 }
 
 // --- Literal maps ------------------------------------------------------------------------
@@ -103,12 +102,11 @@ protected:
     void Start() override {
         Timer(kGapTimer1).SetPeriod(kGapTimerPeriod);
         Timer(kGapTimer2).SetPeriod(kGapTimerPeriod);
-        bool overridden = false;
-        const FullScreenSamples samples = CurrentSamples(&overridden);
-        if (overridden)
-            SetField(kSampleSource, ReplaceText(Field(kSampleSource), T(kFullScreenSamplePicture), samples.picture));
-        SetField(kPicture, samples.picture);  // measured by the engine's probe
-        SetField(kLink, samples.shop);
+        // The picture and the link were written by the engine (measured by its probe); the
+        // sample code shows the same picture.
+        const Text picture = CreatedWriteText(SamplePictureWrite());
+        if (picture != SamplePictureWrite().text)
+            SetField(kSampleSource, ReplaceText(Field(kSampleSource), SamplePictureWrite().text, picture));
         SetField(kSource, Field(kSampleSource));  // measured through "编辑框12"
     }
 
@@ -181,6 +179,7 @@ std::shared_ptr<const GeneratorProfile> FullScreenProfile(StoreEdition edition) 
     const bool pictureFirst = edition != StoreEdition::Pro;
     p->probes = {ImageSizeProbe{kPicture, kWidth1, kHeight1, kPictureBox1, pictureFirst},
                  ImageSizeProbe{kSourcePicture, kWidth2, kHeight2, kPictureBox2, true}};
+    p->createdWrites = {SamplePictureWrite(), SampleShopWrite()};
     p->tutorialPath = T("/thread-33-1-2.html");
     return p;
 }
@@ -225,8 +224,8 @@ GeneratorFamily FullScreenFamily() {
 void RegisterFullScreenWindows() { RegisterFamily(FullScreenFamily()); }
 
 void SetFullScreenSamplesForTests(std::optional<FullScreenSamples> samples) {
-    std::lock_guard<std::mutex> lock(samplesMutex);
-    samplesOverride = std::move(samples);
+    SetSampleForTests(SamplePictureWrite().sampleKey, samples ? std::optional<Text>(samples->picture) : std::nullopt);
+    SetSampleForTests(SampleShopWrite().sampleKey, samples ? std::optional<Text>(samples->shop) : std::nullopt);
 }
 
 }  // namespace vornel

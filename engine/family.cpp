@@ -84,6 +84,7 @@ public:
         for (const PickButton& pk : p.picks) {
             Need(pk.button, kButton, "pick button");
             Need(pk.timer, kTimer, "pick timer");
+            if (pk.startPeriod <= 0) Problem("pick " + pk.button + " starts its timer with no period");
             if (pk.kind == PickKind::Image) {
                 Need(pk.field, kField, "image pick field");
             } else {

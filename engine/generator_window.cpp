@@ -101,7 +101,7 @@ void GeneratorWindow::StartPick(const PickButton& pick) {
         // nothing and the timer simply finds no file.
         ui::LoadWindow(info.collector, false);
     }
-    RunOnlyPollingTimer(pick.timer, kArmedPeriod);
+    RunOnlyPollingTimer(pick.timer, pick.startPeriod);
 }
 
 void GeneratorWindow::PollPick(const PickButton& pick) {

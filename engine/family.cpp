@@ -114,6 +114,13 @@ public:
             Optional(pr.heightField, kField, "probe height field");
             Optional(pr.pictureBox, kPictureBox, "probe picture box");
         }
+        for (const CodeImageProbe& pr : p.codeProbes) {
+            Need(pr.source, kField, "probed code box");
+            Need(pr.addressBox, kField, "probe address box");
+            Optional(pr.widthField, kField, "probe width field");
+            Optional(pr.heightField, kField, "probe height field");
+            Optional(pr.pictureBox, kPictureBox, "probe picture box");
+        }
         const std::vector<std::string> polling = p.PollingTimers();
         for (const std::string& t : p.keptTimers) {
             if (std::find(polling.begin(), polling.end(), t) == polling.end())

@@ -151,6 +151,7 @@ struct GeneratorProfile {
     std::vector<ColorPair> colors;
     std::vector<GapOption> gaps;
     std::vector<ImageSizeProbe> probes;     // each runs on every Changed of its source field
+    std::vector<CodeImageProbe> codeProbes; // likewise, on every Changed of its code box
     Text tutorialPath;                      // after the MakerSiteAddress setting
     bool generateStopsTimers = true;        // false: Generate leaves the polling timers running
     std::vector<std::string> keptTimers;    // polling timers that Generate and Clear leave running

@@ -108,18 +108,19 @@ public:
             Need(g.customBox, kField, "custom gap field");
             Optional(g.balloon, kBalloon, "gap hint");
         }
-        for (const ImageSizeProbe& pr : p.probes) {
-            Need(pr.source, kField, "probed field");
+        auto probeTargets = [this](const auto& pr) {
             Optional(pr.widthField, kField, "probe width field");
             Optional(pr.heightField, kField, "probe height field");
             Optional(pr.pictureBox, kPictureBox, "probe picture box");
+        };
+        for (const ImageSizeProbe& pr : p.probes) {
+            Need(pr.source, kField, "probed field");
+            probeTargets(pr);
         }
         for (const CodeImageProbe& pr : p.codeProbes) {
             Need(pr.source, kField, "probed code box");
             Need(pr.addressBox, kField, "probe address box");
-            Optional(pr.widthField, kField, "probe width field");
-            Optional(pr.heightField, kField, "probe height field");
-            Optional(pr.pictureBox, kPictureBox, "probe picture box");
+            probeTargets(pr);
         }
         const std::vector<std::string> polling = p.PollingTimers();
         for (const std::string& t : p.keptTimers) {

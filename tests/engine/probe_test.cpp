@@ -32,12 +32,19 @@ protected:
         server.Reply("/small.png", 200, small, "image/png");
         server.Reply("/large.png", 200, large, "image/png");
         ASSERT_TRUE(server.Start());
-        RegisterTestGenerator("TestProbe", {StoreEdition::Pro, true, true});
+        TestProfileOptions o;
+        o.probe = true;
+        o.codeProbe = true;
+        RegisterTestGenerator("TestProbe", o);
         w = d.Load("TestProbe");
     }
     void Settle() {
         ASSERT_TRUE(d.JoinWorkers());
         d.ProcessEvents();
+    }
+    // A slide code showing the picture at `path`, as the custom-code carousel's samples are.
+    Text Code(const std::string& path) const {
+        return T("<img src=\"" + server.Url(path) + "\" alt=\" 波动1.jpg\"/>\r\n<p>第二行</p>");
     }
     Bytes small, large;
     LoopbackServer server;
@@ -114,32 +121,7 @@ TEST(CutCodeImageAddress, CutsByTheMarkersPositions) {
     for (const Row& r : rows) EXPECT_EQ(CutCodeImageAddress(T(r.code)), T(r.address)) << r.code;
 }
 
-class CodeProbeTest : public EngineTest {
-protected:
-    void SetUp() override {
-        small = *ui::FindResource("pictures/notice_smile.png");      // 50 x 50
-        large = *ui::FindResource("pictures/notice_background.png"); // 350 x 167
-        server.Reply("/small.png", 200, small, "image/png");
-        server.Reply("/large.png", 200, large, "image/png");
-        ASSERT_TRUE(server.Start());
-        TestProfileOptions o;
-        o.codeProbe = true;
-        RegisterTestGenerator("TestCodeProbe", o);
-        w = d.Load("TestCodeProbe");
-    }
-    void Settle() {
-        ASSERT_TRUE(d.JoinWorkers());
-        d.ProcessEvents();
-    }
-    Text Code(const std::string& path) const {
-        return T("<img src=\"" + server.Url(path) + "\" alt=\" 波动1.jpg\"/>\r\n<p>第二行</p>");
-    }
-    Bytes small, large;
-    LoopbackServer server;
-    ui::WindowRef w;
-};
-
-TEST_F(CodeProbeTest, EachChangeOfTheCodeCutsTheAddressAndMeasuresItsPicture) {
+TEST_F(ProbeTest, EachChangeOfTheCodeCutsTheAddressAndMeasuresItsPicture) {
     w["编辑框11"].SetText(Code("/large.png"));
     // The address is in its box at once, before any download.
     EXPECT_EQ(d.Field(w["编辑框18"]), T(server.Url("/large.png")));
@@ -158,7 +140,7 @@ TEST_F(CodeProbeTest, EachChangeOfTheCodeCutsTheAddressAndMeasuresItsPicture) {
     EXPECT_EQ(d.Field(w["编辑框1"]), Text());
 }
 
-TEST_F(CodeProbeTest, TheNewestCodeWinsAndAClosedWindowIsLeftAlone) {
+TEST_F(ProbeTest, TheNewestCodeWinsAndAClosedWindowIsLeftAlone) {
     for (int round = 0; round < 5; ++round) {
         w["编辑框11"].SetText(Code("/large.png"));
         w["编辑框11"].SetText(Code("/small.png"));
@@ -170,7 +152,7 @@ TEST_F(CodeProbeTest, TheNewestCodeWinsAndAClosedWindowIsLeftAlone) {
     w["编辑框11"].SetText(Code("/large.png"));
     d.Close(w);
     Settle();
-    ui::WindowRef again = d.Load("TestCodeProbe");
+    ui::WindowRef again = d.Load("TestProbe");
     Settle();
     EXPECT_EQ(d.Field(again["编辑框8"]), Text());
     EXPECT_EQ(again["图片框2"].PictureBytes(), Bytes());

@@ -164,22 +164,27 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
     return p;
 }
 
-GeneratorFamily DetailCarouselFamily() {
+namespace {
+
+template <class Profile, class Overlay>
+GeneratorFamily CarouselFamily(const char* form, std::span<const CarouselWindowInfo> windows, Profile profile,
+                               Overlay overlay) {
     GeneratorFamily family;
     family.name = "detail_carousels";
-    family.form = detail::kForm;
-    for (const CarouselWindowInfo& w : kDetailWindows)
-        family.windows.push_back(FamilyWindow{w.id, DetailCarouselProfile(w), DetailOverlay(w), ""});
+    family.form = form;
+    for (const CarouselWindowInfo& w : windows) family.windows.push_back(FamilyWindow{w.id, profile(w), overlay(w), ""});
     return family;
 }
 
+}  // namespace
+
+GeneratorFamily DetailCarouselFamily() {
+    return CarouselFamily(detail::kForm, kDetailWindows, DetailCarouselProfile, DetailOverlay);
+}
+
 GeneratorFamily CodeCarouselFamily() {
-    GeneratorFamily family;
-    family.name = "detail_carousels";
-    family.form = code::kForm;
-    for (const CarouselWindowInfo& w : kCodeWindows)
-        family.windows.push_back(FamilyWindow{w.id, CodeCarouselProfile(w), CodeOverlay(), ""});
-    return family;
+    return CarouselFamily(code::kForm, kCodeWindows, CodeCarouselProfile,
+                          [](const CarouselWindowInfo&) { return CodeOverlay(); });
 }
 
 void RegisterDetailCarouselWindows() {

@@ -16,8 +16,26 @@ std::vector<std::string> DetailPollingTimers() {
 }
 const std::vector<std::string> kCodePollingTimers = {"时钟2", "时钟3", "时钟16"};
 
-class DetailWindowTest : public CarouselWindowTest {};
-class CodeWindowTest : public CarouselWindowTest {};
+class SettingsWindowTest : public CarouselWindowTest {
+protected:
+    // "读取数据" and a 71-value record "r1".."r71": the saved fields take it in key order, and
+    // the probe of the loaded picture 1 ("r7", no picture) then replaces the loaded size.
+    void LoadsRecordInKeyOrder(const ui::WindowRef& w, const std::vector<std::string>& order) {
+        ASSERT_TRUE(d.Click(w["按钮6"]));
+        std::string record;
+        for (int k = 1; k <= 71; ++k) record += "r" + std::to_string(k) + "\r\n";
+        ASSERT_TRUE(Write(SettingsCacheFile(), record));
+        d.Advance(300);
+        Settle();
+        EXPECT_EQ(d.Field(w["编辑框1"]), T("0"));
+        EXPECT_EQ(d.Field(w["编辑框2"]), T("0"));
+        for (std::size_t i = 2; i < order.size(); ++i)
+            EXPECT_EQ(d.Field(w[order[i]]), T("r") + ValueToText(static_cast<std::int64_t>(i + 1))) << order[i];
+        EXPECT_FALSE(FileExists(SettingsCacheFile()));
+    }
+};
+class DetailWindowTest : public SettingsWindowTest {};
+class CodeWindowTest : public SettingsWindowTest {};
 
 TEST_F(DetailWindowTest, OpensOnTwoSlidesWithItsEditionsIntervalAndSamples) {
     const int intervals[] = {4, 3, 3};
@@ -116,17 +134,7 @@ TEST_F(DetailWindowTest, SaveNamesItsFileByTheSecondAndWritesTwentyFourKeys) {
     ASSERT_TRUE(d.Click(w["按钮5"]));
     EXPECT_TRUE(FileExists(SettingsFolder() + T("\\专业细节全屏轮播软件数据2017年8月12日15时30分7秒.ini")));
     // Load fills the 24 fields in key order from a 71-value record.
-    ASSERT_TRUE(d.Click(w["按钮6"]));
-    std::string record;
-    for (int k = 1; k <= 71; ++k) record += "r" + std::to_string(k) + "\r\n";
-    ASSERT_TRUE(Write(SettingsCacheFile(), record));
-    d.Advance(300);
-    Settle();
-    // The probe of the loaded picture (no picture at "r7") then replaces the loaded size.
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("0"));
-    EXPECT_EQ(d.Field(w["编辑框2"]), T("0"));
-    for (std::size_t i = 2; i < order.size(); ++i)
-        EXPECT_EQ(d.Field(w[order[i]]), T("r") + ValueToText(static_cast<std::int64_t>(i + 1))) << order[i];
+    LoadsRecordInKeyOrder(w, order);
     EXPECT_EQ(d.Field(w["编辑框3"]), T("15"));
     EXPECT_FALSE(FileExists(SettingsCacheFile()));
     EXPECT_EQ(w["时钟22"].Period(), 1000);
@@ -261,17 +269,7 @@ TEST_F(CodeWindowTest, SaveWritesTwelveKeysAndMultiLineCodesComeBackAsTheirFirst
     EXPECT_EQ(d.ReadFile(file), T(expected).bytes());
     EXPECT_EQ(ReadIniValue(file, T("软件数据"), T("9")), T("v9"));
     // Load: keys 1..12 into the twelve fields in the saved order.
-    ASSERT_TRUE(d.Click(w["按钮6"]));
-    std::string record;
-    for (int k = 1; k <= 71; ++k) record += "r" + std::to_string(k) + "\r\n";
-    ASSERT_TRUE(Write(SettingsCacheFile(), record));
-    d.Advance(300);
-    Settle();
-    // The probe of the loaded picture (no picture at "r7") then replaces the loaded size.
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("0"));
-    EXPECT_EQ(d.Field(w["编辑框2"]), T("0"));
-    for (std::size_t i = 2; i < order.size(); ++i)
-        EXPECT_EQ(d.Field(w[order[i]]), T("r") + ValueToText(static_cast<std::int64_t>(i + 1))) << order[i];
+    LoadsRecordInKeyOrder(w, order);
     // Clear: the thirteen fields, every polling timer, the image pick file.
     ASSERT_TRUE(Write(ImagePickFile(), "x"));
     ASSERT_TRUE(d.Click(w["按钮7"]));

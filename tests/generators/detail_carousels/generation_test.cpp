@@ -233,8 +233,10 @@ TEST(CarouselSamples, HoldNoLiteralAndNoOtherSample) {
                               "scrollx", "easeOutStrong", "速度", "时间", "消除缝隙", "●"};
     for (const Text& s : samples) {
         for (const char* l : literals) EXPECT_EQ(Count(s, l), 0) << s.ToUtf8() << " holds " << l;
-        for (const Text& other : samples)
-            if (&other != &s && other != s) EXPECT_EQ(FindText(s, other), -1) << s.ToUtf8() << " holds " << other.ToUtf8();
+        for (const Text& other : samples) {
+            if (&other == &s) continue;
+            EXPECT_EQ(FindText(s, other), -1) << s.ToUtf8() << " holds " << other.ToUtf8();
+        }
     }
     EXPECT_EQ(CodeSample(2), T("<img src=\"https://img.alicdn.com/imgextra/i6/vornel/code-slide-2.jpg\" alt=\" 波动2.jpg\"/>"));
     EXPECT_EQ(CutCodeImageAddress(CodeSample(1)), CodeSamplePicture(1));

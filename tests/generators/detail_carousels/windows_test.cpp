@@ -191,6 +191,9 @@ TEST_F(CodeWindowTest, OpensOnSixSlidesAndCopiesTheSampleCodeOfSlideOne) {
         ASSERT_TRUE(d.Choose(w["组合框5"], 4));
         EXPECT_EQ(d.Field(w["编辑框13"]), CodeSample(6));
         EXPECT_EQ(test::PeriodsOf(w, kCodePollingTimers), (std::vector<int>{0, 0, 0}));
+        SetSettingForTests("MakerSiteAddress", T("https://vornel.example"));
+        ASSERT_TRUE(d.Click(w["按钮3"]));
+        EXPECT_EQ(d.OpenedUrls().back(), "https://vornel.example/thread-53-1-1.html");
         d.Close(w);
     }
 }

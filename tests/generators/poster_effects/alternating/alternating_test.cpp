@@ -1,11 +1,8 @@
 // The alternating-background poster, the reference family of the poster frame: its templates,
 // the frame's gap table, the family's cases, every window role and a round from the gallery.
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
 #include "app/gallery/placeholder.h"
 #include "generators/poster_effects/alternating/alternating.h"
 #include "generators/poster_effects/poster_test_support.h"
-#include "support/loopback_server.h"
 
 namespace vornel::postertest {
 namespace {
@@ -165,20 +162,10 @@ TEST_F(AlternatingWindowTest, OpeningWritesThreeSamplesOfItsOwn) {
 }
 
 TEST_F(AlternatingWindowTest, FromTheGalleryToTheClipboard) {
-    test::LoopbackServer server;
-    server.Reply("/back.bmp", 200, test::BmpHeader(1650, 600), "image/bmp");
-    ASSERT_TRUE(server.Start());
     const std::vector<std::string> standIns = gallery::RegisterPlaceholderWindows();
     for (StoreEdition e : kEditions) EXPECT_EQ(std::count(standIns.begin(), standIns.end(), IdOf(Roles(), e)), 0);
-    const Text back = T(server.Url("/back.bmp"));
-    SetSampleForTests(alt::kBackgroundKey, back);
-    ASSERT_EQ(gallery::FindButton(32)->target, "AlternatingBackgroundPosterPro");
-    ui::WindowRef w = gallery::OpenTool(32);
-    ASSERT_TRUE(w.IsCreated());
-    Settle();
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("1650"));
-    EXPECT_EQ(d.Field(w["编辑框2"]), T("600"));
-    EXPECT_EQ(w["图片框1"].PictureBytes(), test::BmpHeader(1650, 600));
+    ui::WindowRef w = OpenFromGallery(32, "AlternatingBackgroundPosterPro", alt::kBackgroundKey, 1650, 600);
+    const Text back = opening;
     ASSERT_TRUE(d.DoubleClick(w["编辑框4"]));
     ASSERT_TRUE(d.Type(w["编辑框4"], "https://img.alicdn.com/imgextra/i8/vornel/typed-poster.png"));
     ASSERT_TRUE(d.Click(w["按钮9"]));
@@ -194,11 +181,8 @@ TEST_F(AlternatingWindowTest, FromTheGalleryToTheClipboard) {
     c.background = back.ToUtf8();
     c.poster = "https://img.alicdn.com/imgextra/i8/vornel/typed-poster.png";
     c.link = "https://item.taobao.com/item.htm?id=7";
-    EXPECT_EQ(d.Clipboard().ToUtf8(), AlternatingCode(StoreEdition::Pro, c));
-    EXPECT_EQ(ui::FindWindow("ProPreviewHolder")["编辑框1"].Text(), d.Clipboard());
-    EXPECT_EQ(ModalCount(kGeneratedNotice), 1);
+    ExpectDelivered(StoreEdition::Pro, AlternatingCode(StoreEdition::Pro, c));
     EXPECT_EQ(w["时钟4"].Period(), 0);
-    SetSampleForTests(alt::kBackgroundKey, std::nullopt);
 }
 
 }  // namespace

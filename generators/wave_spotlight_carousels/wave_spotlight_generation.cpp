@@ -26,6 +26,24 @@ std::vector<Text> Addresses(const char* scheme, const char* folder, std::vector<
 
 Text Literal(const char* stem, int k) { return T(stem) + ValueToText(static_cast<std::int64_t>(k)); }
 
+// The template's arrows -> the arrow fields.
+void AddArrowSteps(LiteralMap& steps, PosterCarousel kind) {
+    const std::vector<Text>& arrows = TemplateArrows(kind);
+    steps.push_back(FieldStep{arrows[0], T(wavespot::kLeftArrowField)});
+    steps.push_back(FieldStep{arrows[1], T(wavespot::kRightArrowField)});
+}
+
+// Picture then link of posters 1..n: the template's sample posters first, then "hbdzk";
+// "ljdzk" for every link.
+void AddPosterSteps(LiteralMap& steps, PosterCarousel kind, int posters) {
+    const std::vector<Text>& samples = TemplatePosters(kind);
+    for (int k = 1; k <= posters; ++k) {
+        const Text picture = k <= static_cast<int>(samples.size()) ? samples[k - 1] : Literal("hbdz", k);
+        steps.push_back(FieldStep{picture, T(PosterPictureField(k))});
+        steps.push_back(FieldStep{Literal("ljdz", k), T(PosterLinkField(k))});
+    }
+}
+
 // The option combos that both carousels apply after the field steps, in their order.
 void AddLinkAndGap(LiteralMap& steps, const char* gapLiteral) {
     using namespace wavespot;
@@ -38,18 +56,11 @@ LiteralMap WaveLiteralMap(int posters) {
     LiteralMap steps;
     steps.push_back(FieldStep{T("1920"), T(kWidthField)});
     steps.push_back(FieldStep{T("490"), T(kHeightField)});
-    const std::vector<Text>& arrows = TemplateArrows(PosterCarousel::Wave);
-    steps.push_back(FieldStep{arrows[0], T(kLeftArrowField)});
-    steps.push_back(FieldStep{arrows[1], T(kRightArrowField)});
+    AddArrowSteps(steps, PosterCarousel::Wave);
     // One size for both sides: the arrows are square.
     steps.push_back(FieldStep{T("箭宽"), T(kArrowSizeField)});
     steps.push_back(FieldStep{T("箭高"), T(kArrowSizeField)});
-    const std::vector<Text>& samples = TemplatePosters(PosterCarousel::Wave);
-    for (int k = 1; k <= posters; ++k) {
-        const Text picture = k <= static_cast<int>(samples.size()) ? samples[k - 1] : Literal("hbdz", k);
-        steps.push_back(FieldStep{picture, T(PosterPictureField(k))});
-        steps.push_back(FieldStep{Literal("ljdz", k), T(PosterLinkField(k))});
-    }
+    AddPosterSteps(steps, PosterCarousel::Wave, posters);
     AddLinkAndGap(steps, "top:auto");
     steps.push_back(OptionStep{T(kIntervalCombo), IntervalMap(3), OptionTarget::Placeholder(T("时间"))});
     steps.push_back(OptionStep{T(kEffectCombo), EffectMap(EffectOrder::VerticalFirst),
@@ -64,15 +75,8 @@ LiteralMap SpotlightLiteralMap(StoreEdition edition, int posters) {
     // Every edition's pictures follow the width field, the Tmall "990" as the others' "950".
     steps.push_back(FieldStep{SpotlightPosterWidth(edition), T(kWidthField)});
     steps.push_back(FieldStep{T("377"), T(kHeightField)});
-    const std::vector<Text>& arrows = TemplateArrows(PosterCarousel::Spotlight);
-    steps.push_back(FieldStep{arrows[0], T(kLeftArrowField)});
-    steps.push_back(FieldStep{arrows[1], T(kRightArrowField)});
-    const std::vector<Text>& samples = TemplatePosters(PosterCarousel::Spotlight);
-    for (int k = 1; k <= posters; ++k) {
-        const Text picture = k <= static_cast<int>(samples.size()) ? samples[k - 1] : Literal("hbdz", k);
-        steps.push_back(FieldStep{picture, T(PosterPictureField(k))});
-        steps.push_back(FieldStep{Literal("ljdz", k), T(PosterLinkField(k))});
-    }
+    AddArrowSteps(steps, PosterCarousel::Spotlight);
+    AddPosterSteps(steps, PosterCarousel::Spotlight, posters);
     AddLinkAndGap(steps, "top:0px");
     steps.push_back(OptionStep{T(kEffectCombo), EffectMap(EffectOrder::VerticalFirst),
                                OptionTarget::Placeholder(T("scrollx"))});

@@ -38,6 +38,14 @@ inline std::string RightArrow() { return "https://img.example.com/right.png"; }
 // The edition's row of a table: professional, Tmall, basic.
 inline int EditionIndex(StoreEdition e) { return e == StoreEdition::Pro ? 0 : e == StoreEdition::Tmall ? 1 : 2; }
 
+// Picture k and link k in the fields of row k.
+inline void FillRows(test::MapForm& form) {
+    for (int k = 1; k <= 6; ++k) {
+        form.fields["编辑框" + std::to_string(6 + 2 * k)] = Picture(k);
+        form.fields["编辑框" + std::to_string(7 + 2 * k)] = Link(k);
+    }
+}
+
 // --- The wave carousel ----------------------------------------------------------------------
 
 // A form as the wave window holds it, with the test's own short pictures and links, width
@@ -46,10 +54,7 @@ struct WaveForm : test::MapForm {
     WaveForm() {
         fields = {{"编辑框1", "1920"}, {"编辑框2", "490"}, {"编辑框3", ""}, {"编辑框5", LeftArrow()},
                   {"编辑框6", RightArrow()}, {"编辑框7", "50"}};
-        for (int k = 1; k <= 6; ++k) {
-            fields["编辑框" + std::to_string(6 + 2 * k)] = Picture(k);
-            fields["编辑框" + std::to_string(7 + 2 * k)] = Link(k);
-        }
+        FillRows(*this);
         combos = {{"组合框1", 0}, {"组合框2", 0}, {"组合框4", 3}, {"组合框5", 0}, {"组合框6", 0}, {"组合框7", 3}};
     }
     WaveForm& Posters(int n) {
@@ -164,10 +169,7 @@ struct SpotForm : test::MapForm {
     SpotForm() {
         fields = {{"编辑框1", "950"}, {"编辑框2", "377"}, {"编辑框3", ""}, {"编辑框5", LeftArrow()},
                   {"编辑框6", RightArrow()}};
-        for (int k = 1; k <= 6; ++k) {
-            fields["编辑框" + std::to_string(6 + 2 * k)] = Picture(k);
-            fields["编辑框" + std::to_string(7 + 2 * k)] = Link(k);
-        }
+        FillRows(*this);
         combos = {{"组合框1", 0}, {"组合框2", 0}, {"组合框5", 0}, {"组合框6", 1}, {"组合框7", 3}, {"组合框8", 0}};
     }
     SpotForm& Posters(int n) {

@@ -23,6 +23,7 @@ inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() 
 namespace vornel::cardtest {
 
 using test::Count;
+inline int Count(const Text& text, const std::string& utf8) { return test::Count(text, T(utf8)); }
 
 inline Text Embedded(const std::string& resource) {
     const Bytes* b = ui::FindResource(resource);

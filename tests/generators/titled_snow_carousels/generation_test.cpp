@@ -13,12 +13,18 @@ Text Snow(StoreEdition edition, const test::MapForm& form) {
     return GeneratePosterCarousel(PosterCarousel::Snow, edition, form.Values());
 }
 
+// The module as written out from its structure, also kept as a golden file of this folder.
+void ExpectCode(const Text& code, const Text& expected, const std::string& golden) {
+    EXPECT_EQ(U(code), U(expected));
+    EXPECT_EQ(U(code), U(Golden(golden))) << golden;
+}
+
 // --- Titled -----------------------------------------------------------------------------------
 
 TEST(TitledGeneration, ProfessionalAtStart) {
     const TitledForm form;
     const Text code = Titled(StoreEdition::Pro, form);
-    EXPECT_EQ(U(code), U(TitledCode(TitledExpected())));
+    ExpectCode(code, TitledCode(TitledExpected()), "titled_pro_start.html");
     for (const char* part : {"'contentCls':'cont3736'", "'duration':0.7", "'interval':4", "top:0px", "height:600px;font-weight"})
         EXPECT_EQ(Count(code, part), 1) << part;
     EXPECT_EQ(Titled(StoreEdition::Tmall, form), code);
@@ -38,7 +44,7 @@ TEST(TitledGeneration, TmallWithTwoPostersReadsOnlyTheirFields) {
         e.titles[k - 1] = "主题" + N(k);
     }
     const Text code = Titled(StoreEdition::Tmall, form);
-    EXPECT_EQ(U(code), U(TitledCode(e)));
+    ExpectCode(code, TitledCode(e), "titled_tmall_2.html");
     EXPECT_EQ(Count(code, Poster(3)), 0);
     EXPECT_EQ(Count(code, "主题3"), 0);
 }
@@ -86,7 +92,7 @@ TEST(TitledGeneration, BasicWithSixPostersAndEveryOptionChanged) {
     e.easing = "easeBothStrong";
     e.duration = "0.5";
     const Text code = Titled(StoreEdition::Basic, form);
-    EXPECT_EQ(U(code), U(TitledCode(e)));
+    ExpectCode(code, TitledCode(e), "titled_basic_6_every_option.html");
     // The other editions differ in the offset alone.
     EXPECT_EQ(ReplaceText(Titled(StoreEdition::Pro, form), T("left:-960px"), T("left:-1060px")), code);
 }
@@ -177,7 +183,7 @@ TEST(TitledGeneration, ChainsOfTheStepOrder) {
 TEST(SnowGeneration, ProfessionalAtStart) {
     const SnowForm form;
     const Text code = Snow(StoreEdition::Pro, form);
-    EXPECT_EQ(U(code), U(SnowCode(SnowExpected())));
+    ExpectCode(code, SnowCode(SnowExpected()), "snow_pro_start.html");
     EXPECT_EQ(Count(code, "'interval':4,'duration':1,"), 1);
     EXPECT_EQ(Count(code, "top:0px;padding:0px;left:50%"), 1);
     EXPECT_EQ(Snow(StoreEdition::Tmall, form), code);
@@ -222,7 +228,7 @@ TEST(SnowGeneration, BasicWithSixPostersAndEveryOptionChanged) {
     e.effect = "none";
     e.easing = "backOut";
     e.duration = "1.5";
-    EXPECT_EQ(U(Snow(StoreEdition::Basic, form)), U(SnowCode(e)));
+    ExpectCode(Snow(StoreEdition::Basic, form), SnowCode(e), "snow_basic_6_every_option.html");
 }
 
 TEST(SnowGeneration, ArrowOffsetsThumbnailTopAndChains) {

@@ -35,7 +35,9 @@ protected:
     ui::WindowRef OpenFromGallery(int button, const char* id, const std::string& addressField) {
         const gallery::CatalogueButton* b = gallery::FindButton(button);
         EXPECT_NE(b, nullptr);
-        if (b) EXPECT_EQ(b->target, id);
+        if (b) {
+            EXPECT_EQ(b->target, id);
+        }
         ui::WindowRef w = gallery::OpenTool(button);
         EXPECT_TRUE(w.IsCreated());
         EXPECT_EQ(w.id(), id);

@@ -139,8 +139,11 @@ TEST(PosterTemplates, SamplesAreTheFormsStartValuesAndHoldNoLiteral) {
             EXPECT_EQ(FormText(form, PosterAddressField(family, k)),
                       k <= posters ? U(PosterLiterals(family)[k - 1]) : std::string());
             EXPECT_EQ(FormText(form, PosterLinkField(family, k)), U(SampleShopAddress()));
-            if (k <= posters) samples.push_back(PosterLiterals(family)[k - 1]);
-            else EXPECT_EQ(PosterLiterals(family)[k - 1], T("hbdz" + N(k)));
+            if (k <= posters) {
+                samples.push_back(PosterLiterals(family)[k - 1]);
+            } else {
+                EXPECT_EQ(PosterLiterals(family)[k - 1], T("hbdz" + N(k)));
+            }
         }
         EXPECT_EQ(PosterOpeningPicture(family), PosterLiterals(family).front());
     }
@@ -152,7 +155,9 @@ TEST(PosterTemplates, SamplesAreTheFormsStartValuesAndHoldNoLiteral) {
     for (const Text& sample : samples) {
         for (const char* f : forbidden) EXPECT_EQ(Count(sample, f), 0) << U(sample) << " holds " << f;
         for (const Text& other : samples)
-            if (&other != &sample && other != sample) EXPECT_EQ(Count(sample, other), 0) << U(sample) << " / " << U(other);
+            if (&other != &sample && other != sample) {
+                EXPECT_EQ(Count(sample, other), 0) << U(sample) << " / " << U(other);
+            }
     }
 }
 

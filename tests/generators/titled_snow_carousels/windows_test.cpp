@@ -145,7 +145,9 @@ TEST_F(PosterWindowsTest, ClearDuringALinkPickStopsItButInTheTmallTitledWindow) 
             if (!e.clearStopsTimers && "编辑框" + N(n) == link) continue;
             EXPECT_EQ(d.Field(w["编辑框" + N(n)]), Text()) << n;
         }
-        if (Titled(e)) EXPECT_EQ(d.Field(w["编辑框8"]), T("50%"));
+        if (Titled(e)) {
+            EXPECT_EQ(d.Field(w["编辑框8"]), T("50%"));
+        }
         // Generate stops every polling timer, in every edition.
         ASSERT_TRUE(d.Click(w["按钮1"]));
         EXPECT_EQ(Periods(w), std::vector<int>(15, 0));

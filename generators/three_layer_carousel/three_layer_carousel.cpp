@@ -18,7 +18,7 @@ const ThreeLayerWindowInfo kWindows[] = {
 const char* const kHost = "https://img.alicdn.com/imgextra/i4/vornel/";
 const char* const kRowHost = "https://img.alicdn.com/imgextra/i5/vornel/";
 constexpr const char* kOpeningSample = "three_layer_carousel.opening";
-constexpr int kTmallHeight = 684;
+constexpr int kTmallHeight = 707;  // 23 px taller than drawn for, as the others: the tab header
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 

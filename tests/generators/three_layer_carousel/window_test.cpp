@@ -87,7 +87,8 @@ TEST_F(ThreeLayerTest, OpeningProbesTheSampleOnceAndShowsTwoRows) {
         const int before = Fetches("/sample.bmp");
         ui::WindowRef w = Open(info.id);
         EXPECT_EQ(w.Self().Text(), T("【Vornel】三层全屏轮播嵌套"));
-        EXPECT_EQ(w.Self().Height(), info.edition == StoreEdition::Tmall ? 684 : 686);
+        // 23 px taller than the form was drawn for: the tab header.
+        EXPECT_EQ(w.Self().Height(), info.edition == StoreEdition::Tmall ? 707 : 709);
         // The opening write started exactly one probe: one fetch, its sizes and picture.
         EXPECT_EQ(Fetches("/sample.bmp"), before + 1);
         EXPECT_EQ(d.Field(w["编辑框9"]), T(sample));

@@ -101,6 +101,8 @@ TEST_F(ThreeLayerTest, OpeningProbesTheSampleOnceAndShowsTwoRows) {
             if (field != "编辑框9") EXPECT_EQ(d.Field(w[field]), T(text)) << field;
         for (const auto& [combo, item] : form.combos) EXPECT_EQ(w[combo].CurrentItem(), item) << combo;
         EXPECT_EQ(RowsShown(w), (std::vector<int>{1, 1, 0, 0, 0, 0}));
+        EXPECT_EQ(w["颜色选择器1"].Color(), 0xFFFFFFu);  // white and black, as their fields
+        EXPECT_EQ(w["颜色选择器2"].Color(), 0u);
         EXPECT_EQ(Periods(w), AllStopped());
         EXPECT_EQ(w["时钟1"].Period(), 1);
         EXPECT_EQ(w["按钮8"].Left(), info.edition == StoreEdition::Tmall ? 484 : info.edition == StoreEdition::Basic ? 485 : 486);

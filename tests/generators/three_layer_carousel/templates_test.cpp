@@ -74,7 +74,9 @@ TEST(ThreeLayerSamples, HoldNoLiteralAndNoOtherSample) {
         SCOPED_TRACE(samples[i].ToUtf8());
         for (const char* literal : literals) EXPECT_EQ(FindText(samples[i], T(literal)), -1) << literal;
         for (std::size_t j = 0; j < samples.size(); ++j)
-            if (j != i) EXPECT_EQ(FindText(samples[i], samples[j]), -1) << samples[j].ToUtf8();
+            if (j != i) {
+                EXPECT_EQ(FindText(samples[i], samples[j]), -1) << samples[j].ToUtf8();
+            }
     }
     // The code's own samples are the ones written out in these tests.
     EXPECT_EQ(ThreeLayerTemplatePicture(1, Layer::Background), T(Background(1)));

@@ -98,7 +98,9 @@ TEST_F(ThreeLayerTest, OpeningProbesTheSampleOnceAndShowsTwoRows) {
         // The form's defaults, the rows and the timers.
         const TestForm form;
         for (const auto& [field, text] : form.fields)
-            if (field != "编辑框9") EXPECT_EQ(d.Field(w[field]), T(text)) << field;
+            if (field != "编辑框9") {
+                EXPECT_EQ(d.Field(w[field]), T(text)) << field;
+            }
         for (const auto& [combo, item] : form.combos) EXPECT_EQ(w[combo].CurrentItem(), item) << combo;
         EXPECT_EQ(RowsShown(w), (std::vector<int>{1, 1, 0, 0, 0, 0}));
         EXPECT_EQ(w["颜色选择器1"].Color(), 0xFFFFFFu);  // white and black, as their fields

@@ -137,9 +137,9 @@ TEST_F(TaobaoCollectorTest, ASecondPressDuringAWalkIsIgnoredAndClosingEndsTheWal
     ServeShop();
     EnterShop();
     ASSERT_TRUE(driver.Click(w["按钮1"]));
-    driver.Advance(2150);  // the first row of page 1 is in
+    driver.Advance(2070);  // the first row of page 1 is in
     ASSERT_TRUE(driver.Click(w["按钮1"]));
-    driver.Advance(2100);  // page 1 done, page 2 navigated
+    driver.Advance(2080);  // page 1 done, page 2 navigated but not read yet
     EXPECT_EQ(List().RowCount(), 2);
     driver.Close(w);
     ASSERT_TRUE(driver.JoinWorkers());

@@ -95,9 +95,10 @@ int main(int argc, char** argv) {
             ui::input::Click(taobao["按钮4"]);
             ui::input::ClickRow(taobao["超级列表框1"], 1);
             qt::SaveWindowPicture(kProgram, taobao, out + "/taobao.png");
-            ui::UnloadWindow(taobao, true);
             if (rows == 0) Finish(1);
+            // Loaded before the other goes, so that the program does not end in between.
             const ui::WindowRef tmall = ui::LoadWindow(collect::kTmallItemCollector);
+            ui::UnloadWindow(taobao, true);
             tmall["编辑框2"].SetText(tmallShop);
             // The walk runs inside the click and ends in its notice: the picture is taken there.
             QTimer::singleShot(26000, [=] {

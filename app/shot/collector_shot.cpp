@@ -2,10 +2,11 @@
 // embedded browser, walking shops of our own served on 127.0.0.1, for looking at them by
 // hand. Needs a display (xvfb-run -a). With VORNEL_COLLECTOR_SHOT=<folder> it saves
 //   taobao.png  the Taobao collector after its walk over a two-page shop (browser shown),
-//   tmall.png   the Tmall collector after its walk over a one-page shop, under its notice,
+//   tmall.png   the Tmall collector after its walk over a one-page shop and its notice,
 // and ends; it exits with 1 when a walk collected nothing.
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -102,10 +103,17 @@ int main(int argc, char** argv) {
             tmall["编辑框2"].SetText(tmallShop);
             // The walk runs inside the click and ends in its notice: the picture is taken there.
             QTimer::singleShot(26000, [=] {
-                const int collected = tmall["超级列表框1"].RowCount();
-                ui::input::ClickRow(tmall["超级列表框1"], 0);
-                qt::SaveWindowPicture(kProgram, tmall, out + "/tmall.png");
-                Finish(collected == 0 ? 1 : 0);
+                // The user's "确认"; the posted no-op wakes the notice's loop, as input would.
+                ui::input::Click(ui::FindWindow(kCollectedNotice)["超级按钮2"]);
+                ui::Runtime::Current()->Post([] {});
+                // Once the notice's loop has ended, the window takes input again.
+                QTimer::singleShot(300, [=] {
+                    const int collected = tmall["超级列表框1"].RowCount();
+                    const bool clicked = ui::input::ClickRow(tmall["超级列表框1"], 0);
+                    if (!clicked) std::fprintf(stderr, "%s: the row click was refused\n", kProgram);
+                    qt::SaveWindowPicture(kProgram, tmall, out + "/tmall.png");
+                    Finish(collected == 0 ? 1 : 0);
+                });
             });
             ui::input::Click(tmall["按钮3"]);
         });

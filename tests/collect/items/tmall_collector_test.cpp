@@ -173,6 +173,18 @@ TEST_F(TmallCollectorTest, TheCellEditorEditsColumnThreeOfRowFive) {
     driver.Settle();
 }
 
+// Loading stops at the first missing key and skips values that do not split into six: an
+// empty last value ("...|9|") loses its piece to the split, a "|" in a value adds one.
+TEST_F(TmallCollectorTest, TheSavedListLoadsUpToTheFirstMissingKey) {
+    driver.Close(w);
+    ASSERT_TRUE(MakeDirectory(collect::CollectedItemsFolder()));
+    WriteFileBytes(collect::TmallCollectedItemsFile(),
+                   T("[宝贝数据]\r\n1=1|l|t|p|9|8\r\n2=2|l|t|p|9|\r\n3=3|l|t|p|9|8|x\r\n4=4|l|t|p|9|8\r\n"
+                     "6=6|l|t|p|9|8\r\n").bytes());
+    w = driver.Load(collect::kTmallItemCollector);
+    EXPECT_EQ(RowsOf(List()), (Table{{"1", "1", "l", "t", "p", "9", "8"}, {"4", "4", "l", "t", "p", "9", "8"}}));
+}
+
 TEST_F(TmallCollectorTest, AnEditedKeyThatRepeatsAnotherKeepsTheLaterRow) {
     FiveRows();
     List().SetCell(1, 0, T("1"));

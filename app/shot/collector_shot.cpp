@@ -3,6 +3,7 @@
 // hand. Needs a display (xvfb-run -a). With VORNEL_COLLECTOR_SHOT=<folder> it saves
 //   taobao.png  the Taobao collector after its walk over a two-page shop (browser shown),
 //   tmall.png   the Tmall collector after its walk over a one-page shop and its notice,
+//   tmall_editor.png  the same with the cell editor open over a title,
 // and ends; it exits with 1 when a walk collected nothing.
 #include <QTimer>
 
@@ -112,6 +113,10 @@ int main(int argc, char** argv) {
                     const bool clicked = ui::input::ClickRow(tmall["超级列表框1"], 0);
                     if (!clicked) std::fprintf(stderr, "%s: the row click was refused\n", kProgram);
                     qt::SaveWindowPicture(kProgram, tmall, out + "/tmall.png");
+                    // The cell editor over the title of row 2.
+                    const ui::ControlRef list = tmall["超级列表框1"];
+                    ui::input::DoubleClickListAt(list, 40 + 100 + 100 + 20, list.ItemPosition(1).y + 5);
+                    qt::SaveWindowPicture(kProgram, tmall, out + "/tmall_editor.png");
                     Finish(collected == 0 ? 1 : 0);
                 });
             });

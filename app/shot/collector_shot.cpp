@@ -64,7 +64,6 @@ void Finish(int code) {
 int main(int argc, char** argv) {
     const shot::DataFolder data;
     if (data.root().empty()) return 1;
-    WriteIniValue(T("配置文件.ini"), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
     const char* folder = std::getenv("VORNEL_COLLECTOR_SHOT");
     const std::string out = folder && *folder ? std::string(folder) : std::string(".");
 

@@ -84,6 +84,7 @@ public:
         for (const PickButton& pk : p.picks) {
             Need(pk.button, kButton, "pick button");
             Need(pk.timer, kTimer, "pick timer");
+            if (pk.startPeriod <= 0) Problem("pick " + pk.button + " starts its timer with no period");
             if (pk.kind == PickKind::Image) {
                 Need(pk.field, kField, "image pick field");
             } else {
@@ -107,11 +108,19 @@ public:
             Need(g.customBox, kField, "custom gap field");
             Optional(g.balloon, kBalloon, "gap hint");
         }
-        for (const ImageSizeProbe& pr : p.probes) {
-            Need(pr.source, kField, "probed field");
+        auto probeTargets = [this](const auto& pr) {
             Optional(pr.widthField, kField, "probe width field");
             Optional(pr.heightField, kField, "probe height field");
             Optional(pr.pictureBox, kPictureBox, "probe picture box");
+        };
+        for (const ImageSizeProbe& pr : p.probes) {
+            Need(pr.source, kField, "probed field");
+            probeTargets(pr);
+        }
+        for (const CodeImageProbe& pr : p.codeProbes) {
+            Need(pr.source, kField, "probed code box");
+            Need(pr.addressBox, kField, "probe address box");
+            probeTargets(pr);
         }
         const std::vector<std::string> polling = p.PollingTimers();
         for (const std::string& t : p.keptTimers) {

@@ -101,7 +101,7 @@ void GeneratorWindow::StartPick(const PickButton& pick) {
         // of its rows writes the record the timer polls for.
         ui::LoadWindow(info.collector, false);
     }
-    RunOnlyPollingTimer(pick.timer, kArmedPeriod);
+    RunOnlyPollingTimer(pick.timer, pick.startPeriod);
 }
 
 void GeneratorWindow::PollPick(const PickButton& pick) {
@@ -217,6 +217,8 @@ void GeneratorWindow::ColorChosen(const ColorPair& pair) {
 void GeneratorWindow::StartProbes(const std::string& field) {
     for (const ImageSizeProbe& p : profile_->probes)
         if (p.source == field) StartImageSizeProbe(window(), probes_, p);
+    for (const CodeImageProbe& p : profile_->codeProbes)
+        if (p.source == field) StartCodeImageProbe(window(), probes_, p);
 }
 
 // --- Binding -------------------------------------------------------------------------------
@@ -254,6 +256,7 @@ void GeneratorWindow::BindEngine() {
     }
     std::vector<std::string> probed;
     for (const ImageSizeProbe& pr : p.probes) AddOnce(probed, pr.source);
+    for (const CodeImageProbe& pr : p.codeProbes) AddOnce(probed, pr.source);
     for (const std::string& f : probed) Add(f, ui::Ev::Changed, [this, f] { StartProbes(f); });
     for (const CountRows& c : p.countRows) {
         const CountRows* count = &c;

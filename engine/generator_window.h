@@ -16,7 +16,7 @@
 //   - the store edition (preview holder, item collector and pick file, save word).
 //
 // Polling timers (every PickTimer and SettingsLoadTimer) have three states: 0 stopped,
-// armed (kArmedPeriod) and polling (kPollingPeriod). Starting one, and each tick of one, stops all the others, so at
+// armed (kArmedPeriod, or the start period of its pick) and polling (kPollingPeriod). Starting one, and each tick of one, stops all the others, so at
 // most one runs; Generate (unless the profile says otherwise), Clear, a double-click on a
 // picked field and the window's end stop them too. Gap timers are not polling timers.
 //
@@ -63,6 +63,9 @@ struct PickButton {
     std::string timer;           // its PickTimer
     std::string field;           // image pick: the field the picture address goes into
     std::vector<ItemLine> lines; // item pick: the record's lines and their fields
+    // The period its button starts the timer with; its first tick sets kPollingPeriod. A timer
+    // already at this period is not restarted (writing a timer's current period changes nothing).
+    int startPeriod = kArmedPeriod;
     // The fields this pick writes (the image field, or the item lines' fields).
     std::vector<std::string> Fields() const;
 };
@@ -148,6 +151,7 @@ struct GeneratorProfile {
     std::vector<ColorPair> colors;
     std::vector<GapOption> gaps;
     std::vector<ImageSizeProbe> probes;     // each runs on every Changed of its source field
+    std::vector<CodeImageProbe> codeProbes; // likewise, on every Changed of its code box
     Text tutorialPath;                      // after the MakerSiteAddress setting
     bool generateStopsTimers = true;        // false: Generate leaves the polling timers running
     std::vector<std::string> keptTimers;    // polling timers that Generate and Clear leave running

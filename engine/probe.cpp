@@ -43,4 +43,19 @@ bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, con
     });
 }
 
+Text CutCodeImageAddress(const Text& code) {
+    const int p = FindText(code, T("<img src="), 1, true);
+    const int a = FindText(code, T("alt="), 1, true);
+    const int length = a - (p + 12);
+    if (length <= 0) return Text();
+    return MidText(code, p + 10, length);
+}
+
+bool StartCodeImageProbe(const ui::WindowRef& window, ProbeCounter& counter, const CodeImageProbe& probe) {
+    window[probe.addressBox].SetText(CutCodeImageAddress(window[probe.source].Text()));
+    return StartImageSizeProbe(window, counter,
+                               ImageSizeProbe{probe.addressBox, probe.widthField, probe.heightField, probe.pictureBox,
+                                              true});
+}
+
 }  // namespace vornel

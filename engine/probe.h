@@ -66,4 +66,25 @@ struct ImageSizeProbe {
 // thread. False when no worker could be started.
 bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, const ImageSizeProbe& probe);
 
+// The picture address that a piece of the user's code shows, cut by position alone:
+// p = the first "<img src=" and a = the first "alt=" (ASCII case ignored, -1 when missing);
+// the a - p - 12 bytes from p + 10, which skips "<img src=" with its opening quote and stops
+// before the closing quote and the one blank ahead of "alt=". Empty when that length is not
+// positive or the start lies beyond the code. Other layouts give a shifted or empty address.
+Text CutCodeImageAddress(const Text& code);
+
+// A probe of the picture a code box shows: on every change of `source` the address cut from
+// its code goes into `addressBox` (on the UI thread), and then the common probe runs on that
+// box's text with the picture shown first, then the width and the height.
+struct CodeImageProbe {
+    std::string source;
+    std::string addressBox;
+    std::string widthField;
+    std::string heightField;
+    std::string pictureBox;
+};
+
+// Cuts and writes the address now, then starts the image-size probe of `addressBox`.
+bool StartCodeImageProbe(const ui::WindowRef& window, ProbeCounter& counter, const CodeImageProbe& probe);
+
 }  // namespace vornel

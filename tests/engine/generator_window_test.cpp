@@ -103,6 +103,36 @@ TEST_F(GeneratorWindowTest, ImagePickDeletesTheFileAndRewritesTheFieldOnEveryTic
     EXPECT_EQ(d.Field(w["编辑框4"]), T("http://img/2.jpg"));
 }
 
+TEST_F(GeneratorWindowTest, APickWithItsOwnStartPeriodFirstReadsAfterThatPeriod) {
+    RegisterTestGenerator("TestSlowPick", {StoreEdition::Pro, true, false, false, kPollingPeriod});
+    ui::WindowRef slow = d.Load("TestSlowPick");
+    ASSERT_TRUE(slow.IsCreated());
+    slow["编辑框4"].SetText(T("http://old/1.jpg"));
+    ASSERT_TRUE(Write(ImagePickFile(), "http://img/1.jpg"));
+    ASSERT_TRUE(d.Click(slow["按钮14"]));  // another polling timer runs: the pick stops it
+    d.Advance(300);
+    ASSERT_TRUE(d.Click(slow["按钮13"]));
+    EXPECT_EQ(slow["时钟5"].Period(), kPollingPeriod);
+    EXPECT_EQ(slow["时钟6"].Period(), 0);
+    ASSERT_TRUE(Write(ImagePickFile(), "http://img/2.jpg"));
+    d.Advance(999);
+    EXPECT_EQ(d.Field(slow["编辑框4"]), T("http://old/1.jpg"));
+    d.Advance(1);
+    EXPECT_EQ(d.Field(slow["编辑框4"]), T("http://img/2.jpg"));
+    // Pressed again while it polls at that period: the timer keeps its schedule (next tick at
+    // 2000 ms after the first press), though the file is deleted.
+    d.Advance(400);
+    ASSERT_TRUE(d.Click(slow["按钮13"]));
+    ASSERT_TRUE(Write(ImagePickFile(), "http://img/3.jpg"));
+    d.Advance(599);
+    EXPECT_EQ(d.Field(slow["编辑框4"]), T("http://img/2.jpg"));
+    d.Advance(1);
+    EXPECT_EQ(d.Field(slow["编辑框4"]), T("http://img/3.jpg"));
+    // The default start stays the armed period.
+    ASSERT_TRUE(d.Click(w["按钮13"]));
+    EXPECT_EQ(w["时钟5"].Period(), kArmedPeriod);
+}
+
 TEST_F(GeneratorWindowTest, ItemRecordFillsTheLinkOnlyWithExactlySixPieces) {
     struct Case {
         const char* name;

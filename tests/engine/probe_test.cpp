@@ -32,12 +32,19 @@ protected:
         server.Reply("/small.png", 200, small, "image/png");
         server.Reply("/large.png", 200, large, "image/png");
         ASSERT_TRUE(server.Start());
-        RegisterTestGenerator("TestProbe", {StoreEdition::Pro, true, true});
+        TestProfileOptions o;
+        o.probe = true;
+        o.codeProbe = true;
+        RegisterTestGenerator("TestProbe", o);
         w = d.Load("TestProbe");
     }
     void Settle() {
         ASSERT_TRUE(d.JoinWorkers());
         d.ProcessEvents();
+    }
+    // A slide code showing the picture at `path`, as the custom-code carousel's samples are.
+    Text Code(const std::string& path) const {
+        return T("<img src=\"" + server.Url(path) + "\" alt=\" 波动1.jpg\"/>\r\n<p>第二行</p>");
     }
     Bytes small, large;
     LoopbackServer server;
@@ -91,6 +98,64 @@ TEST_F(ProbeTest, AnImagePickTickProbesTheFieldAgain) {
     d.Advance(1000);
     Settle();
     EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+// The cut by position: the address between the quote after "<img src=" and the quote and
+// blank before "alt=", the markers found in either case; other layouts cut where the
+// positions fall.
+TEST(CutCodeImageAddress, CutsByTheMarkersPositions) {
+    struct Row {
+        const char* code;
+        const char* address;
+    } rows[] = {
+        {"<img src=\"http://a/b.jpg\" alt=\" 波动1.jpg\"/>", "http://a/b.jpg"},
+        {"<IMG SRC=\"http://a/b.jpg\" ALT=\" 波动1.jpg\"/>", "http://a/b.jpg"},
+        {"<img src=\"http://a/b.jpg\"  alt=\"x\"/>", "http://a/b.jpg\""},  // two blanks
+        {"<img src=\"http://a/b.jpg\"/>", ""},                             // no "alt="
+        {"alt=\"x\" <img src=\"http://a/b.jpg\"/>", ""},                   // "alt=" first
+        {"abcdefghij alt=", "i"},  // no "<img src=": 12 - 11 bytes from position 9
+        {"<p>前</p><img src=\"u1\" alt=\"\"/><img src=\"u2\" alt=\"\"/>", "u1"},
+        {"<img src=\"\" alt=\"\"/>", ""},
+        {"", ""},
+    };
+    for (const Row& r : rows) EXPECT_EQ(CutCodeImageAddress(T(r.code)), T(r.address)) << r.code;
+}
+
+TEST_F(ProbeTest, EachChangeOfTheCodeCutsTheAddressAndMeasuresItsPicture) {
+    w["编辑框11"].SetText(Code("/large.png"));
+    // The address is in its box at once, before any download.
+    EXPECT_EQ(d.Field(w["编辑框18"]), T(server.Url("/large.png")));
+    Settle();
+    EXPECT_EQ(w["图片框2"].PictureBytes(), large);
+    EXPECT_EQ(d.Field(w["编辑框8"]), T("350"));
+    EXPECT_EQ(d.Field(w["编辑框9"]), T("167"));
+    // Empty code: no address, sizes "0", the picture cleared.
+    w["编辑框11"].SetText(Text());
+    EXPECT_EQ(d.Field(w["编辑框18"]), Text());
+    Settle();
+    EXPECT_EQ(d.Field(w["编辑框8"]), T("0"));
+    EXPECT_EQ(d.Field(w["编辑框9"]), T("0"));
+    EXPECT_EQ(w["图片框2"].PictureBytes(), Bytes());
+    // The other probe of the window is not started by the code box.
+    EXPECT_EQ(d.Field(w["编辑框1"]), Text());
+}
+
+TEST_F(ProbeTest, TheNewestCodeWinsAndAClosedWindowIsLeftAlone) {
+    for (int round = 0; round < 5; ++round) {
+        w["编辑框11"].SetText(Code("/large.png"));
+        w["编辑框11"].SetText(Code("/small.png"));
+        Settle();
+        EXPECT_EQ(d.Field(w["编辑框8"]), T("50"));
+        EXPECT_EQ(d.Field(w["编辑框9"]), T("50"));
+        EXPECT_EQ(w["图片框2"].PictureBytes(), small);
+    }
+    w["编辑框11"].SetText(Code("/large.png"));
+    d.Close(w);
+    Settle();
+    ui::WindowRef again = d.Load("TestProbe");
+    Settle();
+    EXPECT_EQ(d.Field(again["编辑框8"]), Text());
+    EXPECT_EQ(again["图片框2"].PictureBytes(), Bytes());
 }
 
 }  // namespace

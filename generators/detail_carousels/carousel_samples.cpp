@@ -1,0 +1,86 @@
+// The samples and templates of both carousels. The sample addresses are ours; the arrows and
+// the pictures of the detail carousel's slides 1 and 2 stand in its templates as literals
+// (make_templates.py writes the same texts), so a generation with the defaults keeps them.
+#include "generators/detail_carousels/detail_carousels.h"
+#include "platform/ui/resources.h"
+
+namespace vornel {
+namespace {
+
+constexpr const char* kHost = "https://img.alicdn.com/imgextra/";
+
+Text Sample(const char* path) { return T(std::string(kHost) + path); }
+
+const char* EditionWord(StoreEdition edition) {
+    switch (edition) {
+        case StoreEdition::Tmall: return "tmall";
+        case StoreEdition::Basic: return "basic";
+        case StoreEdition::Pro: break;
+    }
+    return "pro";
+}
+
+Text Embedded(const std::string& name) {
+    if (name.empty()) return {};
+    const Bytes* bytes = ui::FindResource(name);
+    return bytes ? Text::FromBytes(*bytes) : Text();
+}
+
+bool ValidCount(int slides) { return slides >= kMinSlides && slides <= kMaxSlides; }
+
+}  // namespace
+
+int SlideCountOfItem(int item) { return item >= 0 && item <= kMaxSlides - kMinSlides ? item + kMinSlides : 0; }
+
+std::string carousel::TemplateBox(int slides) { return "编辑框" + std::to_string(25 + slides); }
+
+const Text& DetailLeftArrow() {
+    static const Text t = Sample("i1/vornel/detail-arrow-left.png");
+    return t;
+}
+const Text& DetailRightArrow() {
+    static const Text t = Sample("i1/vornel/detail-arrow-right.png");
+    return t;
+}
+const Text& DetailBackPicture(int slide) {
+    static const Text t[] = {Sample("i2/vornel/detail-back-1.jpg"), Sample("i2/vornel/detail-back-2.jpg")};
+    return t[slide == 2 ? 1 : 0];
+}
+const Text& DetailTopPicture(int slide) {
+    static const Text t[] = {Sample("i2/vornel/detail-top-1.jpg"), Sample("i2/vornel/detail-top-2.jpg")};
+    return t[slide == 2 ? 1 : 0];
+}
+const Text& CarouselShopAddress() {
+    static const Text t = T("https://vornel.taobao.com/");
+    return t;
+}
+
+const Text& CodeLeftArrow() {
+    static const Text t = Sample("i5/vornel/code-arrow-left.png");
+    return t;
+}
+const Text& CodeRightArrow() {
+    static const Text t = Sample("i5/vornel/code-arrow-right.png");
+    return t;
+}
+Text CodeSamplePicture(int slide) { return Sample(("i6/vornel/code-slide-" + std::to_string(slide) + ".jpg").c_str()); }
+Text CodeSample(int slide) {
+    return T("<img src=\"") + CodeSamplePicture(slide) + T("\" alt=\" 波动") + ValueToText(slide) + T(".jpg\"/>");
+}
+
+std::string DetailTemplateResource(StoreEdition edition, int slides) {
+    if (!ValidCount(slides)) return {};
+    return std::string("templates/detail_carousels/detail_") + EditionWord(edition) + "_" + std::to_string(slides) +
+           ".html";
+}
+Text DetailTemplate(StoreEdition edition, int slides) { return Embedded(DetailTemplateResource(edition, slides)); }
+
+std::string CodeTemplateResource(StoreEdition edition, int slides) {
+    if (!ValidCount(slides)) return {};
+    // The Tmall templates are the professional ones, byte for byte.
+    const char* word = edition == StoreEdition::Basic ? "basic" : "pro";
+    return std::string("templates/detail_carousels/code_") + word + "_" + std::to_string(slides) + ".html";
+}
+Text CodeTemplate(StoreEdition edition, int slides) { return Embedded(CodeTemplateResource(edition, slides)); }
+
+}  // namespace vornel

@@ -1,0 +1,111 @@
+// The two-layer carousels' samples and templates.
+#include "generators/two_layer_carousels/two_layer_carousels.h"
+
+#include "platform/ui/resources.h"
+
+namespace vornel {
+namespace {
+
+// Kept equal to make_templates.py.
+const char* const kTextHost = "https://img.alicdn.com/imgextra/i7/vornel/";
+const char* const kPosterHost = "https://img.alicdn.com/imgextra/i8/vornel/";
+
+std::vector<Text> Addresses(const char* host, const char* stem, int first, int last, const char* ext) {
+    std::vector<Text> out;
+    for (int k = first; k <= last; ++k) out.push_back(T(std::string(host) + stem + std::to_string(k) + ext));
+    return out;
+}
+
+const char* EditionStem(StoreEdition edition) {
+    switch (edition) {
+        case StoreEdition::Tmall: return "tmall";
+        case StoreEdition::Basic: return "basic";
+        case StoreEdition::Pro: break;
+    }
+    return "pro";
+}
+
+Text Embedded(const std::string& resource) {
+    const Bytes* bytes = ui::FindResource(resource);
+    return bytes ? Text::FromBytes(*bytes) : Text();
+}
+
+}  // namespace
+
+const std::vector<Text>& TwoLayerTextBigSamples() {
+    static const std::vector<Text> samples = Addresses(kTextHost, "twolayer-text-back-", 1, 3, ".jpg");
+    return samples;
+}
+
+const std::vector<Text>& TwoLayerTextSmallSamples() {
+    static const std::vector<Text> samples = Addresses(kTextHost, "twolayer-text-tilt-", 1, 3, ".jpg");
+    return samples;
+}
+
+Text PlainScheme(const Text& address) {
+    const Text secure = T("https://");
+    if (address.length() < secure.length() || LeftText(address, secure.length()) != secure) return address;
+    return T("http://") + MidText(address, secure.length() + 1);
+}
+
+Text TwoLayerTextDescriptionSample() {
+    return T("Fashion is the armour to survive the reality of everyday life. Our new collection pairs soft wool "
+             "coats with bold silk scarves, clean lines and warm autumn colours, so every look feels effortless "
+             "from the office to the city at night. Find your own style in here.");
+}
+
+Text TwoLayerShopSample() { return T("https://vornel.taobao.com/"); }
+
+std::string TwoLayerTextTemplateResource(StoreEdition edition, bool vertical) {
+    return std::string("templates/two_layer_carousels/text_") + EditionStem(edition) +
+           (vertical ? "_vertical.html" : "_horizontal.html");
+}
+
+Text TwoLayerTextTemplate(StoreEdition edition, bool vertical) {
+    return Embedded(TwoLayerTextTemplateResource(edition, vertical));
+}
+
+const std::vector<Text>& TwoLayerPosterArrowSamples() {
+    static const std::vector<Text> arrows = {T(std::string(kPosterHost) + "twolayer-poster-arrow-left.png"),
+                                             T(std::string(kPosterHost) + "twolayer-poster-arrow-right.png")};
+    return arrows;
+}
+
+const std::vector<Text>& TwoLayerPosterBackLiterals() {
+    static const std::vector<Text> literals = [] {
+        std::vector<Text> out = Addresses(kPosterHost, "twolayer-poster-back-", 1, 3, ".jpg");
+        for (int k = 4; k <= twolayerposter::kMaxSlides; ++k) out.push_back(T("bjtp" + std::to_string(k)));
+        return out;
+    }();
+    return literals;
+}
+
+const std::vector<Text>& TwoLayerPosterTopLiterals() {
+    static const std::vector<Text> literals = [] {
+        std::vector<Text> out = Addresses(kPosterHost, "twolayer-poster-over-", 1, 3, ".png");
+        for (int k = 4; k <= twolayerposter::kMaxSlides; ++k) out.push_back(T("dctp" + std::to_string(k)));
+        return out;
+    }();
+    return literals;
+}
+
+const std::vector<Text>& TwoLayerPosterMoreBackSamples() {
+    static const std::vector<Text> samples = Addresses(kPosterHost, "twolayer-poster-back-", 4, 6, ".png");
+    return samples;
+}
+
+const std::vector<Text>& TwoLayerPosterMoreTopSamples() {
+    static const std::vector<Text> samples = Addresses(kPosterHost, "twolayer-poster-over-", 4, 6, ".png");
+    return samples;
+}
+
+std::string TwoLayerPosterTemplateResource(StoreEdition edition, int slides) {
+    return std::string("templates/two_layer_carousels/poster_") + EditionStem(edition) + "_" +
+           std::to_string(slides) + ".html";
+}
+
+Text TwoLayerPosterTemplate(StoreEdition edition, int slides) {
+    return Embedded(TwoLayerPosterTemplateResource(edition, slides));
+}
+
+}  // namespace vornel

@@ -1,0 +1,110 @@
+// The two-layer carousel tests' forms as their windows open, goldens, polling timers and
+// window fixture.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "generators/two_layer_carousels/two_layer_carousels.h"
+#include "support/generator_test_support.h"
+
+namespace vornel {
+inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
+}  // namespace vornel
+
+namespace vornel::twolayertest {
+
+using test::BmpHeader;
+using test::Count;
+using test::MapForm;
+
+constexpr const char* kShop = "https://vornel.taobao.com/";
+constexpr const char* kTextHost = "https://img.alicdn.com/imgextra/i7/vornel/";
+constexpr const char* kPosterHost = "https://img.alicdn.com/imgextra/i8/vornel/";
+constexpr const char* kDescription =
+    "Fashion is the armour to survive the reality of everyday life. Our new collection pairs soft wool coats with "
+    "bold silk scarves, clean lines and warm autumn colours, so every look feels effortless from the office to the "
+    "city at night. Find your own style in here.";
+
+inline std::string N(const char* stem, int n) { return stem + std::to_string(n); }
+inline std::string TextBig(int k) { return std::string(kTextHost) + "twolayer-text-back-" + std::to_string(k) + ".jpg"; }
+inline std::string TextSmall(int k) { return std::string(kTextHost) + "twolayer-text-tilt-" + std::to_string(k) + ".jpg"; }
+inline std::string Plain(const std::string& secure) { return "http://" + secure.substr(8); }
+inline std::string PosterBack(int k) {
+    return std::string(kPosterHost) + "twolayer-poster-back-" + std::to_string(k) + (k <= 3 ? ".jpg" : ".png");
+}
+inline std::string PosterTop(int k) { return std::string(kPosterHost) + "twolayer-poster-over-" + std::to_string(k) + ".png"; }
+inline std::string PosterArrow(const char* side) {
+    return std::string(kPosterHost) + "twolayer-poster-arrow-" + side + ".png";
+}
+
+// The text carousel's form once a window has opened (the first big picture as opening wrote
+// it, the other pictures with the plain scheme).
+struct TextForm : MapForm {
+    TextForm() {
+        fields = {{"编辑框1", "1920"}, {"编辑框2", "600"}, {"编辑框3", ""},
+                  {"编辑框23", "#000000"}, {"编辑框24", "#363636"}, {"编辑框25", "#ffffff"}, {"编辑框26", "#ff0000"}};
+        for (int k = 1; k <= 3; ++k) {
+            fields[N("编辑框", 2 + 3 * k)] = k == 1 ? TextBig(1) : Plain(TextBig(k));
+            fields[N("编辑框", 3 + 3 * k)] = Plain(TextSmall(k));
+            fields[N("编辑框", 4 + 3 * k)] = kShop;
+            fields[N("编辑框", 11 + 3 * k)] = "DESIGN BY";
+            fields[N("编辑框", 12 + 3 * k)] = "点击这里";
+            fields[N("编辑框", 13 + 3 * k)] = kDescription;
+        }
+        combos = {{"组合框1", 0}, {"组合框2", 0}, {"组合框3", 1}, {"组合框4", 3}, {"组合框5", 0}, {"组合框6", 3}};
+    }
+    Text Generate(StoreEdition edition = StoreEdition::Pro) const {
+        const bool vertical = Values().currentItem(T("组合框3")) == 0;
+        return ApplyLiteralMap(TwoLayerTextTemplate(edition, vertical), TwoLayerTextLiteralMap(vertical), Values());
+    }
+};
+
+// The poster carousel's form once a window has opened.
+struct PosterForm : MapForm {
+    PosterForm() {
+        fields = {{"编辑框1", "1920"}, {"编辑框2", "695"}, {"编辑框3", ""}, {"编辑框5", PosterArrow("left")},
+                  {"编辑框6", PosterArrow("right")}, {"编辑框7", "#ffffff"}, {"编辑框8", "#000000"}};
+        for (int k = 1; k <= 6; ++k) {
+            fields[N("编辑框", 6 + 3 * k)] = PosterBack(k);
+            fields[N("编辑框", 7 + 3 * k)] = PosterTop(k);
+            fields[N("编辑框", 8 + 3 * k)] = kShop;
+        }
+        combos = {{"组合框1", 0}, {"组合框2", 0}, {"组合框3", 0}, {"组合框4", 3},  {"组合框5", 4}, {"组合框6", 1},
+                  {"组合框7", 3}, {"组合框8", 0}, {"组合框9", 0}, {"组合框10", 2}, {"组合框11", 0}};
+    }
+    Text Generate(StoreEdition edition = StoreEdition::Pro) const {
+        const int slides = Values().currentItem(T("组合框5")) + 2;
+        return ApplyLiteralMap(TwoLayerPosterTemplate(edition, slides), TwoLayerPosterLiteralMap(slides), Values());
+    }
+};
+
+inline Text Golden(const std::string& name) { return test::GoldenNextTo(__FILE__, name); }
+
+// The polling timers in the order the windows write them: the picks, then the load.
+inline std::vector<std::string> TextTimers() {
+    std::vector<std::string> t;
+    for (int n = 2; n <= 10; ++n) t.push_back(N("时钟", n));
+    t.push_back("时钟16");
+    return t;
+}
+inline std::vector<std::string> PosterTimers() {
+    std::vector<std::string> t;
+    for (int n = 2; n <= 22; ++n) t.push_back(N("时钟", n));
+    return t;
+}
+
+class TwoLayerWindowTest : public test::GeneratorWindowTestBase {
+protected:
+    TwoLayerWindowTest() {
+        SetTwoLayerOpeningPicturesForTests(Text());
+        RegisterEngineWindows();
+        RegisterTwoLayerCarouselWindows();
+    }
+    ~TwoLayerWindowTest() override { SetTwoLayerOpeningPicturesForTests(std::nullopt); }
+};
+
+}  // namespace vornel::twolayertest

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "generators/thumb_carousels/poster_test_support.h"  // the pick check, item records
 #include "generators/two_layer_carousels/two_layer_carousels.h"
 #include "support/generator_test_support.h"
-
-namespace vornel {
-inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
-}  // namespace vornel
 
 namespace vornel::twolayertest {
 
 using test::BmpHeader;
 using test::Count;
 using test::MapForm;
+using postertest::CheckPicks;
+using postertest::PickRow;
+using postertest::Record;
 
 constexpr const char* kShop = "https://vornel.taobao.com/";
 constexpr const char* kTextHost = "https://img.alicdn.com/imgextra/i7/vornel/";

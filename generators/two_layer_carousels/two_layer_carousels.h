@@ -32,6 +32,22 @@ struct TwoLayerWindowInfo {
     StoreEdition edition;
 };
 
+// What both windows share: the six output buttons ("按钮1".."按钮3", "按钮5".."按钮7"), a
+// profile of the window's edition with that mode, its saved fields ("编辑框1", "编辑框2",
+// "编辑框5".."编辑框26"), Clear's fields (the same with "编辑框3" after "编辑框2"), the gap
+// option of "组合框2" with "编辑框3", the probe of `probed` (into "编辑框1", "编辑框2" and
+// "图片框1"), which opening writes with `opening`, and the tutorial.
+struct TwoLayerShared {
+    Text saveStem;
+    std::string loadTimer;
+    std::string probed;
+    Text opening;
+    Text tutorialPath;
+};
+std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const TwoLayerShared& shared);
+// "<stem><first>".."<stem><last>".
+std::vector<std::string> Numbered(const char* stem, int first, int last);
+
 // --- Two-layer text carousel
 
 inline constexpr const char* kTwoLayerTextForm = "TwoLayerTextCarousel";

@@ -10,8 +10,6 @@ const TwoLayerWindowInfo kWindows[] = {
     {"TwoLayerPosterCarouselBasic", StoreEdition::Basic},
 };
 
-constexpr const char* kOpeningSample = "two_layer.opening";
-
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 // "触点风格：": either symbol brings its own leading blank.
@@ -91,13 +89,9 @@ LiteralMap TwoLayerPosterLiteralMap(int slides) {
 
 std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWindowInfo& window) {
     using namespace twolayerposter;
-    auto p = std::make_shared<GeneratorProfile>();
-    p->edition = window.edition;
-
-    GeneratorMode mode;
-    mode.generateButton = "按钮1";
-    mode.previewButton = "按钮2";
-    mode.tutorialButton = "按钮3";
+    auto p = TwoLayerProfile(window.edition, {T("两层全屏海报轮播软件数据"), kSettingsLoadTimer, TwoLayerPosterBackField(1),
+                                              TwoLayerPosterBackLiterals().front(), T("/thread-49-1-1.html")});
+    GeneratorMode& mode = p->modes.front();
     // "2张".."6张": "编辑框27".."编辑框31".
     mode.templateCombo = kCountCombo;
     for (int n = kMinSlides; n <= kMaxSlides; ++n) {
@@ -106,17 +100,6 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
         mode.stepsByTemplate.push_back(TwoLayerPosterLiteralMap(n));
         mode.templateResources[box] = TwoLayerPosterTemplateResource(window.edition, n);
     }
-    mode.saveButton = "按钮5";
-    mode.loadButton = "按钮6";
-    mode.clearButton = "按钮7";
-    mode.saveStem = T("两层全屏海报轮播软件数据");
-    mode.saveFields = {kWidthField, kHeightField};
-    for (int n = 5; n <= 26; ++n) mode.saveFields.push_back(Numbered("编辑框", n));
-    mode.loadTimer = kSettingsLoadTimer;
-    mode.clearFields = {kWidthField, kHeightField, kCustomGapField};
-    for (int n = 5; n <= 26; ++n) mode.clearFields.push_back(Numbered("编辑框", n));
-    mode.clearDeletesImagePickFile = true;
-    p->modes = {mode};
 
     // The arrows, then background, top picture and link of each slide: "时钟2".."时钟21".
     p->picks.push_back(PickButton{"按钮4", PickKind::Image, "时钟2", kLeftArrowField, {}});
@@ -129,23 +112,18 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
         p->picks.push_back(PickButton{Numbered("按钮", 8 + 3 * k), PickKind::Item, Numbered("时钟", 3 * k + 3), "",
                                       {ItemLine{2, TwoLayerPosterLinkField(k)}}});
     }
-    p->doubleClickFields = {kWidthField, kHeightField, kCustomGapField};
-    for (int n = 5; n <= 26; ++n) p->doubleClickFields.push_back(Numbered("编辑框", n));
+    // Gestures in every field: Clear's fields.
+    p->doubleClickFields = mode.clearFields;
     p->selectAllFields = p->doubleClickFields;
     p->colors = {ColorPair{"颜色选择器1", kDotColourField}, ColorPair{"颜色选择器2", kActiveColourField}};
-    p->gaps = {GapOption{"时钟1", kGapCombo, kCustomGapField, "气球提示框1"}};
-    p->probes = {ImageSizeProbe{TwoLayerPosterBackField(1), kWidthField, kHeightField, kPictureBox, false}};
-    p->createdWrites = {CreatedWrite{TwoLayerPosterBackField(1), TwoLayerPosterBackLiterals().front(), kOpeningSample}};
-    p->tutorialPath = T("/thread-49-1-1.html");
     // A pick or a load that runs goes on through a generation.
     p->generateStopsTimers = false;
     // Rows 1..n of the slides (three labels, three fields, three "读取" buttons each).
     CountRows rows{kCountCombo, kMinSlides, {}};
     for (int k = 1; k <= kMaxSlides; ++k) {
         std::vector<std::string> row;
-        for (int j = 0; j < 3; ++j) row.push_back(Numbered("透明标签", 15 + 3 * k + j));
-        for (int j = 0; j < 3; ++j) row.push_back(Numbered("编辑框", 6 + 3 * k + j));
-        for (int j = 0; j < 3; ++j) row.push_back(Numbered("按钮", 6 + 3 * k + j));
+        for (const auto& [stem, first] : {std::pair{"透明标签", 15}, std::pair{"编辑框", 6}, std::pair{"按钮", 6}})
+            for (const std::string& c : Numbered(stem, first + 3 * k, first + 2 + 3 * k)) row.push_back(c);
         rows.rows.push_back(std::move(row));
     }
     p->countRows = {rows};

@@ -1,4 +1,4 @@
-// The two-layer carousels' samples and templates.
+// The two-layer carousels' samples, templates and the profile both families start from.
 #include "generators/two_layer_carousels/two_layer_carousels.h"
 
 #include "platform/ui/resources.h"
@@ -16,6 +16,8 @@ std::vector<Text> Addresses(const char* host, const char* stem, int first, int l
     return out;
 }
 
+constexpr const char* kOpeningSample = "two_layer.opening";
+
 const char* EditionStem(StoreEdition edition) {
     switch (edition) {
         case StoreEdition::Tmall: return "tmall";
@@ -31,6 +33,47 @@ Text Embedded(const std::string& resource) {
 }
 
 }  // namespace
+
+std::vector<std::string> Numbered(const char* stem, int first, int last) {
+    std::vector<std::string> out;
+    for (int n = first; n <= last; ++n) out.push_back(stem + std::to_string(n));
+    return out;
+}
+
+std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const TwoLayerShared& shared) {
+    auto p = std::make_shared<GeneratorProfile>();
+    p->edition = edition;
+    GeneratorMode mode;
+    mode.generateButton = "按钮1";
+    mode.previewButton = "按钮2";
+    mode.tutorialButton = "按钮3";
+    mode.saveButton = "按钮5";
+    mode.loadButton = "按钮6";
+    mode.clearButton = "按钮7";
+    mode.saveStem = shared.saveStem;
+    const std::vector<std::string> data = Numbered("编辑框", 5, 26);
+    mode.saveFields = {"编辑框1", "编辑框2"};
+    mode.saveFields.insert(mode.saveFields.end(), data.begin(), data.end());
+    mode.loadTimer = shared.loadTimer;
+    mode.clearFields = {"编辑框1", "编辑框2", "编辑框3"};
+    mode.clearFields.insert(mode.clearFields.end(), data.begin(), data.end());
+    mode.clearDeletesImagePickFile = true;
+    p->modes = {mode};
+    p->gaps = {GapOption{"时钟1", "组合框2", "编辑框3", "气球提示框1"}};
+    p->probes = {ImageSizeProbe{shared.probed, "编辑框1", "编辑框2", "图片框1", false}};
+    p->createdWrites = {CreatedWrite{shared.probed, shared.opening, kOpeningSample}};
+    p->tutorialPath = shared.tutorialPath;
+    return p;
+}
+
+void SetTwoLayerOpeningPicturesForTests(std::optional<Text> address) {
+    SetSampleForTests(kOpeningSample, std::move(address));
+}
+
+void RegisterTwoLayerCarouselWindows() {
+    RegisterFamily(TwoLayerTextFamily());
+    RegisterFamily(TwoLayerPosterFamily());
+}
 
 const std::vector<Text>& TwoLayerTextBigSamples() {
     static const std::vector<Text> samples = Addresses(kTextHost, "twolayer-text-back-", 1, 3, ".jpg");
@@ -71,21 +114,20 @@ const std::vector<Text>& TwoLayerPosterArrowSamples() {
     return arrows;
 }
 
+// Sample addresses for slides 1..3, then the template's markers of slides 4..6.
+std::vector<Text> SlideLiterals(const char* stem, const char* ext, const char* marker) {
+    std::vector<Text> out = Addresses(kPosterHost, stem, 1, 3, ext);
+    for (int k = 4; k <= twolayerposter::kMaxSlides; ++k) out.push_back(T(marker + std::to_string(k)));
+    return out;
+}
+
 const std::vector<Text>& TwoLayerPosterBackLiterals() {
-    static const std::vector<Text> literals = [] {
-        std::vector<Text> out = Addresses(kPosterHost, "twolayer-poster-back-", 1, 3, ".jpg");
-        for (int k = 4; k <= twolayerposter::kMaxSlides; ++k) out.push_back(T("bjtp" + std::to_string(k)));
-        return out;
-    }();
+    static const std::vector<Text> literals = SlideLiterals("twolayer-poster-back-", ".jpg", "bjtp");
     return literals;
 }
 
 const std::vector<Text>& TwoLayerPosterTopLiterals() {
-    static const std::vector<Text> literals = [] {
-        std::vector<Text> out = Addresses(kPosterHost, "twolayer-poster-over-", 1, 3, ".png");
-        for (int k = 4; k <= twolayerposter::kMaxSlides; ++k) out.push_back(T("dctp" + std::to_string(k)));
-        return out;
-    }();
+    static const std::vector<Text> literals = SlideLiterals("twolayer-poster-over-", ".png", "dctp");
     return literals;
 }
 

@@ -17,8 +17,6 @@ const TwoLayerColour kColours[] = {
     {"编辑框23", "颜色选择器3", "#000000"},  // "按钮颜色："
 };
 
-constexpr const char* kOpeningSample = "two_layer.opening";
-
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 FormOverlay WindowOverlay() {
@@ -85,29 +83,14 @@ LiteralMap TwoLayerTextLiteralMap(bool vertical) {
 
 std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindowInfo& window) {
     using namespace twolayertext;
-    auto p = std::make_shared<GeneratorProfile>();
-    p->edition = window.edition;
-
-    GeneratorMode mode;
-    mode.generateButton = "按钮1";
-    mode.previewButton = "按钮2";
-    mode.tutorialButton = "按钮3";
+    auto p = TwoLayerProfile(window.edition, {T("双层文字轮播软件数据"), kSettingsLoadTimer, TwoLayerTextBigField(1),
+                                              TwoLayerTextBigSamples().front(), T("/thread-48-1-1.html")});
+    GeneratorMode& mode = p->modes.front();
     mode.templateCombo = kTemplateCombo;
     mode.templateBoxes = {kVerticalBox, kHorizontalBox};
     mode.stepsByTemplate = {TwoLayerTextLiteralMap(true), TwoLayerTextLiteralMap(false)};
     mode.templateResources[kVerticalBox] = TwoLayerTextTemplateResource(window.edition, true);
     mode.templateResources[kHorizontalBox] = TwoLayerTextTemplateResource(window.edition, false);
-    mode.saveButton = "按钮5";
-    mode.loadButton = "按钮6";
-    mode.clearButton = "按钮7";
-    mode.saveStem = T("双层文字轮播软件数据");
-    mode.saveFields = {kWidthField, kHeightField};
-    for (int n = 5; n <= 26; ++n) mode.saveFields.push_back(Numbered("编辑框", n));
-    mode.loadTimer = kSettingsLoadTimer;
-    mode.clearFields = {kWidthField, kHeightField, kCustomGapField};
-    for (int n = 5; n <= 26; ++n) mode.clearFields.push_back(Numbered("编辑框", n));
-    mode.clearDeletesImagePickFile = true;
-    p->modes = {mode};
 
     // Row by row, big picture, small picture, link: "按钮4", "按钮8", "按钮9".."按钮15" with
     // "时钟2".."时钟10".
@@ -121,14 +104,10 @@ std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindow
                                       {ItemLine{2, TwoLayerTextLinkField(k)}}});
     }
     // Gestures everywhere but in the colour fields.
-    p->doubleClickFields = {kWidthField, kHeightField, kCustomGapField};
-    for (int n = 5; n <= 22; ++n) p->doubleClickFields.push_back(Numbered("编辑框", n));
+    p->doubleClickFields = Numbered("编辑框", 1, 3);
+    for (const std::string& f : Numbered("编辑框", 5, 22)) p->doubleClickFields.push_back(f);
     p->selectAllFields = p->doubleClickFields;
     for (int n = 3; n <= 6; ++n) p->colors.push_back(ColorPair{Numbered("颜色选择器", n), Numbered("编辑框", 20 + n)});
-    p->gaps = {GapOption{"时钟1", kGapCombo, kCustomGapField, "气球提示框1"}};
-    p->probes = {ImageSizeProbe{TwoLayerTextBigField(1), kWidthField, kHeightField, kPictureBox, false}};
-    p->createdWrites = {CreatedWrite{TwoLayerTextBigField(1), TwoLayerTextBigSamples().front(), kOpeningSample}};
-    p->tutorialPath = T("/thread-48-1-1.html");
     p->generateStopsTimers = true;
     return p;
 }
@@ -140,15 +119,6 @@ GeneratorFamily TwoLayerTextFamily() {
     for (const TwoLayerWindowInfo& w : kWindows)
         family.windows.push_back(FamilyWindow{w.id, TwoLayerTextProfile(w), WindowOverlay(), ""});
     return family;
-}
-
-void SetTwoLayerOpeningPicturesForTests(std::optional<Text> address) {
-    SetSampleForTests(kOpeningSample, std::move(address));
-}
-
-void RegisterTwoLayerCarouselWindows() {
-    RegisterFamily(TwoLayerTextFamily());
-    RegisterFamily(TwoLayerPosterFamily());
 }
 
 }  // namespace vornel

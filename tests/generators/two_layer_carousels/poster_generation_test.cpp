@@ -5,7 +5,6 @@
 namespace vornel::twolayertest {
 namespace {
 
-const StoreEdition kEditions[] = {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic};
 const char* const kStamps[] = {"1708054301", "1708055841", "1708060732", "1708061416", "1708061813"};
 
 TEST(TwoLayerPosterTemplates, HoldEachLiteralAsOftenAsTheCodeDoes) {
@@ -80,7 +79,9 @@ TEST(TwoLayerPosterTemplates, SamplesHoldNoLiteralOfTheMap) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         for (const char* l : literals) EXPECT_EQ(Count(samples[i], l), 0) << samples[i].ToUtf8() << " " << l;
         for (std::size_t j = 0; j < samples.size(); ++j)
-            if (i != j) EXPECT_EQ(Count(samples[i], samples[j]), 0) << i << " " << j;
+            if (i != j) {
+                EXPECT_EQ(Count(samples[i], samples[j]), 0) << i << " " << j;
+            }
     }
 }
 
@@ -105,17 +106,11 @@ TEST(TwoLayerPosterGeneration, GoldensByHand) {
     EXPECT_EQ(form.Generate(StoreEdition::Basic).ToUtf8(), Golden("poster_basic_4_changed.html").ToUtf8());
 }
 
-struct Case {
-    const char* name;
-    std::map<std::string, std::string> fields;
-    std::map<std::string, int> combos;
-    std::vector<std::pair<std::string, int>> counts;
-};
 
 TEST(TwoLayerPosterGeneration, OptionsAndLayers) {
     const std::string back = "','viewSize':[1920],'contentCls':'liangceng0'";
     const std::string top = "','viewSize':[1920],'contentCls':'liangceng2'";
-    const Case cases[] = {
+    const GenerationCase cases[] = {
         {"opened", {}, {},
          {{"'duration':1,", 1}, {"'duration':1.2,", 1}, {"'interval':4,", 2}, {"'effect':'scrollx" + back, 1},
           {"'effect':'scrolly" + top, 1}, {"'easing':'easeOutStrong','effect'", 1}, {"'easing':'easeInStrong','effect'", 1},
@@ -147,20 +142,11 @@ TEST(TwoLayerPosterGeneration, OptionsAndLayers) {
          {{"https://item.example.com/1.2", 2}}},
         {"a width holding the height literal", {{"编辑框1", "1695"}, {"编辑框2", "600"}}, {}, {{"1600", 10}, {"1695", 0}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PosterForm form;
-        for (const auto& [k, v] : c.fields) form.fields[k] = v;
-        for (const auto& [k, v] : c.combos) form.combos[k] = v;
-        for (StoreEdition e : kEditions) {
-            const Text code = form.Generate(e);
-            for (const auto& [text, n] : c.counts) {
-                std::string sought = text;
-                if (e != StoreEdition::Pro) sought = ReplaceText(T(sought), T("left:-485px"), T(e == StoreEdition::Tmall ? "left:-465px" : "left:-685px")).ToUtf8();
-                EXPECT_EQ(Count(code, T(sought)), n) << sought;
-            }
-        }
-    }
+    // The offset is the edition's own.
+    CheckCases<PosterForm>(cases, [](const std::string& text, StoreEdition e) {
+        if (e == StoreEdition::Pro) return text;
+        return ReplaceText(T(text), T("left:-485px"), T(e == StoreEdition::Tmall ? "left:-465px" : "left:-685px")).ToUtf8();
+    });
 }
 
 }  // namespace

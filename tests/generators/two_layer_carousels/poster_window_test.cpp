@@ -5,15 +5,11 @@
 
 #include "app/gallery/catalogue.h"
 #include "app/gallery/open_tool.h"
-#include "support/loopback_server.h"
 #include "two_layer_test_support.h"
 
 namespace vornel::twolayertest {
 namespace {
 
-using test::LoopbackServer;
-using test::OnlyRunningOf;
-using test::PeriodsOf;
 
 std::vector<PickRow> Picks() {
     static const std::vector<std::string> names = [] {
@@ -43,16 +39,7 @@ std::vector<std::string> Row(int k) {
 
 class PosterWindowTest : public TwoLayerWindowTest {
 protected:
-    void SetUp() override {
-        server.Reply("/first.bmp", 200, BmpHeader(1920, 695), "image/bmp");
-        server.Reply("/second.bmp", 200, BmpHeader(1900, 700), "image/bmp");
-        ASSERT_TRUE(server.Start());
-    }
-    std::vector<int> Periods(const ui::WindowRef& w) { return PeriodsOf(w, PosterTimers()); }
-    std::vector<int> OnlyRunning(const std::string& timer, int period) {
-        return OnlyRunningOf(PosterTimers(), timer, period);
-    }
-    LoopbackServer server;
+    PosterWindowTest() : TwoLayerWindowTest(PosterTimers(), {1920, 695}, {1900, 700}) {}
 };
 
 TEST_F(PosterWindowTest, OpeningProbesTheFirstBackgroundAndGeneratesFromTheForm) {
@@ -67,11 +54,13 @@ TEST_F(PosterWindowTest, OpeningProbesTheFirstBackgroundAndGeneratesFromTheForm)
         EXPECT_EQ(w["图片框1"].PictureBytes(), BmpHeader(1900, 700));
         const PosterForm form;
         for (const auto& [f, text] : form.fields)
-            if (f != "编辑框1" && f != "编辑框2" && f != "编辑框9") EXPECT_EQ(d.Field(w[f]), T(text)) << f;
+            if (f != "编辑框1" && f != "编辑框2" && f != "编辑框9") {
+                EXPECT_EQ(d.Field(w[f]), T(text)) << f;
+            }
         for (const auto& [combo, item] : form.combos) EXPECT_EQ(w[combo].CurrentItem(), item) << combo;
         for (int k = 1; k <= 6; ++k)
             for (const std::string& c : Row(k)) EXPECT_TRUE(w[c].Visible()) << c;
-        EXPECT_EQ(Periods(w), std::vector<int>(21, 0));
+        EXPECT_EQ(Periods(w), Stopped());
         EXPECT_EQ(w["时钟1"].Period(), 1);
         d.Advance(1);
         EXPECT_FALSE(w["编辑框3"].Visible());
@@ -181,7 +170,7 @@ TEST_F(PosterWindowTest, ClearEmptiesTheFieldsAndDeletesThePictureFile) {
     EXPECT_TRUE(w["图片框1"].PictureBytes().empty());
     EXPECT_EQ(w["组合框2"].CurrentItem(), 3);
     EXPECT_FALSE(FileExists(ImagePickFile()));
-    EXPECT_EQ(Periods(w), std::vector<int>(21, 0));
+    EXPECT_EQ(Periods(w), Stopped());
     EXPECT_EQ(w["时钟1"].Period(), 1);
 }
 
@@ -191,7 +180,7 @@ TEST_F(PosterWindowTest, EachPickRunsItsOwnTimerAndFillsItsField) {
     for (const TwoLayerWindowInfo& info : TwoLayerPosterWindows()) {
         ui::WindowRef w = Open(info.id);
         CheckPicks(d, w, info.edition, picks, 21);
-        EXPECT_EQ(Periods(w), std::vector<int>(21, 0));
+        EXPECT_EQ(Periods(w), Stopped());
         d.Close(w);
         Settle();
     }

@@ -5,7 +5,6 @@
 namespace vornel::twolayertest {
 namespace {
 
-const StoreEdition kEditions[] = {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic};
 
 TEST(TwoLayerTextTemplates, HoldEachLiteralAsOftenAsTheCodeDoes) {
     for (StoreEdition e : kEditions) {
@@ -54,7 +53,9 @@ TEST(TwoLayerTextTemplates, SamplesHoldNoLiteralOfTheMap) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         for (const char* l : literals) EXPECT_EQ(Count(samples[i], l), 0) << samples[i].ToUtf8() << " " << l;
         for (std::size_t j = 0; j < samples.size(); ++j)
-            if (i != j) EXPECT_EQ(Count(samples[i], samples[j]), 0) << i << " " << j;
+            if (i != j) {
+                EXPECT_EQ(Count(samples[i], samples[j]), 0) << i << " " << j;
+            }
     }
     EXPECT_EQ(TwoLayerTextDescriptionSample().length(), 262);
     EXPECT_EQ(PlainScheme(TwoLayerTextBigSamples()[1]), T(Plain(TextBig(2))));
@@ -80,15 +81,9 @@ TEST(TwoLayerTextGeneration, GoldensByHand) {
     EXPECT_EQ(form.Generate(StoreEdition::Basic).ToUtf8(), Golden("text_basic_vertical_changed.html").ToUtf8());
 }
 
-struct Case {
-    const char* name;
-    std::map<std::string, std::string> fields;
-    std::map<std::string, int> combos;
-    std::vector<std::pair<std::string, int>> counts;
-};
 
 TEST(TwoLayerTextGeneration, OptionsAndChains) {
-    const Case cases[] = {
+    const GenerationCase cases[] = {
         {"opened",
          {},
          {},
@@ -121,16 +116,7 @@ TEST(TwoLayerTextGeneration, OptionsAndChains) {
         {"picture with a slide literal", {{"编辑框6", "https://img.example.com/an1.jpg"}}, {},
          {{"https://img.example.com/DESIGN BY.jpg", 1}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TextForm form;
-        for (const auto& [k, v] : c.fields) form.fields[k] = v;
-        for (const auto& [k, v] : c.combos) form.combos[k] = v;
-        for (StoreEdition e : kEditions) {
-            const Text code = form.Generate(e);
-            for (const auto& [text, n] : c.counts) EXPECT_EQ(Count(code, T(text)), n) << text;
-        }
-    }
+    CheckCases<TextForm>(cases);
 }
 
 }  // namespace

@@ -6,15 +6,11 @@
 #include "app/gallery/catalogue.h"
 #include "app/gallery/open_tool.h"
 #include "app/gallery/placeholder.h"
-#include "support/loopback_server.h"
 #include "two_layer_test_support.h"
 
 namespace vornel::twolayertest {
 namespace {
 
-using test::LoopbackServer;
-using test::OnlyRunningOf;
-using test::PeriodsOf;
 
 const PickRow kPicks[] = {
     {"按钮4", "时钟2", "编辑框5", false},   {"按钮8", "时钟3", "编辑框6", false},   {"按钮9", "时钟4", "编辑框7", true},
@@ -31,16 +27,7 @@ std::vector<std::string> Saved() {
 
 class TextWindowTest : public TwoLayerWindowTest {
 protected:
-    void SetUp() override {
-        server.Reply("/first.bmp", 200, BmpHeader(1920, 600), "image/bmp");
-        server.Reply("/second.bmp", 200, BmpHeader(1900, 580), "image/bmp");
-        ASSERT_TRUE(server.Start());
-    }
-    std::vector<int> Periods(const ui::WindowRef& w) { return PeriodsOf(w, TextTimers()); }
-    std::vector<int> OnlyRunning(const std::string& timer, int period) {
-        return OnlyRunningOf(TextTimers(), timer, period);
-    }
-    LoopbackServer server;
+    TextWindowTest() : TwoLayerWindowTest(TextTimers(), {1920, 600}, {1900, 580}) {}
 };
 
 TEST_F(TextWindowTest, OpeningProbesTheFirstPictureAndGeneratesFromTheForm) {
@@ -55,9 +42,11 @@ TEST_F(TextWindowTest, OpeningProbesTheFirstPictureAndGeneratesFromTheForm) {
         EXPECT_EQ(w["图片框1"].PictureBytes(), BmpHeader(1900, 580));
         const TextForm form;
         for (const auto& [f, text] : form.fields)
-            if (f != "编辑框1" && f != "编辑框2" && f != "编辑框5") EXPECT_EQ(d.Field(w[f]), T(text)) << f;
+            if (f != "编辑框1" && f != "编辑框2" && f != "编辑框5") {
+                EXPECT_EQ(d.Field(w[f]), T(text)) << f;
+            }
         for (const auto& [combo, item] : form.combos) EXPECT_EQ(w[combo].CurrentItem(), item) << combo;
-        EXPECT_EQ(Periods(w), std::vector<int>(10, 0));
+        EXPECT_EQ(Periods(w), Stopped());
         EXPECT_EQ(w["时钟1"].Period(), 1);
         d.Advance(1);
         EXPECT_FALSE(w["编辑框3"].Visible());
@@ -68,7 +57,7 @@ TEST_F(TextWindowTest, OpeningProbesTheFirstPictureAndGeneratesFromTheForm) {
         w["编辑框1"].SetText(T("1920"));
         w["编辑框2"].SetText(T("600"));
         ASSERT_TRUE(d.Click(w["按钮1"]));
-        EXPECT_EQ(Periods(w), std::vector<int>(10, 0));
+        EXPECT_EQ(Periods(w), Stopped());
         const Text code = d.Clipboard();
         EXPECT_EQ(Count(code, T(server.Url("/second.bmp"))), 1);
         if (info.edition == StoreEdition::Pro) {
@@ -80,7 +69,7 @@ TEST_F(TextWindowTest, OpeningProbesTheFirstPictureAndGeneratesFromTheForm) {
         ASSERT_TRUE(d.Click(w["按钮6"]));
         EXPECT_EQ(Periods(w), OnlyRunning("时钟16", 300));
         ASSERT_TRUE(d.Click(w["按钮1"]));
-        EXPECT_EQ(Periods(w), std::vector<int>(10, 0));
+        EXPECT_EQ(Periods(w), Stopped());
         d.Close(w);
         Settle();
     }
@@ -139,7 +128,9 @@ TEST_F(TextWindowTest, ClearEmptiesTheFieldsAndDeletesThePictureFile) {
     ASSERT_TRUE(d.Click(w["按钮7"]));
     Settle();
     for (const std::string& f : cleared)
-        if (f != "编辑框1" && f != "编辑框2") EXPECT_EQ(d.Field(w[f]), Text()) << f;
+        if (f != "编辑框1" && f != "编辑框2") {
+            EXPECT_EQ(d.Field(w[f]), Text()) << f;
+        }
     // The probe of the emptied first picture.
     EXPECT_EQ(d.Field(w["编辑框1"]), T("0"));
     EXPECT_EQ(d.Field(w["编辑框2"]), T("0"));
@@ -147,7 +138,7 @@ TEST_F(TextWindowTest, ClearEmptiesTheFieldsAndDeletesThePictureFile) {
     EXPECT_EQ(w["组合框2"].CurrentItem(), 3);
     EXPECT_EQ(w["组合框3"].CurrentItem(), 0);
     EXPECT_FALSE(FileExists(ImagePickFile()));
-    EXPECT_EQ(Periods(w), std::vector<int>(10, 0));
+    EXPECT_EQ(Periods(w), Stopped());
     EXPECT_EQ(w["时钟1"].Period(), 1);
     // Generate right after Clear takes the colours out of the code.
     ASSERT_TRUE(d.Click(w["按钮1"]));
@@ -233,7 +224,7 @@ TEST_F(TextWindowTest, FromTheGalleryButtonToTheClipboard) {
     ASSERT_TRUE(d.Type(w["编辑框20"], "秋季"));
 
     ASSERT_TRUE(d.Click(w["按钮1"]));
-    EXPECT_EQ(Periods(w), std::vector<int>(10, 0));
+    EXPECT_EQ(Periods(w), Stopped());
     Text expected = ReplaceText(Golden("text_pro_horizontal_default.html"), T(TextBig(1)), T(server.Url("/first.bmp")));
     expected = ReplaceText(expected, T(Plain(TextSmall(2))), T("https://img.example.com/tilt-2.jpg"));
     expected = ReplaceText(expected, T("<a href=\"https://vornel.taobao.com/\" target=\"_blank\"><img width=\"100%\" src=\"http://img.alicdn.com/imgextra/i7/vornel/twolayer-text-tilt-3.jpg\""),

@@ -2,15 +2,19 @@
 // window fixture.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
-#include <ostream>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
 #include "generators/thumb_carousels/poster_test_support.h"  // the pick check, item records
 #include "generators/two_layer_carousels/two_layer_carousels.h"
 #include "support/generator_test_support.h"
+#include "support/loopback_server.h"
 
 namespace vornel::twolayertest {
 
@@ -21,6 +25,7 @@ using postertest::CheckPicks;
 using postertest::PickRow;
 using postertest::Record;
 
+inline constexpr StoreEdition kEditions[] = {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic};
 constexpr const char* kShop = "https://vornel.taobao.com/";
 constexpr const char* kTextHost = "https://img.alicdn.com/imgextra/i7/vornel/";
 constexpr const char* kPosterHost = "https://img.alicdn.com/imgextra/i8/vornel/";
@@ -97,14 +102,57 @@ inline std::vector<std::string> PosterTimers() {
     return t;
 }
 
+// One case of a generation table: fields and combos away from the opened form, and how often
+// the code of every edition then holds each text (`sought` may adjust a text to the edition).
+struct GenerationCase {
+    const char* name;
+    std::map<std::string, std::string> fields;
+    std::map<std::string, int> combos;
+    std::vector<std::pair<std::string, int>> counts;
+};
+template <class Form>
+void CheckCases(std::span<const GenerationCase> cases,
+                const std::function<std::string(const std::string&, StoreEdition)>& sought =
+                    [](const std::string& text, StoreEdition) { return text; }) {
+    for (const GenerationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form;
+        for (const auto& [k, v] : c.fields) form.fields[k] = v;
+        for (const auto& [k, v] : c.combos) form.combos[k] = v;
+        for (StoreEdition e : kEditions) {
+            const Text code = form.Generate(e);
+            for (const auto& [text, n] : c.counts) EXPECT_EQ(Count(code, T(sought(text, e))), n) << sought(text, e);
+        }
+    }
+}
+
+// A window test with its own picture server ("/first.bmp", "/second.bmp") and the window's
+// polling timers.
 class TwoLayerWindowTest : public test::GeneratorWindowTestBase {
 protected:
-    TwoLayerWindowTest() {
+    TwoLayerWindowTest(std::vector<std::string> timers, std::pair<int, int> first, std::pair<int, int> second)
+        : timers_(std::move(timers)), first_(first), second_(second) {
         SetTwoLayerOpeningPicturesForTests(Text());
         RegisterEngineWindows();
         RegisterTwoLayerCarouselWindows();
     }
     ~TwoLayerWindowTest() override { SetTwoLayerOpeningPicturesForTests(std::nullopt); }
+    void SetUp() override {
+        server.Reply("/first.bmp", 200, BmpHeader(first_.first, first_.second), "image/bmp");
+        server.Reply("/second.bmp", 200, BmpHeader(second_.first, second_.second), "image/bmp");
+        ASSERT_TRUE(server.Start());
+    }
+    std::vector<int> Periods(const ui::WindowRef& w) const { return test::PeriodsOf(w, timers_); }
+    std::vector<int> OnlyRunning(const std::string& timer, int period) const {
+        return test::OnlyRunningOf(timers_, timer, period);
+    }
+    std::vector<int> Stopped() const { return std::vector<int>(timers_.size(), 0); }
+
+    test::LoopbackServer server;
+
+private:
+    std::vector<std::string> timers_;
+    std::pair<int, int> first_, second_;
 };
 
 }  // namespace vornel::twolayertest

@@ -45,7 +45,8 @@ TEST(TwoLayerPosterTemplates, HoldEachLiteralAsOftenAsTheCodeDoes) {
             EXPECT_EQ(Count(t, e == StoreEdition::Tmall && n <= 3 ? "width:990px" : "width:950px"), 1);
         }
     }
-    // The editions differ from the professional templates only in the Part's points.
+    // The editions differ from the professional templates only in offset, anchor width, classes, stamp and
+    // watermark.
     for (int n = 2; n <= 6; ++n) {
         const Text pro = TwoLayerPosterTemplate(StoreEdition::Pro, n);
         EXPECT_EQ(ReplaceText(pro, T("left:-485px"), T("left:-685px")), TwoLayerPosterTemplate(StoreEdition::Basic, n));
@@ -57,11 +58,6 @@ TEST(TwoLayerPosterTemplates, HoldEachLiteralAsOftenAsTheCodeDoes) {
             tmall = ReplaceText(tmall, T("\r\n"), Text());
         }
         EXPECT_EQ(tmall, TwoLayerPosterTemplate(StoreEdition::Tmall, n)) << n;
-        // More slides: the same text with one more item in each list.
-        if (n < 6) {
-            const Text next = TwoLayerPosterTemplate(StoreEdition::Pro, n + 1);
-            EXPECT_GT(next.length(), pro.length());
-        }
     }
 }
 

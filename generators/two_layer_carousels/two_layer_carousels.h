@@ -45,6 +45,10 @@ struct TwoLayerShared {
     Text tutorialPath;
 };
 std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const TwoLayerShared& shared);
+// A family of the three windows on `form`, each with its profile and the shared overlay.
+GeneratorFamily TwoLayerFamily(std::string name, std::string form, std::span<const TwoLayerWindowInfo> windows,
+                               std::shared_ptr<const GeneratorProfile> (*profile)(const TwoLayerWindowInfo&),
+                               const FormOverlay& overlay);
 // "<stem><first>".."<stem><last>".
 std::vector<std::string> Numbered(const char* stem, int first, int last);
 

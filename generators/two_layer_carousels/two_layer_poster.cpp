@@ -131,12 +131,7 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
 }
 
 GeneratorFamily TwoLayerPosterFamily() {
-    GeneratorFamily family;
-    family.name = "two_layer_carousels poster";
-    family.form = kTwoLayerPosterForm;
-    for (const TwoLayerWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, TwoLayerPosterProfile(w), WindowOverlay(), ""});
-    return family;
+    return TwoLayerFamily("two_layer_carousels poster", kTwoLayerPosterForm, kWindows, TwoLayerPosterProfile, WindowOverlay());
 }
 
 }  // namespace vornel

@@ -66,6 +66,16 @@ std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const Tw
     return p;
 }
 
+GeneratorFamily TwoLayerFamily(std::string name, std::string form, std::span<const TwoLayerWindowInfo> windows,
+                               std::shared_ptr<const GeneratorProfile> (*profile)(const TwoLayerWindowInfo&),
+                               const FormOverlay& overlay) {
+    GeneratorFamily family;
+    family.name = std::move(name);
+    family.form = std::move(form);
+    for (const TwoLayerWindowInfo& w : windows) family.windows.push_back(FamilyWindow{w.id, profile(w), overlay, ""});
+    return family;
+}
+
 void SetTwoLayerOpeningPicturesForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }

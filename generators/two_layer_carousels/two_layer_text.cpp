@@ -113,12 +113,7 @@ std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindow
 }
 
 GeneratorFamily TwoLayerTextFamily() {
-    GeneratorFamily family;
-    family.name = "two_layer_carousels text";
-    family.form = kTwoLayerTextForm;
-    for (const TwoLayerWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, TwoLayerTextProfile(w), WindowOverlay(), ""});
-    return family;
+    return TwoLayerFamily("two_layer_carousels text", kTwoLayerTextForm, kWindows, TwoLayerTextProfile, WindowOverlay());
 }
 
 }  // namespace vornel

@@ -47,23 +47,9 @@ TEST_F(PosterWindowTest, OpeningProbesTheFirstBackgroundAndGeneratesFromTheForm)
     for (const TwoLayerWindowInfo& info : TwoLayerPosterWindows()) {
         SCOPED_TRACE(info.id);
         ui::WindowRef w = Open(info.id);
-        EXPECT_EQ(w.Self().Text(), T("【Vornel】两层全屏海报轮播"));
-        EXPECT_EQ(d.Field(w["编辑框9"]), T(server.Url("/second.bmp")));
-        EXPECT_EQ(d.Field(w["编辑框1"]), T("1900"));
-        EXPECT_EQ(d.Field(w["编辑框2"]), T("700"));
-        EXPECT_EQ(w["图片框1"].PictureBytes(), BmpHeader(1900, 700));
-        const PosterForm form;
-        for (const auto& [f, text] : form.fields)
-            if (f != "编辑框1" && f != "编辑框2" && f != "编辑框9") {
-                EXPECT_EQ(d.Field(w[f]), T(text)) << f;
-            }
-        for (const auto& [combo, item] : form.combos) EXPECT_EQ(w[combo].CurrentItem(), item) << combo;
+        ExpectOpened(w, PosterForm(), "【Vornel】两层全屏海报轮播", "编辑框9");
         for (int k = 1; k <= 6; ++k)
             for (const std::string& c : Row(k)) EXPECT_TRUE(w[c].Visible()) << c;
-        EXPECT_EQ(Periods(w), Stopped());
-        EXPECT_EQ(w["时钟1"].Period(), 1);
-        d.Advance(1);
-        EXPECT_FALSE(w["编辑框3"].Visible());
         w["编辑框1"].SetText(T("1920"));
         w["编辑框2"].SetText(T("695"));
         ASSERT_TRUE(d.Click(w["按钮1"]));

@@ -35,21 +35,7 @@ TEST_F(TextWindowTest, OpeningProbesTheFirstPictureAndGeneratesFromTheForm) {
     for (const TwoLayerWindowInfo& info : TwoLayerTextWindows()) {
         SCOPED_TRACE(info.id);
         ui::WindowRef w = Open(info.id);
-        EXPECT_EQ(w.Self().Text(), T("【Vornel】双层文字轮播"));
-        EXPECT_EQ(d.Field(w["编辑框5"]), T(server.Url("/second.bmp")));
-        EXPECT_EQ(d.Field(w["编辑框1"]), T("1900"));
-        EXPECT_EQ(d.Field(w["编辑框2"]), T("580"));
-        EXPECT_EQ(w["图片框1"].PictureBytes(), BmpHeader(1900, 580));
-        const TextForm form;
-        for (const auto& [f, text] : form.fields)
-            if (f != "编辑框1" && f != "编辑框2" && f != "编辑框5") {
-                EXPECT_EQ(d.Field(w[f]), T(text)) << f;
-            }
-        for (const auto& [combo, item] : form.combos) EXPECT_EQ(w[combo].CurrentItem(), item) << combo;
-        EXPECT_EQ(Periods(w), Stopped());
-        EXPECT_EQ(w["时钟1"].Period(), 1);
-        d.Advance(1);
-        EXPECT_FALSE(w["编辑框3"].Visible());
+        ExpectOpened(w, TextForm(), "【Vornel】双层文字轮播", "编辑框5");
 
         // A pick that runs ends with Generate.
         ASSERT_TRUE(d.Click(w["按钮11"]));

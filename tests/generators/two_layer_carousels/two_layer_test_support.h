@@ -147,6 +147,26 @@ protected:
         return test::OnlyRunningOf(timers_, timer, period);
     }
     std::vector<int> Stopped() const { return std::vector<int>(timers_.size(), 0); }
+    // A window as it opens with "/second.bmp" as its opening picture: its title, the picture in
+    // `probed`, its size in the size fields and the picture box, the form's other defaults and
+    // combo items, no poll running, the gap timer running and the custom gap value hidden.
+    void ExpectOpened(const ui::WindowRef& w, const MapForm& form, const char* title, const std::string& probed) {
+        EXPECT_EQ(w.Self().Text(), T(title));
+        EXPECT_EQ(d.Field(w[probed]), T(server.Url("/second.bmp")));
+        EXPECT_EQ(d.Field(w["编辑框1"]), ValueToText(second_.first));
+        EXPECT_EQ(d.Field(w["编辑框2"]), ValueToText(second_.second));
+        EXPECT_EQ(w["图片框1"].PictureBytes(), BmpHeader(second_.first, second_.second));
+        for (const auto& [f, text] : form.fields) {
+            if (f != "编辑框1" && f != "编辑框2" && f != probed) {
+                EXPECT_EQ(d.Field(w[f]), T(text)) << f;
+            }
+        }
+        for (const auto& [combo, item] : form.combos) EXPECT_EQ(w[combo].CurrentItem(), item) << combo;
+        EXPECT_EQ(Periods(w), Stopped());
+        EXPECT_EQ(w["时钟1"].Period(), 1);
+        d.Advance(1);
+        EXPECT_FALSE(w["编辑框3"].Visible());
+    }
 
     test::LoopbackServer server;
 

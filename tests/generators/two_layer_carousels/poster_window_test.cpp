@@ -173,39 +173,17 @@ TEST_F(PosterWindowTest, EachPickRunsItsOwnTimerAndFillsItsField) {
 }
 
 TEST_F(PosterWindowTest, GesturesColoursGapFieldAndTutorial) {
-    SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
     ui::WindowRef w = Open("TwoLayerPosterCarouselTmall");
     ASSERT_TRUE(d.Click(w["按钮14"]));  // link 2's pick runs
-    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}) {
-        const std::string f = N("编辑框", n);
-        SCOPED_TRACE(f);
-        w[f].SetText(T("abc"));
-        w[f].SetSelectionLength(0);
-        ASSERT_TRUE(d.PressKey(w[f], 65, 5));  // Ctrl+Alt+A
-        EXPECT_EQ(w[f].SelectionLength(), 0);
-        ASSERT_TRUE(d.PressKey(w[f], 65, 1));
-        EXPECT_NE(w[f].SelectionLength(), 0);
-        ASSERT_TRUE(d.DoubleClick(w[f]));
-        EXPECT_EQ(d.Field(w[f]), Text());
-        EXPECT_EQ(w["时钟9"].Period(), n >= 14 ? 0 : 300);
-    }
+    std::vector<int> fields = {1, 2, 3};
+    for (int n = 5; n <= 26; ++n) fields.push_back(n);
+    ExpectGestures(w, fields, [](int) { return false; }, "时钟9", 14);
     ASSERT_TRUE(d.PickColor(w["颜色选择器1"], 0x000000FF));
     EXPECT_EQ(d.Field(w["编辑框7"]), T("#FF0000"));
     EXPECT_EQ(d.Field(w["编辑框8"]), Text());
     ASSERT_TRUE(d.PickColor(w["颜色选择器2"], 0x000A0B0C));
     EXPECT_EQ(d.Field(w["编辑框8"]), T("#0C0B0A"));
-    ASSERT_TRUE(d.Choose(w["组合框2"], 3));
-    d.Advance(1);
-    EXPECT_TRUE(w["编辑框3"].Visible());
-    ASSERT_TRUE(d.Click(w["编辑框3"]));
-    ASSERT_FALSE(d.backend().balloons().empty());
-    EXPECT_EQ(d.backend().balloons().back().text, T("输入对应数值"));
-    ASSERT_TRUE(d.Choose(w["组合框2"], 2));
-    d.Advance(1);
-    EXPECT_FALSE(w["编辑框3"].Visible());
-    ASSERT_TRUE(d.Click(w["按钮3"]));
-    ASSERT_FALSE(d.OpenedUrls().empty());
-    EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com/thread-49-1-1.html");
+    ExpectGapFieldAndTutorial(w, "/thread-49-1-1.html");
 }
 
 TEST_F(PosterWindowTest, FromTheGalleryButtonToTheClipboard) {

@@ -141,43 +141,20 @@ TEST_F(TextWindowTest, EachPickRunsItsOwnTimerAndFillsItsField) {
 }
 
 TEST_F(TextWindowTest, GesturesColoursGapFieldAndTutorial) {
-    SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
     ui::WindowRef w = Open("TwoLayerTextCarouselPro");
     ASSERT_TRUE(d.Click(w["按钮12"]));  // link 2's pick runs
-    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}) {
-        const std::string f = N("编辑框", n);
-        SCOPED_TRACE(f);
-        const bool colour = n >= 23;
-        w[f].SetText(T("abc"));
-        w[f].SetSelectionLength(0);
-        ASSERT_TRUE(d.PressKey(w[f], 65, 3));  // Ctrl+Shift+A
-        EXPECT_EQ(w[f].SelectionLength(), 0);
-        ASSERT_TRUE(d.PressKey(w[f], 65, 1));
-        EXPECT_EQ(w[f].SelectionLength() != 0, !colour);
-        ASSERT_TRUE(d.DoubleClick(w[f]));
-        EXPECT_EQ(d.Field(w[f]), colour ? T("abc") : Text());
-        EXPECT_EQ(w["时钟7"].Period(), n >= 10 ? 0 : 300);
-    }
-    std::uint32_t colour = 0x000000FF;
+    std::vector<int> fields = {1, 2, 3};
+    for (int n = 5; n <= 26; ++n) fields.push_back(n);
+    ExpectGestures(w, fields, [](int n) { return n >= 23; }, "时钟7", 10);  // no gestures in the colours
+    // Each picker into its own colour field.
     for (int k = 3; k <= 6; ++k) {
         for (int n = 23; n <= 26; ++n) w[N("编辑框", n)].SetText(T("same"));
-        ASSERT_TRUE(d.PickColor(w[N("颜色选择器", k)], colour));
+        ASSERT_TRUE(d.PickColor(w[N("颜色选择器", k)], 0x000000FF));
         for (int n = 23; n <= 26; ++n) EXPECT_EQ(d.Field(w[N("编辑框", n)]), T(n == 20 + k ? "#FF0000" : "same"));
     }
     ASSERT_TRUE(d.PickColor(w["颜色选择器6"], 0));
     EXPECT_EQ(d.Field(w["编辑框26"]), T("#000000"));
-    ASSERT_TRUE(d.Choose(w["组合框2"], 3));
-    d.Advance(1);
-    EXPECT_TRUE(w["编辑框3"].Visible());
-    ASSERT_TRUE(d.Click(w["编辑框3"]));
-    ASSERT_FALSE(d.backend().balloons().empty());
-    EXPECT_EQ(d.backend().balloons().back().text, T("输入对应数值"));
-    ASSERT_TRUE(d.Choose(w["组合框2"], 1));
-    d.Advance(1);
-    EXPECT_FALSE(w["编辑框3"].Visible());
-    ASSERT_TRUE(d.Click(w["按钮3"]));
-    ASSERT_FALSE(d.OpenedUrls().empty());
-    EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com/thread-48-1-1.html");
+    ExpectGapFieldAndTutorial(w, "/thread-48-1-1.html");
 }
 
 TEST_F(TextWindowTest, FromTheGalleryButtonToTheClipboard) {

@@ -167,6 +167,46 @@ protected:
         d.Advance(1);
         EXPECT_FALSE(w["编辑框3"].Visible());
     }
+    // Ctrl+A (Ctrl alone) and a double-click in each field "编辑框<n>" of `fields`, while the pick
+    // timer `running` of field "编辑框<picked>" runs: both do nothing in the fields `inert`
+    // names; elsewhere Ctrl+A selects all and a double-click empties the field, stopping the
+    // pick once its own field is emptied.
+    void ExpectGestures(const ui::WindowRef& w, const std::vector<int>& fields, const std::function<bool(int)>& inert,
+                        const std::string& running, int picked) {
+        for (int n : fields) {
+            const std::string f = "编辑框" + std::to_string(n);
+            SCOPED_TRACE(f);
+            w[f].SetText(T("abc"));
+            w[f].SetSelectionLength(0);
+            ASSERT_TRUE(d.PressKey(w[f], 65, 3));  // Ctrl+Shift+A
+            ASSERT_TRUE(d.PressKey(w[f], 65, 5));  // Ctrl+Alt+A
+            EXPECT_EQ(w[f].SelectionLength(), 0);
+            ASSERT_TRUE(d.PressKey(w[f], 65, 1));
+            EXPECT_EQ(w[f].SelectionLength() != 0, !inert(n));
+            ASSERT_TRUE(d.DoubleClick(w[f]));
+            EXPECT_EQ(d.Field(w[f]), inert(n) ? T("abc") : Text());
+            EXPECT_EQ(w[running].Period(), n >= picked ? 0 : 300);
+        }
+    }
+    // The custom gap value shows only under "自定义" and hints on a press; the tutorial opens
+    // its page on the maker's site.
+    void ExpectGapFieldAndTutorial(const ui::WindowRef& w, const std::string& tutorialPath) {
+        SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
+        ASSERT_TRUE(d.Choose(w["组合框2"], 3));
+        d.Advance(1);
+        EXPECT_TRUE(w["编辑框3"].Visible());
+        ASSERT_TRUE(d.Click(w["编辑框3"]));
+        ASSERT_FALSE(d.backend().balloons().empty());
+        EXPECT_EQ(d.backend().balloons().back().text, T("输入对应数值"));
+        for (int item : {0, 1, 2}) {
+            ASSERT_TRUE(d.Choose(w["组合框2"], item));
+            d.Advance(1);
+            EXPECT_FALSE(w["编辑框3"].Visible());
+        }
+        ASSERT_TRUE(d.Click(w["按钮3"]));
+        ASSERT_FALSE(d.OpenedUrls().empty());
+        EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com" + tutorialPath);
+    }
 
     test::LoopbackServer server;
 

@@ -1,0 +1,183 @@
+// The two carousels' samples, templates and LiteralMaps. Every step replaces every occurrence
+// of its literal in the whole current text, so later steps also rewrite what earlier ones put
+// in (a wave width of "1490" meets the height step, a spotlight width of "1377" too); these
+// chains are kept as the steps are given.
+#include "generators/wave_spotlight_carousels/wave_spotlight.h"
+
+#include "engine/option_maps.h"
+#include "platform/ui/resources.h"
+
+namespace vornel::wavespot {
+namespace {
+
+bool ValidCount(int posters) { return posters >= wavespot::kMinPosters && posters <= wavespot::kMaxPosters; }
+
+std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
+
+// Addresses on the marketplace's picture server; make_templates.py writes the template ones.
+Text Address(const char* scheme, const char* folder, const std::string& name) {
+    return T(std::string(scheme) + "://img.alicdn.com/imgextra/" + folder + "/vornel/" + name);
+}
+std::vector<Text> Addresses(const char* scheme, const char* folder, std::vector<std::string> names) {
+    std::vector<Text> out;
+    for (const std::string& n : names) out.push_back(Address(scheme, folder, n));
+    return out;
+}
+
+Text Literal(const char* stem, int k) { return T(stem) + ValueToText(static_cast<std::int64_t>(k)); }
+
+// The template's arrows -> the arrow fields.
+void AddArrowSteps(LiteralMap& steps, PosterCarousel kind) {
+    const std::vector<Text>& arrows = TemplateArrows(kind);
+    steps.push_back(FieldStep{arrows[0], T(wavespot::kLeftArrowField)});
+    steps.push_back(FieldStep{arrows[1], T(wavespot::kRightArrowField)});
+}
+
+// Picture then link of posters 1..n: the template's sample posters first, then "hbdzk";
+// "ljdzk" for every link.
+void AddPosterSteps(LiteralMap& steps, PosterCarousel kind, int posters) {
+    const std::vector<Text>& samples = TemplatePosters(kind);
+    for (int k = 1; k <= posters; ++k) {
+        const Text picture = k <= static_cast<int>(samples.size()) ? samples[k - 1] : Literal("hbdz", k);
+        steps.push_back(FieldStep{picture, T(PosterPictureField(k))});
+        steps.push_back(FieldStep{Literal("ljdz", k), T(PosterLinkField(k))});
+    }
+}
+
+// The option combos that both carousels apply after the field steps, in their order.
+void AddLinkAndGap(LiteralMap& steps, const char* gapLiteral) {
+    using namespace wavespot;
+    steps.push_back(OptionStep{T(kLinkTargetCombo), LinkTargetRule(), LinkTargetTarget()});
+    steps.push_back(GapStep{T(kGapCombo), T(kHeightField), T(kCustomGapField), T(gapLiteral), T("top:0px")});
+}
+
+LiteralMap WaveLiteralMap(int posters) {
+    using namespace wavespot;
+    LiteralMap steps;
+    steps.push_back(FieldStep{T("1920"), T(kWidthField)});
+    steps.push_back(FieldStep{T("490"), T(kHeightField)});
+    AddArrowSteps(steps, PosterCarousel::Wave);
+    // One size for both sides: the arrows are square.
+    steps.push_back(FieldStep{T("箭宽"), T(kArrowSizeField)});
+    steps.push_back(FieldStep{T("箭高"), T(kArrowSizeField)});
+    AddPosterSteps(steps, PosterCarousel::Wave, posters);
+    AddLinkAndGap(steps, "top:auto");
+    steps.push_back(OptionStep{T(kIntervalCombo), IntervalMap(3), OptionTarget::Placeholder(T("时间"))});
+    steps.push_back(OptionStep{T(kEffectCombo), EffectMap(EffectOrder::VerticalFirst),
+                               OptionTarget::Placeholder(T("scrollx"))});
+    steps.push_back(OptionStep{T(kEasingCombo), EasingMap(3), OptionTarget::Placeholder(T("easeOutStrong"))});
+    return steps;
+}
+
+LiteralMap SpotlightLiteralMap(StoreEdition edition, int posters) {
+    using namespace wavespot;
+    LiteralMap steps;
+    // Every edition's pictures follow the width field, the Tmall "990" as the others' "950".
+    steps.push_back(FieldStep{SpotlightPosterWidth(edition), T(kWidthField)});
+    steps.push_back(FieldStep{T("377"), T(kHeightField)});
+    AddArrowSteps(steps, PosterCarousel::Spotlight);
+    AddPosterSteps(steps, PosterCarousel::Spotlight, posters);
+    AddLinkAndGap(steps, "top:0px");
+    steps.push_back(OptionStep{T(kEffectCombo), EffectMap(EffectOrder::VerticalFirst),
+                               OptionTarget::Placeholder(T("scrollx"))});
+    steps.push_back(OptionStep{T(kEasingCombo), EasingMap(3), OptionTarget::Placeholder(T("easeOutStrong"))});
+    steps.push_back(OptionStep{T(kSpeedCombo), SpeedMap(T("1"), T("1.5"), T("0.5")), OptionTarget::Placeholder(T("速度"))});
+    return steps;
+}
+
+const char* EditionWord(StoreEdition edition) {
+    switch (edition) {
+        case StoreEdition::Tmall: return "tmall";
+        case StoreEdition::Basic: return "basic";
+        case StoreEdition::Pro: break;
+    }
+    return "pro";
+}
+
+}  // namespace
+
+std::string PosterPictureField(int row) { return Numbered("编辑框", 6 + 2 * row); }
+std::string PosterLinkField(int row) { return Numbered("编辑框", 7 + 2 * row); }
+std::string PosterPictureButton(int row) { return Numbered("按钮", 7 + 2 * row); }
+std::string PosterLinkButton(int row) { return Numbered("按钮", 8 + 2 * row); }
+std::string PosterPictureTimer(int row) { return Numbered("时钟", 2 + 2 * row); }
+std::string PosterLinkTimer(int row) { return Numbered("时钟", 3 + 2 * row); }
+std::string PosterPictureLabel(int row) { return Numbered("透明标签", 16 + 2 * row); }
+std::string PosterLinkLabel(int row) { return Numbered("透明标签", 17 + 2 * row); }
+std::string PosterTemplateBox(int posters) { return ValidCount(posters) ? Numbered("编辑框", 25 + posters) : std::string(); }
+
+const std::vector<Text>& TemplatePosters(PosterCarousel kind) {
+    static const std::vector<Text> wave =
+        Addresses("http", "i2", {"wave-template-poster-a.jpg", "wave-template-poster-b.jpg"});
+    static const std::vector<Text> spotlight =
+        Addresses("http", "i2", {"spotlight-poster-a.jpg", "spotlight-poster-b.jpg", "spotlight-poster-c.jpg"});
+    return kind == PosterCarousel::Wave ? wave : spotlight;
+}
+
+const std::vector<Text>& TemplateArrows(PosterCarousel kind) {
+    static const std::vector<Text> wave = Addresses("http", "i2", {"wave-arrow-left.png", "wave-arrow-right.png"});
+    static const std::vector<Text> spotlight =
+        Addresses("http", "i2", {"spotlight-arrow-left.jpg", "spotlight-arrow-right.jpg"});
+    return kind == PosterCarousel::Wave ? wave : spotlight;
+}
+
+const std::vector<Text>& SpotlightMasks() {
+    static const std::vector<Text> masks =
+        Addresses("http", "i2", {"spotlight-mask-left.png", "spotlight-mask-right.png"});
+    return masks;
+}
+
+const std::vector<Text>& FormPosters(PosterCarousel kind) {
+    static const std::vector<Text> wave = Addresses(
+        "https", "i4",
+        {"wave-poster-1.jpg", "wave-poster-2.jpg", "wave-poster-3.jpg", "wave-poster-4.jpg", "wave-poster-5.jpg",
+         "wave-poster-6.jpg"});
+    // The spotlight form's first three posters are the template's own.
+    return kind == PosterCarousel::Wave ? wave : TemplatePosters(PosterCarousel::Spotlight);
+}
+
+const std::vector<Text>& FormArrows(PosterCarousel kind) {
+    static const std::vector<Text> wave = Addresses("https", "i2", {"wave-arrow-left.png", "wave-arrow-right.png"});
+    static const std::vector<Text> spotlight =
+        Addresses("https", "i2", {"spotlight-arrow-left.jpg", "spotlight-arrow-right.jpg"});
+    return kind == PosterCarousel::Wave ? wave : spotlight;
+}
+
+const Text& PosterShopAddress() {
+    static const Text shop = T("https://vornel.taobao.com/");
+    return shop;
+}
+
+std::string PosterTemplateResource(PosterCarousel kind, StoreEdition edition, int posters) {
+    if (!ValidCount(posters)) return {};
+    const std::string n = std::to_string(posters) + ".html";
+    const std::string folder = "templates/wave_spotlight_carousels/";
+    if (kind == PosterCarousel::Wave)
+        // The professional and Tmall windows hold the same templates.
+        return folder + (edition == StoreEdition::Basic ? "wave_basic_" : "wave_") + n;
+    return folder + "spotlight_" + EditionWord(edition) + "_" + n;
+}
+
+Text PosterTemplate(PosterCarousel kind, StoreEdition edition, int posters) {
+    const std::string name = PosterTemplateResource(kind, edition, posters);
+    if (name.empty()) return {};
+    const Bytes* bytes = ui::FindResource(name);
+    return bytes ? Text::FromBytes(*bytes) : Text();
+}
+
+Text SpotlightPosterWidth(StoreEdition edition) { return edition == StoreEdition::Tmall ? T("990") : T("950"); }
+
+LiteralMap PosterLiteralMap(PosterCarousel kind, StoreEdition edition, int posters) {
+    if (!ValidCount(posters)) return {};
+    return kind == PosterCarousel::Wave ? WaveLiteralMap(posters) : SpotlightLiteralMap(edition, posters);
+}
+
+Text GeneratePosterCarousel(PosterCarousel kind, StoreEdition edition, const FormValues& form) {
+    if (!form.field || !form.currentItem) return {};
+    const int item = form.currentItem(T(wavespot::kCountCombo));
+    const int posters = item + wavespot::kMinPosters;
+    if (item < 0 || !ValidCount(posters)) return {};
+    return ApplyLiteralMap(PosterTemplate(kind, edition, posters), PosterLiteralMap(kind, edition, posters), form);
+}
+
+}  // namespace vornel::wavespot

@@ -65,6 +65,7 @@ const Role kCombo{"combo", {ui::Kind::ComboBox}};
 const Role kPicker{"colour picker", {ui::Kind::ColorPicker}};
 const Role kBalloon{"balloon tip", {ui::Kind::QTip}};
 const Role kPictureBox{"picture box", {ui::Kind::PicBox}};
+const Role kPages{"page control", {ui::Kind::PageControl}};
 
 class WindowCheck {
 public:
@@ -131,6 +132,9 @@ public:
             Need(c.combo, kCombo, "count combo");
             for (const std::vector<std::string>& row : c.rows)
                 for (const std::string& control : row) Exists(control, "counted row control");
+            Optional(c.pageControl, kPages, "counted page control");
+            for (const std::vector<std::string>& set : c.sets)
+                for (const std::string& control : set) Exists(control, "counted set control");
         }
         for (const CreatedWrite& w : p.createdWrites) Need(w.field, kField, "field written at opening");
         return std::move(problems_);

@@ -65,10 +65,32 @@ void GeneratorWindow::StopPollingTimersButKept() {
 // --- Rows by count and created writes --------------------------------------------------------
 
 void GeneratorWindow::ApplyCount(const CountRows& count) {
-    const long n = static_cast<long>(Ctl(count.combo).CurrentItem()) + count.base;
-    if (n < 1 || n > static_cast<long>(count.rows.size())) return;
-    for (std::size_t k = 0; k < count.rows.size(); ++k)
-        for (const std::string& c : count.rows[k]) Ctl(c).SetVisible(static_cast<long>(k) < n);
+    const ui::ControlRef combo = Ctl(count.combo);
+    const int item = combo.CurrentItem();
+    const long n = static_cast<long>(item) + count.base;
+    if (n >= 1 && n <= static_cast<long>(count.rows.size())) {
+        for (std::size_t k = 0; k < count.rows.size(); ++k)
+            for (const std::string& c : count.rows[k]) Ctl(c).SetVisible(static_cast<long>(k) < n);
+    }
+    const bool held = item >= 0 && item < combo.ItemCount();
+    if (!count.pageControl.empty() && held) {
+        const ui::ControlRef pages = Ctl(count.pageControl);
+        const int total = pages.PageCount();
+        if (n >= 1 && n <= total) {
+            // All shown first, so that a hide is never refused for want of a shown page.
+            for (int k = 0; k < n; ++k) pages.SetPageHidden(k, false);
+            for (int k = static_cast<int>(n); k < total; ++k) pages.SetPageHidden(k, true);
+        }
+    }
+    if (held && item < static_cast<int>(count.sets.size())) {
+        const std::vector<std::string>& shown = count.sets[item];
+        for (std::size_t s = 0; s < count.sets.size(); ++s) {
+            if (static_cast<int>(s) == item) continue;
+            for (const std::string& c : count.sets[s])
+                if (!Contains(shown, c)) Ctl(c).SetVisible(false);
+        }
+        for (const std::string& c : shown) Ctl(c).SetVisible(true);
+    }
 }
 
 void SetSampleForTests(const std::string& key, std::optional<Text> text) {
@@ -263,6 +285,8 @@ void GeneratorWindow::BindEngine() {
         Add(c.combo, ui::Ev::Selected, [this, count] { ApplyCount(*count); });
     }
     Add("", ui::Ev::Created, [this] {
+        for (const CountRows& c : profile_->countRows)
+            if (c.appliedWhenCreated) ApplyCount(c);
         for (const CreatedWrite& w : profile_->createdWrites) SetField(w.field, CreatedWriteText(w));
         Start();
     });

@@ -85,10 +85,23 @@ struct GapOption {
 // Rows shown by a count combo: item i shows rows 1..n with n = i + base and hides the
 // others (their texts and running timers stay). An item for which n is outside
 // 1..rows.size() changes nothing. Applied on the user's choice in the combo.
+//
+// Besides (or instead of) rows, the same choice may show
+//   - pages of a PageControl: pages 1..n shown, in ascending order, then pages n+1.. hidden,
+//     in ascending order, with every call made on every choice (a hidden current page
+//     gives way to the first shown one). An item the combo does not hold, or an n outside
+//     1..the page count, changes nothing;
+//   - sets of controls: item i shows sets[i] and hides the controls of the other sets that
+//     set i does not hold. An item without a set changes nothing.
+// With appliedWhenCreated the choice the combo shows is also applied when the window opens,
+// before the opening writes.
 struct CountRows {
     std::string combo;
     int base = 1;
     std::vector<std::vector<std::string>> rows;  // the controls of each row, row 1 first
+    std::string pageControl = {};                // empty: no pages
+    std::vector<std::vector<std::string>> sets = {};  // by item
+    bool appliedWhenCreated = false;
 };
 
 // A field written when the window opens (firing its Changed, so a probed field starts its

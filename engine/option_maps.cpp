@@ -1,5 +1,7 @@
 #include "engine/option_maps.h"
 
+#include "platform/sys/sys.h"
+
 namespace vornel {
 namespace {
 
@@ -68,6 +70,28 @@ OptionMap SpeedMap(double normal, double slow, double fast, Text label) {
 OptionMap SpeedMap(Text normal, Text slow, Text fast, Text label) {
     return MakeMap(label.empty() ? T("轮播速度：") : std::move(label), {"正常", "慢", "快"},
                    {std::move(normal), std::move(slow), std::move(fast)}, 0);
+}
+
+const Text& SnowStyleTemplateMovie() {
+    static const Text movie = T("https://img.alicdn.com/tfscom/T1lmk2Fk8bXXXtxVjX.swf");
+    return movie;
+}
+
+OptionTarget SnowStyleTarget() { return OptionTarget::Placeholder(SnowStyleTemplateMovie()); }
+
+std::string SnowStyleSetting(int item) {
+    if (item < 1 || item >= kSnowStyleCount) return {};
+    return "SnowStyleMovie" + std::to_string(item);
+}
+
+OptionMap SnowStyleMap(Text label) {
+    std::vector<std::optional<Text>> words = {std::nullopt};
+    for (int item = 1; item < kSnowStyleCount; ++item) {
+        Text movie = GetSetting(SnowStyleSetting(item));
+        words.push_back(movie.empty() ? std::nullopt : std::optional<Text>(std::move(movie)));
+    }
+    return MakeMap(label.empty() ? T("雪花样式：") : std::move(label),
+                   {"小雪花", "大雪花", "飘元宝", "放烟花", "花瓣", "蝴蝶", "荧光", "萤火虫"}, std::move(words), 0);
 }
 
 Text ApplyOptionMap(Text code, const OptionMap& map, int item, const OptionTarget& target) {

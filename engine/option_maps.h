@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -51,6 +52,19 @@ OptionMap SpeedMap(double normal, double slow, double fast, Text label = Text())
 // The same with the durations written exactly as given, for templates whose value reads
 // "1.0": the normal item then writes "1.0" over itself and changes nothing.
 OptionMap SpeedMap(Text normal, Text slow, Text fast, Text label = Text());
+
+// "雪花样式：": the eight transparent movies laid over a poster ("小雪花", "大雪花", "飘元宝",
+// "放烟花", "花瓣", "蝴蝶", "荧光", "萤火虫"). Templates hold the movie of item 0, which that item
+// leaves in place; items 1..7 write their own movie's address over it. Those addresses are the
+// settings "SnowStyleMovie1".."SnowStyleMovie7" (built in: the marketplace's static host), read
+// when the map is made; an item whose setting is empty keeps the template's movie.
+inline constexpr int kSnowStyleCount = 8;
+// Item 0's movie: the literal a template holds and the map's target.
+const Text& SnowStyleTemplateMovie();
+OptionTarget SnowStyleTarget();
+// The setting that holds item i's movie (1..7); empty for another item.
+std::string SnowStyleSetting(int item);
+OptionMap SnowStyleMap(Text label = Text());
 
 // Applies a map other than the gap rule: every occurrence of the target, from the first
 // byte, case-sensitive. An item without a word (or out of range) leaves the code as it is.

@@ -38,6 +38,14 @@ constexpr SettingDefault kSettingDefaults[] = {
     {"HttpCaFile", ""},
     {"StartupConnectTimeoutSeconds", "3"},
     {"StartupTotalTimeoutSeconds", "8"},
+    // The falling-movie overlays of "雪花样式：" (items 1..7; item 0's movie is in the templates).
+    {"SnowStyleMovie1", "https://img.alicdn.com/tfscom/T1svNgFBxdXXXtxVjX.swf"},
+    {"SnowStyleMovie2", "https://img.alicdn.com/tfscom/T1wXoBFh0eXXXtxVjX.swf"},
+    {"SnowStyleMovie3", "https://img.alicdn.com/tfscom/T1QuJEFvtXXXXtxVjX.swf"},
+    {"SnowStyleMovie4", "https://img.alicdn.com/tfscom/T1R13qFcxcXXXtxVjX.swf"},
+    {"SnowStyleMovie5", "https://img.alicdn.com/tfscom/T1colyFDhgXXXtxVjX.swf"},
+    {"SnowStyleMovie6", "https://img.alicdn.com/tfscom/T16yTGFedeXXXtxVjX.swf"},
+    {"SnowStyleMovie7", "https://img.alicdn.com/tfscom/T1elFJFBlEXXXtxVjX.swf"},
 };
 
 constexpr std::string_view kSettingsFileName = "settings.ini";

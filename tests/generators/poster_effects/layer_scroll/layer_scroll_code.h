@@ -5,7 +5,7 @@
 #include <string>
 
 #include "generators/poster_effects/layer_scroll/layer_scroll.h"
-#include "support/generator_test_support.h"
+#include "generators/poster_effects/poster_test_support.h"
 
 namespace vornel::layertest {
 

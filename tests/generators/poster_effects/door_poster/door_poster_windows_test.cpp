@@ -101,10 +101,10 @@ TEST_F(DoorPosterWindowsTest, TheUpperPicturesSizeIsMeasuredOnEveryChange) {
     // The upper pick fills the field, which is measured again.
     ASSERT_TRUE(d.Click(w["按钮8"]));
     EXPECT_EQ(test::PeriodsOf(w, kTimers), test::OnlyRunningOf(kTimers, "时钟3", 300));
-    ASSERT_TRUE(Write(ImagePickFile(), "https://img.example.com/none.png"));
+    ASSERT_TRUE(Write(ImagePickFile(), server.Url("/none.png")));
     d.Advance(300);
     Settle();
-    EXPECT_EQ(d.Field(w["编辑框5"]), T("https://img.example.com/none.png"));
+    EXPECT_EQ(d.Field(w["编辑框5"]), T(server.Url("/none.png")));
     EXPECT_EQ(d.Field(w["编辑框6"]), T("0"));
     EXPECT_EQ(d.Field(w["编辑框7"]), T("0"));
 }
@@ -150,7 +150,7 @@ TEST_F(DoorPosterWindowsTest, LoadKeepsTheRecordsUpperPictureSize) {
     EXPECT_TRUE(d.Window(kSettingsReader).IsCreated());
     EXPECT_EQ(test::PeriodsOf(w, kTimers), test::OnlyRunningOf(kTimers, "时钟16", 300));
     const std::vector<std::string> record = {"1000", "400", "https://img.example.com/door.png", server.Url("/upper.bmp"),
-                                             "640",  "320", "2", "0.4", "https://img.example.com/none.jpg", "<p>无图</p>"};
+                                             "640",  "320", "2", "0.4", server.Url("/none.jpg"), "<p>无图</p>"};
     std::string cache;
     for (int i = 1; i <= 71; ++i) cache += (i <= 10 ? record[i - 1] : "v" + std::to_string(i)) + "\r\n";
     ASSERT_TRUE(Write(SettingsCacheFile(), cache));

@@ -138,9 +138,9 @@ def head(title, page, height, label):
     g1 = {"parent": "分组框1"}
     tab = {"parent": "选择夹1", "page": 0}
     return [
-        control("Tab", "选择夹1", [4, 14, 628, 0], pages=[page], current=0),
-        control("PicBox", "图片框1", [14, 4, 600, 130], **tab),
-        control("GroupBox", "分组框1", [6, 138, 610, 70], caption="全局设置", **tab),
+        control("Tab", "选择夹1", [4, 14, 676, 0], pages=[page], current=0),
+        control("PicBox", "图片框1", [40, 4, 600, 130], **tab),
+        control("GroupBox", "分组框1", [6, 138, 662, 70], caption="全局设置", **tab),
         label([12, 22, 64, 20], "模块宽度：", "分组框1"),
         control("EditBox", "编辑框1", [78, 20, 96, 20], text="1920", **g1),
         label([196, 22, 64, 20], "模块高度：", "分组框1"),
@@ -158,13 +158,13 @@ def option_row(top, label):
     g2 = {"parent": "分组框2"}
     return [
         label([12, top + 2, 64, 20], "触发方式：", "分组框2"),
-        control("ComboBox", "组合框3", [78, top, 72, 20], items=["经过触发", "点击触发"], current=1, **g2),
-        label([158, top + 2, 64, 20], "开门方式：", "分组框2"),
-        control("ComboBox", "组合框4", [224, top, 72, 20], items=["向上拉开", "左右拉开"], current=1, **g2),
-        label([304, top + 2, 64, 20], "开门动画：", "分组框2"),
-        control("ComboBox", "组合框5", [370, top, 96, 20], items=EASINGS, current=3, **g2),
-        label([474, top + 2, 64, 20], "图片选择：", "分组框2"),
-        control("ComboBox", "组合框6", [540, top, 64, 20], items=["图片地址", "自定代码"], current=0, **g2),
+        control("ComboBox", "组合框3", [78, top, 80, 20], items=["经过触发", "点击触发"], current=1, **g2),
+        label([166, top + 2, 64, 20], "开门方式：", "分组框2"),
+        control("ComboBox", "组合框4", [232, top, 80, 20], items=["向上拉开", "左右拉开"], current=1, **g2),
+        label([320, top + 2, 64, 20], "开门动画：", "分组框2"),
+        control("ComboBox", "组合框5", [386, top, 110, 20], items=EASINGS, current=3, **g2),
+        label([504, top + 2, 64, 20], "图片选择：", "分组框2"),
+        control("ComboBox", "组合框6", [570, top, 80, 20], items=["图片地址", "自定代码"], current=0, **g2),
     ]
 
 
@@ -173,15 +173,15 @@ def tail(top, label, save_button):
     g3 = {"parent": "分组框3"}
     g4 = {"parent": "分组框4"}
     out = [
-        control("GroupBox", "分组框4", [6, top, 610, 88], caption="代码设置", **tab),
+        control("GroupBox", "分组框4", [6, top, 662, 88], caption="代码设置", **tab),
         label([12, 24, 76, 20], "开门后代码：", "分组框4"),
-        control("EditBox", "编辑框10", [90, 20, 512, 60], multiLine=True, **g4),
-        control("GroupBox", "分组框3", [6, top + 92, 610, 56], caption="输出配置", **tab),
+        control("EditBox", "编辑框10", [90, 20, 564, 60], multiLine=True, **g4),
+        control("GroupBox", "分组框3", [6, top + 92, 662, 56], caption="输出配置", **tab),
     ]
     buttons = [("按钮6", "读取数据"), (save_button, "保存数据"), ("按钮3", "使用教程"), ("按钮2", "效果预览"),
                ("按钮7", "清空数据"), ("按钮1", "生成并复制")]
     for i, (name, caption) in enumerate(buttons):
-        out.append(control("Button", name, [12 + 99 * i, 22, 90, 26], caption=caption, **g3))
+        out.append(control("Button", name, [14 + 108 * i, 22, 96, 26], caption=caption, **g3))
     for name in ("编辑框11", "编辑框13", "编辑框14"):
         out.append(control("EditBox", name, visible=False, multiLine=name != "编辑框14", **tab))
     out += [control("EditBox", "编辑框200", visible=False, multiLine=True), control("EditBox", "编辑框300", visible=False)]
@@ -191,8 +191,8 @@ def tail(top, label, save_button):
 def picture_row(top, label, caption, field, button):
     g2 = {"parent": "分组框2"}
     return [label([12, top + 2, 64, 20], caption, "分组框2"),
-            control("EditBox", field, [78, top, 478, 20], **g2),
-            control("Button", button, [562, top - 1, 40, 22], caption="读取", **g2)]
+            control("EditBox", field, [78, top, 530, 20], **g2),
+            control("Button", button, [614, top - 1, 40, 22], caption="读取", **g2)]
 
 
 def seconds_field(left, top, label, caption, field, text):
@@ -206,7 +206,7 @@ def door_poster_form():
     label = Labels()
     g2 = {"parent": "分组框2"}
     controls = head("【Vornel】左右上开门特效", "左右上开门特效", "860", label)
-    controls.append(control("GroupBox", "分组框2", [6, 212, 610, 150], caption="图片设置",
+    controls.append(control("GroupBox", "分组框2", [6, 212, 662, 150], caption="图片设置",
                             parent="选择夹1", page=0))
     controls += picture_row(20, label, "开门图片：", "编辑框4", "按钮4")
     controls += picture_row(46, label, "向上图片：", "编辑框5", "按钮8")
@@ -221,14 +221,14 @@ def door_poster_form():
     controls += tail(366, label, "按钮5")
     controls += [control("Timer", t, period=1 if t == "时钟1" else 0) for t in ("时钟1", "时钟2", "时钟3", "时钟4", "时钟16")]
     controls[0]["place"][3] = 366 + 92 + 56 + 36
-    return {"window": {"title": "【Vornel】左右上开门特效", "place": [330, 120, 636, 366 + 92 + 56 + 66]},
+    return {"window": {"title": "【Vornel】左右上开门特效", "place": [300, 120, 684, 366 + 92 + 56 + 66]},
             "controls": controls}
 
 
 def door_effect_form():
     label = Labels()
     controls = head("【Vornel】开门特效", "开门特效", "600", label)
-    controls.append(control("GroupBox", "分组框2", [6, 212, 610, 126], caption="图片设置",
+    controls.append(control("GroupBox", "分组框2", [6, 212, 662, 126], caption="图片设置",
                             parent="选择夹1", page=0))
     controls += picture_row(20, label, "开门图片：", "编辑框4", "按钮4")
     controls += picture_row(46, label, "开门后图：", "编辑框5", "按钮5")
@@ -238,7 +238,7 @@ def door_effect_form():
     controls += tail(342, label, "按钮8")
     controls += [control("Timer", t, period=1 if t == "时钟1" else 0) for t in ("时钟1", "时钟2", "时钟3", "时钟16")]
     controls[0]["place"][3] = 342 + 92 + 56 + 36
-    return {"window": {"title": "【Vornel】开门特效", "place": [330, 120, 636, 342 + 92 + 56 + 66]},
+    return {"window": {"title": "【Vornel】开门特效", "place": [300, 120, 684, 342 + 92 + 56 + 66]},
             "controls": controls}
 
 

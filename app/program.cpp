@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/skin/skin.h"
 #include "app/update/update_windows.h"
+#include "collect/items/item_collectors.h"
 #include "engine/edition.h"
 #include "engine/engine.h"
 #include "generators/generators.h"
@@ -34,11 +35,26 @@ void RegisterProgramWindows() {
     RegisterEngineWindows();
     RegisterGeneratorFamilies();
     update::RegisterUpdateWindows();
-    // Last: a stand-in only where no window of the program took the identifier; also for
-    // the item collectors, which the link fields' "读取" buttons open.
+    // The item collectors, which the item fields' "读取" buttons open, work with the
+    // globals reserved to them.
+    collect::RegisterItemCollectorWindows([](bool tmall) {
+        collect::CollectorObjects objects;
+        Globals* g = GlobalObjects();
+        if (!g) return objects;
+        if (tmall) {
+            objects.document = g->tmallItemDocument.get();
+            objects.matchers = {g->tmallItemMatcher.get(), g->tmallItemMatchers[0].get(),
+                                g->tmallItemMatchers[1].get(), g->tmallItemMatchers[2].get()};
+            objects.scroller = g->pageScroller.get();
+        } else {
+            objects.document = g->taobaoItemDocument.get();
+            for (std::size_t i = 0; i < objects.matchers.size(); ++i)
+                objects.matchers[i] = g->taobaoItemMatchers[i].get();
+        }
+        return objects;
+    });
+    // Last: a stand-in only where no window of the program took the identifier.
     gallery::RegisterPlaceholderWindows();
-    gallery::RegisterPlaceholderWindow(Edition(StoreEdition::Pro).collector, T("【Vornel】淘宝宝贝采集"));
-    gallery::RegisterPlaceholderWindow(Edition(StoreEdition::Tmall).collector, T("【Vornel】天猫宝贝采集"));
 }
 
 bool LaunchProgram() {

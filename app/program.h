@@ -18,8 +18,8 @@ namespace vornel::app {
 // Registers, in this order: the shell's windows (MainWindow with the gallery's controls
 // merged into its form, LoadingSplash and the other service windows), the engine's windows
 // (preview holders, notices, ImagePicker, SettingsReader), the full-screen module generator,
-// the navigation carousels, the two update windows, and last a stand-in for every tool
-// window that is not built yet and for the two item collectors. A window registered again
+// the navigation carousels, the two update windows, the two item collectors with their busy
+// overlay, and last a stand-in for every tool window that is not built yet. A window registered again
 // replaces the earlier registration, so tests may register their own doubles after this
 // call; calling it again puts the program's own windows back (a stand-in is never put over a
 // window registered under its identifier).

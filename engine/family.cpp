@@ -185,6 +185,8 @@ private:
                         Need(s.field, kField, "step field");
                     } else if constexpr (std::is_same_v<S, OptionStep>) {
                         Need(s.combo, kCombo, "option combo");
+                    } else if constexpr (std::is_same_v<S, OptionGroupStep>) {
+                        for (const OptionGroupMember& m : s.members) Need(m.combo, kCombo, "option group combo");
                     } else if constexpr (std::is_same_v<S, GapStep>) {
                         Need(s.combo, kCombo, "gap combo");
                         Need(s.heightField, kField, "gap height field");

@@ -119,8 +119,8 @@ void GeneratorWindow::StartPick(const PickButton& pick) {
     } else {
         const EditionInfo& info = Edition(edition());
         DeleteFile(info.itemPickFile);
-        // The collectors come with item collection; until they are registered this opens
-        // nothing and the timer simply finds no file.
+        // The edition's item collector (an open one comes forward as it is); a click on one
+        // of its rows writes the record the timer polls for.
         ui::LoadWindow(info.collector, false);
     }
     RunOnlyPollingTimer(pick.timer, pick.startPeriod);

@@ -12,6 +12,37 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
+Text ApplyOptionGroup(const Text& code, const std::vector<OptionGroupMember>& members, const std::vector<int>& items) {
+    // What each member writes over its literal: its word, or the literal itself.
+    std::vector<const Text*> written;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        const OptionGroupMember& m = members[k];
+        const int item = k < items.size() ? items[k] : -1;
+        const bool hasWord = item >= 0 && item < static_cast<int>(m.map.words.size()) && m.map.words[item];
+        written.push_back(hasWord ? &*m.map.words[item] : &m.literal);
+    }
+    const std::string_view text = code.bytes();
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool matched = false;
+        for (std::size_t k = 0; k < members.size() && !matched; ++k) {
+            const std::string& literal = members[k].literal.bytes();
+            if (literal.empty() || text.compare(i, literal.size(), literal) != 0) continue;
+            out += written[k]->bytes();
+            i += literal.size();
+            matched = true;
+        }
+        if (matched) continue;
+        // Literals only begin on a character: a double-byte character is copied whole.
+        const std::size_t width = IsLeadByteAt(text, i) ? 2 : 1;
+        out.append(text, i, width);
+        i += width;
+    }
+    return Text(std::move(out));
+}
+
 Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form) {
     return std::visit(
         Overloaded{
@@ -26,6 +57,11 @@ Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form) {
                                     form.field(s.customField), s.gapLiteral, s.zeroWord);
             },
             [&](const CustomStep& s) { return s.apply(code, form); },
+            [&](const OptionGroupStep& s) {
+                std::vector<int> items;
+                for (const OptionGroupMember& m : s.members) items.push_back(form.currentItem(m.combo));
+                return ApplyOptionGroup(code, s.members, items);
+            },
         },
         step);
 }

@@ -50,16 +50,35 @@ struct GapStep {
     Text gapLiteral = T("top:-0px");
     Text zeroWord = T("top:-0px");
 };
+// Option combos that write over one another's literals (the layers of a carousel, each with
+// its own effect combo): every member's literal becomes the word of that member's current
+// item in one pass from left to right, so a word that one member inserts is never taken for
+// another member's literal. A member whose item has no word keeps its literal (also in
+// place: no other member reads into it). Where two literals begin at the same byte, the
+// member listed first wins.
+struct OptionGroupMember {
+    Text combo;
+    OptionMap map;
+    Text literal;
+};
+struct OptionGroupStep {
+    std::vector<OptionGroupMember> members;
+};
 // Anything a family does that the kinds above do not cover; `reads` as for ComputedStep.
 struct CustomStep {
     std::function<Text(const Text& code, const FormValues&)> apply;
     std::vector<Text> reads = {};
 };
 
-using GenerationStep = std::variant<FieldStep, ComputedStep, FixedStep, OptionStep, GapStep, CustomStep>;
+using GenerationStep =
+    std::variant<FieldStep, ComputedStep, FixedStep, OptionStep, GapStep, CustomStep, OptionGroupStep>;
 using LiteralMap = std::vector<GenerationStep>;
 
 Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form);
 Text ApplyLiteralMap(Text code, const LiteralMap& steps, const FormValues& form);
+
+// The option group's pass with each member's current item given (items[k] for members[k];
+// a missing item counts as one without a word).
+Text ApplyOptionGroup(const Text& code, const std::vector<OptionGroupMember>& members, const std::vector<int>& items);
 
 }  // namespace vornel

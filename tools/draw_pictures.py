@@ -11,7 +11,8 @@ Usage:
 Without names every picture is drawn. To add a picture, write a function that
 returns a Canvas and register it with @picture("file_name.png"); a name may
 name a sub-folder ("app/splash.png"), and a name ending in ".ico" is written
-as an icon file.
+as an icon file. An animation is a function registered with
+@animation("name.gif") that returns the GIF file's bytes (gif_bytes).
 """
 
 import argparse
@@ -118,6 +119,101 @@ class Canvas:
 
     def png(self):
         return png_bytes(self.width, self.height, self.px)
+
+
+# ---------------------------------------------------------------------------
+# GIF writing (animated pictures)
+
+def _lzw(indices, min_code_size=8):
+    """GIF's variable-width LZW over palette indices, packed LSB first."""
+    clear, end = 1 << min_code_size, (1 << min_code_size) + 1
+    out = bytearray()
+    acc, nbits = 0, 0
+
+    def emit(code, width):
+        nonlocal acc, nbits
+        acc |= code << nbits
+        nbits += width
+        while nbits >= 8:
+            out.append(acc & 0xFF)
+            acc >>= 8
+            nbits -= 8
+
+    def reset():
+        return {bytes([i]): i for i in range(clear)}, end + 1, min_code_size + 1
+
+    table, next_code, width = reset()
+    emit(clear, width)
+    w = b""
+    for i in indices:
+        wc = w + bytes([i])
+        if wc in table:
+            w = wc
+            continue
+        emit(table[w], width)
+        if next_code < 4096:
+            table[wc] = next_code
+            next_code += 1
+            if next_code > (1 << width) and width < 12:
+                width += 1
+        else:
+            emit(clear, width)
+            table, next_code, width = reset()
+        w = bytes([i])
+    if w:
+        emit(table[w], width)
+    emit(end, width)
+    if nbits:
+        out.append(acc & 0xFF)
+    return bytes(out)
+
+
+def _sub_blocks(data):
+    out = bytearray()
+    for i in range(0, len(data), 255):
+        chunk = data[i:i + 255]
+        out.append(len(chunk))
+        out += chunk
+    out.append(0)
+    return bytes(out)
+
+
+def gif_bytes(width, height, palette, frames, delay_cs, transparent):
+    """An endlessly repeating animated GIF. palette: 256 (r, g, b); frames: lists of
+    width x height palette indices; a frame's pixels equal to the frame before become the
+    transparent index, drawn over the previous frame (disposal 1), inside the smallest
+    rectangle that holds every change."""
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", width, height, 0xF7, 0, 0)
+    for r, g, b in palette:
+        out += bytes((r, g, b))
+    out += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    previous = None
+    for frame in frames:
+        if previous is None:
+            x0, y0, x1, y1 = 0, 0, width, height
+            pixels = frame
+        else:
+            changed = [i for i in range(width * height) if frame[i] != previous[i]]
+            if changed:
+                ys = [i // width for i in changed]
+                xs = [i % width for i in changed]
+                x0, y0, x1, y1 = min(xs), min(ys), max(xs) + 1, max(ys) + 1
+            else:
+                x0, y0, x1, y1 = 0, 0, 1, 1
+            pixels = []
+            for y in range(y0, y1):
+                row = y * width
+                for x in range(x0, x1):
+                    v = frame[row + x]
+                    pixels.append(transparent if v == previous[row + x] else v)
+        out += b"\x21\xf9\x04" + struct.pack("<BHBB", (1 << 2) | 1, delay_cs, transparent, 0)
+        out += b"\x2c" + struct.pack("<HHHHB", x0, y0, x1 - x0, y1 - y0, 0)
+        out.append(8)
+        out += _sub_blocks(_lzw(pixels))
+        previous = frame
+    out.append(0x3B)
+    return bytes(out)
 
 
 # ---------------------------------------------------------------------------
@@ -672,6 +768,67 @@ def guide_background():
 
 # ---------------------------------------------------------------------------
 
+ANIMATIONS = {}
+
+
+def animation(file_name):
+    def register(fn):
+        ANIMATIONS[file_name] = fn
+        return fn
+    return register
+
+
+@animation("collect/busy.gif")
+def busy_overlay():
+    """The busy overlay of the Tmall collector, 380 x 250: twelve dots chasing round a
+    circle once a second above a bar whose light runs across it once in ten seconds;
+    250 frames of 40 ms. Every colour lies between white and the shell's blue, so the
+    palette is that blend in 255 steps (index 255 is transparent)."""
+    w, h = 380, 250
+    blue = SHELL_BLUE
+    palette = [tuple(int(round(255 + (blue[k] - 255) * t / 254.0)) for k in range(3)) for t in range(255)]
+    palette.append((255, 255, 255))
+
+    def index_of(px, i):
+        r = px[i]
+        t = (255 - r) * 254.0 / (255 - blue[0])
+        return max(0, min(254, int(round(t))))
+
+    base = Canvas(w, h, WHITE)
+    fill_rounded_rect(base, 1, 1, w - 2, h - 2, 10, rgb("#f3f8fd"))
+    frame_rect(base, 0, 0, w, h, blue)
+    cx, cy, radius, dot = 190, 100, 42, 7.5
+    track = (60, 184, 260, 10)
+    fill_rounded_rect(base, track[0], track[1], track[2], track[3], 5, mix(WHITE, blue, 0.15))
+
+    spinners = {}
+    frames = []
+    for f in range(250):
+        phase = f % 25
+        if phase not in spinners:
+            c = Canvas(w, h, (0, 0, 0, 0))
+            head = 2 * math.pi * phase / 25.0
+            for k in range(12):
+                a = 2 * math.pi * k / 12.0
+                behind = (head - a) % (2 * math.pi)
+                strength = 1.0 - behind / (2 * math.pi)
+                fill_circle(c, cx + radius * math.sin(a), cy - radius * math.cos(a), dot,
+                            mix(WHITE, blue, 0.18 + 0.82 * strength ** 2))
+            spinners[phase] = c
+        c = Canvas(w, h)
+        c.px[:] = base.px
+        sp = spinners[phase]
+        for y in range(int(cy - radius - dot - 2), int(cy + radius + dot + 3)):
+            for x in range(int(cx - radius - dot - 2), int(cx + radius + dot + 3)):
+                i = (y * w + x) * 4
+                if sp.px[i + 3]:
+                    c.blend(x, y, tuple(sp.px[i:i + 4]))
+        run = track[0] + (track[2] - 50) * (f / 249.0)
+        fill_rounded_rect(c, run, track[1], 50, track[3], 5, blue)
+        frames.append([index_of(c.px, (i * 4)) for i in range(w * h)])
+    return gif_bytes(w, h, palette, frames, 4, 255)
+
+
 def default_out_dir():
     here = os.path.dirname(os.path.abspath(__file__))
     return os.path.join(os.path.dirname(here), "resources", "pictures")
@@ -683,17 +840,20 @@ def main(argv):
     parser.add_argument("names", nargs="*", help="pictures to draw (default: all)")
     args = parser.parse_args(argv)
 
-    names = args.names or sorted(PICTURES)
-    unknown = [n for n in names if n not in PICTURES]
+    names = args.names or sorted(PICTURES) + sorted(ANIMATIONS)
+    unknown = [n for n in names if n not in PICTURES and n not in ANIMATIONS]
     if unknown:
         print("unknown picture(s): " + ", ".join(unknown), file=sys.stderr)
-        print("known: " + ", ".join(sorted(PICTURES)), file=sys.stderr)
+        print("known: " + ", ".join(sorted(PICTURES) + sorted(ANIMATIONS)), file=sys.stderr)
         return 2
 
     os.makedirs(args.out, exist_ok=True)
     for name in names:
-        canvas = PICTURES[name]()
-        data = ico_bytes(canvas) if name.endswith(".ico") else canvas.png()
+        if name in ANIMATIONS:
+            data = ANIMATIONS[name]()
+        else:
+            canvas = PICTURES[name]()
+            data = ico_bytes(canvas) if name.endswith(".ico") else canvas.png()
         path = os.path.join(args.out, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         tmp = path + ".tmp"

@@ -26,11 +26,11 @@
 #include "engine/pipeline.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+// The family's names live in their own namespace: other families have posters too.
+namespace vornel::wavespot {
 
 enum class PosterCarousel { Wave, Spotlight };
 
-namespace wavespot {
 inline constexpr int kMinPosters = 2;
 inline constexpr int kMaxPosters = 6;
 inline constexpr const char* kWidthField = "编辑框1";       // "模块宽度："
@@ -57,7 +57,6 @@ inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr const char* kGapHint = "气球提示框1";
 inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kTab = "选择夹1";
-}  // namespace wavespot
 
 // The controls of poster row k (1..6).
 std::string PosterPictureField(int row);   // "编辑框8", "编辑框10", ... "编辑框18"
@@ -108,6 +107,10 @@ GeneratorFamily PosterCarouselFamily(PosterCarousel kind);
 // elsewhere (nullopt restores the sample).
 Text PosterOpeningPicture(PosterCarousel kind);
 void SetPosterOpeningPictureForTests(PosterCarousel kind, std::optional<Text> address);
+
+}  // namespace vornel::wavespot
+
+namespace vornel {
 
 // Registers the six windows.
 void RegisterWaveSpotlightWindows();

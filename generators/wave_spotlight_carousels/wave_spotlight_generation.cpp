@@ -7,7 +7,7 @@
 #include "engine/option_maps.h"
 #include "platform/ui/resources.h"
 
-namespace vornel {
+namespace vornel::wavespot {
 namespace {
 
 bool ValidCount(int posters) { return posters >= wavespot::kMinPosters && posters <= wavespot::kMaxPosters; }
@@ -180,4 +180,4 @@ Text GeneratePosterCarousel(PosterCarousel kind, StoreEdition edition, const For
     return ApplyLiteralMap(PosterTemplate(kind, edition, posters), PosterLiteralMap(kind, edition, posters), form);
 }
 
-}  // namespace vornel
+}  // namespace vornel::wavespot

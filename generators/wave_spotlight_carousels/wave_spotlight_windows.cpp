@@ -6,7 +6,7 @@
 //     gesture; "轮播速度：" ("组合框8"); 16 saved fields; Clear leaves "编辑框1" alone.
 #include "generators/wave_spotlight_carousels/wave_spotlight.h"
 
-namespace vornel {
+namespace vornel::wavespot {
 namespace {
 
 using namespace wavespot;
@@ -137,7 +137,12 @@ void SetPosterOpeningPictureForTests(PosterCarousel kind, std::optional<Text> ad
     SetSampleForTests(SampleKey(kind), std::move(address));
 }
 
+}  // namespace vornel::wavespot
+
+namespace vornel {
+
 void RegisterWaveSpotlightWindows() {
+    using namespace wavespot;
     RegisterFamily(PosterCarouselFamily(PosterCarousel::Wave));
     RegisterFamily(PosterCarouselFamily(PosterCarousel::Spotlight));
 }

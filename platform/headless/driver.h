@@ -53,6 +53,9 @@ public:
     bool Choose(const ui::ControlRef& combo, int index) { return ui::input::ChooseItem(combo, index); }
     bool ClickRow(const ui::ControlRef& list, int row) { return ui::input::ClickRow(list, row); }
     bool DoubleClickRow(const ui::ControlRef& list, int row) { return ui::input::DoubleClickRow(list, row); }
+    // At a point of the list's client area (header included): the row there becomes current.
+    bool ClickListAt(const ui::ControlRef& list, int x, int y) { return ui::input::ClickListAt(list, x, y); }
+    bool DoubleClickListAt(const ui::ControlRef& list, int x, int y) { return ui::input::DoubleClickListAt(list, x, y); }
     bool PickColor(const ui::ControlRef& picker, std::uint32_t colour) { return ui::input::PickColor(picker, colour); }
     bool ChooseMenuItem(const ui::ControlRef& item) { return ui::input::ChooseMenuItem(item); }
     bool Close(const ui::WindowRef& w) { return ui::input::CloseWindow(w); }

@@ -651,6 +651,8 @@ void QtView::ApplyControl(Control& c, std::string_view prop) {
     } else if (prop == "Items" || prop == "CurrentItem" || prop == "Pages" || prop == "CurrentPage" ||
                prop == "Headers") {
         ApplyContent(c, w);
+    } else if (prop == "RedrawLocked") {
+        w->setUpdatesEnabled(!c.Raw("RedrawLocked").AsBool());
     }
 }
 
@@ -865,6 +867,26 @@ void QtView::ControlRaised(Control& c) {
 void QtView::EnsureVisible(Control& list, int row) {
     auto* tree = dynamic_cast<QTreeWidget*>(Widget(list.name()));
     if (tree && row >= 0 && row < tree->topLevelItemCount()) tree->scrollToItem(tree->topLevelItem(row));
+}
+
+// The list's client area is the tree widget's own (header included), as the events of its
+// rows carry it; the rows sit in its viewport below the header.
+std::optional<ui::ListHit> QtView::HitTestList(Control& list, int x, int y) {
+    auto* tree = dynamic_cast<QTreeWidget*>(Widget(list.name()));
+    if (!tree) return std::nullopt;
+    const QPoint p = tree->viewport()->mapFrom(tree, QPoint(x, y));
+    if (!tree->viewport()->rect().contains(p)) return ui::ListHit{};
+    const QModelIndex index = tree->indexAt(p);
+    if (!index.isValid() || index.parent().isValid()) return ui::ListHit{};
+    return ui::ListHit{index.row(), index.column()};
+}
+
+std::optional<ui::Point> QtView::ListItemPosition(Control& list, int row) {
+    auto* tree = dynamic_cast<QTreeWidget*>(Widget(list.name()));
+    if (!tree || row < 0 || row >= tree->topLevelItemCount()) return std::nullopt;
+    const QRect r = tree->visualItemRect(tree->topLevelItem(row));
+    const QPoint at = tree->viewport()->mapTo(tree, r.topLeft());
+    return ui::Point{at.x(), at.y()};
 }
 
 void QtView::StartInteractiveMove(Control& c, int hit) {
@@ -1127,8 +1149,8 @@ bool QtView::Filter(QWidget* receiver, QEvent* e) {
             if (c->kind() == Kind::CartoonBox) {
                 eat = !ui::input::CanvasPress(ref, p.x(), p.y(), button);
             } else if (onRows && button == ui::input::kLeft) {
-                if (twice) ui::input::DoubleClickRow(ref, rowAt());
-                else ui::input::ClickRow(ref, rowAt());
+                if (twice) ui::input::DoubleClickRow(ref, rowAt(), p.x(), p.y());
+                else ui::input::ClickRow(ref, rowAt(), p.x(), p.y());
                 eat = true;  // the model chose the row; the view shows it
             } else {
                 pressing_ = true;

@@ -79,6 +79,8 @@ public:
     void FocusChanged(ui::Control& c) override;
     void ControlRaised(ui::Control& c) override;
     void EnsureVisible(ui::Control& list, int row) override;
+    std::optional<ui::ListHit> HitTestList(ui::Control& list, int x, int y) override;
+    std::optional<ui::Point> ListItemPosition(ui::Control& list, int row) override;
     void StartInteractiveMove(ui::Control& c, int hitCode) override;
 
     const std::string& id() const { return id_; }

@@ -29,6 +29,13 @@ constexpr SettingDefault kSettingDefaults[] = {
     {"GuideVideoAddress", ""},
     // The marketplace's shop decoration back office.
     {"BackOfficeUrl", "https://siteadmin.taobao.com/"},
+    // The marketplace's hosts of item pages, and the fixed values of the Taobao collector's
+    // search-page addresses (tracking value, time stamp, module id).
+    {"TaobaoItemHost", "item.taobao.com"},
+    {"TmallItemHost", "detail.tmall.com"},
+    {"TaobaoSearchTracking", "a1z10.3-c-s.w4002-20468197361.1"},
+    {"TaobaoSearchTimeStamp", "1766700000000_215"},
+    {"TaobaoSearchModuleId", "20468197361"},
     {"UpdatePageAddress", ""},
     {"UpdatePublicKey", ""},
     {"HttpConnectTimeoutSeconds", "5"},

@@ -35,6 +35,10 @@ public:
     virtual void FocusChanged(Control& c) { (void)c; }
     virtual void ControlRaised(Control& c) { (void)c; }
     virtual void EnsureVisible(Control& list, int row) { (void)list, (void)row; }
+    // The list's own geometry, where the backend draws one (client coordinates, header
+    // included); nothing: the runtime's model geometry (kListHeaderHeight, kListRowHeight).
+    virtual std::optional<ListHit> HitTestList(Control& list, int x, int y) { (void)list, (void)x, (void)y; return std::nullopt; }
+    virtual std::optional<Point> ListItemPosition(Control& list, int row) { (void)list, (void)row; return std::nullopt; }
     virtual void StartInteractiveMove(Control& c, int hitCode) { (void)c, (void)hitCode; }
 };
 

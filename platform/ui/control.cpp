@@ -43,7 +43,7 @@ constexpr std::array<std::pair<Ev, std::string_view>, 27> kEvents{{
 }};
 
 // Every property the runtime knows, with its type. Names not listed are kept as written.
-constexpr std::array<std::pair<std::string_view, PropType>, 50> kProps{{
+constexpr std::array<std::pair<std::string_view, PropType>, 51> kProps{{
     {"Left", PropType::Int},          {"Top", PropType::Int},
     {"Width", PropType::Int},         {"Height", PropType::Int},
     {"Visible", PropType::Bool},      {"Enabled", PropType::Bool},
@@ -68,7 +68,7 @@ constexpr std::array<std::pair<std::string_view, PropType>, 50> kProps{{
     {"FileName", PropType::Text},     {"Filter", PropType::Text},
     {"MoveByDrag", PropType::Bool},   {"State", PropType::Int},
     {"AlwaysOnTop", PropType::Bool},  {"TitleBar", PropType::Bool},  {"Shape", PropType::Int},
-    {"ToolTip", PropType::Text},
+    {"ToolTip", PropType::Text},      {"RedrawLocked", PropType::Bool},
 }};
 
 }  // namespace

@@ -68,6 +68,19 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+// A list view hit test: the row and column under a point (-1 when none).
+struct ListHit {
+    int row = -1;
+    int column = -1;
+    friend bool operator==(const ListHit&, const ListHit&) = default;
+};
+
+// The list geometry of a backend that draws nothing (the headless one): a header band of
+// kListHeaderHeight pixels at the top of the client area, then rows of kListRowHeight
+// pixels from the first row, columns side by side from the left edge in their widths.
+inline constexpr int kListHeaderHeight = 20;
+inline constexpr int kListRowHeight = 18;
+
 struct ListColumn {
     Text caption;
     int width = 0;

@@ -131,19 +131,19 @@ bool PressGesture(const ControlRef& ref, int x, int y, Ev second) {
     return true;
 }
 
-bool RowGesture(const ControlRef& list, int row, bool twice) {
+bool RowGesture(const ControlRef& list, int row, bool twice, int x, int y) {
     Gesture g(list);
     if (!g || g.c->kind() != Kind::ListView) return false;
-    if (!g.Fire(Ev::LeftButtonDown)) return false;
+    if (!g.Fire(Ev::LeftButtonDown, x, y)) return false;
     g.Focus();
     if (!g) return true;
     g.r->Write(*g.c, "CurrentItem", row);  // out of range: empty space, no current row
     if (twice) {
-        g.Fire(Ev::DoubleClicked);
-        g.Fire(Ev::LeftButtonUp);
+        g.Fire(Ev::DoubleClicked, x, y);
+        g.Fire(Ev::LeftButtonUp, x, y);
     } else {
-        g.Fire(Ev::LeftButtonUp);
-        g.Fire(Ev::Clicked);
+        g.Fire(Ev::LeftButtonUp, x, y);
+        g.Fire(Ev::Clicked, x, y);
     }
     return true;
 }
@@ -277,9 +277,15 @@ bool ChoosePage(const ControlRef& tab, int index) {
     return true;
 }
 
-bool ClickRow(const ControlRef& list, int row) { return RowGesture(list, row, false); }
+bool ClickRow(const ControlRef& list, int row, int x, int y) { return RowGesture(list, row, false, x, y); }
 
-bool DoubleClickRow(const ControlRef& list, int row) { return RowGesture(list, row, true); }
+bool DoubleClickRow(const ControlRef& list, int row, int x, int y) { return RowGesture(list, row, true, x, y); }
+
+bool ClickListAt(const ControlRef& list, int x, int y) { return ClickRow(list, list.HitTest(x, y).row, x, y); }
+
+bool DoubleClickListAt(const ControlRef& list, int x, int y) {
+    return DoubleClickRow(list, list.HitTest(x, y).row, x, y);
+}
 
 bool PickColor(const ControlRef& picker, std::uint32_t colour) {
     Gesture g(picker);

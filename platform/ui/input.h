@@ -40,10 +40,15 @@ bool ChooseItem(const ControlRef& combo, int index);
 // is hidden): CurrentPage, then PageChanged.
 bool ChoosePage(const ControlRef& tab, int index);
 // A click on a list row (-1 or out of range: empty space, which leaves no current row):
-// LeftButtonDown, the row becomes current, LeftButtonUp, ListView's Clicked.
-bool ClickRow(const ControlRef& list, int row);
+// LeftButtonDown, the row becomes current, LeftButtonUp, ListView's Clicked. The events
+// carry the point (x, y) of the list's client area where the click was.
+bool ClickRow(const ControlRef& list, int row, int x = 0, int y = 0);
 // LeftButtonDown, the row becomes current, DoubleClicked, LeftButtonUp.
-bool DoubleClickRow(const ControlRef& list, int row);
+bool DoubleClickRow(const ControlRef& list, int row, int x = 0, int y = 0);
+// The same at a point of the list's client area: the row there (ControlRef::HitTest; none
+// on the header or below the last row) becomes current.
+bool ClickListAt(const ControlRef& list, int x, int y);
+bool DoubleClickListAt(const ControlRef& list, int x, int y);
 // The user confirms a colour / date in the picker's pop-up: the value, then Changed.
 bool PickColor(const ControlRef& picker, std::uint32_t colour);
 bool PickDate(const ControlRef& picker, const Text& date);

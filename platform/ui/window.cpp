@@ -383,6 +383,40 @@ void ControlRef::EnsureVisible(int row) const {
     }, false);
 }
 
+ListHit ControlRef::HitTest(int x, int y) const {
+    return Read<ListHit>([x, y](Control& c) {
+        if (c.kind() != Kind::ListView) return ListHit{};
+        if (Window* w = c.window(); w && w->view())
+            if (std::optional<ListHit> hit = w->view()->HitTestList(c, x, y)) return *hit;
+        if (y < kListHeaderHeight || x < 0) return ListHit{};
+        const std::int64_t row = (static_cast<std::int64_t>(y) - kListHeaderHeight) / kListRowHeight;
+        if (row >= static_cast<std::int64_t>(c.rows.size())) return ListHit{};
+        std::int64_t left = 0;
+        for (int col = 0; col < static_cast<int>(c.columns.size()); ++col) {
+            left += std::max(0, c.columns[col].width);
+            if (x < left) return ListHit{static_cast<int>(row), col};
+        }
+        return ListHit{};
+    }, ListHit{});
+}
+
+Point ControlRef::ItemPosition(int row) const {
+    return Read<Point>([row](Control& c) {
+        if (c.kind() != Kind::ListView || row < 0 || row >= static_cast<int>(c.rows.size())) return Point{};
+        if (Window* w = c.window(); w && w->view())
+            if (std::optional<Point> at = w->view()->ListItemPosition(c, row)) return *at;
+        return Point{0, kListHeaderHeight + row * kListRowHeight};
+    }, Point{});
+}
+
+void ControlRef::SetRedrawLocked(bool locked) const {
+    Run([locked](Control& c) {
+        if (c.kind() != Kind::ListView) return;
+        c.Store("RedrawLocked", locked);
+        if (Window* w = c.window(); w && w->view()) w->view()->PropertyWritten(c, "RedrawLocked");
+    }, false);
+}
+
 vornel::Text ControlRef::DocumentHtml() const {
     return Read<vornel::Text>([](Control& c) {
         std::shared_ptr<HtmlEngine> engine = c.engine;  // survives the window closing meanwhile

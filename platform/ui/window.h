@@ -155,6 +155,18 @@ public:
     int ColumnWidth(int column) const;
     int AddColumn(const vornel::Text& caption, int width) const;
     void EnsureVisible(int row) const;
+    // ListViewHitTest: the row and column under a point of the list's client area (header
+    // included); row and column -1 when no cell is there (the header, below the last row,
+    // right of the last column).
+    ListHit HitTest(int x, int y) const;
+    // ListViewGetItemPosition: the top-left corner of a row in the client area; (0, 0) for
+    // a row that does not exist.
+    Point ItemPosition(int row) const;
+    // LockRedraw / UnlockRedraw: the list stops painting until it is unlocked (its content
+    // still changes); RedrawLocked tells which.
+    void LockRedraw() const { SetRedrawLocked(true); }
+    void UnlockRedraw() const { SetRedrawLocked(false); }
+    bool RedrawLocked() const { return Get("RedrawLocked").AsBool(); }
 
     // --- HtmlViewer (the engine is the backend's)
     vornel::Text Address() const { return Get("Address").AsText(); }
@@ -206,6 +218,7 @@ public:
     void Run(std::function<void(Control&)> fn, bool wait) const;
 
 private:
+    void SetRedrawLocked(bool locked) const;
     WindowRef window_;
     std::string name_;
 };

@@ -333,14 +333,19 @@ TEST_F(GalleryWiringTest, AStandInSaysTheToolIsNotAvailableAndCloses) {
     EXPECT_TRUE(main.IsCreated());
 }
 
-TEST_F(GalleryWiringTest, TheLinkPickOfAGeneratorOpensTheItemCollectorsStandIn) {
+// End to end: the link field's "读取" opens the edition's collector, a click on one of its
+// rows writes the record, and the generator's pick timer fills the link field from it.
+TEST_F(GalleryWiringTest, TheLinkPickOfAGeneratorTakesTheRowClickedInItsEditionsCollector) {
     const struct {
         int button;
         const char* generator;
         const char* collector;
         const char* title;
-    } cases[] = {{2, "FullScreenModulePro", "TaobaoItemCollector", "【Vornel】淘宝宝贝采集"},
-                 {4, "FullScreenModuleTmall", "TmallItemCollector", "【Vornel】天猫宝贝采集"}};
+        const char* link;
+    } cases[] = {{2, "FullScreenModulePro", "TaobaoItemCollector", "【Vornel】淘宝宝贝采集",
+                  "https://item.taobao.com/item.htm?id=7001"},
+                 {4, "FullScreenModuleTmall", "TmallItemCollector", "【Vornel】天猫宝贝采集",
+                  "https://detail.tmall.com/item.htm?id=7002"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.generator);
         ShowPageOf(*gallery::FindButton(c.button));
@@ -349,8 +354,16 @@ TEST_F(GalleryWiringTest, TheLinkPickOfAGeneratorOpensTheItemCollectorsStandIn) 
         ASSERT_TRUE(d().Click(generator["按钮14"]));  // "读取" beside the link field
         const ui::WindowRef collector = ui::FindWindow(c.collector);
         ASSERT_TRUE(collector.IsCreated());
-        EXPECT_TRUE(IsStandIn(collector));
+        EXPECT_FALSE(IsStandIn(collector));
         EXPECT_EQ(collector.Self().Text(), T(c.title));
+        const ui::ControlRef list = collector["超级列表框1"];
+        const int row = list.InsertRow();
+        const char* cells[] = {"1", "7001", c.link, "一件宝贝", "", "88", "12"};
+        for (int col = 0; col < 7; ++col) list.SetCell(row, col, T(cells[col]));
+        ASSERT_TRUE(d().ClickRow(list, row));
+        d().Advance(300);  // the pick timer's first tick
+        EXPECT_EQ(generator["编辑框5"].Text(), T(c.link));
+        EXPECT_EQ(generator["编辑框888"].Text(), T("6"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "app/skin/qt/qt_skin.h"
 #include "app/skin/skin.h"
+#include "engine/generator_window.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"
 #include "platform/qt/qt_audit.h"
@@ -33,6 +34,7 @@ protected:
         // The main window's start opens no guide prompt (the prompt is audited on its own),
         // and the generators' sample pictures are not fetched from the marketplace.
         WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
+        SetSampleForTests("*", Text());
         SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
         SetNavOpeningPictureForTests(Text());
         skin::InstallQtSkinApplier();
@@ -42,6 +44,7 @@ protected:
     }
     void TearDown() override {
         QtTest::TearDown();
+        SetSampleForTests("*", std::nullopt);
         SetFullScreenSamplesForTests(std::nullopt);
         SetNavOpeningPictureForTests(std::nullopt);
         skin::ResetSkinForTests();

@@ -75,6 +75,12 @@ const BrokenCase kBroken[] = {
          p.modes[0].templateResources.clear();
      },
      "joined template box 编辑框77 is not in form EngineTestWindow"},
+    {"an option group member whose combo is a field",
+     [](GeneratorProfile& p, FamilyWindow&) {
+         p.modes[0].steps.push_back(OptionGroupStep{{{T("组合框1"), LinkTargetRule(), T("_blank")},
+                                                     {T("编辑框2"), LinkTargetRule(), T("_top")}}});
+     },
+     "option group combo 编辑框2 is of kind EditBox, not a combo"},
     {"a count combo that is a field",
      [](GeneratorProfile& p, FamilyWindow&) { p.countRows.push_back(CountRows{"编辑框1", 2, {{"编辑框4"}}}); },
      "count combo 编辑框1 is of kind EditBox, not a combo"},

@@ -67,5 +67,64 @@ TEST(PipelineSteps, AnOptionWhoseWordIsTheTemplatesKeepsTheTemplate) {
     EXPECT_NE(FindText(ApplyLiteralMap(code, steps, form.Values()), T("'elasticOut'")), -1);
 }
 
+// Members as the layers of a carousel use them: each layer's literal and its own combo.
+OptionGroupStep LayerGroup() {
+    const OptionMap effects = EffectMap(EffectOrder::VerticalFirst);  // scrolly, scrollx, fade, none
+    OptionMap withoutWord = effects;
+    withoutWord.words[3] = std::nullopt;
+    return OptionGroupStep{{{T("底"), effects, T("scrollx")}, {T("中"), effects, T("scrolly")}, {T("顶"), withoutWord, T("fade")}}};
+}
+
+TEST(OptionGroups, OnePassLeftToRightNeverSearchingInsertedWords) {
+    struct Case {
+        int bottom, middle, top;
+        const char* code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // The literals exchange their words: sequential steps would give "scrollx x scrollx".
+        {0, 1, 2, "scrollx x scrolly", "scrolly x scrollx"},
+        {0, 1, 2, "scrollx|scrolly|fade|scrollx", "scrolly|scrollx|fade|scrolly"},
+        // A word equal to another member's literal is not taken for it.
+        {2, 2, 0, "scrollx,scrolly,fade", "fade,fade,scrolly"},
+        // The top's item 3 has no word: its literal stays, and stays whole.
+        {1, 0, 3, "scrollx,scrolly,fade", "scrollx,scrolly,fade"},
+        // Items outside a map write nothing either.
+        {-1, 9, 3, "scrollx,scrolly,fade", "scrollx,scrolly,fade"},
+        // Literals adjoining one another and double-byte text around them.
+        {2, 2, 0, "轮播scrollxscrollyfade播", "轮播fadefadescrolly播"},
+        {0, 0, 0, "", ""},
+    };
+    const OptionGroupStep group = LayerGroup();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.bottom) + std::to_string(c.middle) + std::to_string(c.top));
+        Form form{{}, {{T("底"), c.bottom}, {T("中"), c.middle}, {T("顶"), c.top}}};
+        EXPECT_EQ(ApplyLiteralMap(T(c.code), {group}, form.Values()), T(c.expected));
+        EXPECT_EQ(ApplyOptionGroup(T(c.code), group.members, {c.bottom, c.middle, c.top}), T(c.expected));
+    }
+}
+
+TEST(OptionGroups, MatchesWholeCharactersAndTheFirstListedMemberWins) {
+    // "\xB5\x5C" is one double-byte character whose trail byte is "\": a literal "\a" must
+    // not be found inside it.
+    const OptionMap map = LinkTargetRule();  // item 1 writes "_self"
+    const std::vector<OptionGroupMember> members = {{T("甲"), map, Text("\\a")}, {T("乙"), map, T("ab")}, {T("丙"), map, T("a")}};
+    EXPECT_EQ(ApplyOptionGroup(Text("\xB5\x5C" "a\\a"), members, {1, 1, 1}), Text("\xB5\x5C" "_self_self"));
+    // At "ab" the second member wins over the third, which would match there too.
+    EXPECT_EQ(ApplyOptionGroup(Text("ab a"), members, {1, 1, 1}), Text("_self _self"));
+    // A member without a word keeps its literal whole: the third does not read into it.
+    EXPECT_EQ(ApplyOptionGroup(Text("ab a"), {{T("乙"), EasingMap(), T("ab")}, {T("丙"), map, T("a")}}, {13, 1}),
+              Text("ab _self"));
+    // Fewer items than members: the rest write nothing.
+    EXPECT_EQ(ApplyOptionGroup(Text("ab a"), members, {1}), Text("ab a"));
+}
+
+// The group runs among the other steps: later steps still see its words.
+TEST(OptionGroups, LaterStepsRewriteTheGroupsWords) {
+    Form form{{}, {{T("底"), 0}, {T("中"), 1}, {T("顶"), 2}, {T("link"), 0}}};
+    const LiteralMap steps = {LayerGroup(), FixedStep{T("scrollx"), T("X")}};
+    EXPECT_EQ(ApplyLiteralMap(T("scrollx/scrolly/fade"), steps, form.Values()), T("scrolly/X/fade"));
+}
+
 }  // namespace
 }  // namespace vornel

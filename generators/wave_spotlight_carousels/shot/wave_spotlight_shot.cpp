@@ -22,6 +22,7 @@ constexpr const char* kProgram = "vornel_wave_spotlight_shot";
 namespace {
 
 using namespace vornel;
+using namespace vornel::wavespot;
 
 // Sizes, a picture, a count, then Generate; its notice is modal and closes by itself later.
 void Prepare(const ui::WindowRef& w, const char* width, const char* height, int countItem) {

@@ -12,12 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/gallery/catalogue.h"
+#include "app/gallery/open_tool.h"
 #include "engine/edition.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
 #include "engine/notices.h"
 #include "generators/poster_effects/poster_frame.h"
 #include "support/generator_test_support.h"
+#include "support/loopback_server.h"
 
 namespace vornel {
 inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
@@ -296,7 +299,36 @@ protected:
         RegisterEngineWindows();
         registerFamily();
     }
-    ~PosterWindowTest() override { SetSampleForTests("*", std::nullopt); }
+    ~PosterWindowTest() override {
+        SetSampleForTests("*", std::nullopt);
+        if (!openingKey_.empty()) SetSampleForTests(openingKey_, std::nullopt);
+    }
+
+    // Opens the window of gallery button `button` (which opens `id`), its opening sample `key`
+    // a W x H picture of this test's server (kept in `opening`), and lets the probe answer.
+    ui::WindowRef OpenFromGallery(int button, const std::string& id, const char* key, int width, int height) {
+        server_.Reply("/opening.bmp", 200, test::BmpHeader(width, height), "image/bmp");
+        EXPECT_TRUE(server_.Start());
+        opening = T(server_.Url("/opening.bmp"));
+        openingKey_ = key;
+        SetSampleForTests(key, opening);
+        EXPECT_EQ(gallery::FindButton(button)->target, id);
+        ui::WindowRef w = gallery::OpenTool(button);
+        EXPECT_TRUE(w.IsCreated());
+        Settle();
+        EXPECT_EQ(d.Field(w["编辑框1"]), T(std::to_string(width)));
+        EXPECT_EQ(d.Field(w["编辑框2"]), T(std::to_string(height)));
+        EXPECT_EQ(w["图片框1"].PictureBytes(), test::BmpHeader(width, height));
+        return w;
+    }
+    // After a Generate: the clipboard holds `expected`, so does the edition's holder, and the
+    // notice was shown once.
+    void ExpectDelivered(StoreEdition e, const std::string& expected) {
+        EXPECT_EQ(d.Clipboard().ToUtf8(), expected);
+        EXPECT_EQ(ui::FindWindow(Edition(e).holder)["编辑框1"].Text(), d.Clipboard());
+        EXPECT_EQ(ModalCount(kGeneratedNotice), 1);
+    }
+    Text opening;
 
     std::vector<int> Periods(const ui::WindowRef& w, const RoleTable& t) const { return test::PeriodsOf(w, t.pollingTimers); }
     std::vector<int> OnlyRunning(const RoleTable& t, const std::string& timer, int period) const {
@@ -429,6 +461,10 @@ protected:
         d.ProcessEvents();
         SetClockForTests({});
     }
+
+private:
+    test::LoopbackServer server_;
+    std::string openingKey_;
 };
 
 // No sample of a family holds a literal of its map or another of its samples.

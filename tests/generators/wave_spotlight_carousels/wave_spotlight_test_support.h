@@ -27,6 +27,8 @@ inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() 
 
 namespace vornel::wavetest {
 
+using namespace vornel::wavespot;
+
 using test::BmpHeader;
 using test::Count;
 

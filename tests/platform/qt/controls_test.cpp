@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include "platform/qt/qt_convert.h"
@@ -191,6 +192,28 @@ TEST_F(QtControlsTest, AListShowsItsRowsAndAClickOnARowMakesItCurrent) {
     EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
     w["超级列表框1"].ClearRows();
     EXPECT_EQ(tree->topLevelItemCount(), 0);
+}
+
+// The list's geometry is the tree widget's own: a point on a cell hits its row and column,
+// a row's position is where it is drawn (client coordinates of the list, header included),
+// and a double-click carries that point.
+TEST_F(QtControlsTest, AListHitTestAndItemPositionFollowTheDrawnRows) {
+    auto* tree = As<QTreeWidget>(w["超级列表框1"]);
+    ASSERT_NE(tree, nullptr);
+    const ui::ControlRef list = w["超级列表框1"];
+    const QRect cell = tree->visualRect(tree->model()->index(2, 1));
+    const QPoint inList = tree->viewport()->mapTo(tree, cell.center());
+    EXPECT_EQ(list.HitTest(inList.x(), inList.y()), (ui::ListHit{2, 1}));
+    const QPoint rowTop = tree->viewport()->mapTo(tree, tree->visualItemRect(tree->topLevelItem(2)).topLeft());
+    EXPECT_EQ(list.ItemPosition(2), (ui::Point{rowTop.x(), rowTop.y()}));
+    EXPECT_GT(rowTop.y(), tree->header()->height() - 1);  // below the header
+    EXPECT_EQ(list.HitTest(inList.x(), tree->header()->height() / 2), ui::ListHit{});
+    const QPoint below = tree->viewport()->mapTo(tree, QPoint(cell.center().x(), tree->viewport()->height() - 2));
+    EXPECT_EQ(list.HitTest(below.x(), below.y()), ui::ListHit{});
+    list.LockRedraw();
+    EXPECT_FALSE(tree->updatesEnabled());
+    list.UnlockRedraw();
+    EXPECT_TRUE(tree->updatesEnabled());
 }
 
 TEST_F(QtControlsTest, RangesFollowTheUserAndTheProgram) {

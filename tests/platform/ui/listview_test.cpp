@@ -36,6 +36,39 @@ protected:
     ui::ControlRef list;
 };
 
+// Without a drawn list the model's geometry answers: a header band, rows of equal height,
+// columns in their widths; a point on the header, below the last row or right of the last
+// column hits nothing. A double-click at a point carries it to the handler.
+TEST_F(ListTest, HitTestAndItemPositionUseTheModelGeometry) {
+    Fill(3);
+    const int widths = list.ColumnWidth(0) + list.ColumnWidth(1) + list.ColumnWidth(2);
+    const int rowY = ui::kListHeaderHeight + 2 * ui::kListRowHeight;  // the top of row 2
+    EXPECT_EQ(list.HitTest(list.ColumnWidth(0) + 1, rowY), (ui::ListHit{2, 1}));
+    EXPECT_EQ(list.HitTest(0, rowY + ui::kListRowHeight - 1), (ui::ListHit{2, 0}));
+    EXPECT_EQ(list.HitTest(5, ui::kListHeaderHeight - 1), ui::ListHit{});
+    EXPECT_EQ(list.HitTest(5, rowY + ui::kListRowHeight), ui::ListHit{});
+    EXPECT_EQ(list.HitTest(widths, rowY), ui::ListHit{});
+    EXPECT_EQ(list.ItemPosition(2), (ui::Point{0, rowY}));
+    EXPECT_EQ(list.ItemPosition(3), ui::Point{});
+    int x = -1, y = -1;
+    RegisterTestWindow("ListsAt", [&](TestHandler& h) {
+        h.On("超级列表框1", Ev::DoubleClicked, [&](const ui::Event& e) { x = e.x, y = e.y; });
+    });
+    const ui::WindowRef at = d.Load("ListsAt");
+    at["超级列表框1"].InsertRow();
+    ASSERT_TRUE(d.DoubleClickListAt(at["超级列表框1"], 7, ui::kListHeaderHeight + 3));
+    EXPECT_EQ(at["超级列表框1"].CurrentItem(), 0);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, ui::kListHeaderHeight + 3);
+    ASSERT_TRUE(d.DoubleClickListAt(at["超级列表框1"], 7, ui::kListHeaderHeight + ui::kListRowHeight + 3));
+    EXPECT_EQ(at["超级列表框1"].CurrentItem(), -1);
+    EXPECT_FALSE(list.RedrawLocked());
+    list.LockRedraw();
+    EXPECT_TRUE(list.RedrawLocked());
+    list.UnlockRedraw();
+    EXPECT_FALSE(list.RedrawLocked());
+}
+
 TEST_F(ListTest, InsertAppendsOrPlacesRows) {
     EXPECT_EQ(list.ColumnCount(), 3);
     EXPECT_EQ(list.ColumnWidth(2), 200);

@@ -1,11 +1,8 @@
 // The alternating-background poster, the reference family of the poster frame: its templates,
 // the frame's gap table, the family's cases, every window role and a round from the gallery.
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
 #include "app/gallery/placeholder.h"
 #include "generators/poster_effects/alternating/alternating.h"
 #include "generators/poster_effects/poster_test_support.h"
-#include "support/loopback_server.h"
 
 namespace vornel::postertest {
 namespace {
@@ -165,20 +162,10 @@ TEST_F(AlternatingWindowTest, OpeningWritesThreeSamplesOfItsOwn) {
 }
 
 TEST_F(AlternatingWindowTest, FromTheGalleryToTheClipboard) {
-    test::LoopbackServer server;
-    server.Reply("/back.bmp", 200, test::BmpHeader(1650, 600), "image/bmp");
-    ASSERT_TRUE(server.Start());
     const std::vector<std::string> standIns = gallery::RegisterPlaceholderWindows();
     for (StoreEdition e : kEditions) EXPECT_EQ(std::count(standIns.begin(), standIns.end(), IdOf(Roles(), e)), 0);
-    const Text back = T(server.Url("/back.bmp"));
-    SetSampleForTests(alt::kBackgroundKey, back);
-    ASSERT_EQ(gallery::FindButton(32)->target, "AlternatingBackgroundPosterPro");
-    ui::WindowRef w = gallery::OpenTool(32);
-    ASSERT_TRUE(w.IsCreated());
-    Settle();
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("1650"));
-    EXPECT_EQ(d.Field(w["编辑框2"]), T("600"));
-    EXPECT_EQ(w["图片框1"].PictureBytes(), test::BmpHeader(1650, 600));
+    ui::WindowRef w = OpenFromGallery(32, "AlternatingBackgroundPosterPro", alt::kBackgroundKey, 1650, 600);
+    const Text back = opening;
     ASSERT_TRUE(d.DoubleClick(w["编辑框4"]));
     ASSERT_TRUE(d.Type(w["编辑框4"], "https://img.alicdn.com/imgextra/i8/vornel/typed-poster.png"));
     ASSERT_TRUE(d.Click(w["按钮9"]));
@@ -194,11 +181,65 @@ TEST_F(AlternatingWindowTest, FromTheGalleryToTheClipboard) {
     c.background = back.ToUtf8();
     c.poster = "https://img.alicdn.com/imgextra/i8/vornel/typed-poster.png";
     c.link = "https://item.taobao.com/item.htm?id=7";
-    EXPECT_EQ(d.Clipboard().ToUtf8(), AlternatingCode(StoreEdition::Pro, c));
-    EXPECT_EQ(ui::FindWindow("ProPreviewHolder")["编辑框1"].Text(), d.Clipboard());
-    EXPECT_EQ(ModalCount(kGeneratedNotice), 1);
+    ExpectDelivered(StoreEdition::Pro, AlternatingCode(StoreEdition::Pro, c));
     EXPECT_EQ(w["时钟4"].Period(), 0);
-    SetSampleForTests(alt::kBackgroundKey, std::nullopt);
+}
+
+}  // namespace
+}  // namespace vornel::postertest
+
+namespace vornel::postertest {
+namespace {
+
+// The frame's profile of a binding with two templates chosen by a combo, a code-image probe
+// and an option after the gap: every template gets the link rule and the gap rule after its
+// own steps, then the option; the Tmall window takes the professional files.
+TEST(PosterFrame, TwoTemplatesACodeProbeAndAnOptionAfterTheGap) {
+    poster::PosterBinding b;
+    b.family = "doors";
+    b.form = "Doors";
+    b.proWindow = "DoorsPro";
+    b.tmallWindow = "DoorsTmall";
+    b.basicWindow = "DoorsBasic";
+    b.templateCombo = "组合框5";
+    b.templates = {poster::PosterTemplate{"up", "编辑框11", {FieldStep{T("1920"), T("编辑框1")}}},
+                   poster::PosterTemplate{"side", "编辑框12", {FieldStep{T("990"), T("编辑框1")}}}};
+    b.gapLiteral = T("top:66px");
+    b.zeroWord = T("top:0px");
+    const OptionMap direction{T("开门方式："), {T("向上拉开"), T("左右拉开")}, {T("scrolly"), std::nullopt}, 0};
+    b.afterGap = {OptionStep{T("组合框4"), direction, OptionTarget::Placeholder(T("scrollx"))}};
+    b.codeProbes = {CodeImageProbe{"编辑框10", "编辑框14", "编辑框1", "编辑框2", "图片框1"}};
+    b.saveButton = "按钮8";
+
+    const auto tmall = poster::PosterProfile(b, StoreEdition::Tmall);
+    ASSERT_EQ(tmall->modes.size(), 1u);
+    const GeneratorMode& m = tmall->modes[0];
+    EXPECT_EQ(m.templateCombo, "组合框5");
+    EXPECT_EQ(m.templateBoxes, (std::vector<std::string>{"编辑框11", "编辑框12"}));
+    EXPECT_EQ(m.templateResources.at("编辑框11"), "templates/poster_effects/doors/up_pro.html");
+    EXPECT_EQ(m.templateResources.at("编辑框12"), "templates/poster_effects/doors/side_pro.html");
+    EXPECT_EQ(m.saveButton, "按钮8");
+    EXPECT_EQ(tmall->codeProbes.size(), 1u);
+    EXPECT_TRUE(tmall->probes.empty());
+    EXPECT_EQ(poster::PosterProfile(b, StoreEdition::Basic)->modes[0].templateResources.at("编辑框12"),
+              "templates/poster_effects/doors/side_basic.html");
+    b.tmallTemplate = true;
+    EXPECT_EQ(poster::PosterProfile(b, StoreEdition::Tmall)->modes[0].templateResources.at("编辑框11"),
+              "templates/poster_effects/doors/up_tmall.html");
+
+    // The steps of the second template on a small code: its own, link, gap, then the option.
+    ASSERT_EQ(m.stepsByTemplate.size(), 2u);
+    MapForm f;
+    f.fields = {{"编辑框1", "800"}, {"编辑框2", "400"}, {"编辑框3", ""}};
+    f.combos = {{"组合框1", 1}, {"组合框2", 1}, {"组合框4", 0}};
+    const Text code = T("<div style=\"height:消除缝隙px;\"><a target=\"_blank\" style=\"width:990px;top:66px\" "
+                        "data-e=\"scrollx\"></a></div>");
+    EXPECT_EQ(ApplyLiteralMap(code, m.stepsByTemplate[1], f.Values()).ToUtf8(),
+              "<div style=\"height:380px;\"><a target=\"_self\" style=\"width:800px;top:-20px\" "
+              "data-e=\"scrolly\"></a></div>");
+    EXPECT_EQ(ApplyLiteralMap(code, m.stepsByTemplate[0], f.Values()).ToUtf8(),
+              "<div style=\"height:380px;\"><a target=\"_self\" style=\"width:990px;top:-20px\" "
+              "data-e=\"scrolly\"></a></div>");
 }
 
 }  // namespace

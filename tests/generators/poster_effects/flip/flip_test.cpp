@@ -1,10 +1,7 @@
 // The poster flip: templates (line breaks and classes by edition), generation by its tables,
 // every window role and a round from the gallery.
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
 #include "generators/poster_effects/flip/flip.h"
 #include "generators/poster_effects/poster_test_support.h"
-#include "support/loopback_server.h"
 
 namespace vornel::postertest {
 namespace {
@@ -125,17 +122,8 @@ TEST_F(FlipWindowTest, EveryRoleInEveryEdition) {
 }
 
 TEST_F(FlipWindowTest, FromTheGalleryToTheClipboard) {
-    test::LoopbackServer server;
-    server.Reply("/face.bmp", 200, test::BmpHeader(1920, 600), "image/bmp");
-    ASSERT_TRUE(server.Start());
-    const Text face = T(server.Url("/face.bmp"));
-    SetSampleForTests(fl::kNormalKey, face);
-    ASSERT_EQ(gallery::FindButton(90)->target, "FlipPosterBasic");
-    ui::WindowRef w = gallery::OpenTool(90);
-    ASSERT_TRUE(w.IsCreated());
-    Settle();
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("1920"));
-    EXPECT_EQ(d.Field(w["编辑框2"]), T("600"));
+    ui::WindowRef w = OpenFromGallery(90, "FlipPosterBasic", fl::kNormalKey, 1920, 600);
+    const Text face = opening;
     EXPECT_EQ(d.Field(w["编辑框5"]), T(fl::kTemplateFlip));
     EXPECT_EQ(d.Field(w["编辑框6"]), T(poster::kShopSample));
     ASSERT_TRUE(d.Click(w["按钮8"]));
@@ -145,10 +133,8 @@ TEST_F(FlipWindowTest, FromTheGalleryToTheClipboard) {
     FlipCase c = OpenedCase("1920", "600");
     c.normal = face.ToUtf8();
     c.flip = "https://img.alicdn.com/imgextra/i8/vornel/picked-flip.jpg";
-    EXPECT_EQ(d.Clipboard().ToUtf8(), FlipCode(StoreEdition::Basic, c));
-    EXPECT_EQ(ui::FindWindow("BasicPreviewHolder")["编辑框1"].Text(), d.Clipboard());
+    ExpectDelivered(StoreEdition::Basic, FlipCode(StoreEdition::Basic, c));
     EXPECT_EQ(w["时钟3"].Period(), 0);
-    SetSampleForTests(fl::kNormalKey, std::nullopt);
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 // The meteor-fall poster: templates, generation by its tables, every window role and a round
 // from the gallery.
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
 #include "generators/poster_effects/meteor/meteor.h"
 #include "generators/poster_effects/poster_test_support.h"
-#include "support/loopback_server.h"
 
 namespace vornel::postertest {
 namespace {
@@ -135,17 +132,8 @@ TEST_F(MeteorWindowTest, EveryRoleInEveryEdition) {
 }
 
 TEST_F(MeteorWindowTest, FromTheGalleryToTheClipboard) {
-    test::LoopbackServer server;
-    server.Reply("/sky.bmp", 200, test::BmpHeader(1920, 625), "image/bmp");
-    ASSERT_TRUE(server.Start());
-    const Text back = T(server.Url("/sky.bmp"));
-    SetSampleForTests(met::kBackgroundKey, back);
-    ASSERT_EQ(gallery::FindButton(63)->target, "MeteorPosterTmall");
-    ui::WindowRef w = gallery::OpenTool(63);
-    ASSERT_TRUE(w.IsCreated());
-    Settle();
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("1920"));
-    EXPECT_EQ(d.Field(w["编辑框2"]), T("625"));
+    ui::WindowRef w = OpenFromGallery(63, "MeteorPosterTmall", met::kBackgroundKey, 1920, 625);
+    const Text back = opening;
     EXPECT_EQ(d.Field(w["编辑框7"]), T(met::kFormFalling));
     EXPECT_EQ(d.Field(w["编辑框8"]), T("35"));
     EXPECT_EQ(d.Field(w["编辑框9"]), T("40"));
@@ -159,10 +147,7 @@ TEST_F(MeteorWindowTest, FromTheGalleryToTheClipboard) {
     c.background = back.ToUtf8();
     c.link = "https://detail.tmall.com/item.htm?id=8";
     c.speed = "20";
-    EXPECT_EQ(d.Clipboard().ToUtf8(), MeteorCode(StoreEdition::Tmall, c));
-    EXPECT_EQ(ui::FindWindow("TmallPreviewHolder")["编辑框1"].Text(), d.Clipboard());
-    EXPECT_EQ(ModalCount(kGeneratedNotice), 1);
-    SetSampleForTests(met::kBackgroundKey, std::nullopt);
+    ExpectDelivered(StoreEdition::Tmall, MeteorCode(StoreEdition::Tmall, c));
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 // The parallax poster: templates (three nested carousels, 191 strips), generation by its
 // tables, every window role and a round from the gallery.
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
 #include "generators/poster_effects/parallax/parallax.h"
 #include "generators/poster_effects/poster_test_support.h"
-#include "support/loopback_server.h"
 
 namespace vornel::postertest {
 namespace {
@@ -129,17 +126,8 @@ TEST_F(ParallaxWindowTest, EveryRoleInEveryEdition) {
 }
 
 TEST_F(ParallaxWindowTest, FromTheGalleryToTheClipboard) {
-    test::LoopbackServer server;
-    server.Reply("/hills.bmp", 200, test::BmpHeader(1920, 578), "image/bmp");
-    ASSERT_TRUE(server.Start());
-    const Text back = T(server.Url("/hills.bmp"));
-    SetSampleForTests(par::kBackgroundKey, back);
-    ASSERT_EQ(gallery::FindButton(75)->target, "ParallaxPosterTmall");
-    ui::WindowRef w = gallery::OpenTool(75);
-    ASSERT_TRUE(w.IsCreated());
-    Settle();
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("1920"));
-    EXPECT_EQ(d.Field(w["编辑框2"]), T("578"));
+    ui::WindowRef w = OpenFromGallery(75, "ParallaxPosterTmall", par::kBackgroundKey, 1920, 578);
+    const Text back = opening;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(d.Field(w[poster::Box(6 + k)]), T(par::kFormLayers[k]));
     ASSERT_TRUE(d.Click(w["按钮10"]));
     ASSERT_TRUE(Write(ImagePickFile(), "https://img.alicdn.com/imgextra/i8/vornel/picked-middle.png"));
@@ -148,9 +136,7 @@ TEST_F(ParallaxWindowTest, FromTheGalleryToTheClipboard) {
     ParallaxCase c = OpenedCase("1920", "578");
     c.background = back.ToUtf8();
     c.layers[1] = "https://img.alicdn.com/imgextra/i8/vornel/picked-middle.png";
-    EXPECT_EQ(d.Clipboard().ToUtf8(), ParallaxCode(StoreEdition::Tmall, c));
-    EXPECT_EQ(ui::FindWindow("TmallPreviewHolder")["编辑框1"].Text(), d.Clipboard());
-    SetSampleForTests(par::kBackgroundKey, std::nullopt);
+    ExpectDelivered(StoreEdition::Tmall, ParallaxCode(StoreEdition::Tmall, c));
 }
 
 }  // namespace

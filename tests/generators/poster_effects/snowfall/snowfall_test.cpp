@@ -1,11 +1,8 @@
 // The snowfall poster: templates, generation by its tables with the effect movies, every
 // window role and a round from the gallery.
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
 #include "engine/option_maps.h"
 #include "generators/poster_effects/poster_test_support.h"
 #include "generators/poster_effects/snowfall/snowfall.h"
-#include "support/loopback_server.h"
 
 namespace vornel::postertest {
 namespace {
@@ -121,28 +118,18 @@ TEST_F(SnowWindowTest, EveryRoleInEveryEdition) {
 }
 
 TEST_F(SnowWindowTest, FromTheGalleryToTheClipboard) {
-    test::LoopbackServer server;
-    server.Reply("/snow.bmp", 200, test::BmpHeader(1920, 600), "image/bmp");
-    ASSERT_TRUE(server.Start());
-    const Text back = T(server.Url("/snow.bmp"));
-    SetSampleForTests(snow::kBackgroundKey, back);
-    ASSERT_EQ(gallery::FindButton(103)->target, "SnowPosterPro");
-    ui::WindowRef w = gallery::OpenTool(103);
-    ASSERT_TRUE(w.IsCreated());
-    Settle();
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("1920"));
-    EXPECT_EQ(d.Field(w["编辑框2"]), T("600"));
+    ui::WindowRef w = OpenFromGallery(103, "SnowPosterPro", snow::kBackgroundKey, 1920, 600);
+    const Text back = opening;
     EXPECT_EQ(w["组合框3"].CurrentItem(), 0);
     ASSERT_TRUE(d.Choose(w["组合框3"], 5));
     ASSERT_TRUE(d.Click(w["按钮1"]));
     SnowCase c = OpenedCase("1920", "600");
     c.background = back.ToUtf8();
     c.movie = "https://img.alicdn.com/tfscom/T1colyFDhgXXXtxVjX.swf";
-    EXPECT_EQ(d.Clipboard().ToUtf8(), SnowCode(StoreEdition::Pro, c));
+    ExpectDelivered(StoreEdition::Pro, SnowCode(StoreEdition::Pro, c));
     // The style is neither saved nor cleared.
     ASSERT_TRUE(d.Click(w["按钮7"]));
     EXPECT_EQ(w["组合框3"].CurrentItem(), 5);
-    SetSampleForTests(snow::kBackgroundKey, std::nullopt);
 }
 
 }  // namespace

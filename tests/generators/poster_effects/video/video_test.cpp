@@ -1,10 +1,7 @@
 // The video-background poster: templates, generation by its tables, every window role and a
 // round from the gallery.
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
 #include "generators/poster_effects/poster_test_support.h"
 #include "generators/poster_effects/video/video.h"
-#include "support/loopback_server.h"
 
 namespace vornel::postertest {
 namespace {
@@ -111,17 +108,8 @@ TEST_F(VideoWindowTest, EveryRoleInEveryEdition) {
 }
 
 TEST_F(VideoWindowTest, FromTheGalleryToTheClipboard) {
-    test::LoopbackServer server;
-    server.Reply("/cover.bmp", 200, test::BmpHeader(1920, 830), "image/bmp");
-    ASSERT_TRUE(server.Start());
-    const Text cover = T(server.Url("/cover.bmp"));
-    SetSampleForTests(vid::kOverlayKey, cover);
-    ASSERT_EQ(gallery::FindButton(71)->target, "VideoBackgroundPosterBasic");
-    ui::WindowRef w = gallery::OpenTool(71);
-    ASSERT_TRUE(w.IsCreated());
-    Settle();
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("1920"));
-    EXPECT_EQ(d.Field(w["编辑框2"]), T("830"));
+    ui::WindowRef w = OpenFromGallery(71, "VideoBackgroundPosterBasic", vid::kOverlayKey, 1920, 830);
+    const Text cover = opening;
     EXPECT_EQ(d.Field(w["编辑框4"]), T(vid::kVideo));
     EXPECT_EQ(w.Self().Text(), T("【Tessmark】全屏视频背景海报"));
     ASSERT_TRUE(d.Click(w["按钮8"]));
@@ -132,9 +120,7 @@ TEST_F(VideoWindowTest, FromTheGalleryToTheClipboard) {
     VideoCase c = OpenedCase("1920", "830");
     c.overlay = cover.ToUtf8();
     c.link = "https://item.taobao.com/item.htm?id=9";
-    EXPECT_EQ(d.Clipboard().ToUtf8(), VideoCode(StoreEdition::Basic, c));
-    EXPECT_EQ(ui::FindWindow("BasicPreviewHolder")["编辑框1"].Text(), d.Clipboard());
-    SetSampleForTests(vid::kOverlayKey, std::nullopt);
+    ExpectDelivered(StoreEdition::Basic, VideoCode(StoreEdition::Basic, c));
 }
 
 }  // namespace

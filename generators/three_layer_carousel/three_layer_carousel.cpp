@@ -1,0 +1,263 @@
+// The three-layer nested carousel's package: samples, templates, LiteralMap, profiles.
+#include "generators/three_layer_carousel/three_layer_carousel.h"
+
+#include "platform/ui/resources.h"
+
+namespace vornel {
+namespace {
+
+using namespace threelayer;
+
+const ThreeLayerWindowInfo kWindows[] = {
+    {"ThreeLayerCarouselPro", StoreEdition::Pro},
+    {"ThreeLayerCarouselTmall", StoreEdition::Tmall},
+    {"ThreeLayerCarouselBasic", StoreEdition::Basic},
+};
+
+// Kept equal to make_templates.py and to the form's defaults.
+const char* const kHost = "https://img.alicdn.com/imgextra/i4/vornel/";
+const char* const kRowHost = "https://img.alicdn.com/imgextra/i5/vornel/";
+constexpr const char* kOpeningSample = "three_layer_carousel.opening";
+constexpr int kTmallHeight = 707;  // 23 px taller than drawn for, as the others: the tab header
+
+std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
+
+bool ValidSlides(int slides) { return slides >= kMinSlides && slides <= kMaxSlides; }
+
+// The number of the grid's k-th slide's first control: background field and button.
+int RowBase(int slide) { return 9 + 4 * (slide - 1); }
+
+// "触点风格：": every dot "●" of the templates, with one more blank before it.
+OptionMap DotShapeMap() {
+    OptionMap map;
+    map.label = T("触点风格：");
+    map.items = {T("圆形风格"), T("方形风格")};
+    map.words = {T(" ●"), T(" ■")};
+    return map;
+}
+
+const char* const kEffectLabels[] = {"背景轮播：", "中层轮播：", "顶层轮播："};
+// The literal each layer's configuration holds for its effect, easing and speed.
+const char* const kEffectLiterals[] = {"scrollx", "scrolly", "fade"};
+const char* const kEasingLiterals[] = {"easeOutStrong", "easeInStrong", "bounceIn"};
+const char* const kSpeedLiterals[] = {"速度", "0.6", "1.5"};
+
+OptionMap LayerSpeedMap(Layer layer) {
+    switch (layer) {
+        case Layer::Middle: return SpeedMap(1, 1.4, 0.6);
+        case Layer::Top: return SpeedMap(1.2, 1.5, 0.7);
+        case Layer::Background: break;
+    }
+    return SpeedMap(1, 1.3, 0.5);
+}
+
+constexpr Layer kLayers[] = {Layer::Background, Layer::Middle, Layer::Top};
+
+FormOverlay WindowOverlay(const ThreeLayerWindowInfo& window) {
+    FormOverlay overlay;
+    if (window.edition == StoreEdition::Tmall) {
+        overlay.patches.push_back({"", "height", kTmallHeight});
+        overlay.patches.push_back({"按钮8", "left", 484});
+    } else if (window.edition == StoreEdition::Basic) {
+        // Every "读取" button one pixel further left.
+        overlay.patches.push_back({"按钮4", "left", 218});
+        overlay.patches.push_back({"按钮8", "left", 485});
+        const int lefts[] = {110, 248, 386, 501};
+        for (int k = 1; k <= kMaxSlides; ++k) {
+            const std::vector<std::string> buttons = ThreeLayerRowButtons(k);
+            for (int col = 0; col < 4; ++col) overlay.patches.push_back({buttons[col], "left", lefts[col] - 1});
+        }
+    }
+    return overlay;
+}
+
+}  // namespace
+
+std::string ThreeLayerPictureField(int slide, Layer layer) {
+    return Numbered("编辑框", RowBase(slide) + static_cast<int>(layer));
+}
+std::string ThreeLayerLinkField(int slide) { return Numbered("编辑框", RowBase(slide) + 3); }
+
+std::vector<std::string> ThreeLayerRowLabels(int slide) {
+    std::vector<std::string> out;
+    for (int col = 0; col < 4; ++col) out.push_back(Numbered("透明标签", 21 + 4 * (slide - 1) + col));
+    return out;
+}
+std::vector<std::string> ThreeLayerRowButtons(int slide) {
+    std::vector<std::string> out;
+    for (int col = 0; col < 4; ++col) out.push_back(Numbered("按钮", RowBase(slide) + col));
+    return out;
+}
+std::vector<std::string> ThreeLayerRowTimers(int slide) {
+    std::vector<std::string> out;
+    for (int col = 0; col < 4; ++col) out.push_back(Numbered("时钟", RowBase(slide) + col - 5));
+    return out;
+}
+
+std::string ThreeLayerTemplateBox(int slides) { return Numbered("编辑框", 39 + slides); }
+
+std::string ThreeLayerEffectCombo(Layer layer) { return Numbered("组合框", 6 + 3 * static_cast<int>(layer)); }
+std::string ThreeLayerEasingCombo(Layer layer) { return Numbered("组合框", 7 + 3 * static_cast<int>(layer)); }
+std::string ThreeLayerSpeedCombo(Layer layer) { return Numbered("组合框", 8 + 3 * static_cast<int>(layer)); }
+
+std::span<const ThreeLayerWindowInfo> ThreeLayerCarouselWindows() { return kWindows; }
+
+Text ThreeLayerTemplatePicture(int slide, Layer layer) {
+    static const char* const names[] = {"bg", "mid", "top"};
+    static const char* const endings[] = {".jpg", ".png", ".png"};
+    const int l = static_cast<int>(layer);
+    return T(std::string(kHost) + "three-layer-" + names[l] + "-" + std::to_string(slide) + endings[l]);
+}
+
+Text ThreeLayerArrowPicture(bool right) {
+    return T(std::string(kHost) + (right ? "three-layer-next.png" : "three-layer-prev.png"));
+}
+
+Text ThreeLayerRowSample(int slide, Layer layer) {
+    static const char* const names[] = {"back", "middle", "front"};
+    return T(std::string(kRowHost) + "sample-" + names[static_cast<int>(layer)] + "-" + std::to_string(slide) + ".png");
+}
+
+Text ThreeLayerShopSample() { return T("https://vornel.taobao.com/"); }
+
+std::string ThreeLayerTemplateResource(StoreEdition edition, int slides) {
+    if (!ValidSlides(slides)) return {};
+    const char* stem = edition == StoreEdition::Tmall ? "tmall_" : edition == StoreEdition::Basic ? "basic_" : "pro_";
+    return "templates/three_layer_carousel/" + std::string(stem) + std::to_string(slides) + ".html";
+}
+
+Text ThreeLayerTemplate(StoreEdition edition, int slides) {
+    const std::string name = ThreeLayerTemplateResource(edition, slides);
+    const Bytes* bytes = name.empty() ? nullptr : ui::FindResource(name);
+    return bytes ? Text::FromBytes(*bytes) : Text();
+}
+
+Text ThreeLayerStamp(int slides) {
+    static const char* const stamps[] = {"1708042025", "1708045857", "1708050518", "1708052515", "1708052749"};
+    return ValidSlides(slides) ? T(stamps[slides - kMinSlides]) : Text();
+}
+
+LiteralMap ThreeLayerLiteralMap(int slides) {
+    if (!ValidSlides(slides)) return {};
+    LiteralMap steps;
+    steps.push_back(FieldStep{T("1920"), T(kWidthField)});
+    steps.push_back(FieldStep{T("700"), T(kHeightField)});
+    steps.push_back(FieldStep{ThreeLayerArrowPicture(false), T(kLeftArrowField)});
+    steps.push_back(FieldStep{ThreeLayerArrowPicture(true), T(kRightArrowField)});
+    // Slides 1 and 2 hold the sample pictures, slides 3.. markers; then the link of each.
+    for (int k = 1; k <= slides; ++k) {
+        for (Layer layer : kLayers) {
+            static const char* const markers[] = {"bjtp", "zctp", "dctp"};
+            const Text literal = k <= 2 ? ThreeLayerTemplatePicture(k, layer)
+                                        : T(markers[static_cast<int>(layer)]) + ValueToText(k);
+            steps.push_back(FieldStep{literal, T(ThreeLayerPictureField(k, layer))});
+        }
+        steps.push_back(FieldStep{T("ljdz") + ValueToText(k), T(ThreeLayerLinkField(k))});
+    }
+    // The upper dot row, then the lower: a dot colour of "#000000" takes the hover colour too.
+    steps.push_back(FieldStep{T("#ffffff"), T(kDotColorField)});
+    steps.push_back(FieldStep{T("#000000"), T(kHoverColorField)});
+
+    steps.push_back(OptionStep{T(kLinkTargetCombo), LinkTargetRule(), LinkTargetTarget()});
+    steps.push_back(GapStep{T(kGapCombo), T(kHeightField), T(kCustomGapField), T("top:0px"), T("top:0px")});
+    steps.push_back(OptionStep{T(kDotShapeCombo), DotShapeMap(), OptionTarget::Placeholder(T("●"))});
+    steps.push_back(OptionStep{T(kIntervalCombo), IntervalMap(3), OptionTarget::Placeholder(T("时间"))});
+    // Each layer sets its own configuration only: the background's word is never taken for
+    // the middle's or the top's literal, nor the middle's for the top's.
+    OptionGroupStep effects, easings;
+    for (Layer layer : kLayers) {
+        const int l = static_cast<int>(layer);
+        effects.members.push_back({T(ThreeLayerEffectCombo(layer)), EffectMap(EffectOrder::VerticalFirst, T(kEffectLabels[l])),
+                                   T(kEffectLiterals[l])});
+        easings.members.push_back({T(ThreeLayerEasingCombo(layer)), EasingMap(3), T(kEasingLiterals[l])});
+    }
+    steps.push_back(std::move(effects));
+    steps.push_back(std::move(easings));
+    // No layer's speed word holds a later layer's literal: plain steps.
+    for (Layer layer : kLayers)
+        steps.push_back(OptionStep{T(ThreeLayerSpeedCombo(layer)), LayerSpeedMap(layer),
+                                   OptionTarget::Placeholder(T(kSpeedLiterals[static_cast<int>(layer)]))});
+    return steps;
+}
+
+std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLayerWindowInfo& window) {
+    auto p = std::make_shared<GeneratorProfile>();
+    p->edition = window.edition;
+
+    // Width, height, arrows, dot colours, then background, middle, top and link of each row.
+    std::vector<std::string> saved = {kWidthField, kHeightField, kLeftArrowField, kRightArrowField,
+                                      kDotColorField, kHoverColorField};
+    for (int n = 9; n <= 32; ++n) saved.push_back(Numbered("编辑框", n));
+
+    GeneratorMode mode;
+    mode.generateButton = "按钮1";
+    mode.previewButton = "按钮2";
+    mode.tutorialButton = "按钮3";
+    mode.templateCombo = kSlideCountCombo;
+    for (int n = kMinSlides; n <= kMaxSlides; ++n) {
+        mode.templateBoxes.push_back(ThreeLayerTemplateBox(n));
+        mode.templateResources[ThreeLayerTemplateBox(n)] = ThreeLayerTemplateResource(window.edition, n);
+        mode.stepsByTemplate.push_back(ThreeLayerLiteralMap(n));
+    }
+    mode.saveButton = "按钮5";
+    mode.loadButton = "按钮6";
+    mode.clearButton = "按钮7";
+    mode.saveStem = T("三层全屏轮播嵌套软件数据");
+    mode.saveFields = saved;
+    mode.loadTimer = kSettingsLoadTimer;
+    // The size fields, the custom gap value, then the rest in key order.
+    mode.clearFields = {kWidthField, kHeightField, kCustomGapField};
+    mode.clearFields.insert(mode.clearFields.end(), saved.begin() + 2, saved.end());
+    mode.clearDeletesImagePickFile = true;
+    p->modes = {mode};
+
+    p->picks.push_back(PickButton{"按钮4", PickKind::Image, "时钟2", kLeftArrowField, {}});
+    p->picks.push_back(PickButton{"按钮8", PickKind::Image, "时钟3", kRightArrowField, {}});
+    for (int k = 1; k <= kMaxSlides; ++k) {
+        const std::vector<std::string> buttons = ThreeLayerRowButtons(k);
+        const std::vector<std::string> timers = ThreeLayerRowTimers(k);
+        for (Layer layer : kLayers) {
+            const int l = static_cast<int>(layer);
+            p->picks.push_back(PickButton{buttons[l], PickKind::Image, timers[l], ThreeLayerPictureField(k, layer), {}});
+        }
+        p->picks.push_back(PickButton{buttons[3], PickKind::Item, timers[3], "", {ItemLine{2, ThreeLayerLinkField(k)}}});
+    }
+
+    p->doubleClickFields = mode.clearFields;
+    p->selectAllFields = mode.clearFields;
+    p->colors = {ColorPair{"颜色选择器1", kDotColorField}, ColorPair{"颜色选择器2", kHoverColorField}};
+    p->gaps = {GapOption{"时钟1", kGapCombo, kCustomGapField, "气球提示框1"}};
+    const std::string opening = ThreeLayerPictureField(1, Layer::Background);
+    p->probes = {ImageSizeProbe{opening, kWidthField, kHeightField, kPictureBox, false}};
+    p->createdWrites = {CreatedWrite{opening, ThreeLayerTemplatePicture(1, Layer::Background), kOpeningSample}};
+    // The slide count shows rows 1..n (labels, fields, "读取" buttons); the form hides 3..6.
+    CountRows rows{kSlideCountCombo, kMinSlides, {}};
+    for (int k = 1; k <= kMaxSlides; ++k) {
+        std::vector<std::string> row = ThreeLayerRowLabels(k);
+        for (Layer layer : kLayers) row.push_back(ThreeLayerPictureField(k, layer));
+        row.push_back(ThreeLayerLinkField(k));
+        for (const std::string& b : ThreeLayerRowButtons(k)) row.push_back(b);
+        rows.rows.push_back(std::move(row));
+    }
+    p->countRows = {std::move(rows)};
+    p->tutorialPath = T("/thread-50-1-1.html");
+    p->generateStopsTimers = true;
+    return p;
+}
+
+GeneratorFamily ThreeLayerCarouselFamily() {
+    GeneratorFamily family;
+    family.name = "three_layer_carousel";
+    family.form = kThreeLayerCarouselForm;
+    for (const ThreeLayerWindowInfo& w : kWindows)
+        family.windows.push_back(FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""});
+    return family;
+}
+
+void SetThreeLayerOpeningPictureForTests(std::optional<Text> address) {
+    SetSampleForTests(kOpeningSample, std::move(address));
+}
+
+void RegisterThreeLayerCarouselWindows() { RegisterFamily(ThreeLayerCarouselFamily()); }
+
+}  // namespace vornel

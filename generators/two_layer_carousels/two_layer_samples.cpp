@@ -1,0 +1,163 @@
+// The two-layer carousels' samples, templates and the profile both families start from.
+#include "generators/two_layer_carousels/two_layer_carousels.h"
+
+#include "platform/ui/resources.h"
+
+namespace vornel {
+namespace {
+
+// Kept equal to make_templates.py.
+const char* const kTextHost = "https://img.alicdn.com/imgextra/i7/vornel/";
+const char* const kPosterHost = "https://img.alicdn.com/imgextra/i8/vornel/";
+
+std::vector<Text> Addresses(const char* host, const char* stem, int first, int last, const char* ext) {
+    std::vector<Text> out;
+    for (int k = first; k <= last; ++k) out.push_back(T(std::string(host) + stem + std::to_string(k) + ext));
+    return out;
+}
+
+constexpr const char* kOpeningSample = "two_layer.opening";
+
+const char* EditionStem(StoreEdition edition) {
+    switch (edition) {
+        case StoreEdition::Tmall: return "tmall";
+        case StoreEdition::Basic: return "basic";
+        case StoreEdition::Pro: break;
+    }
+    return "pro";
+}
+
+Text Embedded(const std::string& resource) {
+    const Bytes* bytes = ui::FindResource(resource);
+    return bytes ? Text::FromBytes(*bytes) : Text();
+}
+
+}  // namespace
+
+std::vector<std::string> Numbered(const char* stem, int first, int last) {
+    std::vector<std::string> out;
+    for (int n = first; n <= last; ++n) out.push_back(stem + std::to_string(n));
+    return out;
+}
+
+std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const TwoLayerShared& shared) {
+    auto p = std::make_shared<GeneratorProfile>();
+    p->edition = edition;
+    GeneratorMode mode;
+    mode.generateButton = "按钮1";
+    mode.previewButton = "按钮2";
+    mode.tutorialButton = "按钮3";
+    mode.saveButton = "按钮5";
+    mode.loadButton = "按钮6";
+    mode.clearButton = "按钮7";
+    mode.saveStem = shared.saveStem;
+    const std::vector<std::string> data = Numbered("编辑框", 5, 26);
+    mode.saveFields = {"编辑框1", "编辑框2"};
+    mode.saveFields.insert(mode.saveFields.end(), data.begin(), data.end());
+    mode.loadTimer = shared.loadTimer;
+    mode.clearFields = {"编辑框1", "编辑框2", "编辑框3"};
+    mode.clearFields.insert(mode.clearFields.end(), data.begin(), data.end());
+    mode.clearDeletesImagePickFile = true;
+    p->modes = {mode};
+    p->gaps = {GapOption{"时钟1", "组合框2", "编辑框3", "气球提示框1"}};
+    p->probes = {ImageSizeProbe{shared.probed, "编辑框1", "编辑框2", "图片框1", false}};
+    p->createdWrites = {CreatedWrite{shared.probed, shared.opening, kOpeningSample}};
+    p->tutorialPath = shared.tutorialPath;
+    return p;
+}
+
+GeneratorFamily TwoLayerFamily(std::string name, std::string form, std::span<const TwoLayerWindowInfo> windows,
+                               std::shared_ptr<const GeneratorProfile> (*profile)(const TwoLayerWindowInfo&),
+                               const FormOverlay& overlay) {
+    GeneratorFamily family;
+    family.name = std::move(name);
+    family.form = std::move(form);
+    for (const TwoLayerWindowInfo& w : windows) family.windows.push_back(FamilyWindow{w.id, profile(w), overlay, ""});
+    return family;
+}
+
+void SetTwoLayerOpeningPicturesForTests(std::optional<Text> address) {
+    SetSampleForTests(kOpeningSample, std::move(address));
+}
+
+void RegisterTwoLayerCarouselWindows() {
+    RegisterFamily(TwoLayerTextFamily());
+    RegisterFamily(TwoLayerPosterFamily());
+}
+
+const std::vector<Text>& TwoLayerTextBigSamples() {
+    static const std::vector<Text> samples = Addresses(kTextHost, "twolayer-text-back-", 1, 3, ".jpg");
+    return samples;
+}
+
+const std::vector<Text>& TwoLayerTextSmallSamples() {
+    static const std::vector<Text> samples = Addresses(kTextHost, "twolayer-text-tilt-", 1, 3, ".jpg");
+    return samples;
+}
+
+Text PlainScheme(const Text& address) {
+    const Text secure = T("https://");
+    if (address.length() < secure.length() || LeftText(address, secure.length()) != secure) return address;
+    return T("http://") + MidText(address, secure.length() + 1);
+}
+
+Text TwoLayerTextDescriptionSample() {
+    return T("Fashion is the armour to survive the reality of everyday life. Our new collection pairs soft wool "
+             "coats with bold silk scarves, clean lines and warm autumn colours, so every look feels effortless "
+             "from the office to the city at night. Find your own style in here.");
+}
+
+Text TwoLayerShopSample() { return T("https://vornel.taobao.com/"); }
+
+std::string TwoLayerTextTemplateResource(StoreEdition edition, bool vertical) {
+    return std::string("templates/two_layer_carousels/text_") + EditionStem(edition) +
+           (vertical ? "_vertical.html" : "_horizontal.html");
+}
+
+Text TwoLayerTextTemplate(StoreEdition edition, bool vertical) {
+    return Embedded(TwoLayerTextTemplateResource(edition, vertical));
+}
+
+const std::vector<Text>& TwoLayerPosterArrowSamples() {
+    static const std::vector<Text> arrows = {T(std::string(kPosterHost) + "twolayer-poster-arrow-left.png"),
+                                             T(std::string(kPosterHost) + "twolayer-poster-arrow-right.png")};
+    return arrows;
+}
+
+// Sample addresses for slides 1..3, then the template's markers of slides 4..6.
+std::vector<Text> SlideLiterals(const char* stem, const char* ext, const char* marker) {
+    std::vector<Text> out = Addresses(kPosterHost, stem, 1, 3, ext);
+    for (int k = 4; k <= twolayerposter::kMaxSlides; ++k) out.push_back(T(marker + std::to_string(k)));
+    return out;
+}
+
+const std::vector<Text>& TwoLayerPosterBackLiterals() {
+    static const std::vector<Text> literals = SlideLiterals("twolayer-poster-back-", ".jpg", "bjtp");
+    return literals;
+}
+
+const std::vector<Text>& TwoLayerPosterTopLiterals() {
+    static const std::vector<Text> literals = SlideLiterals("twolayer-poster-over-", ".png", "dctp");
+    return literals;
+}
+
+const std::vector<Text>& TwoLayerPosterMoreBackSamples() {
+    static const std::vector<Text> samples = Addresses(kPosterHost, "twolayer-poster-back-", 4, 6, ".png");
+    return samples;
+}
+
+const std::vector<Text>& TwoLayerPosterMoreTopSamples() {
+    static const std::vector<Text> samples = Addresses(kPosterHost, "twolayer-poster-over-", 4, 6, ".png");
+    return samples;
+}
+
+std::string TwoLayerPosterTemplateResource(StoreEdition edition, int slides) {
+    return std::string("templates/two_layer_carousels/poster_") + EditionStem(edition) + "_" +
+           std::to_string(slides) + ".html";
+}
+
+Text TwoLayerPosterTemplate(StoreEdition edition, int slides) {
+    return Embedded(TwoLayerPosterTemplateResource(edition, slides));
+}
+
+}  // namespace vornel

@@ -11,19 +11,23 @@ layer_scroll.cpp. The committed files are the canonical ones: run this only to r
 
     python3 generators/poster_effects/layer_scroll/make_templates.py
 """
-import json
+import importlib.util
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "..", "..")
+
+# The helpers of the door families' script: tags, controls, the form's layout on disk, writing.
+_spec = importlib.util.spec_from_file_location("door_files", os.path.join(HERE, "..", "door_poster", "make_templates.py"))
+_doors = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_doors)
+tag, control, form_text, write = _doors.tag, _doors.control, _doors.form_text, _doors.write
+
 HOST = "https://img.alicdn.com/imgextra/i3/vornel/"
 BACKGROUND = HOST + "layer-scroll-backdrop.jpg"
 STRIP = HOST + "layer-scroll-strip.png"
 MARK = "本代码由Vornel自动生成"
 LAYER = "footer-more-trigger sn-simple-logo"
-
-
-def tag(name, *attrs):
-    return "<" + name + "".join(' %s="%s"' % a for a in attrs) + ">"
 
 
 def layer_style(left, z, more=""):
@@ -53,14 +57,6 @@ def template(edition):
                       "z-index:26;overflow:hidden;")),
         "</div>" * 5,
     ])
-
-
-def control(kind, name, place=None, **keys):
-    c = {"kind": kind, "name": name}
-    if place:
-        c["place"] = place
-    c.update(keys)
-    return c
 
 
 def form():
@@ -112,19 +108,6 @@ def form():
         control("Timer", "时钟16", period=0),
     ]
     return {"window": {"title": "【Vornel】背景层滚动", "place": [352, 200, 576, 493]}, "controls": controls}
-
-
-def form_text(doc):
-    lines = ['{"window": ' + json.dumps(doc["window"], ensure_ascii=False) + ',', ' "controls": [']
-    lines += ["  " + json.dumps(c, ensure_ascii=False) + ("," if i + 1 < len(doc["controls"]) else "")
-              for i, c in enumerate(doc["controls"])]
-    return "\n".join(lines + [" ]}"]) + "\n"
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="") as out:
-        out.write(text)
 
 
 def main():

@@ -1,7 +1,5 @@
 // The door effect's templates and generation: the embedded templates against the module
 // written out by hand, and the generated code of both modes for the form's values.
-#include <functional>
-
 #include "generators/poster_effects/door_effect/door_effect.h"
 #include "generators/poster_effects/door_poster/door_code.h"
 
@@ -43,18 +41,11 @@ DoorCode Start(int mode) {
     return c;
 }
 
-Text Generate(const EffectForm& form, StoreEdition edition = StoreEdition::Pro) {
-    return poster::GeneratePoster(Binding(), edition, form.Values(), form.combos.at("组合框6"));
-}
+using Case = DoorCase<EffectForm>;
 
 TEST(DoorEffectTemplates, AreTheModuleWithItsLiterals) {
+    CheckTemplates(Binding(), &Literals);
     for (int mode : {0, 1}) {
-        const poster::PosterTemplate& tmpl = Binding().templates.at(mode);
-        DoorCode basic = Literals(mode);
-        basic.innerLeft = "-1060px";
-        EXPECT_EQ(poster::TemplateText(Binding(), tmpl, StoreEdition::Pro).ToUtf8(), Code(Literals(mode)).ToUtf8());
-        EXPECT_EQ(poster::TemplateText(Binding(), tmpl, StoreEdition::Tmall).ToUtf8(), Code(Literals(mode)).ToUtf8());
-        EXPECT_EQ(poster::TemplateText(Binding(), tmpl, StoreEdition::Basic).ToUtf8(), Code(basic).ToUtf8());
         const Text text = Code(Literals(mode));
         EXPECT_EQ(Count(text, "1920"), 5);
         EXPECT_EQ(Count(text, "600"), 6);
@@ -72,15 +63,8 @@ TEST(DoorEffectTemplates, SamplesHoldNoLiteralOfTheFamilyNorEachOther) {
     EXPECT_EQ(std::string(kSecureAfter), "https://" + std::string(kAfter).substr(7));
 }
 
-struct Case {
-    const char* name;
-    std::function<void(EffectForm&)> form;
-    std::function<void(DoorCode&)> code;
-    StoreEdition edition = StoreEdition::Pro;
-};
-
 TEST(DoorEffectGeneration, GivesTheModuleWithTheFormsValues) {
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"start: the secure after-picture, the inner wrapper at top:0px", [](EffectForm&) {}, [](DoorCode&) {}},
         {"-20 with 600", [](EffectForm& f) { f.combos["组合框2"] = 1; },
          [](DoorCode& c) {
@@ -146,17 +130,11 @@ TEST(DoorEffectGeneration, GivesTheModuleWithTheFormsValues) {
          [](DoorCode& c) { c.innerLeft = "-1060px"; }, StoreEdition::Basic},
         {"the Tmall edition", [](EffectForm&) {}, [](DoorCode&) {}, StoreEdition::Tmall},
     };
-    for (const Case& k : cases) {
-        EffectForm form;
-        k.form(form);
-        DoorCode code = Start(form.combos.at("组合框6"));
-        k.code(code);
-        EXPECT_EQ(Generate(form, k.edition).ToUtf8(), Code(code).ToUtf8()) << k.name;
-    }
+    CheckCases(Binding(), cases, &Start);
     EffectForm upward;
     upward.combos["组合框3"] = 0;
     upward.combos["组合框4"] = 0;
-    const Text code = Generate(upward);
+    const Text code = poster::GeneratePoster(Binding(), StoreEdition::Pro, upward.Values(), 0);
     EXPECT_EQ(Count(code, "'triggerType':'mouse'"), 3);
     EXPECT_EQ(Count(code, "'effect':'scrolly'"), 3);
 }

@@ -3,7 +3,9 @@
 // door poster has the upper picture (a fourth carousel and a fourth box), the door effect not.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "generators/poster_effects/poster_test_support.h"
 
@@ -79,6 +81,44 @@ inline Text Code(const DoorCode& c) {
              picture(c.upperWidth, c.upperHeight, c.upper, "");
     for (int k = c.upperPicture ? 9 : 8; k > 0; --k) s += "</div>";
     return T(s);
+}
+
+// One generation case: how it changes the form that a window opens with and what that changes
+// in the code the form generates.
+template <class Form>
+struct DoorCase {
+    const char* name;
+    std::function<void(Form&)> form;
+    std::function<void(DoorCode&)> code;
+    StoreEdition edition = StoreEdition::Pro;
+};
+
+// Each case generated from its form in the mode its mode combo shows, against the code that
+// `start` gives for that mode with the case's changes.
+template <class Form>
+void CheckCases(const poster::PosterBinding& binding, const std::vector<DoorCase<Form>>& cases, DoorCode (*start)(int)) {
+    for (const DoorCase<Form>& k : cases) {
+        Form form;
+        k.form(form);
+        const int mode = form.combos.at("组合框6");
+        DoorCode code = start(mode);
+        k.code(code);
+        EXPECT_EQ(poster::GeneratePoster(binding, k.edition, form.Values(), mode).ToUtf8(), Code(code).ToUtf8()) << k.name;
+    }
+}
+
+// The embedded templates of both modes: `literals` for the professional and Tmall windows, the
+// same with the inner wrapper at "-1060px" for the basic one.
+inline void CheckTemplates(const poster::PosterBinding& binding, DoorCode (*literals)(int)) {
+    for (int mode : {0, 1}) {
+        const poster::PosterTemplate& tmpl = binding.templates.at(mode);
+        DoorCode basic = literals(mode);
+        basic.innerLeft = "-1060px";
+        const std::string own = Code(literals(mode)).ToUtf8();
+        EXPECT_EQ(poster::TemplateText(binding, tmpl, StoreEdition::Pro).ToUtf8(), own) << mode;
+        EXPECT_EQ(poster::TemplateText(binding, tmpl, StoreEdition::Tmall).ToUtf8(), own) << mode;
+        EXPECT_EQ(poster::TemplateText(binding, tmpl, StoreEdition::Basic).ToUtf8(), Code(basic).ToUtf8()) << mode;
+    }
 }
 
 }  // namespace vornel::doortest

@@ -1,7 +1,5 @@
 // The door poster's templates and generation: the embedded templates against the module
 // written out by hand, and the generated code of both modes for the form's values.
-#include <functional>
-
 #include "door_code.h"
 #include "generators/poster_effects/door_poster/door_poster.h"
 
@@ -44,18 +42,11 @@ DoorCode Start(int mode) {
     return c;
 }
 
-Text Generate(const PosterForm& form, StoreEdition edition = StoreEdition::Pro) {
-    return poster::GeneratePoster(Binding(), edition, form.Values(), form.combos.at("组合框6"));
-}
+using Case = DoorCase<PosterForm>;
 
 TEST(DoorPosterTemplates, AreTheModuleWithItsLiterals) {
+    CheckTemplates(Binding(), &Literals);
     for (int mode : {0, 1}) {
-        const poster::PosterTemplate& tmpl = Binding().templates.at(mode);
-        DoorCode basic = Literals(mode);
-        basic.innerLeft = "-1060px";
-        EXPECT_EQ(poster::TemplateText(Binding(), tmpl, StoreEdition::Pro).ToUtf8(), Code(Literals(mode)).ToUtf8());
-        EXPECT_EQ(poster::TemplateText(Binding(), tmpl, StoreEdition::Tmall).ToUtf8(), Code(Literals(mode)).ToUtf8());
-        EXPECT_EQ(poster::TemplateText(Binding(), tmpl, StoreEdition::Basic).ToUtf8(), Code(basic).ToUtf8());
         const Text text = Code(Literals(mode));
         EXPECT_EQ(Count(text, "1920"), 5);
         EXPECT_EQ(Count(text, "860"), 6);
@@ -67,21 +58,13 @@ TEST(DoorPosterTemplates, AreTheModuleWithItsLiterals) {
 }
 
 TEST(DoorPosterTemplates, SamplesHoldNoLiteralOfTheFamilyNorEachOther) {
-    const char* literals[] = {"1920", "860", "780", "372", "click", "scrollx", "easeOutStrong", "kmhdm", "top:",
-                              "开门时间", "触发时常", "计算开门", "消除缝隙", "_blank"};
-    const char* samples[] = {kDoor, kUpper, kAfter};
-    for (const char* s : samples) {
-        for (const char* l : literals) EXPECT_EQ(Count(T(s), l), 0) << s << " holds " << l;
-        for (const char* other : samples)
-            if (other != s) {
-                EXPECT_EQ(Count(T(s), other), 0) << s;
-            }
-        EXPECT_EQ(std::string(s).rfind("http://", 0), 0u) << s;  // the plain scheme
-    }
+    postertest::CheckSamples({kDoor, kUpper, kAfter}, {"1920", "860", "780", "372", "click", "scrollx", "easeOutStrong",
+                                                       "kmhdm", "top:", "开门时间", "触发时常", "计算开门", "消除缝隙", "_blank"});
+    for (const char* s : {kDoor, kUpper, kAfter}) EXPECT_EQ(std::string(s).rfind("http://", 0), 0u) << s;
 }
 
 TEST(DoorPosterGeneration, PictureModeAtTheStart) {
-    const Text code = Generate(PosterForm());
+    const Text code = poster::GeneratePoster(Binding(), StoreEdition::Pro, PosterForm().Values(), 0);
     EXPECT_EQ(code.ToUtf8(), Code(Start(0)).ToUtf8());
     EXPECT_EQ(Count(code, "'duration':1.2,"), 3);
     EXPECT_EQ(Count(code, "'duration':2.7,"), 1);
@@ -93,26 +76,8 @@ TEST(DoorPosterGeneration, PictureModeAtTheStart) {
     EXPECT_EQ(Count(code, "top:0px"), 10);
 }
 
-struct Case {
-    const char* name;
-    std::function<void(PosterForm&)> form;
-    std::function<void(DoorCode&)> code;
-    StoreEdition edition = StoreEdition::Pro;
-};
-
-void Check(const Case* begin, const Case* end) {
-    for (const Case* k = begin; k != end; ++k) {
-        PosterForm form;
-        k->form(form);
-        const int mode = form.combos.at("组合框6");
-        DoorCode code = Start(mode);
-        k->code(code);
-        EXPECT_EQ(Generate(form, k->edition).ToUtf8(), Code(code).ToUtf8()) << k->name;
-    }
-}
-
 TEST(DoorPosterGeneration, OptionsTimesGapAndSizes) {
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"经过触发 and 向上拉开",
          [](PosterForm& f) {
              f.combos["组合框3"] = 0;
@@ -184,11 +149,11 @@ TEST(DoorPosterGeneration, OptionsTimesGapAndSizes) {
         {"the basic edition", [](PosterForm&) {}, [](DoorCode& c) { c.innerLeft = "-1060px"; }, StoreEdition::Basic},
         {"the Tmall edition", [](PosterForm&) {}, [](DoorCode&) {}, StoreEdition::Tmall},
     };
-    Check(std::begin(cases), std::end(cases));
+    CheckCases(Binding(), cases, &Start);
 }
 
 TEST(DoorPosterGeneration, CodeModeTakesTheSellersCode) {
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"code mode",
          [](PosterForm& f) {
              f.combos["组合框6"] = 1;
@@ -215,7 +180,7 @@ TEST(DoorPosterGeneration, CodeModeTakesTheSellersCode) {
         {"the basic edition", [](PosterForm& f) { f.combos["组合框6"] = 1; },
          [](DoorCode& c) { c.innerLeft = "-1060px"; }, StoreEdition::Basic},
     };
-    Check(std::begin(cases), std::end(cases));
+    CheckCases(Binding(), cases, &Start);
 }
 
 }  // namespace

@@ -30,15 +30,8 @@ TEST(LayerScrollTemplates, AreTheModuleWithItsLiterals) {
 }
 
 TEST(LayerScrollTemplates, SamplesHoldNoLiteralOfTheFamilyNorEachOther) {
-    const char* literals[] = {"950", "150", "160", "5", "左", "滚动速度", "消除缝隙", "top:"};
-    const char* samples[] = {poster::layer_scroll::kBackground, poster::layer_scroll::kStrip};
-    for (const char* s : samples) {
-        for (const char* l : literals) EXPECT_EQ(Count(T(s), l), 0) << s << " holds " << l;
-        for (const char* other : samples)
-            if (other != s) {
-                EXPECT_EQ(Count(T(s), other), 0) << s;
-            }
-    }
+    postertest::CheckSamples({poster::layer_scroll::kBackground, poster::layer_scroll::kStrip},
+                             {"950", "150", "160", "5", "左", "滚动速度", "消除缝隙", "top:"});
 }
 
 struct Case {

@@ -45,13 +45,13 @@ Text GeneratePoster(const PosterBinding& binding, StoreEdition edition, const Fo
     return ApplyLiteralMap(TemplateText(binding, tmpl, edition), GenerationSteps(binding, tmpl), form);
 }
 
-const std::string& WindowId(const PosterBinding& binding, StoreEdition edition) {
+std::string WindowId(const PosterBinding& binding, StoreEdition edition) {
     switch (edition) {
-        case StoreEdition::Tmall: return binding.tmallWindow;
-        case StoreEdition::Basic: return binding.basicWindow;
+        case StoreEdition::Tmall: return binding.form + "Tmall";
+        case StoreEdition::Basic: return binding.form + "Basic";
         case StoreEdition::Pro: break;
     }
-    return binding.proWindow;
+    return binding.form + "Pro";
 }
 
 std::shared_ptr<const GeneratorProfile> PosterProfile(const PosterBinding& binding, StoreEdition edition) {

@@ -75,8 +75,9 @@ struct PosterTemplate {
 // A family's binding of the frame.
 struct PosterBinding {
     std::string family;  // its folder below generators/poster_effects ("alternating")
-    std::string form;    // its form ("AlternatingBackgroundPoster" for forms/....json)
-    std::string proWindow, tmallWindow, basicWindow;
+    // Its form ("AlternatingBackgroundPoster" for forms/....json), which also names its
+    // windows: the form's name followed by "Pro", "Tmall" or "Basic".
+    std::string form;
 
     // Templates: one, or one per item of `templateCombo`.
     std::vector<PosterTemplate> templates;
@@ -128,8 +129,8 @@ LiteralMap GenerationSteps(const PosterBinding& binding, const PosterTemplate& t
 // The code of template `item` for `form` in an edition (as Generate builds it).
 Text GeneratePoster(const PosterBinding& binding, StoreEdition edition, const FormValues& form, int item = 0);
 
-// The window identifier of an edition.
-const std::string& WindowId(const PosterBinding& binding, StoreEdition edition);
+// The window identifier of an edition ("AlternatingBackgroundPosterTmall").
+std::string WindowId(const PosterBinding& binding, StoreEdition edition);
 
 std::shared_ptr<const GeneratorProfile> PosterProfile(const PosterBinding& binding, StoreEdition edition);
 FormOverlay PosterOverlay(const PosterBinding& binding, StoreEdition edition);

@@ -7,9 +7,6 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "alternating";
         b.form = "AlternatingBackgroundPoster";
-        b.proWindow = "AlternatingBackgroundPosterPro";
-        b.tmallWindow = "AlternatingBackgroundPosterTmall";
-        b.basicWindow = "AlternatingBackgroundPosterBasic";
         b.templates = {PosterTemplate{"alternating", Box(6),
                                       {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("650"), T(kHeightField)},
                                        FieldStep{T(kTemplatePoster), T(Box(4))},

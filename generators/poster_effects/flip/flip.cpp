@@ -7,9 +7,6 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "flip";
         b.form = "FlipPoster";
-        b.proWindow = "FlipPosterPro";
-        b.tmallWindow = "FlipPosterTmall";
-        b.basicWindow = "FlipPosterBasic";
         b.templates = {PosterTemplate{"flip", Box(9),
                                       {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("600"), T(kHeightField)},
                                        FieldStep{T(kTemplateNormal), T(Box(4))}, FieldStep{T(kTemplateFlip), T(Box(5))},

@@ -7,9 +7,6 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "meteor";
         b.form = "MeteorPoster";
-        b.proWindow = "MeteorPosterPro";
-        b.tmallWindow = "MeteorPosterTmall";
-        b.basicWindow = "MeteorPosterBasic";
         const Text speed = T(Box(8));
         const Text angle = T(Box(9));
         b.templates = {PosterTemplate{

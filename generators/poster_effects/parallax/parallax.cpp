@@ -7,9 +7,6 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "parallax";
         b.form = "ParallaxPoster";
-        b.proWindow = "ParallaxPosterPro";
-        b.tmallWindow = "ParallaxPosterTmall";
-        b.basicWindow = "ParallaxPosterBasic";
         LiteralMap steps = {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("578"), T(kHeightField)},
                             FieldStep{T(kTemplateBackground), T(Box(4))}, FieldStep{T("ljdz1"), T(Box(5))}};
         for (int layer = 0; layer < 3; ++layer) steps.push_back(FieldStep{T(kTemplateLayers[layer]), T(Box(6 + layer))});

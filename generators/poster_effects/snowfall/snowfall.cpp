@@ -7,9 +7,6 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "snowfall";
         b.form = "SnowPoster";
-        b.proWindow = "SnowPosterPro";
-        b.tmallWindow = "SnowPosterTmall";
-        b.basicWindow = "SnowPosterBasic";
         b.templates = {PosterTemplate{"snowfall", Box(9),
                                       {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("600"), T(kHeightField)},
                                        FieldStep{T(kBackground), T(Box(4))}, FieldStep{T("ljdz1"), T(Box(5))}}}};

@@ -7,9 +7,6 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "video";
         b.form = "VideoBackgroundPoster";
-        b.proWindow = "VideoBackgroundPosterPro";
-        b.tmallWindow = "VideoBackgroundPosterTmall";
-        b.basicWindow = "VideoBackgroundPosterBasic";
         b.templates = {PosterTemplate{"video", Box(7),
                                       {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("830"), T(kHeightField)},
                                        FieldStep{T(kOverlay), T(Box(6))}, FieldStep{T("new arrival"), T(Box(5))},

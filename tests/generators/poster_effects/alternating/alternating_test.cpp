@@ -198,9 +198,6 @@ TEST(PosterFrame, TwoTemplatesACodeProbeAndAnOptionAfterTheGap) {
     poster::PosterBinding b;
     b.family = "doors";
     b.form = "Doors";
-    b.proWindow = "DoorsPro";
-    b.tmallWindow = "DoorsTmall";
-    b.basicWindow = "DoorsBasic";
     b.templateCombo = "组合框5";
     b.templates = {poster::PosterTemplate{"up", "编辑框11", {FieldStep{T("1920"), T("编辑框1")}}},
                    poster::PosterTemplate{"side", "编辑框12", {FieldStep{T("990"), T("编辑框1")}}}};
@@ -219,6 +216,7 @@ TEST(PosterFrame, TwoTemplatesACodeProbeAndAnOptionAfterTheGap) {
     EXPECT_EQ(m.templateResources.at("编辑框11"), "templates/poster_effects/doors/up_pro.html");
     EXPECT_EQ(m.templateResources.at("编辑框12"), "templates/poster_effects/doors/side_pro.html");
     EXPECT_EQ(m.saveButton, "按钮8");
+    EXPECT_EQ(poster::WindowId(b, StoreEdition::Tmall), "DoorsTmall");
     EXPECT_EQ(tmall->codeProbes.size(), 1u);
     EXPECT_TRUE(tmall->probes.empty());
     EXPECT_EQ(poster::PosterProfile(b, StoreEdition::Basic)->modes[0].templateResources.at("编辑框12"),

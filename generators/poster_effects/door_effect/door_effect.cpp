@@ -7,9 +7,6 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "door_effect";
         b.form = "DoorEffect";
-        b.proWindow = "DoorEffectPro";
-        b.tmallWindow = "DoorEffectTmall";
-        b.basicWindow = "DoorEffectBasic";
         const GenerationStep width = FieldStep{T("1920"), T(kWidthField)};
         const GenerationStep height = FieldStep{T("600"), T(kHeightField)};
         const GenerationStep door = FieldStep{T(kDoor), T(Box(4))};

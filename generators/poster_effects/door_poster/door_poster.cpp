@@ -7,9 +7,6 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "door_poster";
         b.form = "DoorPoster";
-        b.proWindow = "DoorPosterPro";
-        b.tmallWindow = "DoorPosterTmall";
-        b.basicWindow = "DoorPosterBasic";
         const Text opening = T(Box(8));
         const LiteralMap common = {
             FieldStep{T("1920"), T(kWidthField)},

@@ -12,9 +12,6 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "layer_scroll";
         b.form = "LayerScrollPoster";
-        b.proWindow = "LayerScrollPosterPro";
-        b.tmallWindow = "LayerScrollPosterTmall";
-        b.basicWindow = "LayerScrollPosterBasic";
         const Text left = T(Box(7));
         b.templates = {PosterTemplate{
             "layer_scroll", Box(11),

@@ -280,6 +280,13 @@ void GeneratorWindow::BindEngine() {
     for (const ImageSizeProbe& pr : p.probes) AddOnce(probed, pr.source);
     for (const CodeImageProbe& pr : p.codeProbes) AddOnce(probed, pr.source);
     for (const std::string& f : probed) Add(f, ui::Ev::Changed, [this, f] { StartProbes(f); });
+    std::vector<std::string> yielding;  // the fields a yielding probe fills: their writes are noted
+    for (const ImageSizeProbe& pr : p.probes)
+        if (pr.yieldsToLaterWrites) {
+            AddOnce(yielding, pr.widthField);
+            AddOnce(yielding, pr.heightField);
+        }
+    for (const std::string& f : yielding) Add(f, ui::Ev::Changed, [this, f] { probes_.NoteWrite(f); });
     for (const CountRows& c : p.countRows) {
         const CountRows* count = &c;
         Add(c.combo, ui::Ev::Selected, [this, count] { ApplyCount(*count); });

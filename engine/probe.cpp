@@ -12,6 +12,21 @@ ProbeTicket ProbeCounter::Begin(const std::string& key) {
     return ProbeTicket(counter, counter->fetch_add(1) + 1);
 }
 
+std::shared_ptr<std::atomic<std::uint64_t>> ProbeCounter::Writes(const std::string& field) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& writes = writes_[field];
+    if (!writes) writes = std::make_shared<std::atomic<std::uint64_t>>(0);
+    return writes;
+}
+
+WriteMark ProbeCounter::Mark(const std::string& field) {
+    auto writes = Writes(field);
+    const std::uint64_t seen = writes->load();
+    return WriteMark(std::move(writes), seen);
+}
+
+void ProbeCounter::NoteWrite(const std::string& field) { Writes(field)->fetch_add(1); }
+
 void PostIfCurrent(const ProbeTicket& ticket, std::function<void()> write) {
     ui::Runtime* runtime = ui::Runtime::Current();
     if (!runtime || !write) return;
@@ -27,17 +42,25 @@ void PostIfCurrent(const ProbeTicket& ticket, std::function<void()> write) {
 bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, const ImageSizeProbe& probe) {
     const Text address = window[probe.source].Text();
     const ProbeTicket ticket = counter.Begin(probe.source);
-    return ui::StartThread([window, probe, address, ticket] {
+    WriteMark widthMark, heightMark;  // unmarked: always written
+    if (probe.yieldsToLaterWrites) {
+        if (!probe.widthField.empty()) widthMark = counter.Mark(probe.widthField);
+        if (!probe.heightField.empty()) heightMark = counter.Mark(probe.heightField);
+    }
+    return ui::StartThread([window, probe, address, ticket, widthMark, heightMark] {
         if (!ticket.Current()) return;  // superseded before it began: spare the download
         const Bytes bytes = SendHttpRequest(address);
         const ImageSize size = MeasureImageSize(bytes);
-        PostIfCurrent(ticket, [window, probe, bytes, size] {
+        PostIfCurrent(ticket, [window, probe, bytes, size, widthMark, heightMark] {
             auto show = [&] {
                 if (!probe.pictureBox.empty()) window[probe.pictureBox].SetPicture(bytes);
             };
+            // Both marks are read before either size is written.
+            const bool width = !probe.widthField.empty() && widthMark.Unchanged();
+            const bool height = !probe.heightField.empty() && heightMark.Unchanged();
             if (probe.pictureFirst) show();
-            if (!probe.widthField.empty()) window[probe.widthField].SetText(ValueToText(size.width));
-            if (!probe.heightField.empty()) window[probe.heightField].SetText(ValueToText(size.height));
+            if (width) window[probe.widthField].SetText(ValueToText(size.width));
+            if (height) window[probe.heightField].SetText(ValueToText(size.height));
             if (!probe.pictureFirst) show();
         });
     });

@@ -34,16 +34,38 @@ private:
     std::uint64_t number_ = 0;
 };
 
-// One per window. Tickets stay valid after the counter (and its window) are gone.
+// What a field's writes were when a probe began: Unchanged() while no write of the field has
+// been noted since (ProbeCounter::NoteWrite). A mark without a field is always unchanged.
+class WriteMark {
+public:
+    WriteMark() = default;
+    bool Unchanged() const { return !writes_ || writes_->load() == seen_; }
+
+private:
+    friend class ProbeCounter;
+    WriteMark(std::shared_ptr<std::atomic<std::uint64_t>> w, std::uint64_t seen)
+        : writes_(std::move(w)), seen_(seen) {}
+    std::shared_ptr<std::atomic<std::uint64_t>> writes_;
+    std::uint64_t seen_ = 0;
+};
+
+// One per window. Tickets and marks stay valid after the counter (and its window) are gone.
 class ProbeCounter {
 public:
     // A newer probe of `key` (usually the probed field's name); older tickets of the key stop
     // being current.
     ProbeTicket Begin(const std::string& key);
+    // The writes of `field` so far, and one more of them (the window notes every write of a
+    // field that a yielding probe fills, on the UI thread, from the field's Changed).
+    WriteMark Mark(const std::string& field);
+    void NoteWrite(const std::string& field);
 
 private:
+    std::shared_ptr<std::atomic<std::uint64_t>> Writes(const std::string& field);
+
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<std::atomic<std::uint64_t>>, std::less<>> counters_;
+    std::map<std::string, std::shared_ptr<std::atomic<std::uint64_t>>, std::less<>> writes_;
 };
 
 // From a worker: runs `write` on the UI thread if `ticket` is still current then. Writes of a
@@ -60,6 +82,10 @@ struct ImageSizeProbe {
     std::string heightField;
     std::string pictureBox;
     bool pictureFirst = false;  // show the picture before writing the sizes
+    // Yields to later writes: a size is not written into a field that was written after the
+    // probe began (by the user, a Load, a Clear, ...), so the probe's late answer never
+    // undoes what the window wrote meanwhile. The picture box is shown all the same.
+    bool yieldsToLaterWrites = false;
 };
 
 // Starts one probe of `probe` in `window` on a worker; the address is read now, on the UI

@@ -33,6 +33,7 @@ struct TestProfileOptions {
     bool templateByCombo = false;  // mode 1 takes "编辑框30"/"编辑框31" by "组合框9"
     int imagePickStart = kArmedPeriod;  // the period "按钮13" starts "时钟5" with
     bool codeProbe = false;  // a CodeImageProbe from "编辑框11" via "编辑框18" into "编辑框8"/"编辑框9"/"图片框2"
+    bool yieldingProbe = false;  // an ImageSizeProbe from "编辑框5" into "编辑框8"/"编辑框9" that yields to later writes
 };
 
 inline std::shared_ptr<const GeneratorProfile> MakeTestProfile(const TestProfileOptions& o = {}) {
@@ -103,6 +104,7 @@ inline std::shared_ptr<const GeneratorProfile> MakeTestProfile(const TestProfile
     p->gaps = {GapOption{"时钟1", "组合框2", "编辑框3", "气球提示框1"},
                GapOption{"时钟4", "组合框3", "编辑框10", "气球提示框2"}};
     if (o.probe) p->probes = {ImageSizeProbe{"编辑框4", "编辑框1", "编辑框2", "图片框1", false}};
+    if (o.yieldingProbe) p->probes.push_back(ImageSizeProbe{"编辑框5", "编辑框8", "编辑框9", "", false, true});
     if (o.codeProbe) p->codeProbes = {CodeImageProbe{"编辑框11", "编辑框18", "编辑框8", "编辑框9", "图片框2"}};
     p->tutorialPath = T("/thread-33-1-2.html");
     return p;

@@ -36,6 +36,10 @@ protected:
         o.probe = true;
         o.codeProbe = true;
         RegisterTestGenerator("TestProbe", o);
+        TestProfileOptions y;
+        y.probe = true;
+        y.yieldingProbe = true;
+        RegisterTestGenerator("TestYieldingProbe", y);
         w = d.Load("TestProbe");
     }
     void Settle() {
@@ -156,6 +160,55 @@ TEST_F(ProbeTest, TheNewestCodeWinsAndAClosedWindowIsLeftAlone) {
     Settle();
     EXPECT_EQ(d.Field(again["编辑框8"]), Text());
     EXPECT_EQ(again["图片框2"].PictureBytes(), Bytes());
+}
+
+// A yielding probe leaves a size field alone once the window wrote it after the probe began
+// (a Load writes the sizes right after the address); a field left untouched still gets its
+// size, and an ordinary probe overwrites such a write as before.
+TEST_F(ProbeTest, AYieldingProbeLeavesFieldsWrittenAfterItBegan) {
+    ui::WindowRef y = d.Load("TestYieldingProbe");
+    y["编辑框5"].SetText(T(server.Url("/large.png")));
+    Settle();
+    EXPECT_EQ(d.Field(y["编辑框8"]), T("350"));
+    EXPECT_EQ(d.Field(y["编辑框9"]), T("167"));
+
+    y["编辑框5"].SetText(T(server.Url("/small.png")));
+    y["编辑框8"].SetText(T("780"));
+    Settle();
+    EXPECT_EQ(d.Field(y["编辑框8"]), T("780"));  // written after the probe began: kept
+    EXPECT_EQ(d.Field(y["编辑框9"]), T("50"));
+
+    // The same text written again counts as a write; an empty one too.
+    y["编辑框5"].SetText(T(server.Url("/large.png")));
+    y["编辑框8"].SetText(T("780"));
+    y["编辑框9"].SetText(Text());
+    Settle();
+    EXPECT_EQ(d.Field(y["编辑框8"]), T("780"));
+    EXPECT_EQ(d.Field(y["编辑框9"]), Text());
+
+    // A write before the probe began does not hold back its answer.
+    y["编辑框9"].SetText(T("1"));
+    y["编辑框5"].SetText(T(server.Url("/large.png")));
+    Settle();
+    EXPECT_EQ(d.Field(y["编辑框8"]), T("350"));
+    EXPECT_EQ(d.Field(y["编辑框9"]), T("167"));
+
+    // The window's ordinary probe does not yield.
+    y["编辑框4"].SetText(T(server.Url("/small.png")));
+    y["编辑框1"].SetText(T("9"));
+    Settle();
+    EXPECT_EQ(d.Field(y["编辑框1"]), T("50"));
+}
+
+TEST(WriteMark, CountsTheNotedWritesOfItsFieldOnly) {
+    ProbeCounter counter;
+    const WriteMark six = counter.Mark("编辑框6");
+    const WriteMark seven = counter.Mark("编辑框7");
+    counter.NoteWrite("编辑框6");
+    EXPECT_FALSE(six.Unchanged());
+    EXPECT_TRUE(seven.Unchanged());
+    EXPECT_TRUE(counter.Mark("编辑框6").Unchanged());
+    EXPECT_TRUE(WriteMark().Unchanged());
 }
 
 }  // namespace

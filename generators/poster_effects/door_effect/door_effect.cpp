@@ -1,0 +1,55 @@
+#include "generators/poster_effects/door_effect/door_effect.h"
+
+namespace vornel::poster::door_effect {
+
+const PosterBinding& Binding() {
+    static const PosterBinding binding = [] {
+        PosterBinding b;
+        b.family = "door_effect";
+        b.form = "DoorEffect";
+        const GenerationStep width = FieldStep{T("1920"), T(kWidthField)};
+        const GenerationStep height = FieldStep{T("600"), T(kHeightField)};
+        const GenerationStep door = FieldStep{T(kDoor), T(Box(4))};
+        const GenerationStep opening = FieldStep{T("开门时间"), T(Box(8))};
+        const GenerationStep delay = FieldStep{T("触发时常"), T(Box(9))};
+        b.templates = {
+            PosterTemplate{"picture", Box(11), {width, height, door, FieldStep{T(kAfter), T(Box(5))}, opening, delay}},
+            PosterTemplate{"code", Box(13), {width, height, door, opening, delay, FieldStep{T("kmhdm"), T(door::kCodeBox)}}},
+        };
+        b.templateCombo = door::kModeCombo;
+        b.afterGap = {door::TriggerStep(), door::DirectionStep(), door::EasingStep()};
+        b.gapLiteral = T("top:66px");
+        b.zeroWord = T("top:0px");
+        b.sizeSource = Box(4);
+        b.codeProbes = {door::CodeProbe()};
+        b.countRows = {door::ModeRows(Box(5))};
+        b.createdWrites = {CreatedWrite{Box(4), T(kDoor), kDoorKey}};
+        b.defaults = {{Box(4), T(kDoor)}, {Box(5), T(kSecureAfter)}};
+        b.picks = {Pick{"按钮4", "时钟2", Box(4)}, Pick{"按钮5", "时钟3", Box(5)}};
+        b.saveButton = "按钮8";
+        b.saveFields = Boxes({1, 2, 4, 5, 8, 9, 10});
+        b.clearFields = Boxes({1, 2, 3, 4, 5, 8, 9, 10});
+        b.textFields = Boxes({1, 2, 3, 4, 5, 8, 9, 10});
+        b.saveStem = T("开门软件数据");
+        b.tutorialPath = T("/thread-58-1-1.html");
+        return b;
+    }();
+    return binding;
+}
+
+GeneratorFamily Family() {
+    GeneratorFamily family = PosterFamily(Binding());
+    for (FamilyWindow& w : family.windows) {
+        if (w.profile->edition != StoreEdition::Pro) continue;
+        auto profile = std::make_shared<GeneratorProfile>(*w.profile);
+        for (GeneratorMode& mode : profile->modes) mode.clearDeletesImagePickFile = false;
+        w.profile = std::move(profile);
+    }
+    return family;
+}
+
+}  // namespace vornel::poster::door_effect
+
+namespace vornel {
+void RegisterDoorEffectWindows() { RegisterFamily(poster::door_effect::Family()); }
+}  // namespace vornel

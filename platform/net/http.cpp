@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -55,6 +56,12 @@ bool IsHostByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
 }
 
+std::atomic<bool> loopbackOnly{false};
+
+bool IsLoopbackHost(const std::string& host) {
+    return host == "localhost" || host.rfind("127.", 0) == 0;
+}
+
 }  // namespace
 
 // The address as the address helpers read it, or nothing when it cannot be requested: an
@@ -73,6 +80,7 @@ std::optional<Target> MakeTarget(const Text& address, bool secure) {
     for (char c : host) {
         if (!IsHostByte(c)) return std::nullopt;
     }
+    if (loopbackOnly && !IsLoopbackHost(ToLowerAscii(Text(host)).bytes())) return std::nullopt;
     const int port = GetUrlPort(address);
     if (port < 1 || port > 65535) return std::nullopt;
     Target t;
@@ -497,6 +505,8 @@ Bytes SendRequestAlt(const Text& address, HttpAltRequestOptions& o) {
 }  // namespace vornel::net
 
 namespace vornel {
+
+void SetLoopbackOnlyForTests(bool on) { net::loopbackOnly = on; }
 
 using net::Exchange;
 using net::MakeTarget;

@@ -24,6 +24,11 @@
 
 namespace vornel {
 
+// Tests keep every request on this machine: while on, an address whose host is not a
+// loopback one (127.x.x.x, "localhost") is refused like an unusable address, without
+// touching the network. Off unless a test turns it on.
+void SetLoopbackOnlyForTests(bool on);
+
 // Per-call limits; 0 takes the setting.
 struct HttpTimeouts {
     int connectMs = 0;

@@ -374,7 +374,7 @@ protected:
         EXPECT_EQ(Periods(w, t), OnlyRunning(t, "时钟16", 1000));
 
         // Clear: its fields emptied, the sizes "0" once the probe of the emptied source ended.
-        ASSERT_TRUE(Write(ImagePickFile(), "https://img.alicdn.com/imgextra/i9/vornel/x.jpg"));
+        ASSERT_TRUE(Write(ImagePickFile(), "http://127.0.0.1:9/vornel/x.jpg"));
         ASSERT_TRUE(d.Choose(w["组合框2"], 3));
         ASSERT_TRUE(d.Click(w["按钮7"]));
         Settle();
@@ -418,9 +418,12 @@ protected:
             } else {
                 d.Advance(1);
                 EXPECT_EQ(d.Field(w[p.field]), Text());
-                ASSERT_TRUE(Write(ImagePickFile(), std::string("https://img.alicdn.com/imgextra/i9/vornel/") + p.timer + ".jpg"));
+                // A loopback address nobody serves: a probed field's fetch fails at once and
+                // nothing leaves the machine.
+                const std::string picked = std::string("http://127.0.0.1:9/vornel/") + p.timer + ".jpg";
+                ASSERT_TRUE(Write(ImagePickFile(), picked));
                 d.Advance(1000);
-                EXPECT_EQ(d.Field(w[p.field]), T(std::string("https://img.alicdn.com/imgextra/i9/vornel/") + p.timer + ".jpg"));
+                EXPECT_EQ(d.Field(w[p.field]), T(picked));
             }
             EXPECT_EQ(Periods(w, t), OnlyRunning(t, p.timer, 1000));
             ASSERT_TRUE(d.DoubleClick(w[p.field]));

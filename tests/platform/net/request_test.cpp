@@ -384,7 +384,11 @@ TEST_F(Http, ProxyCarriesTheRequest) {
     ASSERT_TRUE(proxy.Start());
     HttpRequestOptions o;
     o.proxy = Text("127.0.0.1:" + std::to_string(proxy.port()));
-    EXPECT_EQ(SendHttpRequest(T("http://shop.example/item?id=1"), o), "ok");
+    // The outside address only goes to the loopback proxy: let it through for this call.
+    SetLoopbackOnlyForTests(false);
+    const Bytes answer = SendHttpRequest(T("http://shop.example/item?id=1"), o);
+    SetLoopbackOnlyForTests(true);
+    EXPECT_EQ(answer, "ok");
     const auto requests = proxy.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].head.substr(0, requests[0].head.find("\r\n")),

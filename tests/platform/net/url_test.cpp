@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/exchange.h"
 #include "platform/net/net.h"
 
 namespace vornel {
@@ -91,6 +92,20 @@ TEST(Cookies, MergeOfNothingIsNothing) {
     Text fresh;
     EXPECT_EQ(MergeCookies(list, fresh), Text());
     EXPECT_EQ(list, Text());
+}
+
+// The test programs keep their requests on this machine (tests/support/loopback_only.cpp):
+// an outside host is refused before any request, loopback hosts are not; off, both pass.
+TEST(LoopbackOnly, RefusesOutsideHostsWhileOn) {
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"http://127.0.0.1:8080/a.jpg", true}, {"https://LOCALHOST/b", true},
+        {"http://127.5.6.7/c", true},          {"https://img.alicdn.com/x.jpg", false},
+        {"http://128.0.0.1/d", false},         {"http://localhost.example.com/e", false},
+    };
+    for (const auto& [address, allowed] : cases) EXPECT_EQ(net::MakeTarget(T(address), false).has_value(), allowed) << address;
+    SetLoopbackOnlyForTests(false);
+    for (const auto& [address, allowed] : cases) EXPECT_TRUE(net::MakeTarget(T(address), false).has_value()) << address;
+    SetLoopbackOnlyForTests(true);
 }
 
 }  // namespace

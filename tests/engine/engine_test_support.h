@@ -16,10 +16,7 @@
 #include "platform/headless/driver.h"
 #include "platform/sys/sys.h"
 #include "support/temp_dir.h"
-
-namespace vornel {
-inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
-}  // namespace vornel
+#include "support/text_printer.h"
 
 namespace vornel::test {
 

@@ -16,10 +16,7 @@
 #include "app/gallery/open_tool.h"
 #include "app/gallery/placeholder.h"
 #include "platform/headless/driver.h"
-
-namespace vornel {
-inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
-}  // namespace vornel
+#include "support/text_printer.h"
 
 namespace vornel::test {
 

@@ -15,10 +15,7 @@
 #include "engine/notices.h"
 #include "platform/ui/resources.h"
 #include "support/generator_test_support.h"
-
-namespace vornel {
-inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
-}  // namespace vornel
+#include "support/text_printer.h"
 
 namespace vornel::cardtest {
 

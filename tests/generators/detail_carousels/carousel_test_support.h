@@ -17,9 +17,9 @@
 #include "engine/notices.h"
 #include "generators/detail_carousels/detail_carousels.h"
 #include "support/generator_test_support.h"
+#include "support/text_printer.h"
 
 namespace vornel {
-inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
 inline void PrintTo(const CarouselWindowInfo& w, std::ostream* os) { *os << w.id; }
 }  // namespace vornel
 

@@ -18,9 +18,9 @@
 #include "platform/sys/sys.h"
 #include "support/generator_test_support.h"
 #include "support/temp_dir.h"
+#include "support/text_printer.h"
 
 namespace vornel {
-inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
 inline void PrintTo(const NavWindowInfo& w, std::ostream* os) { *os << w.id; }
 }  // namespace vornel
 

@@ -21,10 +21,7 @@
 #include "generators/poster_effects/poster_frame.h"
 #include "support/generator_test_support.h"
 #include "support/loopback_server.h"
-
-namespace vornel {
-inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
-}  // namespace vornel
+#include "support/text_printer.h"
 
 namespace vornel::postertest {
 

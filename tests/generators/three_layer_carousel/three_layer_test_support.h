@@ -13,10 +13,7 @@
 #include "engine/notices.h"
 #include "generators/three_layer_carousel/three_layer_carousel.h"
 #include "support/generator_test_support.h"
-
-namespace vornel {
-inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
-}  // namespace vornel
+#include "support/text_printer.h"
 
 namespace vornel::threelayertest {
 

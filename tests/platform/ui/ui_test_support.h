@@ -9,11 +9,7 @@
 #include <vector>
 
 #include "platform/headless/driver.h"
-
-namespace vornel {
-// Failure messages show program text as readable UTF-8.
-inline void PrintTo(const Text& t, std::ostream* os) { *os << '"' << t.ToUtf8() << '"'; }
-}  // namespace vornel
+#include "support/text_printer.h"
 
 namespace vornel::test {
 

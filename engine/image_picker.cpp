@@ -9,6 +9,7 @@
 #include "engine/field_behaviours.h"
 #include "platform/image/image.h"
 #include "platform/net/net.h"
+#include "platform/net/sample_pictures.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 
@@ -88,7 +89,7 @@ class ImagePickerWindow : public ui::WindowHandler {
             return;
         }
         // One download gives both sizes.
-        const ImageSize size = MeasureImageSize(SendHttpRequest(address));
+        const ImageSize size = MeasureImageSize(FetchPicture(address));
         const ui::ControlRef list = Rows();
         const int row = list.InsertRow();
         list.SetCell(row, 1, ValueToText(size.width));
@@ -135,7 +136,7 @@ class ImagePickerWindow : public ui::WindowHandler {
         return row < 0 ? Text() : list.Cell(row, 3);
     }
 
-    void ShowPicture() { Pic("图片框1").SetPicture(HttpGetBytes(CurrentAddress())); }
+    void ShowPicture() { Pic("图片框1").SetPicture(FetchPicturePlain(CurrentAddress())); }
 
     void Pick() { WriteFileBytes(ImagePickFile(), CurrentAddress().bytes()); }
 };

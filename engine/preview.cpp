@@ -1,6 +1,10 @@
 #include "engine/preview.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "engine/notices.h"
+#include "platform/net/sample_pictures.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 
@@ -8,6 +12,47 @@ namespace vornel {
 
 Text BuildPreviewPage(const Text& skeleton, const Text& marker, const Text& code) {
     return ReplaceText(skeleton, marker, code);
+}
+
+namespace {
+
+// FNV-1a over the address: a copy's name stays the same from one preview to the next.
+std::uint64_t AddressHash(const Text& address) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : address.bytes()) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+const char* PictureExtension(const Bytes& bytes) {
+    if (bytes.rfind("GIF8", 0) == 0) return "gif";
+    if (bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8)
+        return "jpg";
+    return "png";
+}
+
+}  // namespace
+
+Text LocaliseSamplePictures(const Text& code, const Text& folder) {
+    Text out = code;
+    bool folderMade = false;
+    for (const SamplePicture& sample : RegisteredSamplePictures()) {
+        if (FindText(out, sample.address, 1, false) <= 0) continue;
+        if (!folderMade) {
+            if (folder.empty() || !MakeDirectory(folder + T("vornel-samples"))) return out;
+            folderMade = true;
+        }
+        char name[40];
+        std::snprintf(name, sizeof name, "s%016llx.%s", static_cast<unsigned long long>(AddressHash(sample.address)),
+                      PictureExtension(*sample.bytes));
+        const Text file = folder + T("vornel-samples\\") + Text::FromBytes(name);
+        if (ReadFileBytes(file) != *sample.bytes && !WriteFileBytes(file, *sample.bytes)) continue;
+        out = ReplaceText(out, sample.address, T("vornel-samples/") + Text::FromBytes(name));
+    }
+    return out;
 }
 
 Text PreviewFilePath() {
@@ -21,8 +66,9 @@ bool PreviewEdition(StoreEdition edition) {
     if (!holder.IsCreated()) return false;
     Text skeleton;
     for (const std::string& box : info.skeletonBoxes) skeleton += holder[box].Text();
-    const Text page = BuildPreviewPage(skeleton, info.marker, holder[kHolderCodeBox].Text());
     const Text path = PreviewFilePath();
+    const Text code = LocaliseSamplePictures(holder[kHolderCodeBox].Text(), GetSpecialFolder(kTempFolder));
+    const Text page = BuildPreviewPage(skeleton, info.marker, code);
     if (path.empty() || !WriteFileBytes(path, page.bytes())) {
         ui::ShowMessageBox(T("预览页面未能写入临时文件夹，请检查该文件夹是否可写后再点“效果预览”"),
                            ui::kMbOk, T("提示"));

@@ -18,6 +18,14 @@ Text BuildPreviewPage(const Text& skeleton, const Text& marker, const Text& code
 // GetSpecialFolder(11) + "预览.html"; empty when there is no temporary folder.
 Text PreviewFilePath();
 
+// The sample pictures the program carries, for the browser: no server holds a sample
+// address, so every registered sample address that `code` names is written as a copy into
+// `folder` + "vornel-samples\" (a folder beside the preview page) and the code refers to that
+// copy by the relative address "vornel-samples/s<16 hex digits>.<png|gif|jpg>". An address
+// whose copy cannot be written stays as it is. Only the preview page gets this code; the
+// clipboard and the holder keep the sample addresses the seller replaces.
+Text LocaliseSamplePictures(const Text& code, const Text& folder);
+
 // The preview routine of an edition: builds the page from the loaded holder, writes it and
 // opens it, then unloads the holder. When the page cannot be written nothing is opened (an
 // earlier page would show as if it were current), a message box says so and the holder keeps

@@ -2,6 +2,7 @@
 
 #include "platform/image/image.h"
 #include "platform/net/net.h"
+#include "platform/net/sample_pictures.h"
 
 namespace vornel {
 
@@ -49,7 +50,7 @@ bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, con
     }
     return ui::StartThread([window, probe, address, ticket, widthMark, heightMark] {
         if (!ticket.Current()) return;  // superseded before it began: spare the download
-        const Bytes bytes = SendHttpRequest(address);
+        const Bytes bytes = FetchPicture(address);
         const ImageSize size = MeasureImageSize(bytes);
         PostIfCurrent(ticket, [window, probe, bytes, size, widthMark, heightMark] {
             auto show = [&] {

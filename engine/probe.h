@@ -72,10 +72,11 @@ private:
 // window that is gone are harmless no-ops anyway (ControlRef), so `write` need not check.
 void PostIfCurrent(const ProbeTicket& ticket, std::function<void()> write);
 
-// The common image-size probe: the address in `source` is fetched once (SendHttpRequest),
-// its width and height measured from those bytes (MeasureImageSize) and written as decimal
-// text into `widthField` and `heightField` ("0" when the bytes are no picture), and the same
-// bytes shown in `pictureBox` (empty bytes clear it). Empty names are skipped.
+// The common image-size probe: the address in `source` is fetched once (FetchPicture: the
+// program's own picture for a sample address, else SendHttpRequest), its width and height
+// measured from those bytes (MeasureImageSize) and written as decimal text into `widthField`
+// and `heightField` ("0" when the bytes are no picture), and the same bytes shown in
+// `pictureBox` (empty bytes clear it). Empty names are skipped.
 struct ImageSizeProbe {
     std::string source;
     std::string widthField;

@@ -1,10 +1,14 @@
 // Preview holders and previews: the written page, and the holders shared by the windows of
 // an edition.
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/notices.h"
 #include "engine/preview.h"
 #include "engine_test_support.h"
+#include "platform/net/sample_pictures.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/resources.h"
 
 namespace vornel::test {
@@ -75,6 +79,42 @@ TEST_F(PreviewTest, PageIsTheSkeletonWithTheCodeInPlaceOfTheMarker) {
         EXPECT_FALSE(ui::IsCreated(c.holder));
         d.Close(w);
     }
+}
+
+TEST_F(PreviewTest, SamplePicturesShowFromCopiesBesideThePageWhileTheClipboardKeepsTheirAddresses) {
+    const Bytes& smile = *ui::FindResource("pictures/notice_smile.png");
+    const Bytes& background = *ui::FindResource("pictures/notice_background.png");
+    // The second address starts with the first: the longer one is replaced whole.
+    const Text a = T("https://img.alicdn.com/imgextra/i9/vornel/a.png");
+    const Text ab = T("https://img.alicdn.com/imgextra/i9/vornel/a.png.png");
+    RegisterSamplePicture(a, &smile);
+    RegisterSamplePicture(ab, &background);
+    ui::WindowRef w = d.Load("TestPro");
+    const Text code = T("<img src=\"") + ab + T("\"><div style=\"background:url(") + a + T(")\">") + a +
+                      T("</div><img src=\"https://img.alicdn.com/imgextra/i9/vornel/other.png\">");
+    w["编辑框6"].SetText(code);
+    ASSERT_TRUE(d.Click(w["按钮1"]));
+    EXPECT_EQ(d.Clipboard(), code);
+    ASSERT_TRUE(d.Click(w["按钮2"]));
+    const Text page = PreviewPage();
+    const Text folder = GetSpecialFolder(kTempFolder);
+    // The names are stable: the address's FNV-1a hash.
+    auto name = [](const Text& address) {
+        std::uint64_t h = 14695981039346656037ull;
+        for (const unsigned char c : address.bytes()) h = (h ^ c) * 1099511628211ull;
+        char out[32];
+        std::snprintf(out, sizeof out, "s%016llx.png", static_cast<unsigned long long>(h));
+        return std::string(out);
+    };
+    const Text local = T("<img src=\"vornel-samples/" + name(ab) + "\"><div style=\"background:url(vornel-samples/" +
+                         name(a) + ")\">vornel-samples/" + name(a) +
+                         "</div><img src=\"https://img.alicdn.com/imgextra/i9/vornel/other.png\">");
+    EXPECT_NE(FindText(page, local), -1);
+    EXPECT_EQ(FindText(page, a), -1);
+    EXPECT_EQ(Bytes(d.ReadFile(folder + T("vornel-samples\\" + name(a)))), smile);
+    EXPECT_EQ(Bytes(d.ReadFile(folder + T("vornel-samples\\" + name(ab)))), background);
+    ClearSamplePicturesForTests();
+    d.Close(w);
 }
 
 TEST_F(PreviewTest, AnEmptyResultLeavesTheSkeletonWithoutItsMarker) {

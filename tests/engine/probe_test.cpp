@@ -1,6 +1,7 @@
 // Newest-wins picture-size probes.
 #include "engine/probe.h"
 #include "engine_test_support.h"
+#include "platform/net/sample_pictures.h"
 #include "platform/ui/resources.h"
 #include "support/loopback_server.h"
 
@@ -68,6 +69,30 @@ TEST_F(ProbeTest, EveryWriteOfThePictureFieldMeasuresItOnce) {
     EXPECT_EQ(d.Field(w["编辑框1"]), T("0"));
     EXPECT_EQ(d.Field(w["编辑框2"]), T("0"));
     EXPECT_EQ(w["图片框1"].PictureBytes(), Bytes());
+}
+
+TEST_F(ProbeTest, ASampleAddressIsAnsweredByThePictureTheProgramCarries) {
+    // The sample names a host that does not exist; the program's own picture answers it, so
+    // the window measures it offline. A near miss of the address goes to the network.
+    const Text sample = T("https://img.alicdn.com/imgextra/i9/vornel/probe-sample.png");
+    RegisterSamplePicture(sample, &large);
+    w["编辑框4"].SetText(sample);
+    Settle();
+    EXPECT_EQ(d.Field(w["编辑框1"]), T("350"));
+    EXPECT_EQ(d.Field(w["编辑框2"]), T("167"));
+    EXPECT_EQ(w["图片框1"].PictureBytes(), large);
+    w["编辑框4"].SetText(sample + T("?x=1"));
+    Settle();
+    EXPECT_EQ(d.Field(w["编辑框1"]), T("0"));
+    EXPECT_EQ(w["图片框1"].PictureBytes(), Bytes());
+    // The code-image probe takes the same way.
+    w["编辑框11"].SetText(T("<img src=\"") + sample + T("\" alt=\" 波动1.jpg\"/>"));
+    Settle();
+    EXPECT_EQ(d.Field(w["编辑框18"]), sample);
+    EXPECT_EQ(d.Field(w["编辑框8"]), T("350"));
+    EXPECT_EQ(w["图片框2"].PictureBytes(), large);
+    EXPECT_TRUE(server.Requests().empty());
+    ClearSamplePicturesForTests();
 }
 
 TEST_F(ProbeTest, AnOlderProbeNeverOverwritesANewerOne) {

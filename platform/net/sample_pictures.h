@@ -1,0 +1,43 @@
+// Sample pictures the program carries.
+//
+// A generator window opens with sample addresses in its picture fields; the pictures behind
+// them are drawn by us and embedded in the program, so a window shows its sample and measures
+// it without a request, offline too. Every family registers its samples (address → embedded
+// bytes) when it registers its windows; a fetch of a picture asks here first and goes to the
+// network only for an address that is no registered sample.
+//
+// The registry is filled on the UI thread at registration and read from any thread (probes
+// run on workers); the bytes registered must live as long as the program (embedded
+// resources do).
+#pragma once
+
+#include <vector>
+
+#include "platform/net/net.h"
+#include "platform/text/text.h"
+
+namespace vornel {
+
+// Registers `bytes` as the picture behind `address` (matched byte for byte). A later
+// registration of the same address replaces the earlier one; null or empty bytes remove it.
+void RegisterSamplePicture(const Text& address, const Bytes* bytes);
+// The registered picture of `address`; null when it is no sample.
+const Bytes* FindSamplePicture(const Text& address);
+
+struct SamplePicture {
+    Text address;
+    const Bytes* bytes = nullptr;
+};
+// Every registered sample, longest address first (so that a replacement of addresses in a
+// page never hits a shorter address inside a longer one).
+std::vector<SamplePicture> RegisteredSamplePictures();
+// Tests start from an empty registry.
+void ClearSamplePicturesForTests();
+
+// A picture's bytes: the sample's when `address` is a registered sample, else the body of
+// SendHttpRequest(address) (empty on failure).
+Bytes FetchPicture(const Text& address);
+// The same with the plain GET (HttpGetBytes) for addresses that are no sample.
+Bytes FetchPicturePlain(const Text& address, const HttpTimeouts& timeouts = {});
+
+}  // namespace vornel

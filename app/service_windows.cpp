@@ -33,13 +33,17 @@ class ExitConfirmWindow : public ui::WindowHandler {
     }
 };
 
+// The menu closes as soon as it loses activation, which a message box takes from it: the
+// message of an empty address belongs to the main window the menu drops from, so that it
+// stays until it is answered.
 class SettingsMenu : public ui::WindowHandler {
     void Bind() override {
         On("图形按钮2", ui::Ev::Clicked, [this] {
-            OpenSettingAddress(window(), "QuestionnaireAddress", T("?user=tuopan&repeat=1"));
+            OpenSettingAddress(ui::FindWindow(kMainWindow), "QuestionnaireAddress", T("?user=tuopan&repeat=1"));
             Close();
         });
-        On("图形按钮3", ui::Ev::Clicked, [this] { OpenSettingAddress(window(), "SupportChatLink"); });
+        On("图形按钮3", ui::Ev::Clicked,
+           [] { OpenSettingAddress(ui::FindWindow(kMainWindow), "SupportChatLink"); });
         On("图形按钮4", ui::Ev::Clicked, [] { ui::LoadWindow(kAboutWindow, true); });
         OnWindow(ui::Ev::Deactivated, [this] { Close(); });
         // The captions lie over the buttons and act as the buttons.

@@ -82,8 +82,8 @@ TEST(EmptyAddressMessage, NamesTheSettingTheFileAndItsSection) {
 }
 
 // One row per kind of control that opens an address: its window, the control, the setting,
-// what follows the address when it is set (nullptr: the window's own path) and a control
-// clicked first to bring it into view.
+// what follows the address when it is set (nullptr: the window's own path), a control
+// clicked first to bring it into view, and the message's owner when it is not the window.
 struct AddressControl {
     const char* kind;
     const char* window;
@@ -91,6 +91,7 @@ struct AddressControl {
     const char* setting;
     const char* opened;
     const char* first = nullptr;
+    const char* owner = nullptr;
 };
 
 TEST_F(AddressesTest, EveryKindOfControlShowsTheMessageOncePerClickUntilTheSettingHoldsAnAddress) {
@@ -103,8 +104,10 @@ TEST_F(AddressesTest, EveryKindOfControlShowsTheMessageOncePerClickUntilTheSetti
         {"gallery web button", "MainWindow", "图形按钮259", "MakerSiteAddress", "/zxrd/index.html"},
         {"gallery web entry", "MainWindow", "网址导航", "MakerSiteAddress", "/daohang/"},
         {"feedback link", "MainWindow", "留言", "QuestionnaireAddress", "?user=zhushoushouye&repeat=1"},
-        {"menu feedback", "SettingsMenu", "图形按钮2", "QuestionnaireAddress", "?user=tuopan&repeat=1"},
-        {"menu contact", "SettingsMenu", "图形按钮3", "SupportChatLink", ""},
+        // The drop-down menu closes when it loses activation: the main window owns its messages.
+        {"menu feedback", "SettingsMenu", "图形按钮2", "QuestionnaireAddress", "?user=tuopan&repeat=1", nullptr,
+         "MainWindow"},
+        {"menu contact", "SettingsMenu", "图形按钮3", "SupportChatLink", "", nullptr, "MainWindow"},
         {"about contact", "AboutWindow", "图形按钮1", "SupportChatLink", "", "C"},  // on "联系我们"
         {"about group", "AboutWindow", "超级按钮2", "GroupJoinLink", ""},
         {"guide video", "GuidePromptWindow", "透明标签1", "GuideVideoAddress", ""},
@@ -126,7 +129,7 @@ TEST_F(AddressesTest, EveryKindOfControlShowsTheMessageOncePerClickUntilTheSetti
             }
             const Outcome o = ClickAndSee(w[r.control]);
             if (!set) {
-                ExpectMessage(o, r.window, r.setting);
+                ExpectMessage(o, r.owner ? r.owner : r.window, r.setting);
             } else {
                 EXPECT_TRUE(o.boxes.empty());
                 ASSERT_EQ(o.urls.size(), 1u);

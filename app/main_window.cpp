@@ -18,6 +18,7 @@
 #include "app/reveal.h"
 #include "app/shell.h"
 #include "app/skin/skin.h"
+#include "engine/addresses.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 
@@ -41,7 +42,8 @@ public:
         On("最小化", ui::Ev::Clicked, [] { HideMainIntoTray(); });
         On("关闭", ui::Ev::Clicked, [] { ui::LoadWindow(kExitConfirmWindow, true); });
         On("设置", ui::Ev::Clicked, &MainWindow::OpenMenu);
-        On("留言", ui::Ev::Clicked, [] { OpenSettingAddress("QuestionnaireAddress", "?user=zhushoushouye&repeat=1"); });
+        On("留言", ui::Ev::Clicked,
+           [this] { OpenSettingAddress(window(), "QuestionnaireAddress", T("?user=zhushoushouye&repeat=1")); });
         On("按钮1", ui::Ev::Clicked, &MainWindow::VideoParse);
         On("透明标签1", ui::Ev::LeftButtonDown, [] {
             ui::LoadWindow(kDonationWindow);

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <unistd.h>
+
 #include <atomic>
 
 #include "app/gallery/placeholder.h"
@@ -12,6 +14,7 @@
 #include "engine/engine.h"
 #include "generators/generators.h"
 #include "platform/image/image.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 
 namespace vornel::app {
@@ -57,7 +60,13 @@ void RegisterProgramWindows() {
     gallery::RegisterPlaceholderWindows();
 }
 
+bool MakeProgramFolderCurrent() {
+    const Text folder = GetProgramDirectory();
+    return !folder.empty() && ::chdir(NativePath(folder).c_str()) == 0;
+}
+
 bool LaunchProgram() {
+    MakeProgramFolderCurrent();
     InstallPictureSizeReader();
     InitGlobals();
     ui::SetExitRoutine(ExitRoutine);

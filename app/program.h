@@ -3,7 +3,9 @@
 // StartProgram is what runs on the UI thread before the message loop (the desktop entry
 // hands it to the Qt backend; tests call its two halves on the headless backend):
 //   RegisterProgramWindows  every window of the program is registered;
-//   LaunchProgram           1. the picture decoder becomes the runtime's picture-size reader;
+//   LaunchProgram           0. the program's folder (GetProgramDirectory) becomes the
+//                              current folder;
+//                           1. the picture decoder becomes the runtime's picture-size reader;
 //                           2. InitGlobals creates the global objects;
 //                           3. ExitRoutine is registered as the runtime's exit routine;
 //                           4. the skin library is mapped (LoadSkinLibrary);
@@ -24,7 +26,7 @@ namespace vornel::app {
 // call; calling it again puts the program's own windows back (a stand-in is never put over a
 // window registered under its identifier).
 void RegisterProgramWindows();
-// Steps 1 to 5 above, with the windows already registered. False when the start window could
+// Steps 0 to 5 above, with the windows already registered. False when the start window could
 // not be loaded: the fatal error "载入启动窗口失败" is shown, and the globals are freed again.
 bool LaunchProgram();
 // RegisterProgramWindows, then LaunchProgram.
@@ -35,6 +37,9 @@ int ProgramEntry();
 void ExitRoutine();
 // How often the exit routine has run in this process.
 int ExitRoutineRuns();
+// Makes the program's folder (GetProgramDirectory, the per-user data folder) the current
+// folder; false when it could not.
+bool MakeProgramFolderCurrent();
 // Installs the picture decoder's size reader in the runtime (MeasurePicture).
 void InstallPictureSizeReader();
 

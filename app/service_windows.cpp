@@ -5,6 +5,7 @@
 
 #include "app/reveal.h"
 #include "app/shell.h"
+#include "engine/addresses.h"
 #include "platform/ui/ui.h"
 
 namespace vornel::app {
@@ -32,13 +33,17 @@ class ExitConfirmWindow : public ui::WindowHandler {
     }
 };
 
+// The menu closes as soon as it loses activation, which a message box takes from it: the
+// message of an empty address belongs to the main window the menu drops from, so that it
+// stays until it is answered.
 class SettingsMenu : public ui::WindowHandler {
     void Bind() override {
         On("图形按钮2", ui::Ev::Clicked, [this] {
-            OpenSettingAddress("QuestionnaireAddress", "?user=tuopan&repeat=1");
+            OpenSettingAddress(ui::FindWindow(kMainWindow), "QuestionnaireAddress", T("?user=tuopan&repeat=1"));
             Close();
         });
-        On("图形按钮3", ui::Ev::Clicked, [] { OpenSettingAddress("SupportChatLink"); });
+        On("图形按钮3", ui::Ev::Clicked,
+           [] { OpenSettingAddress(ui::FindWindow(kMainWindow), "SupportChatLink"); });
         On("图形按钮4", ui::Ev::Clicked, [] { ui::LoadWindow(kAboutWindow, true); });
         OnWindow(ui::Ev::Deactivated, [this] { Close(); });
         // The captions lie over the buttons and act as the buttons.
@@ -60,8 +65,8 @@ class AboutWindow : public ui::WindowHandler {
                 return true;
             });
         On("关闭", ui::Ev::Clicked, [this] { Close(); });
-        On("图形按钮1", ui::Ev::Clicked, [] { OpenSettingAddress("SupportChatLink"); });
-        On("超级按钮2", ui::Ev::Clicked, [] { OpenSettingAddress("GroupJoinLink"); });  // "加入QQ群"
+        On("图形按钮1", ui::Ev::Clicked, [this] { OpenSettingAddress(window(), "SupportChatLink"); });
+        On("超级按钮2", ui::Ev::Clicked, [this] { OpenSettingAddress(window(), "GroupJoinLink"); });  // "加入QQ群"
     }
 
     void SelectPage(int page) {
@@ -78,7 +83,7 @@ class GuidePromptWindow : public ui::WindowHandler {
         // Every click stores "1", whether it checks or clears the box.
         On("选择框1", ui::Ev::Clicked, [] { StoreNoGuidePrompt(); });
         On("透明标签1", ui::Ev::LeftButtonDown, [this] {
-            OpenSettingAddress("GuideVideoAddress");
+            OpenSettingAddress(window(), "GuideVideoAddress");
             Close();
             return true;
         });

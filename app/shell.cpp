@@ -137,10 +137,4 @@ bool StoreNoGuidePrompt() {
     return WriteIniValue(ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
 }
 
-bool OpenSettingAddress(const char* setting, std::string_view suffix) {
-    const Text address = GetSetting(setting);
-    if (address.empty()) return false;
-    return ui::OpenUrl(address + T(suffix));
-}
-
 }  // namespace vornel::app

@@ -120,7 +120,4 @@ void CloseHiddenServiceWindows();
 // that the program ends instead of living on unseen.
 void WatchRemainingWindows();
 
-// Opens the address of a setting followed by `suffix`; nothing when the setting is empty.
-bool OpenSettingAddress(const char* setting, std::string_view suffix = {});
-
 }  // namespace vornel::app

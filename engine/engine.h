@@ -13,6 +13,7 @@
 //   image_picker.h      ImagePicker and its image library
 //   settings_reader.h   SettingsReader and the settings cache
 //   exchange.h          the exchange files and saved-settings names
+//   addresses.h         opening an address kept in a setting (a message when it is empty)
 //   edition.h           the store editions
 #pragma once
 

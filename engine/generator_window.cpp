@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/addresses.h"
 #include "engine/exchange.h"
 #include "engine/field_behaviours.h"
 #include "engine/notices.h"
@@ -222,7 +223,7 @@ void GeneratorWindow::Generate(const GeneratorMode& mode) {
 
 void GeneratorWindow::Preview() { ShowEditionPreview(edition()); }
 
-void GeneratorWindow::Tutorial() { ui::OpenUrl(GetSetting("MakerSiteAddress") + profile_->tutorialPath); }
+void GeneratorWindow::Tutorial() { OpenSettingAddress(window(), "MakerSiteAddress", profile_->tutorialPath); }
 
 // --- Field gestures and colours ------------------------------------------------------------
 
@@ -291,6 +292,9 @@ void GeneratorWindow::BindEngine() {
         const CountRows* count = &c;
         Add(c.combo, ui::Ev::Selected, [this, count] { ApplyCount(*count); });
     }
+    // Closing: the window completes its own unloading at once; nothing else is cleaned up
+    // (its timers end with it, exchange files and the windows it opened stay).
+    Add("", ui::Ev::Destroying, [this] { ui::UnloadWindow(window(), true); });
     Add("", ui::Ev::Created, [this] {
         for (const CountRows& c : profile_->countRows)
             if (c.appliedWhenCreated) ApplyCount(c);

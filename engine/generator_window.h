@@ -20,6 +20,10 @@
 // most one runs; Generate (unless the profile says otherwise), Clear, a double-click on a
 // picked field and the window's end stop them too. Gap timers are not polling timers.
 //
+// Every generator window, whatever its family, unloads itself at once in its Destroying, and
+// its Tutorial opens the maker's site (OpenSettingAddress, engine/addresses.h: an empty
+// MakerSiteAddress shows a message instead).
+//
 // Families are packages (engine/family.h): their windows are registered with their profiles,
 // form overlays and templates, all checked against the form. A family with behaviour of its
 // own derives from GeneratorWindow and overrides the hooks (BindFamily, Start,

@@ -1,5 +1,7 @@
 #include "engine/notices.h"
 
+#include "engine/addresses.h"
+
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 
@@ -15,7 +17,7 @@ public:
     void Bind() override {
         On("超级按钮2", ui::Ev::Clicked, [this] { Close(closeAtOnce_); });
         if (backOffice_)
-            On("超级按钮1", ui::Ev::Clicked, [] { ui::OpenUrl(GetSetting("BackOfficeUrl")); });
+            On("超级按钮1", ui::Ev::Clicked, [this] { OpenSettingAddress(window(), "BackOfficeUrl"); });
     }
 
 private:

@@ -1,4 +1,4 @@
-// Picture sizes read from the headers (JPEG, PNG, GIF, BMP). Input: any bytes.
+// Picture sizes read from the headers (JPEG, PNG, GIF, BMP, TIFF, ICO). Input: any bytes.
 #include "fuzz/fuzz_support.h"
 #include "platform/image/image.h"
 

@@ -10,7 +10,7 @@ Usage:
 
 Without names every picture is drawn. To add a picture, write a function that
 returns a Canvas and register it with @picture("file_name.png"); a name may
-name a sub-folder ("app/splash.png"), and a name ending in ".ico" is written
+name a sub-folder ("app/about_logo.png"), and a name ending in ".ico" is written
 as an icon file. An animation is a function registered with
 @animation("name.gif") that returns the GIF file's bytes (gif_bytes).
 """
@@ -541,49 +541,11 @@ for _kind in ("settings", "feedback", "minimize", "close"):
             (lambda k, s: lambda: _caption_button(k, s))(_kind, _state))
 
 
-@picture("app/main_online.png")
-def main_online():
-    """The icon beside the online counter: a person with a green dot."""
-    c = Canvas(24, 24)
-    fill_circle(c, 11, 8, 4.5, SHELL_BLUE)
-    fill_ellipse(c, 11, 20, 8, 5.5, SHELL_BLUE)
-    fill_circle(c, 19, 5, 3.2, SHELL_GREEN)
-    return c
-
-
-@picture("app/main_donate.png")
-def main_donate():
-    """The donation link's picture: a warm pill with a heart and two coins."""
-    w, h = 144, 35
-    c = Canvas(w, h)
-    fill_rounded_rect(c, 4, 3, 136, 29, 14.5, rgb("#fff1e3"))
-    heart(c, 24, 18, 18, SHELL_RED)
-    coin(c, 58, 18, 9, SHELL_ORANGE)
-    coin(c, 80, 18, 9, rgb("#f6b23c"))
-    coin(c, 102, 18, 9, SHELL_ORANGE)
-    return c
-
-
 @picture("app/tray_icon.ico")
 def tray_icon():
     """The tray icon: Vornel's mark, 48 x 48."""
     c = Canvas(48, 48)
     logo(c, 1, 1, 46)
-    return c
-
-
-@picture("app/splash.png")
-def splash():
-    """The loading splash: blue card with the mark and a spinner ring."""
-    w, h = 453, 259
-    c = Canvas(w, h)
-    vertical_gradient(c, 0, 0, w, h, SHELL_BLUE_LIGHT, SHELL_BLUE_DARK)
-    fill_circle(c, 380, 40, 90, (255, 255, 255, 22))
-    fill_circle(c, 60, 230, 110, (255, 255, 255, 18))
-    logo(c, 186, 52, 80)
-    ring(c, 226, 190, 20, 4, (255, 255, 255, 60))
-    arc(c, 226, 190, 20, -90, 30, 4, WHITE)
-    frame_rect(c, 0, 0, w, h, SHELL_BLUE_DARK)
     return c
 
 
@@ -827,6 +789,124 @@ def busy_overlay():
         fill_rounded_rect(c, run, track[1], 50, track[3], 5, blue)
         frames.append([index_of(c.px, (i * 4)) for i in range(w * h)])
     return gif_bytes(w, h, palette, frames, 4, 255)
+
+
+def opaque_gif(canvases, delay_cs):
+    """An endlessly repeating GIF of opaque canvases of one size: a palette of at most 255
+    colours chosen by median cut over every frame's pixels (index 255 is kept for the
+    unchanged pixels of gif_bytes)."""
+    w, h = canvases[0].width, canvases[0].height
+    counts = {}
+    for c in canvases:
+        px = c.px
+        for i in range(0, len(px), 4):
+            key = (px[i], px[i + 1], px[i + 2])
+            counts[key] = counts.get(key, 0) + 1
+    boxes = [list(counts.items())]
+    while len(boxes) < 255:
+        # Split the box with the widest channel range (by pixel count as tie-break).
+        best, best_range, best_channel = -1, 0, 0
+        for n, box in enumerate(boxes):
+            if len(box) < 2:
+                continue
+            for k in range(3):
+                values = [colour[k] for colour, _ in box]
+                spread = max(values) - min(values)
+                if spread > best_range:
+                    best, best_range, best_channel = n, spread, k
+        if best < 0:
+            break
+        box = sorted(boxes.pop(best), key=lambda item: item[0][best_channel])
+        total = sum(count for _, count in box)
+        half, run, cut = total / 2.0, 0, 1
+        for n, (_, count) in enumerate(box):
+            run += count
+            if run >= half:
+                cut = max(1, min(len(box) - 1, n + 1))
+                break
+        boxes += [box[:cut], box[cut:]]
+    palette, index = [], {}
+    for box in boxes:
+        total = sum(count for _, count in box)
+        palette.append(tuple(int(round(sum(colour[k] * count for colour, count in box) / total)) for k in range(3)))
+        for colour, _ in box:
+            index[colour] = len(palette) - 1
+    palette += [(0, 0, 0)] * (256 - len(palette))
+    frames = []
+    for c in canvases:
+        px = c.px
+        frames.append([index[(px[i], px[i + 1], px[i + 2])] for i in range(0, w * h * 4, 4)])
+    return gif_bytes(w, h, palette, frames, delay_cs, 255)
+
+
+def flatten(canvas, background):
+    """The canvas painted over an opaque background colour."""
+    out = Canvas(canvas.width, canvas.height, background)
+    for y in range(canvas.height):
+        for x in range(canvas.width):
+            colour = canvas.get(x, y)
+            if colour[3]:
+                out.blend(x, y, colour)
+    return out
+
+
+@animation("app/main_online.gif")
+def main_online():
+    """The icon beside the online counter, 24 x 24 on the bottom bar's colour: a person with
+    a green dot whose halo swells and fades once in 1.2 seconds (12 frames of 100 ms)."""
+    frames = []
+    for f in range(12):
+        t = f / 12.0
+        c = Canvas(24, 24)
+        fill_circle(c, 11, 8, 4.5, SHELL_BLUE)
+        fill_ellipse(c, 11, 20, 8, 5.5, SHELL_BLUE)
+        glow = 0.5 - 0.5 * math.cos(2 * math.pi * t)
+        fill_circle(c, 19, 5, 3.2 + 1.6 * glow, SHELL_GREEN[:3] + (int(150 * (1 - glow)),))
+        fill_circle(c, 19, 5, 3.2, SHELL_GREEN)
+        frames.append(flatten(c, SHELL_PANEL))
+    return opaque_gif(frames, 10)
+
+
+@animation("app/main_donate.gif")
+def main_donate():
+    """The donation link's picture, 144 x 35 on the side column's colour: a warm pill with a
+    light running over three coins, then a heart that beats once (12 frames of 100 ms)."""
+    w, h = 144, 35
+    frames = []
+    for f in range(12):
+        c = Canvas(w, h)
+        fill_rounded_rect(c, 4, 3, 136, 29, 14.5, rgb("#fff1e3"))
+        beat = math.sin(math.pi * (f - 6) / 6.0) if f > 6 else 0.0
+        heart(c, 24, 18, 18 + 4 * beat, SHELL_RED)
+        for n, (cx, colour) in enumerate(((58, SHELL_ORANGE), (80, rgb("#f6b23c")), (102, SHELL_ORANGE))):
+            coin(c, cx, 18, 9, colour)
+            shine = max(0.0, 1.0 - abs(f / 2.0 - n - 0.5))
+            if shine > 0:
+                fill_circle(c, cx - 3, 14, 3.5, (255, 255, 255, int(170 * shine)))
+        frames.append(flatten(c, SHELL_SKY))
+    return opaque_gif(frames, 10)
+
+
+@animation("app/splash.gif")
+def splash():
+    """The loading splash, 453 x 259: blue card with the mark and a spinner whose arc goes
+    round once a second (12 frames of 80 ms)."""
+    w, h = 453, 259
+    base = Canvas(w, h)
+    vertical_gradient(base, 0, 0, w, h, SHELL_BLUE_LIGHT, SHELL_BLUE_DARK)
+    fill_circle(base, 380, 40, 90, (255, 255, 255, 22))
+    fill_circle(base, 60, 230, 110, (255, 255, 255, 18))
+    logo(base, 186, 52, 80)
+    ring(base, 226, 190, 20, 4, (255, 255, 255, 60))
+    frame_rect(base, 0, 0, w, h, SHELL_BLUE_DARK)
+    frames = []
+    for f in range(12):
+        c = Canvas(w, h)
+        c.px[:] = base.px
+        start = -90 + 30 * f
+        arc(c, 226, 190, 20, start, start + 120, 4, WHITE)
+        frames.append(c)
+    return opaque_gif(frames, 8)
 
 
 def default_out_dir():

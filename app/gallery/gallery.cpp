@@ -77,7 +77,7 @@ void ClickNavigation(const ui::WindowRef& w, const NavigationEntry& entry) {
             ui::LoadWindow(kLoadingSplash, false);
             tab.SetCurrentPage(kHomePage);
             ShowBannerGroup(w, true);
-            OpenMakerPage(entry.webPath);
+            OpenMakerPage(w, entry.webPath);
             MarkOnly(w, entry);
             ui::UnloadWindow(kLoadingSplash);
             break;
@@ -103,7 +103,7 @@ bool HandleGalleryClick(const ui::WindowRef& window, std::string_view controlNam
     }
     if (const CatalogueButton* b = FindButtonByName(controlName)) {
         if (b->action == Action::None) return false;
-        OpenTool(*b);
+        OpenTool(*b, window);
         return true;
     }
     return false;

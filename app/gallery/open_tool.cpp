@@ -1,12 +1,13 @@
 // Tool button clicks.
 #include "app/gallery/open_tool.h"
 
+#include "engine/addresses.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 
 namespace vornel::gallery {
 
-ui::WindowRef OpenTool(const CatalogueButton& button) {
+ui::WindowRef OpenTool(const CatalogueButton& button, const ui::WindowRef& owner) {
     switch (button.action) {
         case Action::Window: {
             // Loading the splash plays its reveal, during which further clicks may run inside
@@ -19,7 +20,7 @@ ui::WindowRef OpenTool(const CatalogueButton& button) {
             return tool;
         }
         case Action::WebPage:
-            OpenMakerPage(button.target);
+            OpenMakerPage(owner, button.target);
             return {};
         case Action::None:
             break;
@@ -27,13 +28,13 @@ ui::WindowRef OpenTool(const CatalogueButton& button) {
     return {};
 }
 
-ui::WindowRef OpenTool(int number) {
+ui::WindowRef OpenTool(int number, const ui::WindowRef& owner) {
     const CatalogueButton* b = FindButton(number);
-    return b ? OpenTool(*b) : ui::WindowRef();
+    return b ? OpenTool(*b, owner) : ui::WindowRef();
 }
 
-bool OpenMakerPage(std::string_view path) {
-    return ui::OpenUrl(GetSetting("MakerSiteAddress") + T(path));
+bool OpenMakerPage(const ui::WindowRef& owner, std::string_view path) {
+    return OpenSettingAddress(owner, "MakerSiteAddress", T(path));
 }
 
 }  // namespace vornel::gallery

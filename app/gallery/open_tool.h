@@ -17,15 +17,17 @@ inline constexpr std::string_view kLoadingSplash = "LoadingSplash";
 //   unloads the splash (posted: it closes once its close request is handled); gives the tool
 //   window;
 // - a web-page button opens GetSetting("MakerSiteAddress") followed by its path in the
-//   browser, without a splash;
+//   browser, without a splash (OpenMakerPage);
 // - the button without action does nothing.
-// Gives the tool window for a window button, an empty reference otherwise.
-ui::WindowRef OpenTool(const CatalogueButton& button);
+// `owner` is the window whose button was clicked (it owns the message of an empty site
+// address). Gives the tool window for a window button, an empty reference otherwise.
+ui::WindowRef OpenTool(const CatalogueButton& button, const ui::WindowRef& owner = {});
 // The same for "图形按钮<number>"; an unknown number does nothing.
-ui::WindowRef OpenTool(int number);
+ui::WindowRef OpenTool(int number, const ui::WindowRef& owner = {});
 
 // Opens GetSetting("MakerSiteAddress") followed by `path` in the default browser; false
-// when the shell refused it (an empty or unusable site address among others).
-bool OpenMakerPage(std::string_view path);
+// when nothing was opened. An empty site address shows a message owned by `owner` instead
+// (OpenSettingAddress).
+bool OpenMakerPage(const ui::WindowRef& owner, std::string_view path);
 
 }  // namespace vornel::gallery

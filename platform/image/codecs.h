@@ -11,7 +11,7 @@ namespace vornel::image_detail {
 // Largest picture DecodeImage produces.
 constexpr std::uint64_t kMaxDecodedPixels = 40'000'000;
 
-enum class Kind { kNone, kJpeg, kPng, kGif, kBmp };
+enum class Kind { kNone, kJpeg, kPng, kGif, kBmp, kTiff, kIco };
 Kind DetectKind(const Bytes& bytes);
 
 std::uint32_t Le16(const unsigned char* p);
@@ -21,6 +21,8 @@ std::uint32_t Le32(const unsigned char* p);
 // print nothing). A picture cut short fails.
 bool ReadJpegHeader(const Bytes& bytes, ImageSize& size);
 bool ReadPngHeader(const Bytes& bytes, ImageSize& size);
+// The same over n bytes at data (a PNG inside another file).
+bool ReadPngHeader(const unsigned char* data, std::size_t n, ImageSize& size);
 bool DecodeJpeg(const Bytes& bytes, DecodedImage& out);
 bool DecodePng(const Bytes& bytes, DecodedImage& out);
 
@@ -52,5 +54,16 @@ struct BmpLayout {
 };
 bool ReadBmpHeader(const Bytes& bytes, BmpLayout& layout);
 bool DecodeBmp(const Bytes& bytes, DecodedImage& out);
+
+// TIFF (either byte order, classic or BigTIFF, strips or tiles): the first image's size, read
+// with libtiff, which allocates no single block larger than kMaxTiffAllocation and prints
+// nothing.
+constexpr std::size_t kMaxTiffAllocation = 512 * 1024;
+bool ReadTiffHeader(const Bytes& bytes, ImageSize& size);
+
+// ICO: the size of its largest entry (by pixel count; the first of equals), each entry a PNG
+// or a bitmap whose height counts its mask too. The directory and every entry must lie
+// within the bytes and hold a readable header, else the file has no size.
+bool ReadIcoHeader(const Bytes& bytes, ImageSize& size);
 
 }  // namespace vornel::image_detail

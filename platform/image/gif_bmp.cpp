@@ -320,6 +320,8 @@ DecodedImage DecodeImage(const Bytes& bytes) {
             case Kind::kPng: ok = DecodePng(bytes, out); break;
             case Kind::kGif: ok = DecodeGif(bytes, out); break;
             case Kind::kBmp: ok = DecodeBmp(bytes, out); break;
+            case Kind::kTiff:
+            case Kind::kIco:
             case Kind::kNone: break;
         }
     } catch (...) {

@@ -1,4 +1,5 @@
-// Picture sizes and decoding: JPEG (libjpeg), PNG (libpng), GIF and BMP (their headers).
+// Picture sizes and decoding: JPEG (libjpeg), PNG (libpng), GIF and BMP (their headers);
+// sizes only of TIFF (libtiff) and ICO (the largest entry of its directory).
 //
 // Every routine works on the bytes it is given and keeps no state, so any thread may call
 // them at any time. Bytes that hold no picture of these kinds measure 0 by 0 and decode to
@@ -43,7 +44,7 @@ struct DecodedImage {
 };
 
 // Decodes the whole picture (the first frame of a GIF). Empty when the bytes hold no
-// complete picture of these kinds or it is larger than 40 million pixels.
+// complete JPEG, PNG, GIF or BMP picture or it is larger than 40 million pixels.
 DecodedImage DecodeImage(const Bytes& bytes);
 
 }  // namespace vornel

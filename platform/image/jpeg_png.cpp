@@ -154,7 +154,11 @@ bool DecodeJpeg(const Bytes& bytes, DecodedImage& out) {
 }
 
 bool ReadPngHeader(const Bytes& bytes, ImageSize& size) {
-    PngSource src{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0};
+    return ReadPngHeader(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), size);
+}
+
+bool ReadPngHeader(const unsigned char* data, std::size_t n, ImageSize& size) {
+    PngSource src{data, n, 0};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);

@@ -1,4 +1,4 @@
-// Picture sizes from the headers of JPEG, PNG, GIF and BMP pictures.
+// Picture sizes from the headers of JPEG, PNG, GIF, BMP, TIFF and ICO pictures.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,6 +65,11 @@ Kind DetectKind(const Bytes& bytes) {
         return Kind::kGif;
     }
     if (n >= 2 && p[0] == 'B' && p[1] == 'M') return Kind::kBmp;
+    if (n >= 4 && (std::memcmp(p, "II*\0", 4) == 0 || std::memcmp(p, "MM\0*", 4) == 0 ||
+                   std::memcmp(p, "II+\0", 4) == 0 || std::memcmp(p, "MM\0+", 4) == 0)) {
+        return Kind::kTiff;
+    }
+    if (n >= 4 && std::memcmp(p, "\0\0\1\0", 4) == 0) return Kind::kIco;
     return Kind::kNone;
 }
 
@@ -122,6 +127,8 @@ ImageSize MeasureImageSize(const Bytes& bytes) {
                 size = {layout.width, layout.height};
                 break;
             }
+            case Kind::kTiff: ok = ReadTiffHeader(bytes, size); break;
+            case Kind::kIco: ok = ReadIcoHeader(bytes, size); break;
             case Kind::kNone: break;
         }
     } catch (...) {

@@ -204,6 +204,15 @@ std::vector<WindowRef> Runtime::LoadedWindows() {
     return result;
 }
 
+bool Runtime::HasHandler(const WindowRef& r, std::string_view control, Ev ev) {
+    bool found = false;
+    Invoke([&] {
+        const Window* w = Resolve(r);
+        found = w && w->handlers_.count(std::make_pair(std::string(control), ev)) > 0;
+    });
+    return found;
+}
+
 Window* Runtime::Resolve(const WindowRef& r) const {
     auto life = r.life_.lock();
     return life ? life->window : nullptr;

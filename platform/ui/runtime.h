@@ -57,6 +57,7 @@ public:
     void UnloadWindow(const WindowRef& w, bool immediate);
     WindowRef FindWindow(std::string_view id);
     std::vector<WindowRef> LoadedWindows();
+    bool HasHandler(const WindowRef& w, std::string_view control, Ev ev);
     // Whether a user's input may reach the control: its window is loaded and not blocked by a
     // modal window, and the control is shown and enabled (with its containers and window).
     bool AcceptsInput(const Control& c) const;
@@ -184,6 +185,8 @@ bool IsCreated(std::string_view id);
 WindowRef FindWindow(std::string_view id);
 // The control whose event is being handled (for redirected events: the original control).
 ControlRef GetEventSource();
+// Whether a loaded window binds a handler to a control's event ("" for the window's own).
+bool HasHandler(const WindowRef& w, std::string_view control, Ev ev);
 
 // --- Loop, waits, threads -------------------------------------------------------------------
 
@@ -215,6 +218,8 @@ bool ShellOpen(const Text& target);
 // The URL ShellOpen would hand to the system for a target, or nothing when it is refused.
 std::optional<std::string> ShellOpenTarget(const Text& target);
 int ShowMessageBox(const Text& text, int flags = kMbOk, const Text& title = T("信息："));
+// The same, owned by the given window (the active window when it is not loaded).
+int ShowMessageBox(const WindowRef& owner, const Text& text, int flags = kMbOk, const Text& title = T("信息："));
 // A message box that closes itself after timeoutMs (0: never), then giving kIdTimedOut.
 int TimedMessageBox(const Text& text, int flags = kMbOk, const Text& title = T("友情提醒"),
                     int timeoutMs = 0);

@@ -81,6 +81,11 @@ WindowRef FindWindow(std::string_view id) {
     return r ? r->FindWindow(id) : WindowRef();
 }
 
+bool HasHandler(const WindowRef& w, std::string_view control, Ev ev) {
+    Runtime* r = Runtime::Current();
+    return r && r->HasHandler(w, control, ev);
+}
+
 ControlRef GetEventSource() {
     Runtime* r = Runtime::Current();
     return r && r->IsUiThread() ? r->EventSource() : ControlRef();
@@ -204,22 +209,28 @@ int DefaultMessageBoxButton(int flags) {
     return buttons[index < buttons.size() ? index : 0];
 }
 
-static int ShowBox(const Text& text, int flags, const Text& title, int timeoutMs) {
+static int ShowBox(const WindowRef* owner, const Text& text, int flags, const Text& title, int timeoutMs) {
     return OnUi(DefaultMessageBoxButton(flags), [&](Runtime& r) {
         MessageBoxRequest req;
         req.text = text;
         req.title = title;
         req.flags = flags;
         req.timeoutMs = std::max(0, timeoutMs);
-        req.owner = r.ActiveWindowId();
+        req.owner = owner && r.Resolve(*owner) ? owner->id() : r.ActiveWindowId();
         return r.backend().ShowMessageBox(req);
     });
 }
 
-int ShowMessageBox(const Text& text, int flags, const Text& title) { return ShowBox(text, flags, title, 0); }
+int ShowMessageBox(const Text& text, int flags, const Text& title) {
+    return ShowBox(nullptr, text, flags, title, 0);
+}
+
+int ShowMessageBox(const WindowRef& owner, const Text& text, int flags, const Text& title) {
+    return ShowBox(&owner, text, flags, title, 0);
+}
 
 int TimedMessageBox(const Text& text, int flags, const Text& title, int timeoutMs) {
-    return ShowBox(text, flags, title, timeoutMs);
+    return ShowBox(nullptr, text, flags, title, timeoutMs);
 }
 
 void SetTrayIcon(const WindowRef& w, const Bytes& icon, const Text& tip) {

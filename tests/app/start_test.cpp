@@ -2,6 +2,7 @@
 // server.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -235,6 +236,19 @@ TEST_F(ShellTest, WithoutAServerTheStartCompletesAtOnce) {
     EXPECT_EQ(backend().browserCacheClears(), 1);
 }
 
+TEST_F(ShellTest, TheProgramsFolderBecomesTheCurrentFolderAtStart) {
+    SkipGuidePrompt();
+    const std::filesystem::path before = std::filesystem::current_path();
+    ASSERT_NE(std::filesystem::canonical(before), std::filesystem::canonical(NativePath(GetProgramDirectory())));
+    Start();
+    EXPECT_EQ(std::filesystem::canonical(std::filesystem::current_path()),
+              std::filesystem::canonical(NativePath(GetProgramDirectory())));
+    // A relative name now lands in the data folder.
+    ASSERT_TRUE(WriteFileBytes(Text("relative.txt"), Bytes("x")));
+    EXPECT_TRUE(std::filesystem::exists(NativePath(GetProgramDirectory() + Text("/relative.txt"))));
+    std::filesystem::current_path(before);
+}
+
 TEST_F(ShellTest, StartProgramRegistersTheExitRoutineAndMakesTheGlobals) {
     SkipGuidePrompt();
     const int before = ExitRoutineRuns();
@@ -242,7 +256,7 @@ TEST_F(ShellTest, StartProgramRegistersTheExitRoutineAndMakesTheGlobals) {
     EXPECT_NE(GlobalObjects(), nullptr);
     // The picture decoder measures pictures for the runtime.
     int w = 0, h = 0;
-    const Bytes* png = ui::FindResource("pictures/app/main_online.png");
+    const Bytes* png = ui::FindResource("pictures/app/main_online.gif");
     ASSERT_NE(png, nullptr);
     EXPECT_TRUE(ui::MeasurePicture(*png, w, h));
     EXPECT_EQ(w, 24);

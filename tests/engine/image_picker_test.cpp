@@ -2,6 +2,7 @@
 // showing and picking.
 #include "engine/image_picker.h"
 #include "engine_test_support.h"
+#include "platform/image/tiff_ico_fixtures.h"
 #include "platform/ui/resources.h"
 #include "support/loopback_server.h"
 
@@ -19,6 +20,9 @@ protected:
         server.Reply("/smile.png", 200, Picture("notice_smile.png"), "image/png");        // 50 x 50
         server.Reply("/band.png", 200, Picture("notice_background.png"), "image/png");    // 350 x 167
         server.Reply("/page.html", 200, "<html>no picture</html>", "text/html");
+        server.Reply("/tiled.tif", 200, MakeTiledTiff(11, 5, true), "image/tiff");
+        server.Reply("/tray.ico", 200, MakeIco({IcoBitmap(16, 16), IcoBitmap(48, 48)}, {{16, 16}, {48, 48}}),
+                     "image/x-icon");
         ASSERT_TRUE(server.Start());
     }
     std::string Url(const char* path) const { return server.Url(path); }
@@ -81,6 +85,14 @@ TEST_F(ImagePickerTest, AddingToAnEmptyLibraryMakesTheFolderAndMeasuresThePictur
     EXPECT_EQ(server.Requests().size(), 3u);
     // Neither box is cleared.
     EXPECT_EQ(d.Field(w["编辑框3"]), T("不是图片"));
+}
+
+TEST_F(ImagePickerTest, TiffAndIconPicturesAreMeasuredLikeTheOthers) {
+    Open();
+    Add(Url("/tiled.tif"), "分块");
+    Add(Url("/tray.ico"), "图标");
+    EXPECT_EQ(LibraryText(), T("[图片数据]\r\n1=11|5|" + Url("/tiled.tif") + "|分块\r\n2=48|48|" + Url("/tray.ico") +
+                               "|图标\r\n"));
 }
 
 TEST_F(ImagePickerTest, RowsThatWouldNotReadBackAreRefusedWithAReason) {

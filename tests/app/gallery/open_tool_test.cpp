@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/addresses.h"
 #include "gallery_test_support.h"
 #include "platform/ui/ui.h"
 #include "support/temp_dir.h"
@@ -163,11 +164,14 @@ TEST_F(OpenToolTest, WebButtonsOpenTheMakersPagesWithoutSplash) {
     EXPECT_TRUE(d.runtime().LoadedWindows().empty());
 }
 
-TEST_F(OpenToolTest, WebButtonWithoutASiteAddressOpensNothing) {
+TEST_F(OpenToolTest, WebButtonWithoutASiteAddressOpensNothingAndSaysWhichSettingIsMissing) {
     SetSettingForTests("MakerSiteAddress", T(""));
     OpenTool(Button(260));
     EXPECT_TRUE(d.OpenedUrls().empty());
-    EXPECT_FALSE(OpenMakerPage("/daohang/"));
+    EXPECT_FALSE(OpenMakerPage({}, "/daohang/"));
+    ASSERT_EQ(d.backend().messageBoxes().size(), 2u);  // one for each
+    for (const auto& box : d.backend().messageBoxes())
+        EXPECT_EQ(box.request.text, EmptyAddressMessage("MakerSiteAddress"));
 }
 
 TEST_F(OpenToolTest, TheButtonWithoutActionAndUnknownNumbersDoNothing) {

@@ -1,5 +1,7 @@
 // The main window on the desktop backend: it comes onto the screen through its reveal while
 // its start sequence runs, not after it.
+#include <QApplication>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include "app/shell.h"
 #include "platform/qt/qt_test_support.h"
 #include "platform/sys/sys.h"
+#include "platform/ui/input.h"
 #include "support/temp_dir.h"
 
 namespace vornel::test {
@@ -104,6 +107,47 @@ TEST_F(MainWindowQtTest, TheWindowIsOnTheScreenAndPaintedBeforeItsCreatedHandler
 
     // The reveal's end leaves the whole window shown.
     EXPECT_TRUE(top->mask().isEmpty());
+}
+
+// The drop-down menu closes when it loses activation, which the message of an empty address
+// takes from it: the message stays on the screen until it is answered all the same.
+TEST_F(MainWindowQtTest, TheMessageOfAnEmptyAddressFromTheMenuStaysUntilAnswered) {
+    SetSettingForTests("SupportChatLink", Text());
+    ASSERT_TRUE(app::LaunchProgram());
+    const ui::WindowRef menu = ui::LoadWindow(app::kSettingsMenu);
+    ASSERT_TRUE(menu.IsCreated());
+    QWidget* top = Top(menu);
+    ASSERT_NE(top, nullptr);
+    top->activateWindow();
+    Process();
+    QString shownText;
+    bool shownLater = false;
+    // Watches for the box; once it shows, looks again 300 ms later (the menu's close has been
+    // handled by then) and answers it. A box that never shows or went away fails.
+    QTimer watch;
+    int polls = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++polls > 100) watch.stop();
+            return;
+        }
+        watch.stop();
+        QTimer::singleShot(300, [&, box = QPointer<QMessageBox>(box)] {
+            if (!box) return;
+            shownLater = box->isVisible();
+            shownText = box->text();
+            box->accept();
+        });
+    });
+    watch.start(30);
+    QTimer::singleShot(6000, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    EXPECT_TRUE(ui::input::Click(menu["图形按钮3"]));
+    EXPECT_TRUE(shownLater);
+    EXPECT_TRUE(shownText.contains(QStringLiteral("SupportChatLink"))) << shownText.toStdString();
+    SetSettingForTests("SupportChatLink", std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Pictures that ask for far more memory than their size suggests: each decodes to the
-// empty picture quickly, without a large allocation.
+// empty picture (or measures 0) quickly, without a large allocation.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,17 +10,55 @@
 #include <string>
 
 #include "platform/image/image.h"
+#include "tiff_ico_fixtures.h"
 
 // The largest single request made through operator new in this program, so that a test
 // can tell that a decoder never asked for a big buffer.
 namespace {
 std::atomic<std::size_t> largestRequest{0};
-}
 
-void* operator new(std::size_t n) {
+void Note(std::size_t n) {
     std::size_t seen = largestRequest.load(std::memory_order_relaxed);
     while (n > seen && !largestRequest.compare_exchange_weak(seen, n, std::memory_order_relaxed)) {
     }
+}
+}  // namespace
+
+// C libraries (libtiff) allocate with malloc: its requests are noted too, on glibc's own
+// allocator. A sanitizer build keeps the sanitizer's allocator, so there only the requests
+// made through operator new are seen.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORNEL_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VORNEL_SANITIZED_ALLOCATOR 1
+#endif
+#if !defined(VORNEL_SANITIZED_ALLOCATOR) && defined(__GLIBC__)
+#define VORNEL_MALLOC_NOTED 1
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* malloc(std::size_t n) {
+    Note(n);
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t count, std::size_t n) {
+    if (n && count > SIZE_MAX / n) Note(SIZE_MAX);
+    else Note(count * n);
+    return __libc_calloc(count, n);
+}
+void* realloc(void* p, std::size_t n) {
+    Note(n);
+    return __libc_realloc(p, n);
+}
+}
+#endif
+
+void* operator new(std::size_t n) {
+    Note(n);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -76,6 +114,35 @@ TEST(DecodeImageBombs, FrameWithinTheCapOnATinyScreenDecodesOnlyWhatShows) {
     // Palette entry 0 is black.
     EXPECT_EQ(std::vector<std::uint8_t>(img.rgba.begin(), img.rgba.end()), (std::vector<std::uint8_t>{0, 0, 0, 255}));
     EXPECT_LT(largestRequest.load(), kSmall);
+}
+
+// Headers that claim more than their bytes hold: a TIFF directory of 65,535 entries and an
+// icon directory of 65,535 entries (both damaged: 0), a TIFF tag whose two gigabytes of
+// values lie past the end (the tag is dropped, the picture keeps its size). None asks for a
+// big block.
+TEST(MeasureImageBombs, ClaimsBeyondTheBytesAskForNoBigBlock) {
+    const test::TiffWriter tiff(false);
+    const std::vector<test::TiffEntry> picture = {{256, 3, 1, 13}, {257, 3, 1, 7},  {258, 3, 1, 8},
+                                                  {259, 3, 1, 1},  {262, 3, 1, 1},  {273, 4, 1, 8},
+                                                  {278, 3, 1, 7},  {279, 4, 1, 91}};
+    std::vector<test::TiffEntry> described = picture;
+    described.insert(described.begin() + 5, {270, 2, 0x7FFFFF00u, 8});  // ImageDescription
+    Bytes icons = test::MakeIco({test::IcoBitmap(16, 16)}, {{16, 16}});
+    icons[4] = icons[5] = '\xFF';
+    const struct {
+        const char* name;
+        Bytes bytes;
+        ImageSize expected;
+    } cases[] = {
+        {"tiff directory count", tiff.File(Bytes(91, '\0'), picture, 0xFFFF), {}},
+        {"tiff tag beyond the end", tiff.File(Bytes(91, '\0'), described), {13, 7}},
+        {"ico directory count", icons, {}},
+    };
+    for (const auto& c : cases) {
+        largestRequest = 0;
+        EXPECT_EQ(MeasureImageSize(c.bytes), c.expected) << c.name;
+        EXPECT_LT(largestRequest.load(), kSmall) << c.name;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "tiff_ico_fixtures.h"
+
 namespace vornel {
 namespace {
 
@@ -202,6 +204,22 @@ const SizeCase kSizes[] = {
     {"Bmp", [] { return MakeBmp(4, 5); }, {4, 5}},
     {"TopDownBmp", [] { return MakeBmp(6, 3, true); }, {6, 3}},
     {"CoreHeaderBmp", [] { return MakeCoreBmp(2, 9); }, {2, 9}},
+    {"StripTiffLittleEndian", [] { return test::MakeStripTiff(13, 7, false); }, {13, 7}},
+    {"StripTiffBigEndian", [] { return test::MakeStripTiff(9, 4, true); }, {9, 4}},
+    {"TiledTiffLittleEndian", [] { return test::MakeTiledTiff(13, 7, false); }, {13, 7}},
+    {"TiledTiffBigEndian", [] { return test::MakeTiledTiff(11, 5, true); }, {11, 5}},
+    {"IcoOneEntry", [] { return test::MakeIco({test::IcoBitmap(48, 48)}, {{48, 48}}); }, {48, 48}},
+    // The largest by pixel count, wherever it stands.
+    {"IcoThreeEntries",
+     [] {
+         return test::MakeIco({test::IcoBitmap(16, 16), test::IcoBitmap(48, 20), test::IcoBitmap(24, 24)},
+                              {{16, 16}, {48, 20}, {24, 24}});
+     },
+     {48, 20}},
+    // A PNG entry (its directory writes 256 as 0): the PNG's own header gives the size.
+    {"IcoPngEntry",
+     [] { return test::MakeIco({test::IcoBitmap(32, 32), MakePng(256, 128)}, {{32, 32}, {0, 128}}); },
+     {256, 128}},
     // Nothing to measure: each gives 0 by 0.
     {"Empty", [] { return Bytes(); }, {0, 0}},
     {"HtmlPage", [] { return Bytes("<html><body><h1>404 Not Found</h1></body></html>"); }, {0, 0}},
@@ -220,6 +238,40 @@ const SizeCase kSizes[] = {
     {"GifCutInPalette", [] { return MakeGif().substr(0, 15); }, {0, 0}},
     {"BmpHeaderOnly", [] { return MakeBmp(4, 5).substr(0, 14); }, {0, 0}},
     {"BmpZeroWidth", [] { Bytes b = MakeBmp(4, 5); PutLe(b, 18, 0, 4); return b; }, {0, 0}},
+    {"TiffHeaderOnly", [] { return test::MakeStripTiff(13, 7, false).substr(0, 8); }, {0, 0}},
+    {"TiffCutInItsDirectory",
+     [] { Bytes b = test::MakeStripTiff(13, 7, true); return b.substr(0, b.size() - 60); },
+     {0, 0}},
+    {"TiffDirectoryBeyondTheEnd",
+     [] { Bytes b = test::MakeStripTiff(13, 7, false); PutLe(b, 4, 0x7FFFFFF0, 4); return b; },
+     {0, 0}},
+    {"TiffWithoutImageLength",
+     [] {
+         return test::TiffWriter(false).File(Bytes(4, '\0'), {{256, 3, 1, 2}, {258, 3, 1, 8}, {259, 3, 1, 1},
+                                                              {262, 3, 1, 1}, {273, 4, 1, 8}, {279, 4, 1, 4}});
+     },
+     {0, 0}},
+    {"IcoHeaderOnly", [] { return test::MakeIco({test::IcoBitmap(16, 16)}, {{16, 16}}).substr(0, 6); }, {0, 0}},
+    {"IcoCountBeyondItsDirectory",
+     [] { Bytes b = test::MakeIco({test::IcoBitmap(16, 16)}, {{16, 16}}); PutLe(b, 4, 200, 2); return b; },
+     {0, 0}},
+    {"IcoEntryBeyondTheEnd",
+     [] {
+         Bytes b = test::MakeIco({test::IcoBitmap(16, 16), test::IcoBitmap(8, 8)}, {{16, 16}, {8, 8}});
+         PutLe(b, 6 + 16 + 12, static_cast<std::uint32_t>(b.size()) - 10, 4);  // the second's data
+         return b;
+     },
+     {0, 0}},
+    {"IcoBitmapWithZeroWidth",
+     [] { Bytes b = test::MakeIco({test::IcoBitmap(16, 16)}, {{16, 16}}); PutLe(b, 22 + 4, 0, 4); return b; },
+     {0, 0}},
+    {"IcoWithDamagedPngEntry",
+     [] {
+         Bytes b = test::MakeIco({MakePng(20, 10)}, {{20, 10}});
+         b[22 + 20] = static_cast<char>(b[22 + 20] ^ 0x40);  // the PNG's height; its checksum no longer fits
+         return b;
+     },
+     {0, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageSizes, ::testing::ValuesIn(kSizes),

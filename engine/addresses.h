@@ -1,0 +1,20 @@
+// The addresses that are settings (the maker's site and pages, questionnaire, chat and group
+// links, guide video, the back office): every control that opens one opens it here.
+#pragma once
+
+#include <string_view>
+
+#include "platform/text/text.h"
+#include "platform/ui/window.h"
+
+namespace vornel {
+
+// Opens the setting's address followed by `suffix` in the browser. When the setting is
+// empty nothing is opened; instead a message box owned by `owner` (the window whose control
+// was clicked) names the setting and where it is set. True when an address was handed on.
+bool OpenSettingAddress(const ui::WindowRef& owner, std::string_view setting, const Text& suffix = {});
+
+// The message shown for an empty address setting.
+Text EmptyAddressMessage(std::string_view setting);
+
+}  // namespace vornel

@@ -67,9 +67,11 @@ protected:
     }
 
     // 狠心卸载, then the clock until the farewell.
+    // (The words lie over the button in a label, on a window that moves by dragging: a
+    // click on them is the button's.)
     ui::WindowRef RemoveAndWait() {
         ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
-        EXPECT_TRUE(d.Click(confirm["狠心卸载"]));
+        EXPECT_TRUE(d.Click(confirm["透明标签4"]));
         d.Advance(2100);
         return ui::FindWindow(removal::kRemovalDoneWindow);
     }
@@ -92,7 +94,7 @@ TEST_F(RemovalTest, AnInstallationGoesWholeWithItsEntriesAndTheDataStays) {
     EXPECT_FALSE(fs::exists(desktopEntry));
     EXPECT_FALSE(fs::exists(menuEntry));
     EXPECT_EQ(done["透明标签4"].Get("Caption").AsText(), GetProgramDirectory());
-    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    ASSERT_TRUE(d.Click(done["透明标签5"]));
     EXPECT_FALSE(fs::exists(root));
     EXPECT_TRUE(fs::exists(root.parent_path()));  // ~/.local/opt is not ours
     EXPECT_TRUE(fs::exists(dir.data() / "软件配置保存" / "saved.ini"));
@@ -144,7 +146,7 @@ TEST_F(RemovalTest, WithoutASoundManifestNothingIsDeleted) {
 
 TEST_F(RemovalTest, KeepUsingEndsTheProgramAndLeavesEverything) {
     ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
-    ASSERT_TRUE(d.Click(confirm["继续使用"]));
+    ASSERT_TRUE(d.Click(confirm["透明标签5"]));
     EXPECT_TRUE(ui::Runtime::Current()->LoadedWindows().empty());
     EXPECT_TRUE(fs::exists(root / "vornel"));
     EXPECT_TRUE(fs::exists(root / "vornel.manifest"));

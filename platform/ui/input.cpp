@@ -45,10 +45,11 @@ struct Gesture {
         if (*this) r->SetFocus(*c);
     }
     // While the window moves by dragging, a press on its surface or on a passive control
-    // moves the window and does not reach the control.
+    // moves the window and does not reach the control. A caption whose events go to a
+    // button is that button's face, not surface.
     bool DragsWindow() const {
         Control& self = keep->self();
-        if (!self.Raw("MoveByDrag").AsBool()) return false;
+        if (!self.Raw("MoveByDrag").AsBool() || keep->RedirectsEvents(c->name())) return false;
         switch (c->kind()) {
             case Kind::Window: case Kind::Label: case Kind::TransLabel: case Kind::PicBox:
             case Kind::ShapeBox: case Kind::GroupBox: case Kind::CartoonBox:

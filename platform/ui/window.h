@@ -247,6 +247,8 @@ public:
     bool alive() const { return life_ != nullptr; }
     bool destroying() const { return destroying_; }
     bool modalBlocked() const { return modalBlocked_ > 0; }
+    // True when the events of control `name` go to another control (RedirectEventsTo).
+    bool RedirectsEvents(std::string_view name) const { return redirects_.find(name) != redirects_.end(); }
 
 private:
     friend class Runtime;

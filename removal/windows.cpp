@@ -1,0 +1,149 @@
+// The removal program's three windows and its start.
+#include <algorithm>
+
+#include "app/reveal.h"
+#include "app/skin/skin.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/ui.h"
+#include "removal/removal.h"
+
+namespace vornel::removal {
+namespace {
+
+constexpr int kEscape = 27;
+
+// Every window of the program stands in the middle of the screen.
+void Centre(const ui::WindowRef& w) {
+    const ui::ControlRef self = w.Self();
+    const int screenWidth = ui::GetScreenWidth(), screenHeight = ui::GetScreenHeight();
+    if (screenWidth <= 0 || screenHeight <= 0) return;
+    self.SetLeft(std::max(0, (screenWidth - self.Width()) / 2));
+    self.SetTop(std::max(0, (screenHeight - self.Height()) / 2));
+}
+
+// The words of a picture button lie over it in a label and act as the button.
+void CaptionActsAsButton(const ui::WindowRef& w, std::string_view label, std::string_view button) {
+    w[label].RedirectEventsTo(w[button]);
+}
+
+// The installation proven when the user confirmed; the later steps work on it (by then the
+// main program that proved it is gone).
+std::optional<Installation>& Proven() {
+    static std::optional<Installation> install;
+    return install;
+}
+
+class RemovalConfirmWindow : public ui::WindowHandler {
+    void Bind() override {
+        OnWindow(ui::Ev::Created, [this] {
+            CaptionActsAsButton(window(), "透明标签4", "狠心卸载");
+            CaptionActsAsButton(window(), "透明标签5", "继续使用");
+            Centre(window());
+            app::RevealWindow(window(), 2, 5, 10);
+        });
+        On("继续使用", ui::Ev::Clicked, [] { EndRemovalProgram(); });
+        On("狠心卸载", ui::Ev::Clicked, [this] {
+            // Nothing is taken from a folder that is not proven to be an installation.
+            Proven() = FindInstallation(InstallRoot());
+            if (!Proven()) {
+                ui::ShowMessageBox(T("这里没有可以卸载的Vornel安装（找不到安装清单 vornel.manifest，或它与安装不符），"
+                                     "没有删除任何文件。"),
+                                   ui::kMbOk | ui::kMbIconError, T("Vornel安装"));
+                return;
+            }
+            ui::LoadWindow(kRemovalProgressWindow, false);
+            Self().SetVisible(false);  // stays loaded, hidden
+        });
+    }
+};
+
+class RemovalProgressWindow : public ui::WindowHandler {
+    void Bind() override {
+        OnWindow(ui::Ev::Created, [this] {
+            Centre(window());
+            Remove();
+            Ctl("进度条1").Set("Maximum", 100);
+            Ctl("进度条1").Set("Minimum", 0);
+            Timer("时钟1").SetPeriod(100);
+        });
+        On("时钟1", ui::Ev::Tick, [this] { Step(); });
+        // Esc closes this window only; the farewell comes all the same, so the hidden
+        // confirm window never keeps a program without a shown window alive.
+        OnWindow(ui::Ev::KeyDown, [this](const ui::Event& e) {
+            if (e.key != kEscape) return true;
+            Close();
+            return false;
+        });
+        OnWindow(ui::Ev::Destroying, [] {
+            if (!ui::IsCreated(kRemovalDoneWindow)) ui::LoadWindow(kRemovalDoneWindow, false);
+        });
+    }
+
+    // The files, then the desktop entries; nothing is reported.
+    void Remove() {
+        const std::optional<Installation>& install = Proven();
+        if (!install) return;
+        RemoveListedFiles(*install, {OwnFileName()});
+        for (int folder : {kDesktopFolder, kProgramsMenuFolder}) {
+            const Text path = GetSpecialFolder(folder);
+            if (!path.empty()) RemoveDesktopEntry(NativePath(path) / kDesktopEntryName, install->root);
+        }
+    }
+
+    void Step() {
+        const ui::ControlRef bar = Ctl("进度条1");
+        const int position = static_cast<int>(bar.Get("Position").AsInt());
+        if (position < 100) {
+            bar.Set("Position", position + 5);
+            return;
+        }
+        Ctl("图形按钮2").SetVisible(true);
+        Ctl("透明标签1").Set("Caption", T("卸载完成√"));
+        ui::LoadWindow(kRemovalDoneWindow, false);
+        Self().SetVisible(false);
+    }
+};
+
+class RemovalDoneWindow : public ui::WindowHandler {
+    void Bind() override {
+        OnWindow(ui::Ev::Created, [this] {
+            CaptionActsAsButton(window(), "透明标签5", "卸载完毕");
+            Ctl("透明标签4").Set("Caption", GetProgramDirectory());
+            Centre(window());
+        });
+        On("卸载完毕", ui::Ev::Clicked, [] {
+            if (const std::optional<Installation>& install = Proven()) RemoveOwnFiles(*install);
+            EndRemovalProgram();
+        });
+    }
+};
+
+}  // namespace
+
+void RegisterRemovalWindows() {
+    ui::RegisterWindow<RemovalConfirmWindow>(std::string(kRemovalConfirmWindow), std::string(kRemovalConfirmWindow));
+    ui::RegisterWindow<RemovalProgressWindow>(std::string(kRemovalProgressWindow), std::string(kRemovalProgressWindow));
+    ui::RegisterWindow<RemovalDoneWindow>(std::string(kRemovalDoneWindow), std::string(kRemovalDoneWindow));
+}
+
+bool StartRemovalProgram() {
+    RegisterRemovalWindows();
+    // The one global: the skin library's module. The removal program attaches no skin; its
+    // windows keep the desktop's own look.
+    ui::SetExitRoutine([] {
+        skin::SkinModule().Unload();
+        app::ClearLastReveal();
+    });
+    skin::LoadSkinLibrary();
+    if (!ui::LoadWindow(kRemovalConfirmWindow).id().empty()) return true;
+    ui::ShowMessageBox(T("载入启动窗口失败"), ui::kMbOk | ui::kMbIconError, T("Vornel安装"));
+    return false;
+}
+
+void EndRemovalProgram() {
+    ui::Runtime* runtime = ui::Runtime::Current();
+    if (!runtime) return;
+    for (const ui::WindowRef& w : runtime->LoadedWindows()) ui::UnloadWindow(w, true);
+}
+
+}  // namespace vornel::removal

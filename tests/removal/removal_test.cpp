@@ -1,0 +1,274 @@
+// The removal program: what it may remove, and its three windows on the virtual clock.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/headless/driver.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/ui.h"
+#include "removal/removal.h"
+#include "support/temp_dir.h"
+
+namespace vornel::test {
+namespace {
+namespace fs = std::filesystem;
+using removal::Installation;
+
+void WriteTextFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string DesktopEntry(const fs::path& program) {
+    return "[Desktop Entry]\nType=Application\nName=Vornel\nExec=\"" + program.string() + "\"\nIcon=vornel\n";
+}
+
+// A home folder of its own with an installation in it, as scripts/install leaves one: the
+// two programs, a nested data file, the manifest and both desktop entries.
+class RemovalTest : public ::testing::Test {
+protected:
+    RemovalTest() {
+        for (const char* name : kVariables) {
+            const char* v = std::getenv(name);
+            saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+            if (std::string_view(name) != "HOME") ::unsetenv(name);
+        }
+        home = dir.root() / "home";
+        ::setenv("HOME", home.c_str(), 1);
+        ResetFoldersForTests();
+        root = home / ".local" / "opt" / "vornel";
+        desktopEntry = home / "Desktop" / "Vornel.desktop";
+        menuEntry = home / ".local" / "share" / "applications" / "Vornel.desktop";
+        WriteTextFile(root / "vornel", "main program");
+        WriteTextFile(root / removal::OwnFileName(), "removal program");
+        WriteTextFile(root / "share" / "doc" / "README", "readme");
+        WriteTextFile(root / "vornel.manifest", std::string(removal::kManifestHeader) + "\nvornel\n" +
+                                                    removal::OwnFileName().string() + "\nshare/doc/README\n");
+        WriteTextFile(desktopEntry, DesktopEntry(root / "vornel"));
+        WriteTextFile(menuEntry, DesktopEntry(root / "vornel"));
+        WriteTextFile(dir.data() / "软件配置保存" / "saved.ini", "[软件数据]\n1=x\n");
+        removal::SetInstallRootForTests(root);
+        removal::RegisterRemovalWindows();
+    }
+    ~RemovalTest() override {
+        removal::SetInstallRootForTests(std::nullopt);
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+        ResetFoldersForTests();
+    }
+
+    // 狠心卸载, then the clock until the farewell.
+    // (The words lie over the button in a label, on a window that moves by dragging: a
+    // click on them is the button's.)
+    ui::WindowRef RemoveAndWait() {
+        ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
+        EXPECT_TRUE(d.Click(confirm["透明标签4"]));
+        d.Advance(2100);
+        return ui::FindWindow(removal::kRemovalDoneWindow);
+    }
+
+    static constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                                 "XDG_STATE_HOME"};
+    TempDataDir dir;
+    headless::Driver d;
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+    fs::path home, root, desktopEntry, menuEntry;
+};
+
+TEST_F(RemovalTest, AnInstallationGoesWholeWithItsEntriesAndTheDataStays) {
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    // Until the last button the program's own file and the manifest stay.
+    EXPECT_FALSE(fs::exists(root / "vornel"));
+    EXPECT_FALSE(fs::exists(root / "share"));
+    EXPECT_TRUE(fs::exists(root / removal::OwnFileName()));
+    EXPECT_FALSE(fs::exists(desktopEntry));
+    EXPECT_FALSE(fs::exists(menuEntry));
+    EXPECT_EQ(done["透明标签4"].Get("Caption").AsText(), GetProgramDirectory());
+    ASSERT_TRUE(d.Click(done["透明标签5"]));
+    EXPECT_FALSE(fs::exists(root));
+    EXPECT_TRUE(fs::exists(root.parent_path()));  // ~/.local/opt is not ours
+    EXPECT_TRUE(fs::exists(dir.data() / "软件配置保存" / "saved.ini"));
+    EXPECT_TRUE(ui::Runtime::Current()->LoadedWindows().empty());
+}
+
+TEST_F(RemovalTest, OnlyListedFilesGoAndNoLinkIsFollowed) {
+    // A link inside the root to a folder outside, an unlisted file, and a listed path whose
+    // folder is a planted link: the link's target survives, the root stays for what is left.
+    const fs::path outside = dir.root() / "outside";
+    WriteTextFile(outside / "README", "someone else's");
+    fs::remove_all(root / "share");
+    fs::create_symlink(outside, root / "share");
+    fs::create_symlink(outside, root / "link-to-outside");
+    WriteTextFile(root / "notes.txt", "not listed");
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_TRUE(fs::exists(outside / "README"));
+    EXPECT_TRUE(fs::is_symlink(root / "link-to-outside"));
+    EXPECT_TRUE(fs::exists(root / "notes.txt"));
+    EXPECT_FALSE(fs::exists(root / "vornel"));
+    EXPECT_FALSE(fs::exists(root / "vornel.manifest"));
+}
+
+TEST_F(RemovalTest, WithoutASoundManifestNothingIsDeleted) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> manifest;  // nullopt: no manifest at all
+    };
+    const std::string header(removal::kManifestHeader);
+    for (const Case& c : {Case{"none", std::nullopt}, Case{"wrong header", "manifest\nvornel\n"},
+                          Case{"main program not listed", header + "\nshare/doc/README\n"},
+                          Case{"escapes the root", header + "\nvornel\n../../.bashrc\n"}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root / "vornel.manifest");
+        if (c.manifest) WriteTextFile(root / "vornel.manifest", *c.manifest);
+        ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
+        const std::size_t boxes = d.backend().messageBoxes().size();
+        ASSERT_TRUE(d.Click(confirm["狠心卸载"]));
+        d.Advance(3000);
+        EXPECT_EQ(d.backend().messageBoxes().size(), boxes + 1);
+        EXPECT_FALSE(ui::IsCreated(removal::kRemovalProgressWindow));
+        EXPECT_TRUE(fs::exists(root / "vornel"));
+        EXPECT_TRUE(fs::exists(root / "share" / "doc" / "README"));
+        EXPECT_TRUE(fs::exists(desktopEntry));
+        d.Close(confirm);
+    }
+}
+
+TEST_F(RemovalTest, KeepUsingEndsTheProgramAndLeavesEverything) {
+    ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
+    ASSERT_TRUE(d.Click(confirm["透明标签5"]));
+    EXPECT_TRUE(ui::Runtime::Current()->LoadedWindows().empty());
+    EXPECT_TRUE(fs::exists(root / "vornel"));
+    EXPECT_TRUE(fs::exists(root / "vornel.manifest"));
+    EXPECT_TRUE(fs::exists(desktopEntry));
+    EXPECT_TRUE(fs::exists(menuEntry));
+}
+
+TEST_F(RemovalTest, TheBarStepsEveryTenthOfASecondAndTheFarewellComesAtTwoPointOne) {
+    ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
+    ASSERT_TRUE(d.Click(confirm["狠心卸载"]));
+    EXPECT_FALSE(confirm.Self().Visible());
+    EXPECT_TRUE(confirm.IsCreated());
+    ui::WindowRef progress = ui::FindWindow(removal::kRemovalProgressWindow);
+    ASSERT_TRUE(progress.IsCreated());
+    EXPECT_EQ(progress["进度条1"].Get("Position").AsInt(), 0);
+    for (int tick = 1; tick <= 20; ++tick) {
+        d.Advance(100);
+        EXPECT_EQ(progress["进度条1"].Get("Position").AsInt(), 5 * tick) << tick;
+        EXPECT_FALSE(ui::IsCreated(removal::kRemovalDoneWindow)) << tick;
+    }
+    d.Advance(100);
+    EXPECT_TRUE(ui::IsCreated(removal::kRemovalDoneWindow));
+    EXPECT_FALSE(progress.Self().Visible());
+    EXPECT_EQ(progress["透明标签1"].Get("Caption").AsText(), T("卸载完成√"));
+    // Closed some other way, the farewell comes back with the next tick.
+    d.Close(ui::FindWindow(removal::kRemovalDoneWindow));
+    d.Advance(100);
+    EXPECT_TRUE(ui::IsCreated(removal::kRemovalDoneWindow));
+}
+
+TEST_F(RemovalTest, EscClosesOnlyTheProgressWindowAndTheFarewellFollows) {
+    ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
+    ASSERT_TRUE(d.Click(confirm["狠心卸载"]));
+    ui::WindowRef progress = ui::FindWindow(removal::kRemovalProgressWindow);
+    d.Advance(500);
+    d.PressKey(progress.Self(), 27);
+    d.ProcessEvents();
+    EXPECT_FALSE(progress.IsCreated());
+    EXPECT_TRUE(confirm.IsCreated());
+    EXPECT_TRUE(ui::IsCreated(removal::kRemovalDoneWindow));
+    // Esc means nothing to the other two.
+    d.PressKey(confirm.Self(), 27);
+    d.ProcessEvents();
+    EXPECT_TRUE(confirm.IsCreated());
+}
+
+TEST_F(RemovalTest, RefusedRootsAreNeverRemovable) {
+    for (const fs::path& p : {fs::path("/"), fs::path("relative/vornel"), home, home / ".local" / "share",
+                              home / ".config", home / "Desktop", fs::path("/usr"), fs::path("/opt"),
+                              fs::path("/usr/"), fs::path("/proc"), dir.data(), dir.data().parent_path()}) {
+        EXPECT_TRUE(removal::IsRefusedRoot(p)) << p;
+    }
+    EXPECT_FALSE(removal::IsRefusedRoot(root));
+    EXPECT_FALSE(removal::IsRefusedRoot(root / "."));  // the same folder
+    // A refused root is no installation, whatever its manifest says.
+    WriteTextFile(home / "vornel", "x");
+    WriteTextFile(home / "vornel.manifest", std::string(removal::kManifestHeader) + "\nvornel\n");
+    EXPECT_FALSE(removal::FindInstallation(home));
+    EXPECT_TRUE(removal::FindInstallation(root));
+}
+
+TEST(ParseManifest, TakesPlainRelativePathsOnly) {
+    const std::string h(removal::kManifestHeader);
+    struct Case {
+        std::string text;
+        bool sound;
+        std::size_t files;
+    } cases[] = {
+        {h + "\nvornel\nunvornel\nshare/a b\n", true, 3},
+        {h + "\n\nvornel\n\n", true, 1},
+        {h + "\n", true, 0},
+        {"", false, 0},
+        {h + " \nvornel\n", false, 0},
+        {h + "\n/etc/passwd\n", false, 0},
+        {h + "\na/../../b\n", false, 0},
+        {h + "\n./vornel\n", false, 0},
+        {h + "\na//b\n", false, 0},
+        {h + "\nshare/\n", false, 0},
+        {h + "\nbad\tname\n", false, 0},
+    };
+    for (const Case& c : cases) {
+        const auto files = removal::ParseManifest(c.text);
+        EXPECT_EQ(files.has_value(), c.sound) << c.text;
+        if (files) {
+            EXPECT_EQ(files->size(), c.files) << c.text;
+        }
+    }
+}
+
+TEST_F(RemovalTest, ADesktopEntryGoesOnlyWhenItIsOurFilePointingIntoTheRoot) {
+    const fs::path folder = home / "entries";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool link;
+        bool removed;
+    } cases[] = {
+        {"ours", DesktopEntry(root / "vornel"), false, true},
+        {"unquoted", "[Desktop Entry]\nExec=" + (root / "vornel").string() + " %U\n", false, true},
+        {"another program", DesktopEntry("/usr/bin/other"), false, false},
+        {"a sibling folder", DesktopEntry(root.string() + "-old/vornel"), false, false},
+        {"the root itself", DesktopEntry(root), false, false},
+        {"no Exec line", "[Desktop Entry]\nName=Vornel\n", false, false},
+        {"a link to our entry", DesktopEntry(root / "vornel"), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = folder / "target.desktop";
+        const fs::path entry = folder / "Vornel.desktop";
+        fs::remove_all(folder);
+        WriteTextFile(target, c.text);
+        if (c.link)
+            fs::create_symlink(target, entry);
+        else
+            fs::rename(target, entry);
+        EXPECT_EQ(removal::RemoveDesktopEntry(entry, root), c.removed);
+        EXPECT_EQ(fs::exists(entry) || fs::is_symlink(entry), !c.removed);
+        if (c.link) {
+            EXPECT_TRUE(fs::exists(target));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vornel::test

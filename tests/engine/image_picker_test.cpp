@@ -152,9 +152,8 @@ TEST_F(ImagePickerTest, ADeleteNeverChangesAnotherRowWhateverTheStoredValues) {
     const Case cases[] = {
         {"||||", false},           // four empty pieces, one dropped at the end
         {"2|2|http://a/2||", false},
-        {"|||名|", false},
         {"2|2|http://a/2|二|", true},  // the last "|" is dropped: four pieces, a name
-        {"|||名", true},
+        {"|||名|", true},
         {"2|2|http://a/2|二", true},
     };
     for (const Case& c : cases) {

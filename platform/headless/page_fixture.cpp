@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace vornel::headless {
 namespace {
@@ -12,15 +14,45 @@ struct OutputDeleter {
     void operator()(GumboOutput* out) const { gumbo_destroy_output(&kGumboDefaultOptions, out); }
 };
 
+// Names as a browser has them: ASCII letters lower-cased byte by byte (the names are UTF-8,
+// so no byte of another character is touched).
+std::string LowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 std::string TagName(const GumboElement& e) {
     if (e.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(e.tag);
     GumboStringPiece piece = e.original_tag;
     gumbo_tag_from_original_text(&piece);
-    std::string name(piece.data ? piece.data : "", piece.data ? piece.length : 0);
-    return ToLowerAscii(Text(name)).bytes();
+    return LowerAscii(std::string(piece.data ? piece.data : "", piece.data ? piece.length : 0));
 }
 
-void Convert(const GumboNode& n, ui::PageNode& out, int depth) {
+// The source text of a noscript element's content, up to the first "</noscript" (ASCII case
+// ignored) or the end: the one text node a browser with scripting makes of it. Gumbo parses
+// without scripting and would give the content as elements; the desktop browser does not.
+std::optional<std::string> NoscriptSource(const GumboElement& e, std::string_view source) {
+    const char* begin = source.data();
+    const char* tag = e.original_tag.data;
+    if (!tag || tag < begin || tag + e.original_tag.length > begin + source.size()) return std::nullopt;
+    const std::size_t from = static_cast<std::size_t>(tag - begin) + e.original_tag.length;
+    const std::string_view close = "</noscript";
+    auto closesAt = [&](std::size_t at) {
+        if (source.size() - at < close.size()) return false;
+        for (std::size_t k = 0; k < close.size(); ++k) {
+            char c = source[at + k];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != close[k]) return false;
+        }
+        return true;
+    };
+    std::size_t to = from;
+    while (to < source.size() && !closesAt(to)) ++to;
+    return std::string(source.substr(from, to - from));
+}
+
+void Convert(const GumboNode& n, ui::PageNode& out, int depth, std::string_view source) {
     switch (n.type) {
         case GUMBO_NODE_TEXT: case GUMBO_NODE_WHITESPACE: case GUMBO_NODE_CDATA:
             out.kind = ui::PageNode::Kind::Text;
@@ -38,14 +70,25 @@ void Convert(const GumboNode& n, ui::PageNode& out, int depth) {
     out.tag = TagName(e);
     for (unsigned i = 0; i < e.attributes.length; ++i) {
         const auto* a = static_cast<const GumboAttribute*>(e.attributes.data[i]);
-        out.attributes.emplace_back(a->name ? a->name : "", a->value ? a->value : "");
+        out.attributes.emplace_back(LowerAscii(a->name ? a->name : ""), a->value ? a->value : "");
     }
     if (depth >= ui::kMaxPageDepth) return;
+    if (e.tag == GUMBO_TAG_NOSCRIPT && e.tag_namespace == GUMBO_NAMESPACE_HTML) {
+        if (std::optional<std::string> text = NoscriptSource(e, source)) {
+            if (!text->empty()) {
+                ui::PageNode child;
+                child.kind = ui::PageNode::Kind::Text;
+                child.text = std::move(*text);
+                out.children.push_back(std::move(child));
+            }
+            return;
+        }
+    }
     for (unsigned i = 0; i < e.children.length; ++i) {
         const auto* c = static_cast<const GumboNode*>(e.children.data[i]);
         if (c->type == GUMBO_NODE_DOCUMENT) continue;
         ui::PageNode child;
-        Convert(*c, child, depth + 1);
+        Convert(*c, child, depth + 1, source);
         out.children.push_back(std::move(child));
     }
 }
@@ -83,8 +126,13 @@ std::optional<std::string> DeclaredMode(const ui::PageNode& n) {
     return std::nullopt;
 }
 
+// Documents one page may hold, its own included; frames beyond are empty, as frames of
+// another site are (k frames per document would otherwise make about k^8 documents).
+constexpr int kMaxPageDocuments = 64;
+
 ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header, const PageLookup& lookup,
-                       int depth) {
+                       int depth, int& documents) {
+    ++documents;
     ui::PageSnapshot snap;
     snap.address = address.ToUtf8();
     const std::string utf8 = html.ToUtf8();
@@ -92,7 +140,7 @@ ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header
         gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size()));
     if (out && out->root) {
         ui::PageNode root;
-        Convert(*out->root, root, 0);
+        Convert(*out->root, root, 0, utf8);
         snap.root = std::move(root);
     }
     if (!snap.root) return snap;
@@ -105,14 +153,14 @@ ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header
         const std::string* src = Attribute(*f, "src");
         const Text ref = src ? TrimText(Text::FromUtf8(*src)) : Text();
         const Text target = ref.empty() ? Text() : ResolvePageAddress(address, ref);
-        if (depth >= 8 || (!target.empty() && PageOrigin(target) != origin)) {
+        if (depth >= 8 || documents >= kMaxPageDocuments || (!target.empty() && PageOrigin(target) != origin)) {
             snap.frames.push_back(nullptr);
             continue;
         }
         std::optional<ServedPage> page = target.empty() || !lookup ? std::nullopt : lookup(target);
         snap.frames.push_back(std::make_shared<ui::PageSnapshot>(
             Parse(page ? page->html : Text(), target.empty() ? Text("about:blank") : target,
-                  page ? page->compatibility : Text(), lookup, depth + 1)));
+                  page ? page->compatibility : Text(), lookup, depth + 1, documents)));
     }
     return snap;
 }
@@ -121,7 +169,8 @@ ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header
 
 ui::PageSnapshot ParseFixturePage(const Text& html, const Text& address, const Text& header,
                                   const PageLookup& lookup) {
-    return Parse(html, address, header, lookup, 0);
+    int documents = 0;
+    return Parse(html, address, header, lookup, 0, documents);
 }
 
 std::vector<ui::PageNode> ParseFixtureFragment(const Text& html, const std::string& parentTag) {
@@ -134,7 +183,7 @@ std::vector<ui::PageNode> ParseFixtureFragment(const Text& html, const std::stri
     std::vector<ui::PageNode> nodes;
     if (!out || !out->root) return nodes;
     ui::PageNode root;
-    Convert(*out->root, root, 0);
+    Convert(*out->root, root, 0, utf8);
     return std::move(root.children);
 }
 

@@ -1,6 +1,10 @@
 // How elements read back as HTML in the two forms, and which pages take which form.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "collect/page/markup.h"
 #include "platform/headless/page_fixture.h"
 
@@ -35,6 +39,13 @@ const MarkupCase kMarkup[] = {
      "<B title=\"say &quot;hi&quot;\" lang=zh-CN><!-- note -->x</B>"},
     {"<script>if(a<b)x=\"&\";</script>", "<script>if(a<b)x=\"&\";</script>", "<SCRIPT>if(a<b)x=\"&\";</SCRIPT>"},
     {"<em custom=\"v\" onclick=go>e</em>", "<em custom=\"v\" onclick=\"go\">e</em>", "<EM custom=\"v\" onclick=go>e</EM>"},
+    // noscript holds its source text, as in a browser with scripting: an escaped tag stays text.
+    {"<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>", "<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>",
+     "<NOSCRIPT>&lt;img src=x onerror=alert(5)&gt;</NOSCRIPT>"},
+    {"<noscript><img src=a></NOSCRIPT >", "<noscript><img src=a></noscript>", "<NOSCRIPT><img src=a></NOSCRIPT>"},
+    // Unknown names lower-cased on their ASCII letters alone (UTF-8 is not GBK).
+    {"<x中B Data-Q中Z=1>t</x中B>", "<x中b data-q中z=\"1\">t</x中b>", "<X中B data-q中z=\"1\">t</X中B>"},
+    {"<X\u00e9Y>t</X\u00e9Y>", "<x\u00e9y>t</x\u00e9y>", "<X\u00e9Y>t</X\u00e9Y>"},
 };
 
 TEST(MarkupTest, EveryElementInBothForms) {
@@ -45,6 +56,42 @@ TEST(MarkupTest, EveryElementInBothForms) {
         EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Standard), c.standard);
         EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Legacy), c.legacy);
     }
+}
+
+TEST(MarkupTest, ANoscriptHoldsOneTextAndNoElement) {
+    const auto nodes = headless::ParseFixtureFragment(T("<noscript><img src=a><b>x</b></noscript><i>y</i>"), "body");
+    ASSERT_EQ(nodes.size(), 2u);
+    ASSERT_EQ(nodes[0].children.size(), 1u);
+    EXPECT_EQ(nodes[0].children[0].kind, ui::PageNode::Kind::Text);
+    EXPECT_EQ(nodes[0].children[0].text, "<img src=a><b>x</b>");
+    EXPECT_EQ(nodes[1].tag, "i");
+}
+
+// Same-site frames are followed, but one page holds at most 64 documents: five frames in
+// every document would otherwise make thousands.
+TEST(MarkupTest, APageHoldsAtMostSixtyFourDocuments) {
+    const std::string frames = "<iframe src=\"/f\"></iframe><iframe src=\"/f\"></iframe><iframe src=\"/f\"></iframe>"
+                               "<iframe src=\"/f\"></iframe><iframe src=\"/f\"></iframe>";
+    int served = 0;
+    const ui::PageSnapshot page = headless::ParseFixturePage(
+        T(frames), T("http://127.0.0.1/"), Text(), [&](const Text&) {
+            ++served;
+            return std::optional<headless::ServedPage>(headless::ServedPage{T(frames), Text()});
+        });
+    int documents = 0, empty = 0;
+    std::function<void(const ui::PageSnapshot&)> count = [&](const ui::PageSnapshot& s) {
+        ++documents;
+        for (const auto& f : s.frames) {
+            if (f) count(*f);
+            else ++empty;
+        }
+    };
+    count(page);
+    EXPECT_EQ(documents, 64);
+    EXPECT_EQ(served, 63);
+    EXPECT_GT(empty, 0);
+    ASSERT_EQ(page.frames.size(), 5u);
+    EXPECT_TRUE(page.frames[0]);
 }
 
 TEST(MarkupTest, InnerHtmlAndText) {

@@ -9,6 +9,10 @@
 
 using namespace vornel;
 
+// gumbo (the distribution's 0.10) loses the strings of a doctype token it ignores: a leak
+// of the library, a few bytes per such token, not of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:gumbo_\n"; }
+
 namespace {
 
 void CheckTags(const ui::PageNode& n) {

@@ -17,6 +17,10 @@
 
 using namespace vornel;
 
+// gumbo (the distribution's 0.10) loses the strings of a doctype token it ignores: a leak
+// of the library, a few bytes per such token, not of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:gumbo_\n"; }
+
 namespace {
 
 constexpr const char* kAddress = "http://127.0.0.1:8125/page.html";
@@ -116,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     break;
                 }
             if (contains ? property.find(value) == std::string::npos : property != value) continue;
-            expected = collect::OuterHtml(*f.node, collect::FormForCompatibility(f.doc->compatibility));
+            expected = collect::OuterHtml(*f.node, collect::FormForCompatibility(f.doc->compatibility), f.doc->scripting);
             break;
         }
         if (expected) break;

@@ -2,6 +2,8 @@
 #include "collect/items/item_collectors.h"
 
 #include <atomic>
+#include <charconv>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -59,12 +61,17 @@ const Flavour& TmallFlavour() {
 
 Text ItemsFileOf(bool tmall) { return tmall ? TmallCollectedItemsFile() : TaobaoCollectedItemsFile(); }
 
-// Column 0 of every row becomes its number from 1, in one change of the list.
+// Column 0 of every row becomes its number from 1, in one change of the list. Only numbers
+// that differ are written: a walk renumbers after every row, and the rows before it
+// mostly hold their numbers already.
 void RenumberRows(const ui::ControlRef& list) {
     list.Run([](ui::Control& c) {
+        char digits[24];
         for (std::size_t k = 0; k < c.rows.size(); ++k) {
             if (c.rows[k].empty()) c.rows[k].resize(1);
-            c.rows[k][0] = ValueToText(static_cast<std::int64_t>(k + 1));
+            const auto end = std::to_chars(digits, digits + sizeof digits, k + 1).ptr;
+            const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+            if (c.rows[k][0].bytes() != number) c.rows[k][0] = Text(std::string(number));
         }
         ui::Runtime::Current()->NotifyContent(c);
     }, false);

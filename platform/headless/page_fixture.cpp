@@ -29,30 +29,7 @@ std::string TagName(const GumboElement& e) {
     return LowerAscii(std::string(piece.data ? piece.data : "", piece.data ? piece.length : 0));
 }
 
-// The source text of a noscript element's content, up to the first "</noscript" (ASCII case
-// ignored) or the end: the one text node a browser with scripting makes of it. Gumbo parses
-// without scripting and would give the content as elements; the desktop browser does not.
-std::optional<std::string> NoscriptSource(const GumboElement& e, std::string_view source) {
-    const char* begin = source.data();
-    const char* tag = e.original_tag.data;
-    if (!tag || tag < begin || tag + e.original_tag.length > begin + source.size()) return std::nullopt;
-    const std::size_t from = static_cast<std::size_t>(tag - begin) + e.original_tag.length;
-    const std::string_view close = "</noscript";
-    auto closesAt = [&](std::size_t at) {
-        if (source.size() - at < close.size()) return false;
-        for (std::size_t k = 0; k < close.size(); ++k) {
-            char c = source[at + k];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (c != close[k]) return false;
-        }
-        return true;
-    };
-    std::size_t to = from;
-    while (to < source.size() && !closesAt(to)) ++to;
-    return std::string(source.substr(from, to - from));
-}
-
-void Convert(const GumboNode& n, ui::PageNode& out, int depth, std::string_view source) {
+void Convert(const GumboNode& n, ui::PageNode& out, int depth) {
     switch (n.type) {
         case GUMBO_NODE_TEXT: case GUMBO_NODE_WHITESPACE: case GUMBO_NODE_CDATA:
             out.kind = ui::PageNode::Kind::Text;
@@ -73,22 +50,11 @@ void Convert(const GumboNode& n, ui::PageNode& out, int depth, std::string_view 
         out.attributes.emplace_back(LowerAscii(a->name ? a->name : ""), a->value ? a->value : "");
     }
     if (depth >= ui::kMaxPageDepth) return;
-    if (e.tag == GUMBO_TAG_NOSCRIPT && e.tag_namespace == GUMBO_NAMESPACE_HTML) {
-        if (std::optional<std::string> text = NoscriptSource(e, source)) {
-            if (!text->empty()) {
-                ui::PageNode child;
-                child.kind = ui::PageNode::Kind::Text;
-                child.text = std::move(*text);
-                out.children.push_back(std::move(child));
-            }
-            return;
-        }
-    }
     for (unsigned i = 0; i < e.children.length; ++i) {
         const auto* c = static_cast<const GumboNode*>(e.children.data[i]);
         if (c->type == GUMBO_NODE_DOCUMENT) continue;
         ui::PageNode child;
-        Convert(*c, child, depth + 1, source);
+        Convert(*c, child, depth + 1);
         out.children.push_back(std::move(child));
     }
 }
@@ -135,12 +101,13 @@ ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header
     ++documents;
     ui::PageSnapshot snap;
     snap.address = address.ToUtf8();
+    snap.scripting = false;  // gumbo parses as a browser without scripting does
     const std::string utf8 = html.ToUtf8();
     std::unique_ptr<GumboOutput, OutputDeleter> out(
         gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size()));
     if (out && out->root) {
         ui::PageNode root;
-        Convert(*out->root, root, 0, utf8);
+        Convert(*out->root, root, 0);
         snap.root = std::move(root);
     }
     if (!snap.root) return snap;
@@ -183,7 +150,7 @@ std::vector<ui::PageNode> ParseFixtureFragment(const Text& html, const std::stri
     std::vector<ui::PageNode> nodes;
     if (!out || !out->root) return nodes;
     ui::PageNode root;
-    Convert(*out->root, root, 0, utf8);
+    Convert(*out->root, root, 0);
     return std::move(root.children);
 }
 

@@ -39,10 +39,11 @@ const MarkupCase kMarkup[] = {
      "<B title=\"say &quot;hi&quot;\" lang=zh-CN><!-- note -->x</B>"},
     {"<script>if(a<b)x=\"&\";</script>", "<script>if(a<b)x=\"&\";</script>", "<SCRIPT>if(a<b)x=\"&\";</SCRIPT>"},
     {"<em custom=\"v\" onclick=go>e</em>", "<em custom=\"v\" onclick=\"go\">e</em>", "<EM custom=\"v\" onclick=go>e</EM>"},
-    // noscript holds its source text, as in a browser with scripting: an escaped tag stays text.
+    // Parsed without scripting, a noscript's text is escaped like any text: an escaped tag
+    // stays text, as the desktop browser gives it.
     {"<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>", "<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>",
      "<NOSCRIPT>&lt;img src=x onerror=alert(5)&gt;</NOSCRIPT>"},
-    {"<noscript><img src=a></NOSCRIPT >", "<noscript><img src=a></noscript>", "<NOSCRIPT><img src=a></NOSCRIPT>"},
+    {"<noscript><img src=a></NOSCRIPT >", "<noscript><img src=\"a\"></noscript>", "<NOSCRIPT><IMG src=a></NOSCRIPT>"},
     // Unknown names lower-cased on their ASCII letters alone (UTF-8 is not GBK).
     {"<x中B Data-Q中Z=1>t</x中B>", "<x中b data-q中z=\"1\">t</x中b>", "<X中B data-q中z=\"1\">t</X中B>"},
     {"<X\u00e9Y>t</X\u00e9Y>", "<x\u00e9y>t</x\u00e9y>", "<X\u00e9Y>t</X\u00e9Y>"},
@@ -53,18 +54,24 @@ TEST(MarkupTest, EveryElementInBothForms) {
         SCOPED_TRACE(c.html);
         const std::vector<ui::PageNode> nodes = headless::ParseFixtureFragment(T(c.html), "div");
         ASSERT_EQ(nodes.size(), 1u);
-        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Standard), c.standard);
-        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Legacy), c.legacy);
+        // The headless parser parses as a browser without scripting does.
+        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Standard, false), c.standard);
+        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Legacy, false), c.legacy);
     }
 }
 
-TEST(MarkupTest, ANoscriptHoldsOneTextAndNoElement) {
-    const auto nodes = headless::ParseFixtureFragment(T("<noscript><img src=a><b>x</b></noscript><i>y</i>"), "body");
-    ASSERT_EQ(nodes.size(), 2u);
-    ASSERT_EQ(nodes[0].children.size(), 1u);
-    EXPECT_EQ(nodes[0].children[0].kind, ui::PageNode::Kind::Text);
-    EXPECT_EQ(nodes[0].children[0].text, "<img src=a><b>x</b>");
-    EXPECT_EQ(nodes[1].tag, "i");
+TEST(MarkupTest, ANoscriptIsWrittenRawOnlyInATreeWithScripting) {
+    const ui::PageSnapshot page = headless::ParseFixturePage(
+        T("<body><noscript>&lt;img src=x onerror=alert(5)&gt;</noscript></body>"), T("http://127.0.0.1/"), Text(), nullptr);
+    EXPECT_FALSE(page.scripting);
+    ASSERT_TRUE(page.root);
+    const ui::PageNode& body = page.root->children.at(1);
+    EXPECT_EQ(collect::InnerHtml(body, MarkupForm::Standard, page.scripting), "<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>");
+    // A browser with scripting holds the source as the text and gives it back as it was.
+    ui::PageNode noscript{ui::PageNode::Kind::Element, "noscript", {}, "", {}};
+    noscript.children.push_back({ui::PageNode::Kind::Text, "", {}, "&lt;b&gt;", {}});
+    EXPECT_EQ(collect::OuterHtml(noscript, MarkupForm::Standard, true), "<noscript>&lt;b&gt;</noscript>");
+    EXPECT_EQ(collect::OuterHtml(noscript, MarkupForm::Standard, false), "<noscript>&amp;lt;b&amp;gt;</noscript>");
 }
 
 // Same-site frames are followed, but one page holds at most 64 documents: five frames in

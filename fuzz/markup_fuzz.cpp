@@ -37,7 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)collect::OuterHtml(*page.root, collect::MarkupForm::Legacy, page.scripting);
     (void)collect::OuterHtml(*page.root, collect::MarkupForm::Legacy, true);
     (void)collect::InnerText(*page.root);
-    const std::optional<ui::PageNode> once = Reparse(Standard(*page.root));
+    // Parsed again from program text: only a page whose characters all exist in GBK reads
+    // back whole.
+    const std::string first = Standard(*page.root);
+    if (Text::FromUtf8(first).ToUtf8() != first) return 0;
+    const std::optional<ui::PageNode> once = Reparse(first);
     fuzz::Expect(once.has_value());
     const std::optional<ui::PageNode> twice = Reparse(Standard(*once));
     fuzz::Expect(twice.has_value() && SameTree(*once, *twice));

@@ -116,6 +116,13 @@ void Serialize(std::string& out, const ui::PageNode& n, MarkupForm form, bool sc
     }
     out += '>';
     if (IsVoid(n.tag)) return;
+    // A parser drops the line break right after these start tags: one is written ahead of
+    // a text that begins with one, so the standard form reads back as the same text.
+    if (form == MarkupForm::Standard && (n.tag == "pre" || n.tag == "textarea" || n.tag == "listing") &&
+        !n.children.empty() && n.children.front().kind == ui::PageNode::Kind::Text &&
+        !n.children.front().text.empty() && n.children.front().text.front() == '\n') {
+        out += '\n';
+    }
     Children(out, n, form, scripting);
     out += "</";
     out += tag;

@@ -22,11 +22,50 @@ std::string LowerAscii(std::string s) {
     return s;
 }
 
+// A tag or attribute name as the tokenizer reads it from the source: ASCII letters in lower
+// case, a NUL byte as U+FFFD.
+std::string NameFromSource(const GumboStringPiece& piece) {
+    std::string name;
+    for (std::size_t i = 0; piece.data && i < piece.length; ++i) {
+        if (piece.data[i] == '\0') name += "\xEF\xBF\xBD";
+        else name += piece.data[i];
+    }
+    return LowerAscii(std::move(name));
+}
+
+// An unknown element's name, read from its start tag's source as the tokenizer reads it:
+// from the first '<' followed by an ASCII letter up to a blank, '/' or '>' (gumbo's source
+// piece may begin with an ignored "</>" before the tag).
 std::string TagName(const GumboElement& e) {
     if (e.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(e.tag);
+    const std::string_view source(e.original_tag.data ? e.original_tag.data : "",
+                                  e.original_tag.data ? e.original_tag.length : 0);
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t i = 0; i + 1 < source.size(); ++i) {
+        if (source[i] != '<' || !letter(source[i + 1])) continue;
+        std::size_t end = i + 1;
+        while (end < source.size() && std::string_view(" \t\n\f\r/>").find(source[end]) == std::string_view::npos) ++end;
+        return NameFromSource(GumboStringPiece{source.data() + i + 1, end - i - 1});
+    }
     GumboStringPiece piece = e.original_tag;
     gumbo_tag_from_original_text(&piece);
-    return LowerAscii(std::string(piece.data ? piece.data : "", piece.data ? piece.length : 0));
+    return NameFromSource(piece);
+}
+
+// An attribute's name as a browser's tokenizer reads it from the source (gumbo drops a NUL
+// that begins a name, leaving it empty); gumbo's own name where it gives no source.
+std::string AttributeName(const GumboAttribute& a) {
+    GumboStringPiece piece = a.original_name;
+    // The piece may begin at the blank before a name that starts with a NUL ...
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == '/'; };
+    while (piece.data && piece.length > 0 && blank(piece.data[0])) {
+        ++piece.data;
+        --piece.length;
+    }
+    while (piece.data && piece.length > 0 && blank(piece.data[piece.length - 1])) --piece.length;
+    if (!piece.data || piece.length == 0) return LowerAscii(a.name ? a.name : "");
+    // ... or just after that NUL (a '<' always stands before it in the source).
+    return (piece.data[-1] == '\0' ? std::string("\xEF\xBF\xBD") : std::string()) + NameFromSource(piece);
 }
 
 void Convert(const GumboNode& n, ui::PageNode& out, int depth) {
@@ -47,7 +86,7 @@ void Convert(const GumboNode& n, ui::PageNode& out, int depth) {
     out.tag = TagName(e);
     for (unsigned i = 0; i < e.attributes.length; ++i) {
         const auto* a = static_cast<const GumboAttribute*>(e.attributes.data[i]);
-        out.attributes.emplace_back(LowerAscii(a->name ? a->name : ""), a->value ? a->value : "");
+        out.attributes.emplace_back(AttributeName(*a), a->value ? a->value : "");
     }
     if (depth >= ui::kMaxPageDepth) return;
     for (unsigned i = 0; i < e.children.length; ++i) {

@@ -44,6 +44,8 @@ const MarkupCase kMarkup[] = {
     {"<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>", "<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>",
      "<NOSCRIPT>&lt;img src=x onerror=alert(5)&gt;</NOSCRIPT>"},
     {"<noscript><img src=a></NOSCRIPT >", "<noscript><img src=\"a\"></noscript>", "<NOSCRIPT><IMG src=a></NOSCRIPT>"},
+    // The line break a parser drops after <pre> is written back in the standard form.
+    {"<pre>\n\nx</pre>", "<pre>\n\nx</pre>", "<PRE>\nx</PRE>"},
     // Unknown names lower-cased on their ASCII letters alone (UTF-8 is not GBK).
     {"<x中B Data-Q中Z=1>t</x中B>", "<x中b data-q中z=\"1\">t</x中b>", "<X中B data-q中z=\"1\">t</X中B>"},
     {"<X\u00e9Y>t</X\u00e9Y>", "<x\u00e9y>t</x\u00e9y>", "<X\u00e9Y>t</X\u00e9Y>"},
@@ -72,6 +74,16 @@ TEST(MarkupTest, ANoscriptIsWrittenRawOnlyInATreeWithScripting) {
     noscript.children.push_back({ui::PageNode::Kind::Text, "", {}, "&lt;b&gt;", {}});
     EXPECT_EQ(collect::OuterHtml(noscript, MarkupForm::Standard, true), "<noscript>&lt;b&gt;</noscript>");
     EXPECT_EQ(collect::OuterHtml(noscript, MarkupForm::Standard, false), "<noscript>&amp;lt;b&amp;gt;</noscript>");
+}
+
+// A NUL in a name reads as U+FFFD, as a browser's tokenizer has it, also at a name's start.
+TEST(MarkupTest, ANulInANameIsAReplacementCharacter) {
+    using namespace std::string_literals;
+    const std::string html = "<b \0\0a=3 A\0B=2 \0=1>t</b>"s;
+    const auto nodes = headless::ParseFixtureFragment(Text::FromUtf8(html), "div");
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Standard, false),
+              "<b \uFFFD\uFFFDa=\"3\" a\uFFFDb=\"2\" \uFFFD=\"1\">t</b>");
 }
 
 // Same-site frames are followed, but one page holds at most 64 documents: five frames in

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_')) return 0;
     if (key == "class") key = "classname";
     const bool contains = key == "classname" || key == "src" || key == "href" || (!key.empty() && key[0] == '?');
-    key.erase(std::remove(key.begin(), key.end(), '?'), key.end());
+    if (contains) key.erase(std::remove(key.begin(), key.end(), '?'), key.end());
     for (const char* p : {"innerhtml", "outerhtml", "innertext", "textcontent", "outertext", "text", "tagname", "nodename",
                           "url", "location", "urlunencoded", "htmlfor", ""})
         if (key == p) return 0;

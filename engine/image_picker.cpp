@@ -23,6 +23,16 @@ Text LibrarySection() { return T("图片数据"); }
 
 bool HasLineBreak(const Text& t) { return t.bytes().find_first_of("\r\n") != std::string::npos; }
 
+// The value a row's pieces are written as, joined by "|".
+Text JoinedRow(const std::vector<Text>& pieces) {
+    Text value;
+    for (std::size_t i = 0; i < pieces.size(); ++i) value += (i > 0 ? T("|") : Text()) + pieces[i];
+    return value;
+}
+
+// Whether pieces written as one value read back as the same pieces.
+bool SplitsBack(const std::vector<Text>& pieces) { return SplitText(JoinedRow(pieces), T("|")) == pieces; }
+
 class ImagePickerWindow : public ui::WindowHandler {
     void Bind() override {
         OnWindow(ui::Ev::Created, &ImagePickerWindow::LoadLibrary);
@@ -36,8 +46,10 @@ class ImagePickerWindow : public ui::WindowHandler {
 
     ui::ControlRef Rows() const { return List(kList); }
 
-    // Rows are listed while their values split into four pieces; reading stops at the first
-    // empty or missing key. The file is read once.
+    // Rows are listed while their values split into four pieces that the library's next
+    // write splits back into the same four (a value like "||||" splits into four, but its
+    // rewrite "|||" into three: listing it would make a delete lose a row that stays);
+    // reading stops at the first empty or missing key. The file is read once.
     void LoadLibrary() {
         const ui::ControlRef list = Rows();
         list.ClearRows();
@@ -49,7 +61,7 @@ class ImagePickerWindow : public ui::WindowHandler {
             const auto it = byKey.find(name.bytes());
             if (it == byKey.end() || it->second.empty()) break;
             const std::vector<Text> pieces = SplitText(it->second, T("|"));
-            if (pieces.size() != 4) continue;
+            if (pieces.size() != 4 || !SplitsBack(pieces)) continue;
             const int row = list.InsertRow();
             list.SetCell(row, 0, name);
             for (int c = 0; c < 4; ++c) list.SetCell(row, c + 1, pieces[c]);
@@ -67,9 +79,9 @@ class ImagePickerWindow : public ui::WindowHandler {
         for (int r = 0; r < count; ++r) {
             const Text key = ValueToText(r + 1);
             list.SetCell(r, 0, key);
-            Text value = list.Cell(r, 1);
-            for (int c = 2; c < kColumns; ++c) value += T("|") + list.Cell(r, c);
-            entries.emplace_back(key, std::move(value));
+            std::vector<Text> cells;
+            for (int c = 1; c < kColumns; ++c) cells.push_back(list.Cell(r, c));
+            entries.emplace_back(key, JoinedRow(cells));
         }
         const Text folder = ImageLibraryFolder();
         const bool folderThere = IsDirectory(folder) || MakeDirectory(folder);

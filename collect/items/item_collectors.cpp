@@ -2,6 +2,8 @@
 #include "collect/items/item_collectors.h"
 
 #include <atomic>
+#include <charconv>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -59,12 +61,17 @@ const Flavour& TmallFlavour() {
 
 Text ItemsFileOf(bool tmall) { return tmall ? TmallCollectedItemsFile() : TaobaoCollectedItemsFile(); }
 
-// Column 0 of every row becomes its number from 1, in one change of the list.
+// Column 0 of every row becomes its number from 1, in one change of the list. Only numbers
+// that differ are written: a walk renumbers after every row, and the rows before it
+// mostly hold their numbers already.
 void RenumberRows(const ui::ControlRef& list) {
     list.Run([](ui::Control& c) {
+        char digits[24];
         for (std::size_t k = 0; k < c.rows.size(); ++k) {
             if (c.rows[k].empty()) c.rows[k].resize(1);
-            c.rows[k][0] = ValueToText(static_cast<std::int64_t>(k + 1));
+            const auto end = std::to_chars(digits, digits + sizeof digits, k + 1).ptr;
+            const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+            if (c.rows[k][0].bytes() != number) c.rows[k][0] = Text(std::string(number));
         }
         ui::Runtime::Current()->NotifyContent(c);
     }, false);
@@ -254,23 +261,28 @@ private:
             if (!w.IsCreated()) return;
             s.doc.Attach(browser.Handle());
             html.SetText(s.doc.ReadInnerHtml(T("class=shop-hesper-bd grid")));
-            s.a.Execute(idPattern, html.Text());
+            // Each pattern runs once over the page's text and row j takes match j of each,
+            // as running them again for every row would give, at a cost linear in the page.
+            const Text page = html.Text();
+            s.a.Execute(idPattern, page);
             const int n = s.a.MatchCount();
+            if (n > 0) {
+                s.b.Execute(T("<img alt=\"(.*?)\" src=\"(.*?)\">"), page);
+                s.c.Execute(T("<span class=\"c-price\">(.*?)</span>"), page);
+                s.d2.Execute(T("<span class=\"sale-num\">(.*?)</span>"), page);
+            }
             for (int j = 1; j <= n; ++j) {
                 ui::PumpPendingInput();
                 ui::WaitWithMessagePump(50);
                 if (!w.IsCreated()) return;
                 title.SetText(T("正在采集第") + ValueToText(p) + T("页"));
                 const int r = list.InsertRow();
-                list.SetCell(r, 1, Group(s.a, j));
-                s.b.Execute(T("<img alt=\"(.*?)\" src=\"(.*?)\">"), html.Text());
+                const Text id = Group(s.a, j);
+                list.SetCell(r, 1, id);
                 list.SetCell(r, 3, Group(s.b, j));
                 list.SetCell(r, 4, T("https:") + Group(s.b, j, 2));
-                s.a.Execute(idPattern, html.Text());
-                list.SetCell(r, 2, T("https://") + host + T("/item.htm?id=") + Group(s.a, j));
-                s.c.Execute(T("<span class=\"c-price\">(.*?)</span>"), html.Text());
+                list.SetCell(r, 2, T("https://") + host + T("/item.htm?id=") + id);
                 list.SetCell(r, 5, Group(s.c, j));
-                s.d2.Execute(T("<span class=\"sale-num\">(.*?)</span>"), html.Text());
                 list.SetCell(r, 6, Group(s.d2, j));
                 RenumberRows(list);
                 ui::WaitWithMessagePump(50);
@@ -329,8 +341,15 @@ private:
             if (!Alive()) return false;
             doc.Attach(browser.Handle());
             SetField(kHtmlBox, doc.ReadInnerHtml(T("class=J_TItems")));
-            a.Execute(T("data-id=\"(.*?)\""), Field(kHtmlBox));
+            // One run of each pattern per page, row j taking match j (see the Taobao walk).
+            const Text page = Field(kHtmlBox);
+            a.Execute(T("data-id=\"(.*?)\""), page);
             const int n = a.MatchCount();
+            if (n > 0) {
+                b.Execute(T("IMG alt=(.*?) src=\"(.*?)\" _ks_lazy_width=\"1\" _ks_lazy_height=\"1\">"), page);
+                c.Execute(T("<SPAN class=c-price>(.*?)</SPAN>"), page);
+                d.Execute(T("<SPAN class=sale-num>(.*?)</SPAN>"), page);
+            }
             for (int j = 1; j <= n; ++j) {
                 ui::PumpPendingInput();
                 ui::WaitWithMessagePump(50);
@@ -340,12 +359,9 @@ private:
                 const Text id = Group(a, j);
                 list.SetCell(r, 1, id);
                 list.SetCell(r, 2, T("https://") + host + T("/item.htm?id=") + id);
-                b.Execute(T("IMG alt=(.*?) src=\"(.*?)\" _ks_lazy_width=\"1\" _ks_lazy_height=\"1\">"), Field(kHtmlBox));
                 list.SetCell(r, 3, Group(b, j));
                 list.SetCell(r, 4, T("https:") + Group(b, j, 2));
-                c.Execute(T("<SPAN class=c-price>(.*?)</SPAN>"), Field(kHtmlBox));
                 list.SetCell(r, 5, Group(c, j));
-                d.Execute(T("<SPAN class=sale-num>(.*?)</SPAN>"), Field(kHtmlBox));
                 list.SetCell(r, 6, Group(d, j));
                 RenumberRows(list);
                 ui::WaitWithMessagePump(50);

@@ -20,7 +20,9 @@
 // is the Tmall "手动采集"); closing the window ends its walk at the next step, writing
 // nothing more and saving nothing. The item link and the picture address reach the pick
 // file only as http(s) addresses without quotes, angle brackets or line breaks (they end
-// up in attributes of generated pages); any other value of those two is written empty.
+// up in attributes of generated pages); any other value of those two is written empty. The
+// other four values reach it with '<', '>' and '"' escaped (PickFileText); the list and the
+// saved rows keep them as the page gave them.
 #pragma once
 
 #include <array>
@@ -73,8 +75,14 @@ Text TmallResultPageAddress(const Text& shop, int page);
 // Whether an address may go into a pick file: "http://" or "https://" (ASCII case ignored)
 // and none of '"', '<', '>', CR, LF.
 bool IsSafeItemAddress(const Text& address);
-// The ItemRecord of six values (title, link, picture, item ID, price, sales) joined by CRLF;
-// a link or picture that is not a safe address is written empty.
+// A value taken from page text (title, item ID, price, sales) as a pick file holds it: '<',
+// '>' and '"' written as "&lt;", "&gt;" and "&quot;", so that it can never open a tag or
+// leave an attribute of the generated code; '&' stays, keeping the page's own entities, so
+// the shop shows the same characters as the item page (and a second pass changes nothing).
+Text PickFileText(const Text& value);
+// The ItemRecord of six values (title, link, picture, item ID, price, sales) joined by CRLF:
+// the page-text values through PickFileText, a link or picture that is not a safe address
+// written empty.
 Text ItemRecordText(const std::array<Text, 6>& values);
 // Every occurrence of each suffix removed from `address`, one suffix after the other.
 Text WithoutSuffixes(Text address, const std::vector<Text>& suffixes);

@@ -1,4 +1,5 @@
 // The collectors' files, addresses and row helpers (see item_collectors.h).
+#include <string>
 #include <utility>
 
 #include "collect/items/item_collectors.h"
@@ -35,12 +36,29 @@ bool IsSafeItemAddress(const Text& address) {
     return address.bytes().find_first_of("\"<>\r\n") == std::string::npos;
 }
 
+Text PickFileText(const Text& value) {
+    // '<', '>' and '"' are below every GBK trail byte (0x40 and up), so a byte walk never
+    // cuts a double-byte character.
+    std::string out;
+    out.reserve(value.size());
+    for (const char c : value.bytes()) {
+        switch (c) {
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c; break;
+        }
+    }
+    return Text(std::move(out));
+}
+
 Text ItemRecordText(const std::array<Text, 6>& values) {
     Text record;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) record += T("\r\n");
         const bool address = i == 1 || i == 2;
-        if (!address || IsSafeItemAddress(values[i])) record += values[i];
+        if (!address) record += PickFileText(values[i]);
+        else if (IsSafeItemAddress(values[i])) record += values[i];
     }
     return record;
 }

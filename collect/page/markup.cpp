@@ -15,10 +15,10 @@ bool IsVoid(std::string_view tag) {
     return kVoid.count(tag) > 0;
 }
 
-bool IsRawText(std::string_view tag) {
+bool IsRawText(std::string_view tag, bool scripting) {
     static const std::set<std::string_view> kRaw = {"style", "script", "xmp", "iframe", "noembed",
-                                                    "noframes", "plaintext", "noscript"};
-    return kRaw.count(tag) > 0;
+                                                    "noframes", "plaintext"};
+    return kRaw.count(tag) > 0 || (scripting && tag == "noscript");
 }
 
 // The attributes the old browser control knew; it wrote their simple values without quotes.
@@ -75,16 +75,16 @@ std::string Upper(std::string s) {
     return s;
 }
 
-void Serialize(std::string& out, const ui::PageNode& n, MarkupForm form, const ui::PageNode* parent);
+void Serialize(std::string& out, const ui::PageNode& n, MarkupForm form, bool scripting, const ui::PageNode* parent);
 
-void Children(std::string& out, const ui::PageNode& n, MarkupForm form) {
-    for (const ui::PageNode& c : n.children) Serialize(out, c, form, &n);
+void Children(std::string& out, const ui::PageNode& n, MarkupForm form, bool scripting) {
+    for (const ui::PageNode& c : n.children) Serialize(out, c, form, scripting, &n);
 }
 
-void Serialize(std::string& out, const ui::PageNode& n, MarkupForm form, const ui::PageNode* parent) {
+void Serialize(std::string& out, const ui::PageNode& n, MarkupForm form, bool scripting, const ui::PageNode* parent) {
     switch (n.kind) {
         case ui::PageNode::Kind::Text:
-            if (parent && IsRawText(parent->tag)) {
+            if (parent && IsRawText(parent->tag, scripting)) {
                 out += n.text;
             } else {
                 Escape(out, n.text, false);
@@ -116,7 +116,14 @@ void Serialize(std::string& out, const ui::PageNode& n, MarkupForm form, const u
     }
     out += '>';
     if (IsVoid(n.tag)) return;
-    Children(out, n, form);
+    // A parser drops the line break right after these start tags: one is written ahead of
+    // a text that begins with one, so the standard form reads back as the same text.
+    if (form == MarkupForm::Standard && (n.tag == "pre" || n.tag == "textarea" || n.tag == "listing") &&
+        !n.children.empty() && n.children.front().kind == ui::PageNode::Kind::Text &&
+        !n.children.front().text.empty() && n.children.front().text.front() == '\n') {
+        out += '\n';
+    }
+    Children(out, n, form, scripting);
     out += "</";
     out += tag;
     out += '>';
@@ -156,15 +163,15 @@ MarkupForm FormForCompatibility(std::string_view declared) {
     return MarkupForm::Legacy;
 }
 
-std::string OuterHtml(const ui::PageNode& node, MarkupForm form) {
+std::string OuterHtml(const ui::PageNode& node, MarkupForm form, bool scripting) {
     std::string out;
-    Serialize(out, node, form, nullptr);
+    Serialize(out, node, form, scripting, nullptr);
     return out;
 }
 
-std::string InnerHtml(const ui::PageNode& node, MarkupForm form) {
+std::string InnerHtml(const ui::PageNode& node, MarkupForm form, bool scripting) {
     std::string out;
-    if (node.kind == ui::PageNode::Kind::Element) Children(out, node, form);
+    if (node.kind == ui::PageNode::Kind::Element) Children(out, node, form, scripting);
     return out;
 }
 

@@ -21,9 +21,11 @@ enum class MarkupForm { Standard, Legacy };
 // The form a document that declares this X-UA-Compatible value (empty: none) is read in.
 MarkupForm FormForCompatibility(std::string_view declared);
 
-// The HTML of a node and of its children (UTF-8).
-std::string OuterHtml(const ui::PageNode& node, MarkupForm form);
-std::string InnerHtml(const ui::PageNode& node, MarkupForm form);
+// The HTML of a node and of its children (UTF-8). `scripting`: whether the tree comes from
+// a parser with scripting (PageSnapshot::scripting), where the text of a noscript element is
+// its source and is written raw; otherwise it is escaped as any text.
+std::string OuterHtml(const ui::PageNode& node, MarkupForm form, bool scripting = true);
+std::string InnerHtml(const ui::PageNode& node, MarkupForm form, bool scripting = true);
 // The text of a node's descendants, without scripts and style sheets (UTF-8).
 std::string InnerText(const ui::PageNode& node);
 

@@ -364,8 +364,8 @@ Text PageDocument::ReadProperty(const PageObject& e, const std::string& key) {
     }
     const ui::PageNode& n = *e.node_;
     const MarkupForm form = FormForCompatibility(e.doc_->compatibility);
-    if (key == "innerhtml") return Text::FromUtf8(InnerHtml(n, form));
-    if (key == "outerhtml") return Text::FromUtf8(OuterHtml(n, form));
+    if (key == "innerhtml") return Text::FromUtf8(InnerHtml(n, form, e.doc_->scripting));
+    if (key == "outerhtml") return Text::FromUtf8(OuterHtml(n, form, e.doc_->scripting));
     if (key == "innertext" || key == "textcontent" || key == "outertext" || key == "text") {
         return Text::FromUtf8(InnerText(n));
     }

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace vornel::headless {
 namespace {
@@ -12,12 +14,58 @@ struct OutputDeleter {
     void operator()(GumboOutput* out) const { gumbo_destroy_output(&kGumboDefaultOptions, out); }
 };
 
+// Names as a browser has them: ASCII letters lower-cased byte by byte (the names are UTF-8,
+// so no byte of another character is touched).
+std::string LowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// A tag or attribute name as the tokenizer reads it from the source: ASCII letters in lower
+// case, a NUL byte as U+FFFD.
+std::string NameFromSource(const GumboStringPiece& piece) {
+    std::string name;
+    for (std::size_t i = 0; piece.data && i < piece.length; ++i) {
+        if (piece.data[i] == '\0') name += "\xEF\xBF\xBD";
+        else name += piece.data[i];
+    }
+    return LowerAscii(std::move(name));
+}
+
+// An unknown element's name, read from its start tag's source as the tokenizer reads it:
+// from the first '<' followed by an ASCII letter up to a blank, '/' or '>' (gumbo's source
+// piece may begin with an ignored "</>" before the tag).
 std::string TagName(const GumboElement& e) {
     if (e.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(e.tag);
+    const std::string_view source(e.original_tag.data ? e.original_tag.data : "",
+                                  e.original_tag.data ? e.original_tag.length : 0);
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t i = 0; i + 1 < source.size(); ++i) {
+        if (source[i] != '<' || !letter(source[i + 1])) continue;
+        std::size_t end = i + 1;
+        while (end < source.size() && std::string_view(" \t\n\f\r/>").find(source[end]) == std::string_view::npos) ++end;
+        return NameFromSource(GumboStringPiece{source.data() + i + 1, end - i - 1});
+    }
     GumboStringPiece piece = e.original_tag;
     gumbo_tag_from_original_text(&piece);
-    std::string name(piece.data ? piece.data : "", piece.data ? piece.length : 0);
-    return ToLowerAscii(Text(name)).bytes();
+    return NameFromSource(piece);
+}
+
+// An attribute's name as a browser's tokenizer reads it from the source (gumbo drops a NUL
+// that begins a name, leaving it empty); gumbo's own name where it gives no source.
+std::string AttributeName(const GumboAttribute& a) {
+    GumboStringPiece piece = a.original_name;
+    // The piece may begin at the blank before a name that starts with a NUL ...
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == '/'; };
+    while (piece.data && piece.length > 0 && blank(piece.data[0])) {
+        ++piece.data;
+        --piece.length;
+    }
+    while (piece.data && piece.length > 0 && blank(piece.data[piece.length - 1])) --piece.length;
+    if (!piece.data || piece.length == 0) return LowerAscii(a.name ? a.name : "");
+    // ... or just after that NUL (a '<' always stands before it in the source).
+    return (piece.data[-1] == '\0' ? std::string("\xEF\xBF\xBD") : std::string()) + NameFromSource(piece);
 }
 
 void Convert(const GumboNode& n, ui::PageNode& out, int depth) {
@@ -38,7 +86,7 @@ void Convert(const GumboNode& n, ui::PageNode& out, int depth) {
     out.tag = TagName(e);
     for (unsigned i = 0; i < e.attributes.length; ++i) {
         const auto* a = static_cast<const GumboAttribute*>(e.attributes.data[i]);
-        out.attributes.emplace_back(a->name ? a->name : "", a->value ? a->value : "");
+        out.attributes.emplace_back(AttributeName(*a), a->value ? a->value : "");
     }
     if (depth >= ui::kMaxPageDepth) return;
     for (unsigned i = 0; i < e.children.length; ++i) {
@@ -83,10 +131,16 @@ std::optional<std::string> DeclaredMode(const ui::PageNode& n) {
     return std::nullopt;
 }
 
+// Documents one page may hold, its own included; frames beyond are empty, as frames of
+// another site are (k frames per document would otherwise make about k^8 documents).
+constexpr int kMaxPageDocuments = 64;
+
 ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header, const PageLookup& lookup,
-                       int depth) {
+                       int depth, int& documents) {
+    ++documents;
     ui::PageSnapshot snap;
     snap.address = address.ToUtf8();
+    snap.scripting = false;  // gumbo parses as a browser without scripting does
     const std::string utf8 = html.ToUtf8();
     std::unique_ptr<GumboOutput, OutputDeleter> out(
         gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size()));
@@ -105,14 +159,14 @@ ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header
         const std::string* src = Attribute(*f, "src");
         const Text ref = src ? TrimText(Text::FromUtf8(*src)) : Text();
         const Text target = ref.empty() ? Text() : ResolvePageAddress(address, ref);
-        if (depth >= 8 || (!target.empty() && PageOrigin(target) != origin)) {
+        if (depth >= 8 || documents >= kMaxPageDocuments || (!target.empty() && PageOrigin(target) != origin)) {
             snap.frames.push_back(nullptr);
             continue;
         }
         std::optional<ServedPage> page = target.empty() || !lookup ? std::nullopt : lookup(target);
         snap.frames.push_back(std::make_shared<ui::PageSnapshot>(
             Parse(page ? page->html : Text(), target.empty() ? Text("about:blank") : target,
-                  page ? page->compatibility : Text(), lookup, depth + 1)));
+                  page ? page->compatibility : Text(), lookup, depth + 1, documents)));
     }
     return snap;
 }
@@ -121,7 +175,8 @@ ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header
 
 ui::PageSnapshot ParseFixturePage(const Text& html, const Text& address, const Text& header,
                                   const PageLookup& lookup) {
-    return Parse(html, address, header, lookup, 0);
+    int documents = 0;
+    return Parse(html, address, header, lookup, 0, documents);
 }
 
 std::vector<ui::PageNode> ParseFixtureFragment(const Text& html, const std::string& parentTag) {

@@ -24,43 +24,6 @@ bool StartsWithScheme(const Text& address, bool& secure) {
     return secure || LeftText(lower, 7) == Text("http://");
 }
 
-// A charset name's text in GBK: unchanged for the GBK family, converted otherwise; the bytes
-// as GBK when the charset is unknown.
-Text DecodeCharset(const Bytes& body, const std::string& name) {
-    const std::string lower = ToLowerAscii(Text(name)).bytes();
-    if (lower == "gbk" || lower == "gb2312" || lower == "gb18030" || lower == "cp936") return BytesToText(body);
-    if (lower == "utf-8" || lower == "utf8") return BytesToText(Bytes(Utf8ToGbk(body).bytes()));
-    iconv_t cd = iconv_open("UTF-8", name.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) return BytesToText(body);
-    std::string out;
-    std::string in = body;
-    char* src = in.data();
-    std::size_t left = in.size();
-    char buf[4096];
-    while (left > 0) {
-        char* dst = buf;
-        std::size_t room = sizeof buf;
-        const std::size_t r = iconv(cd, &src, &left, &dst, &room);
-        out.append(buf, static_cast<std::size_t>(dst - buf));
-        if (r == static_cast<std::size_t>(-1)) {
-            if (errno == E2BIG) continue;
-            // A byte that is no character of that charset, or one cut off at the end.
-            ++src;
-            --left;
-            out += '?';
-        }
-    }
-    iconv_close(cd);
-    return BytesToText(Bytes(Utf8ToGbk(out).bytes()));
-}
-
-// The charset that the first meta tag within the first 1024 bytes names; empty for none.
-std::string MetaCharset(const Text& text) {
-    RegexMatcher m;
-    if (!m.Execute(Text("<meta.+?charset=[^\\w]?([-\\w]+)"), LeftText(text, 1024))) return std::string();
-    return m.SubMatchText(1, 1).bytes();
-}
-
 Text WinHttpText(int code) { return T(WinHttpError(code)); }
 
 Text SendWinHttp(const Text& address, WinHttpRequestOptions& o) {
@@ -147,9 +110,7 @@ Text SendWinHttp(const Text& address, WinHttpRequestOptions& o) {
         if (ToLowerAscii(LeftText(line, 10)) == Text("location: ")) o.redirectTarget = Text(line.bytes().substr(10));
     }
     o.bodyBytes = out.body;
-    const Text text = BytesToText(out.body);
-    const std::string charset = MetaCharset(text);
-    return charset.empty() ? text : DecodeCharset(out.body, charset);
+    return ResponseBodyText(out.body);
 }
 
 Bytes SendCom(const Text& address, ComHttpRequestOptions& o) {
@@ -228,6 +189,47 @@ Bytes SendCom(const Text& address, ComHttpRequestOptions& o) {
 }
 
 }  // namespace
+
+Text DecodeCharset(const Bytes& body, const std::string& name) {
+    const std::string lower = ToLowerAscii(Text(name)).bytes();
+    if (lower == "gbk" || lower == "gb2312" || lower == "gb18030" || lower == "cp936") return BytesToText(body);
+    if (lower == "utf-8" || lower == "utf8") return BytesToText(Bytes(Utf8ToGbk(body).bytes()));
+    iconv_t cd = iconv_open("UTF-8", name.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return BytesToText(body);
+    std::string out;
+    std::string in = body;
+    char* src = in.data();
+    std::size_t left = in.size();
+    char buf[4096];
+    while (left > 0) {
+        char* dst = buf;
+        std::size_t room = sizeof buf;
+        const std::size_t r = iconv(cd, &src, &left, &dst, &room);
+        out.append(buf, static_cast<std::size_t>(dst - buf));
+        if (r == static_cast<std::size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // A byte that is no character of that charset, or one cut off at the end.
+            ++src;
+            --left;
+            out += '?';
+        }
+    }
+    iconv_close(cd);
+    return BytesToText(Bytes(Utf8ToGbk(out).bytes()));
+}
+
+std::string MetaCharset(const Text& text) {
+    RegexMatcher m;
+    if (!m.Execute(Text("<meta.+?charset=[^\\w]?([-\\w]+)"), LeftText(text, 1024))) return std::string();
+    return m.SubMatchText(1, 1).bytes();
+}
+
+Text ResponseBodyText(const Bytes& body) {
+    const Text text = BytesToText(body);
+    const std::string charset = MetaCharset(text);
+    return charset.empty() ? text : DecodeCharset(body, charset);
+}
+
 
 Text SendWinHttpRequest(const Text& address) {
     WinHttpRequestOptions options;

@@ -56,6 +56,14 @@ struct WinHttpRequestOptions {
 Text SendWinHttpRequest(const Text& address);
 Text SendWinHttpRequest(const Text& address, WinHttpRequestOptions& options);
 
+// How SendWinHttpRequest reads a body: the charset the first meta tag within the first 1024
+// bytes names (MetaCharset; empty for none), the body decoded from it (DecodeCharset: the
+// bytes as they are for the GBK family and for a charset unknown here, else converted, a
+// byte that is no character of it read as "?").
+std::string MetaCharset(const Text& text);
+Text DecodeCharset(const Bytes& body, const std::string& name);
+Text ResponseBodyText(const Bytes& body);
+
 // --- SendComHttpRequest ---------------------------------------------------------------------
 
 struct ComHttpRequestOptions {

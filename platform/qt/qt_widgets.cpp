@@ -6,8 +6,13 @@
 #include <QResizeEvent>
 #include <QToolTip>
 
+#include <openssl/sha.h>
+
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstring>
+#include <list>
 #include <unordered_map>
 
 #include "platform/qt/qt_convert.h"
@@ -18,35 +23,77 @@ namespace vornel::qt {
 
 namespace {
 
-// Decoded still pictures by their bytes, shared by the widgets that show them. Bounded: once
-// the decoded pixels pass the budget the cache starts afresh (widgets keep their images).
+// Decoded still pictures, shared by the widgets that show them, keyed by a SHA-256 of the
+// bytes and their length (the bytes themselves are not kept: the widgets hold their own).
+// Bounded: every byte the cache keeps counts against the budget (the key, the decoded
+// pixels and a fixed share for the bookkeeping), and the least recently used pictures go
+// first. A picture larger than the budget is decoded but not kept.
+struct PictureKey {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    std::size_t length = 0;
+    bool operator==(const PictureKey&) const = default;
+};
+struct PictureKeyHash {
+    std::size_t operator()(const PictureKey& k) const {
+        std::size_t h = 0;
+        std::memcpy(&h, k.digest.data(), sizeof h);
+        return h ^ k.length;
+    }
+};
 struct PictureCache {
-    std::unordered_map<Bytes, QImage> images;
-    qsizetype pixelBytes = 0;
+    struct Entry {
+        PictureKey key;
+        QImage image;
+        qsizetype cost = 0;
+    };
+    std::list<Entry> entries;  // most recently used first
+    std::unordered_map<PictureKey, std::list<Entry>::iterator, PictureKeyHash> byKey;
+    qsizetype bytes = 0;
     int decodes = 0;
 };
 constexpr qsizetype kPictureCacheBudget = 96 * 1024 * 1024;
+constexpr qsizetype kPictureEntryOverhead = 256;  // list node, map node, image header
 
 PictureCache& Cache() {
     static PictureCache cache;
     return cache;
 }
 
+PictureKey KeyOf(const Bytes& bytes) {
+    PictureKey key;
+    key.length = bytes.size();
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), key.digest.data());
+    return key;
+}
+
 QImage SharedImage(const Bytes& bytes) {
     PictureCache& cache = Cache();
-    if (auto it = cache.images.find(bytes); it != cache.images.end()) return it->second;
+    const PictureKey key = KeyOf(bytes);
+    if (auto it = cache.byKey.find(key); it != cache.byKey.end()) {
+        cache.entries.splice(cache.entries.begin(), cache.entries, it->second);
+        return it->second->image;
+    }
     QImage image = ImageFromBytes(bytes);
     ++cache.decodes;
-    if (cache.pixelBytes + image.sizeInBytes() > kPictureCacheBudget) {
-        cache.images.clear();
-        cache.pixelBytes = 0;
+    const qsizetype cost = static_cast<qsizetype>(sizeof(PictureKey)) + image.sizeInBytes() + kPictureEntryOverhead;
+    if (cost > kPictureCacheBudget) return image;
+    while (!cache.entries.empty() && cache.bytes + cost > kPictureCacheBudget) {
+        cache.bytes -= cache.entries.back().cost;
+        cache.byKey.erase(cache.entries.back().key);
+        cache.entries.pop_back();
     }
-    cache.pixelBytes += image.sizeInBytes();
-    cache.images.emplace(bytes, image);
+    cache.entries.push_front(PictureCache::Entry{key, image, cost});
+    cache.byKey.emplace(key, cache.entries.begin());
+    cache.bytes += cost;
     return image;
 }
 
 }  // namespace
+
+PictureCacheState PictureCacheNow() {
+    const PictureCache& cache = Cache();
+    return {static_cast<int>(cache.entries.size()), cache.bytes, kPictureCacheBudget};
+}
 
 int DecodedPictureCount() { return Cache().decodes; }
 

@@ -55,8 +55,16 @@ private:
     mutable std::unique_ptr<QMovie> movie_;
 };
 
+// What the shared picture cache holds now: its pictures, the bytes it counts for them (keys,
+// pixels, bookkeeping) and its budget.
+struct PictureCacheState {
+    int pictures = 0;
+    qsizetype bytes = 0;
+    qsizetype budget = 0;
+};
+PictureCacheState PictureCacheNow();
 // How many still pictures PictureData has decoded in this process (a picture shared by
-// several widgets counts once).
+// several widgets counts once while the cache keeps it).
 int DecodedPictureCount();
 
 // Label, TransLabel, HyperLinker: a label that sets its lines at the program's line pitch

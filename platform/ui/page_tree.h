@@ -30,6 +30,10 @@ struct PageSnapshot {
     std::string address;        // the document's address
     std::string compatibility;  // the X-UA-Compatible value it declares (meta tag, else header); empty: none
     std::optional<PageNode> root;  // the document element; nothing for an empty document
+    // Whether the tree comes from a parser with scripting (a browser's): its noscript
+    // elements then hold their source as one text, written back raw; without scripting
+    // they hold elements and text like any other element, and their text is escaped.
+    bool scripting = true;
     // The frames of the document in the order of its "frames" collection; null for a frame
     // whose document may not be read (another site).
     std::vector<std::shared_ptr<const PageSnapshot>> frames;

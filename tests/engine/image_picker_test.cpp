@@ -153,6 +153,41 @@ TEST_F(ImagePickerTest, DeletingAfterASkippedEntryLeavesNoStaleKeyBehind) {
     EXPECT_EQ(LibraryText(), T("[图片数据]\r\n1=3|3|http://a/3|三\r\n"));
 }
 
+// Values that split into four pieces only thanks to a trailing "|" (an empty name followed
+// by one more separator) would be rewritten as three pieces by the next write: they are
+// not listed, so deleting one row never changes or drops another, now or at the next start.
+TEST_F(ImagePickerTest, ADeleteNeverChangesAnotherRowWhateverTheStoredValues) {
+    struct Case {
+        const char* stored;  // key 2's value, between "1=1|1|http://a/1|一" and "3=3|3|http://a/3|三"
+        bool listed;
+    };
+    const Case cases[] = {
+        {"||||", false},           // four empty pieces, one dropped at the end
+        {"2|2|http://a/2||", false},
+        {"2|2|http://a/2|二|", true},  // the last "|" is dropped: four pieces, a name
+        {"|||名|", true},
+        {"2|2|http://a/2|二", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Library((std::string("[图片数据]\r\n1=1|1|http://a/1|一\r\n2=") + c.stored + "\r\n3=3|3|http://a/3|三\r\n").c_str());
+        Open();
+        const std::vector<std::vector<Text>> before = Rows();
+        ASSERT_EQ(before.size(), c.listed ? 3u : 2u);
+        ASSERT_TRUE(d.ClickRow(w["超级列表框1"], 0));
+        ASSERT_TRUE(d.Click(w["按钮2"]));
+        d.Close(w);
+        Open();
+        std::vector<std::vector<Text>> after = Rows();
+        ASSERT_EQ(after.size(), before.size() - 1);
+        for (std::size_t r = 0; r < after.size(); ++r) {
+            EXPECT_EQ(after[r][0], ValueToText(static_cast<std::int64_t>(r + 1)));
+            for (int col = 1; col < 5; ++col) EXPECT_EQ(after[r][col], before[r + 1][col]) << r << " " << col;
+        }
+        d.Close(w);
+    }
+}
+
 TEST_F(ImagePickerTest, FindWrapsAroundAndReportsNoMatch) {
     Library("[图片数据]\r\n1=1|1|http://a/red.jpg|Apple\r\n2=2|2|http://a/2.jpg|香蕉\r\n"
             "3=3|3|http://a/3.jpg|苹果\r\n4=4|4|http://a/apple.jpg|四\r\n");

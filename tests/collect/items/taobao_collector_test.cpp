@@ -163,7 +163,8 @@ TEST_F(TaobaoCollectorTest, ARowClickWritesTheItemRecordAndADoubleClickTheLink) 
     AddRow(List(), {"2", "2002", "javascript:alert(1)", "帆布包", "https://127.0.0.1:9/x\".jpg", "39.90", "1024"});
     ASSERT_TRUE(driver.ClickRow(List(), 0));
     EXPECT_EQ(FileUtf8(ItemPickFile()),
-              "真皮\"钱包\"\r\nhttps://item.taobao.com/item.htm?id=2001\r\nhttps://127.0.0.1:9/b1.jpg\r\n2001\r\n88.00\r\n7");
+              "真皮&quot;钱包&quot;\r\nhttps://item.taobao.com/item.htm?id=2001\r\nhttps://127.0.0.1:9/b1.jpg\r\n2001\r\n88.00\r\n7");
+    EXPECT_EQ(w["编辑框4"].Text().ToUtf8(), "真皮\"钱包\"");  // the fields show the page's text
     EXPECT_EQ(w["编辑框6"].Text().ToUtf8(), "https://127.0.0.1:9/b1.jpg");  // the list keeps its suffixes
     EXPECT_EQ(List().Cell(0, 4).ToUtf8(), "https://127.0.0.1:9/b1.jpg_240x240.jpg_180x180.jpg");
     // A link or picture that is no plain web address is written empty.
@@ -177,6 +178,26 @@ TEST_F(TaobaoCollectorTest, ARowClickWritesTheItemRecordAndADoubleClickTheLink) 
     ASSERT_TRUE(driver.DoubleClickRow(List(), 0));
     EXPECT_EQ(FileUtf8(collect::ItemLinkFile()), "https://item.taobao.com/item.htm?id=2001");
     driver.Settle();  // the picture fetches fail quietly
+}
+
+// Page text goes into a pick file with '<', '>' and '"' escaped and the page's own entities
+// kept; the addresses keep their own rule.
+TEST(PickFileText, EscapesWhatCouldOpenATagOrLeaveAnAttribute) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"夏季新款 连衣裙", "夏季新款 连衣裙"},
+        {"<img src=x onerror=alert(5)>", "&lt;img src=x onerror=alert(5)&gt;"},
+        {"4\" onmouseover=\"alert(4)", "4&quot; onmouseover=&quot;alert(4)"},
+        {"&lt;b&gt; &amp; &quot;", "&lt;b&gt; &amp; &quot;"},  // entities stay; a second pass changes nothing
+        {"a&b", "a&b"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(collect::PickFileText(T(in)).ToUtf8(), out) << in;
+    // A double-byte character whose trail byte is 0x5C or 0x7C stays whole.
+    const Text gbk = Text::FromBytes(std::string_view("\x95\x5c\x95\x7c<", 5));
+    EXPECT_EQ(collect::PickFileText(gbk).bytes(), std::string("\x95\x5c\x95\x7c&lt;"));
+    EXPECT_EQ(collect::ItemRecordText({T("t<"), T("https://a/?q=\""), T("https://b/p.jpg"), T("1>"), T("\""), T("9")})
+                  .ToUtf8(),
+              "t&lt;\r\n\r\nhttps://b/p.jpg\r\n1&gt;\r\n&quot;\r\n9");
 }
 
 TEST_F(TaobaoCollectorTest, FindWrapsAndSaysWhenNothingIsThere) {

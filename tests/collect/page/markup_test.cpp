@@ -1,6 +1,10 @@
 // How elements read back as HTML in the two forms, and which pages take which form.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "collect/page/markup.h"
 #include "platform/headless/page_fixture.h"
 
@@ -35,6 +39,16 @@ const MarkupCase kMarkup[] = {
      "<B title=\"say &quot;hi&quot;\" lang=zh-CN><!-- note -->x</B>"},
     {"<script>if(a<b)x=\"&\";</script>", "<script>if(a<b)x=\"&\";</script>", "<SCRIPT>if(a<b)x=\"&\";</SCRIPT>"},
     {"<em custom=\"v\" onclick=go>e</em>", "<em custom=\"v\" onclick=\"go\">e</em>", "<EM custom=\"v\" onclick=go>e</EM>"},
+    // Parsed without scripting, a noscript's text is escaped like any text: an escaped tag
+    // stays text, as the desktop browser gives it.
+    {"<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>", "<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>",
+     "<NOSCRIPT>&lt;img src=x onerror=alert(5)&gt;</NOSCRIPT>"},
+    {"<noscript><img src=a></NOSCRIPT >", "<noscript><img src=\"a\"></noscript>", "<NOSCRIPT><IMG src=a></NOSCRIPT>"},
+    // The line break a parser drops after <pre> is written back in the standard form.
+    {"<pre>\n\nx</pre>", "<pre>\n\nx</pre>", "<PRE>\nx</PRE>"},
+    // Unknown names lower-cased on their ASCII letters alone (UTF-8 is not GBK).
+    {"<x中B Data-Q中Z=1>t</x中B>", "<x中b data-q中z=\"1\">t</x中b>", "<X中B data-q中z=\"1\">t</X中B>"},
+    {"<X\u00e9Y>t</X\u00e9Y>", "<x\u00e9y>t</x\u00e9y>", "<X\u00e9Y>t</X\u00e9Y>"},
 };
 
 TEST(MarkupTest, EveryElementInBothForms) {
@@ -42,9 +56,61 @@ TEST(MarkupTest, EveryElementInBothForms) {
         SCOPED_TRACE(c.html);
         const std::vector<ui::PageNode> nodes = headless::ParseFixtureFragment(T(c.html), "div");
         ASSERT_EQ(nodes.size(), 1u);
-        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Standard), c.standard);
-        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Legacy), c.legacy);
+        // The headless parser parses as a browser without scripting does.
+        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Standard, false), c.standard);
+        EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Legacy, false), c.legacy);
     }
+}
+
+TEST(MarkupTest, ANoscriptIsWrittenRawOnlyInATreeWithScripting) {
+    const ui::PageSnapshot page = headless::ParseFixturePage(
+        T("<body><noscript>&lt;img src=x onerror=alert(5)&gt;</noscript></body>"), T("http://127.0.0.1/"), Text(), nullptr);
+    EXPECT_FALSE(page.scripting);
+    ASSERT_TRUE(page.root);
+    const ui::PageNode& body = page.root->children.at(1);
+    EXPECT_EQ(collect::InnerHtml(body, MarkupForm::Standard, page.scripting), "<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>");
+    // A browser with scripting holds the source as the text and gives it back as it was.
+    ui::PageNode noscript{ui::PageNode::Kind::Element, "noscript", {}, "", {}};
+    noscript.children.push_back({ui::PageNode::Kind::Text, "", {}, "&lt;b&gt;", {}});
+    EXPECT_EQ(collect::OuterHtml(noscript, MarkupForm::Standard, true), "<noscript>&lt;b&gt;</noscript>");
+    EXPECT_EQ(collect::OuterHtml(noscript, MarkupForm::Standard, false), "<noscript>&amp;lt;b&amp;gt;</noscript>");
+}
+
+// A NUL in a name reads as U+FFFD, as a browser's tokenizer has it, also at a name's start.
+TEST(MarkupTest, ANulInANameIsAReplacementCharacter) {
+    using namespace std::string_literals;
+    const std::string html = "<b \0\0a=3 A\0B=2 \0=1>t</b>"s;
+    const auto nodes = headless::ParseFixtureFragment(Text::FromUtf8(html), "div");
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(collect::OuterHtml(nodes[0], MarkupForm::Standard, false),
+              "<b \uFFFD\uFFFDa=\"3\" a\uFFFDb=\"2\" \uFFFD=\"1\">t</b>");
+}
+
+// Same-site frames are followed, but one page holds at most 64 documents: five frames in
+// every document would otherwise make thousands.
+TEST(MarkupTest, APageHoldsAtMostSixtyFourDocuments) {
+    const std::string frames = "<iframe src=\"/f\"></iframe><iframe src=\"/f\"></iframe><iframe src=\"/f\"></iframe>"
+                               "<iframe src=\"/f\"></iframe><iframe src=\"/f\"></iframe>";
+    int served = 0;
+    const ui::PageSnapshot page = headless::ParseFixturePage(
+        T(frames), T("http://127.0.0.1/"), Text(), [&](const Text&) {
+            ++served;
+            return std::optional<headless::ServedPage>(headless::ServedPage{T(frames), Text()});
+        });
+    int documents = 0, empty = 0;
+    std::function<void(const ui::PageSnapshot&)> count = [&](const ui::PageSnapshot& s) {
+        ++documents;
+        for (const auto& f : s.frames) {
+            if (f) count(*f);
+            else ++empty;
+        }
+    };
+    count(page);
+    EXPECT_EQ(documents, 64);
+    EXPECT_EQ(served, 63);
+    EXPECT_GT(empty, 0);
+    ASSERT_EQ(page.frames.size(), 5u);
+    EXPECT_TRUE(page.frames[0]);
 }
 
 TEST(MarkupTest, InnerHtmlAndText) {

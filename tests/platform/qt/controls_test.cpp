@@ -126,6 +126,44 @@ TEST_F(QtControlsTest, APictureBoxDrawsItsBytesAndSurvivesDamagedOnes) {
     EXPECT_NE(PixelOf(box, 5, 5), QColor(Qt::red));
 }
 
+// The shared picture cache keeps no picture's bytes, counts every byte it keeps against its
+// budget and lets the least recently used pictures go first: sixty distinct 20 MB pictures
+// of one pixel, and large pictures whose pixels fill the budget, leave it within bounds.
+TEST_F(QtControlsTest, ThePictureCacheStaysWithinItsBudget) {
+    ui::ControlRef p = w["图片框1"];
+    QWidget* box = WidgetOf(p);
+    const Bytes pixel = Png(Qt::red, 1, 1);
+    for (int k = 0; k < 60; ++k) {
+        Bytes big = pixel;
+        big.append(20 * 1024 * 1024, static_cast<char>(k));  // after the end chunk: still one pixel
+        p.SetPicture(big);
+        EXPECT_EQ(PixelOf(box, 0, 0), QColor(Qt::red)) << k;
+        const qt::PictureCacheState now = qt::PictureCacheNow();
+        ASSERT_LE(now.bytes, now.budget) << k;
+        ASSERT_LE(now.bytes, now.pictures * 1024) << k;  // keys and one pixel each, no bytes
+    }
+    std::vector<Bytes> large;
+    for (int k = 0; k < 10; ++k) large.push_back(Png(QColor(k * 20, 0, 0), 2000, 2000));  // 16 MB of pixels each
+    for (const Bytes& b : large) {
+        p.SetPicture(b);
+        (void)PixelOf(box, 0, 0);
+        const qt::PictureCacheState now = qt::PictureCacheNow();
+        ASSERT_LE(now.bytes, now.budget);
+        ASSERT_LE(now.pictures, 6 + 60);
+    }
+    // The most recently used pictures are still there; the oldest large one is gone.
+    const int decodes = qt::DecodedPictureCount();
+    p.SetPicture(large[9]);
+    (void)PixelOf(box, 0, 0);
+    p.SetPicture(large[8]);
+    (void)PixelOf(box, 0, 0);
+    EXPECT_EQ(qt::DecodedPictureCount(), decodes);
+    p.SetPicture(large[0]);
+    EXPECT_EQ(PixelOf(box, 0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(qt::DecodedPictureCount(), decodes + 1);
+    p.SetPicture(Bytes());
+}
+
 TEST_F(QtControlsTest, AHeaderlessTabShowsOnlyItsCurrentPage) {
     auto* tab = As<qt::TabBox>(w["选择夹1"]);
     ASSERT_NE(tab, nullptr);

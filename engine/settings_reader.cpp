@@ -1,5 +1,6 @@
 #include "engine/settings_reader.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -56,13 +57,23 @@ class SettingsReaderWindow : public ui::WindowHandler {
         Renumber();
     }
 
+    // A double-click on a row loads its file. One on the empty area below the rows (no
+    // current row) loads nothing: it would otherwise write a record of the values last read,
+    // empty at first, and the generator would empty every field the seller had filled.
     void Choose(const char* listName) {
         const ui::ControlRef list = List(listName);
         const int row = list.CurrentItem();
-        const Text name = row < 0 ? Text() : list.Cell(row, 1);
-        const Text path = SettingsFolder() + T("\\") + name + T(".ini");
-        for (int k = 0; k < kSettingsRecordValues; ++k)
-            values_[k] = ReadIniValue(path, SavedSettingsSection(), ValueToText(k + 1), values_[k]);
+        if (row < 0 || row >= list.RowCount()) return;
+        const Text path = SettingsFolder() + T("\\") + list.Cell(row, 1) + T(".ini");
+        // Every value whole, however long: what Save wrote comes back as it was. A key the
+        // file lacks keeps the value read last.
+        std::map<int, Text> found;
+        for (auto& [key, value] : ReadIniSectionWhole(path, SavedSettingsSection())) {
+            const int k = static_cast<int>(TextToInt(key));
+            if (k >= 1 && k <= kSettingsRecordValues && ValueToText(k) == key && !found.count(k))
+                found.emplace(k, std::move(value));
+        }
+        for (const auto& [k, value] : found) values_[k - 1] = value;
         WriteFileBytes(SettingsCacheFile(), SettingsCacheRecord(values_).bytes());
     }
 

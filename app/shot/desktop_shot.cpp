@@ -8,6 +8,8 @@
 //   about_1.png .. 4.png    the about window's pages "关于我们" .. "打赏我们",
 //   generate_first.png      GenerateFirstNotice ("效果预览" before any code),
 //   generated.png           GeneratedNotice ("生成并复制"),
+//   generated_owner_raised.png  the generator raised as by a click on its title bar: its
+//                           notice stays above it,
 //   colour_dialog.png       the colour dialog of a navigation carousel's colour picker,
 // and ends. For example:
 //   xvfb-run -a -s "-screen 0 1600x1000x24" sh -c 'openbox & sleep 1; VORNEL_DESKTOP_SHOT=/tmp/shots build/app/vornel_desktop_shot'
@@ -113,8 +115,18 @@ int main(int argc, char** argv) {
         ui::UnloadWindow(Find(kGenerateFirstNotice), true);
     });
     walk.Then([] { ui::input::Click(Find(kFullScreenModulePro)["按钮1"]); });  // "生成并复制"
+    walk.Then([] { GrabScreen("generated.png"); });
+    // What a click on the generator's title bar asks of the window manager: raise and
+    // activate the generator. Its notice is transient for it and stays on top.
     walk.Then([] {
-        GrabScreen("generated.png");
+        qt::QtBackend* backend = qt::QtBackend::Current();
+        if (QWidget* generator = backend ? backend->TopWidget(Find(kFullScreenModulePro)) : nullptr) {
+            generator->raise();
+            generator->activateWindow();
+        }
+    });
+    walk.Then([] {
+        GrabScreen("generated_owner_raised.png");
         ui::UnloadWindow(Find(kGeneratedNotice), true);
     });
     walk.Then([] { ui::LoadWindow("DotCarouselPro"); });

@@ -324,7 +324,8 @@ bool QtBackend::ShellOpen(const std::vector<std::string>& argv) {
 int QtBackend::ShowMessageBox(const ui::MessageBoxRequest& request) {
     QtView* owner = ViewOf(request.owner);
     QPointer<QMessageBox> box = new QMessageBox(owner ? owner->top() : nullptr);
-    box->setWindowTitle(ToQString(request.title));
+    box->setWindowFlags(kDialogFlags);
+    box->setWindowTitle(request.title.empty() ? QStringLiteral("Vornel") : ToQString(request.title));
     box->setText(WidgetTextOf(request.text, true));
     box->setTextFormat(Qt::PlainText);
     switch (request.flags & 0xF0) {
@@ -390,6 +391,7 @@ int QtBackend::ShowMessageBox(const ui::MessageBoxRequest& request) {
 std::optional<Text> QtBackend::ShowFileDialog(const ui::FileDialogRequest& request) {
     QtView* owner = ViewOf(request.owner);
     QPointer<QFileDialog> dialog = new QFileDialog(owner ? owner->top() : nullptr, ToQString(request.title));
+    dialog->setWindowFlags(kDialogFlags);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

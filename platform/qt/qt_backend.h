@@ -36,6 +36,11 @@ class QSystemTrayIcon;
 
 namespace vornel::qt {
 
+// The window flags of the runtime's dialogs (message boxes, the colour and file dialogs): a
+// dialog of its owner with a title and a close button, no minimise or maximise button.
+inline constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 class BalloonTip;
 class QtView;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <vector>
 
 namespace vornel::qt {
@@ -169,18 +170,28 @@ QString WidgetTextOf(const Text& text, bool multiLine) {
 }
 
 Text ProgramTextOf(const QString& text, bool multiLine) {
-    if (!multiLine) return FromQString(text);
+    if (!multiLine) return GbkKeepingReferences(text.toStdString());
     QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return FromQString(s);
+    return GbkKeepingReferences(s.toStdString());
 }
 
 namespace {
 
+// The length of the reference "&#<code>;" at `byte` of the program text, 0 when none is there.
+int ReferenceLengthAt(const std::string& bytes, int byte, char32_t code) {
+    const std::string reference = "&#" + std::to_string(static_cast<std::uint32_t>(code)) + ";";
+    return bytes.compare(static_cast<std::size_t>(byte), reference.size(), reference) == 0
+               ? static_cast<int>(reference.size())
+               : 0;
+}
+
 // Walks the widget text and its program text side by side, one character at a time (every
-// character becomes one GBK character or "?"), until `stop` says so; gives the position and
-// the byte offset reached.
+// character becomes one GBK character, its numeric reference when GBK lacks it, or "?"),
+// until `stop` says so; gives the position and the byte offset reached. A widget character
+// beyond ASCII never gives "&" in GBK, so a reference in the program text at its place is
+// that character's.
 template <class Stop>
 std::pair<int, int> Walk(const QString& widgetText, bool multiLine, Stop stop) {
     const Text program = ProgramTextOf(widgetText, multiLine);
@@ -191,7 +202,10 @@ std::pair<int, int> Walk(const QString& widgetText, bool multiLine, Stop stop) {
         int units = 1;
         if (ch.isHighSurrogate() && pos + 1 < widgetText.size() && widgetText[pos + 1].isLowSurrogate()) units = 2;
         int size = 1;
+        const char32_t code = units == 2 ? QChar::surrogateToUcs4(ch, widgetText[pos + 1]) : ch.unicode();
+        const int reference = code >= 0x80 ? ReferenceLengthAt(bytes, byte, code) : 0;
         if (multiLine && ch == QLatin1Char('\n')) size = 2;
+        else if (reference > 0) size = reference;
         else if (IsLeadByteAt(bytes, static_cast<std::size_t>(byte))) size = 2;
         pos += units;
         byte += size;

@@ -47,7 +47,8 @@ Text TextFromDate(const QDate& date);
 // Edit boxes: the program keeps GBK bytes with CRLF line breaks, the widget UTF-16 with LF.
 // The widget's text of program text (CRLF and lone CR become LF when `multiLine`).
 QString WidgetTextOf(const Text& text, bool multiLine);
-// Program text of the widget's text (LF becomes CRLF when `multiLine`).
+// Program text of the widget's text (LF becomes CRLF when `multiLine`); a character GBK
+// lacks becomes its numeric character reference (GbkKeepingReferences).
 Text ProgramTextOf(const QString& text, bool multiLine);
 // The byte offset in the program text of the widget position `position`, and back (a byte
 // offset inside a character or a CRLF counts as the position after it).

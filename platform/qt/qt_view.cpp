@@ -520,7 +520,10 @@ void QtView::ContentChanged(Control& c) {
 void QtView::ApplyWindow(std::string_view prop) {
     Control& self = window_.self();
     if (prop == "Title") {
-        top_->setWindowTitle(ToQString(self.Raw("Title").AsText()));
+        // A window loaded modally (a notice) that names no title still says whose it is in
+        // the window manager's lists.
+        const Text title = self.Raw("Title").AsText();
+        top_->setWindowTitle(title.empty() && !window_.modalOwner().empty() ? QStringLiteral("Vornel") : ToQString(title));
     } else if (prop == "Left" || prop == "Top") {
         top_->move(static_cast<int>(self.Raw("Left").AsInt()), static_cast<int>(self.Raw("Top").AsInt()));
     } else if (prop == "Width" || prop == "Height") {
@@ -560,12 +563,19 @@ void QtView::ApplyWindow(std::string_view prop) {
 
 void QtView::ApplyFlags() {
     const ui::Value* titleBar = window_.self().Find("TitleBar");
+    const bool frameless = titleBar && !titleBar->AsBool();
     Qt::WindowFlags flags = Qt::Window;
-    // Without the window system's title bar the window keeps its place in the task bar: it
-    // can be minimised there and brought back from there.
-    if (titleBar && !titleBar->AsBool())
+    if (!window_.modalOwner().empty()) {
+        // A modal window is a dialog of its owner: no minimise or maximise button.
+        flags = Qt::Dialog | Qt::WindowCloseButtonHint;
+        flags |= frameless ? Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                           : Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    } else if (frameless) {
+        // Without the window system's title bar the window keeps its place in the task bar: it
+        // can be minimised there and brought back from there.
         flags |= Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint;
+    }
     if (window_.self().Raw("AlwaysOnTop").AsBool()) flags |= Qt::WindowStaysOnTopHint;
     if (top_->windowFlags() == flags) return;
     const bool shown = top_->isVisible();
@@ -583,8 +593,26 @@ void QtView::ApplyRegion() {
 
 void QtView::ShowWindow() {
     Updating u(updating_);
+    TieToOwner();
     if (top_->isMinimized()) top_->showNormal();
     else top_->show();
+}
+
+void QtView::TieToOwner() {
+    // The window manager keeps a window above the window it is transient for: a click on the
+    // owner's title bar never covers the owner's notice.
+    const auto owner = backend_.views_.find(window_.modalOwner());
+    if (window_.modalOwner().empty() || owner == backend_.views_.end() || owner->second == this) return;
+    top_->winId();  // the native window, so that it has a handle
+    QWindow* mine = top_->windowHandle();
+    QWidget* ownerTop = owner->second->top();
+    ownerTop->winId();
+    if (mine && ownerTop->windowHandle()) mine->setTransientParent(ownerTop->windowHandle());
+}
+
+QWindow* QtView::TransientParent() const {
+    const QWindow* mine = top_->windowHandle();
+    return mine ? mine->transientParent() : nullptr;
 }
 
 void QtView::HideWindow() {
@@ -1002,6 +1030,7 @@ void QtView::UserPickColour(const std::string& name) {
     if (!c || !ui::Runtime::Current() || !ui::Runtime::Current()->AcceptsInput(*c)) return;
     const QColor initial = ColorFromBgr(c->Raw("Color").AsInt());
     QPointer<QColorDialog> dialog = new QColorDialog(initial, top_);
+    dialog->setWindowFlags(kDialogFlags);
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     auto alive = alive_;
     QtBackend& backend = backend_;

@@ -253,9 +253,10 @@ std::string_view CapValue(std::string_view value) {
 
 // A value as it reads back: up to its first zero byte (the rest of the line is not part
 // of it, as in a C string), without the blanks then at its end, capped.
-std::string_view ValueAsRead(std::string_view raw) {
+std::string_view ValueAsRead(std::string_view raw, bool capped = true) {
     const std::size_t zero = raw.find('\0');
-    return CapValue(Trim(raw.substr(0, zero)));
+    const std::string_view value = Trim(raw.substr(0, zero));
+    return capped ? CapValue(value) : value;
 }
 
 // The value's first line; a zero byte ends it too.
@@ -282,7 +283,8 @@ std::optional<Text> LookupIniValue(const Text& file, const Text& section, const 
     return Text(std::string(ValueAsRead(parsed.value)));
 }
 
-std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text, std::string_view section) {
+std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text, std::string_view section,
+                                                          bool capped) {
     std::vector<std::pair<std::string, Text>> entries;
     bool inside = false;
     for (const Line& line : SplitLines(text)) {
@@ -291,7 +293,7 @@ std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text,
             if (inside) break;
             inside = NamesEqual(parsed.name, section);
         } else if (inside && parsed.kind == LineKind::kKey && !parsed.name.empty()) {
-            entries.emplace_back(std::string(parsed.name), Text(std::string(ValueAsRead(parsed.value))));
+            entries.emplace_back(std::string(parsed.name), Text(std::string(ValueAsRead(parsed.value, capped))));
         }
     }
     return entries;
@@ -367,14 +369,16 @@ bool RemoveIniEntry(const Text& file, const Text& section, const Text& key) {
     }
 }
 
-std::vector<std::pair<Text, Text>> ReadIniSection(const Text& file, const Text& section) {
+namespace {
+
+std::vector<std::pair<Text, Text>> ReadSectionEntries(const Text& file, const Text& section, bool capped) {
     try {
         const auto name = CheckSection(section);
         if (!name) return {};
         const auto read = ReadNativeFile(NativePath(file));
         if (read.status != ReadStatus::kOk) return {};
         std::vector<std::pair<Text, Text>> entries;
-        std::vector<std::pair<std::string, Text>> all = sys_detail::ParseIniSection(read.bytes, *name);
+        std::vector<std::pair<std::string, Text>> all = sys_detail::ParseIniSection(read.bytes, *name, capped);
         std::unordered_set<std::string> taken;  // folded names: the first key of a name counts
         for (auto& [key, value] : all)
             if (taken.insert(sys_detail::FoldName(key)).second) entries.emplace_back(Text(std::move(key)), std::move(value));
@@ -382,6 +386,16 @@ std::vector<std::pair<Text, Text>> ReadIniSection(const Text& file, const Text& 
     } catch (...) {
         return {};
     }
+}
+
+}  // namespace
+
+std::vector<std::pair<Text, Text>> ReadIniSection(const Text& file, const Text& section) {
+    return ReadSectionEntries(file, section, true);
+}
+
+std::vector<std::pair<Text, Text>> ReadIniSectionWhole(const Text& file, const Text& section) {
+    return ReadSectionEntries(file, section, false);
 }
 
 bool WriteIniSection(const Text& file, const Text& section, const std::vector<std::pair<Text, Text>>& entries) {

@@ -32,7 +32,8 @@ std::optional<Text> LookupIniValue(const Text& file, const Text& section, const 
 
 // The key lines of the first section named `section` in an INI text, in file order (a name
 // may come more than once), each value as it reads back.
-std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text, std::string_view section);
+std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text, std::string_view section,
+                                                          bool capped = true);
 // A name as names are compared: ASCII letters folded to lower case.
 std::string FoldName(std::string_view name);
 

@@ -80,6 +80,9 @@ bool RemoveIniEntry(const Text& file, const Text& section, const Text& key);
 // A whole section in one read: its keys in file order (the first of a name only), each
 // value as ReadIniValue gives it. Empty when the file or section is missing.
 std::vector<std::pair<Text, Text>> ReadIniSection(const Text& file, const Text& section);
+// The same with every value whole, up to its first line break: what WriteIniValue wrote
+// reads back as it was, however long (for the program's own saved settings).
+std::vector<std::pair<Text, Text>> ReadIniSectionWhole(const Text& file, const Text& section);
 // Replaces a section's keys in one write: the section (created at the end of the file when
 // missing) then holds exactly `entries`, in that order, each up to its value's first line
 // break; the header keeps its spelling and the rest of the file stays byte for byte. False

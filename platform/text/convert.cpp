@@ -118,12 +118,15 @@ std::size_t SkipUtf16(std::string_view s, std::size_t i) {
 }
 
 using SkipFn = std::size_t (*)(std::string_view, std::size_t);
+// What stands in the output for the rejected piece in[pos, pos + n); empty: the fixed
+// replacement.
+using StandInFn = std::string (*)(std::string_view in, std::size_t pos, std::size_t n);
 
 // Converts all of `in`; what iconv rejects (invalid or unmappable) is skipped as `skip`
-// measures it and stands in the output as `replacement`. `clean` turns false when that
-// happened at least once.
+// measures it and stands in the output as `replacement` (or as `standIn` says). `clean`
+// turns false when that happened at least once.
 std::string Convert(Direction dir, std::string_view in, SkipFn skip,
-                    std::string_view replacement, bool* clean = nullptr) {
+                    std::string_view replacement, bool* clean = nullptr, StandInFn standIn = nullptr) {
     std::string out;
     if (in.empty()) {
         return out;
@@ -163,11 +166,13 @@ std::string Convert(Direction dir, std::string_view in, SkipFn skip,
         const std::size_t n = std::clamp<std::size_t>(skip(in, pos), 1, il);
         ip += n;
         il -= n;
-        if (out.size() - used < replacement.size()) {
-            out.resize(out.size() * 2 + replacement.size());
+        const std::string made = standIn ? standIn(in, pos, n) : std::string();
+        const std::string_view piece = made.empty() ? replacement : std::string_view(made);
+        if (out.size() - used < piece.size()) {
+            out.resize(out.size() * 2 + piece.size());
         }
-        std::memcpy(out.data() + used, replacement.data(), replacement.size());
-        used += replacement.size();
+        std::memcpy(out.data() + used, piece.data(), piece.size());
+        used += piece.size();
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     out.resize(used);
@@ -286,6 +291,35 @@ Text Text::FromUtf8(std::string_view utf8) {
         return Text(std::string(utf8));
     }
     return Text(Convert(kUtf8ToGbk, utf8, SkipUtf8, "?"));
+}
+
+namespace {
+
+// The code point of the valid UTF-8 sequence in[pos, pos + n).
+std::uint32_t CodePointAt(std::string_view in, std::size_t pos, std::size_t n) {
+    const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(gbk::ByteAt(in, pos + k)); };
+    switch (n) {
+        case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+        case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+        default: return b(0);
+    }
+}
+
+// A character GBK lacks as its numeric character reference; an invalid sequence as "?".
+std::string ReferenceOf(std::string_view in, std::size_t pos, std::size_t n) {
+    const Utf8Step step = StepUtf8(in, pos);
+    if (!step.valid || step.length != n) return std::string();
+    return "&#" + std::to_string(CodePointAt(in, pos, n)) + ";";
+}
+
+}  // namespace
+
+Text GbkKeepingReferences(std::string_view utf8) {
+    if (IsAscii(utf8)) {
+        return Text(std::string(utf8));
+    }
+    return Text(Convert(kUtf8ToGbk, utf8, SkipUtf8, "?", nullptr, ReferenceOf));
 }
 
 std::string Text::ToUtf8() const {

@@ -124,6 +124,11 @@ Text Utf16ToGbk(const Bytes& utf16);        // up to the first zero character
 Text Utf8ToGbk(const Bytes& utf8);          // Utf16ToGbk(Utf8ToUtf16(bytes))
 Bytes AnsiToUtf16(const Text& text);        // with a terminating zero unit; empty -> empty
 std::string GbkToUtf8(const Text& text);
+// What the user typed, as program text: every character GBK lacks (an emoji, a character
+// outside the BMP) becomes its HTML numeric character reference ("&#128293;"), which a shop
+// page shows as the character, so nothing typed is lost on the way to the code; invalid
+// UTF-8 becomes "?" as in Text::FromUtf8.
+Text GbkKeepingReferences(std::string_view utf8);
 bool IsValidUtf8(std::string_view bytes);
 bool IsValidGbk(std::string_view bytes);
 

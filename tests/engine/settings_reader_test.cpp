@@ -81,13 +81,74 @@ TEST_F(SettingsReaderTest, AChoiceWritesSeventyOneValuesAndKeepsMissingKeysFromT
     ASSERT_TRUE(d.DoubleClickRow(r["超级列表框1"], 2));
     many.pop_back();
     EXPECT_EQ(Cache(), Record(many));
-    // No row chosen: the record of the values held.
+    // No row chosen (a double-click below the rows): nothing is loaded, no record written.
+    ASSERT_TRUE(DeleteFile(SettingsCacheFile()));
     ASSERT_TRUE(d.DoubleClickRow(r["超级列表框1"], -1));
-    EXPECT_EQ(Cache(), Record(many));
+    EXPECT_FALSE(FileExists(SettingsCacheFile()));
     // The filtered list chooses its own current row.
     r["编辑框999"].SetText(T("b"));
     ASSERT_TRUE(d.DoubleClickRow(r["超级列表框2"], 0));
     EXPECT_EQ(Cache().substr(0, 5), "800\r\n");
+}
+
+TEST_F(SettingsReaderTest, AValueOfAnyLengthLoadsWhole) {
+    // A long paste (a whole page of code) saved as one value comes back byte for byte; the
+    // double-byte characters around the old 10,239-byte limit stay whole.
+    std::string longValue;
+    while (longValue.size() < 100000) longValue += T("图片").bytes() + "<div>x</div>";
+    const std::string shortValue(10238, 'a');
+    const Text path = SettingsFolder() + T("\\long.ini");
+    ASSERT_TRUE(WriteIniValue(path, T("软件数据"), T("1"), Text(longValue)));
+    ASSERT_TRUE(WriteIniValue(path, T("软件数据"), T("2"), Text(shortValue + T("图").bytes())));
+    ui::WindowRef r = d.Load("SettingsReader");
+    ASSERT_TRUE(d.DoubleClickRow(r["超级列表框1"], 0));
+    const std::vector<Text> pieces = SplitText(Text(Cache()), T("\r\n"));
+    ASSERT_EQ(pieces.size(), 71u);
+    EXPECT_EQ(pieces[0].bytes(), longValue);
+    EXPECT_EQ(pieces[1].bytes(), shortValue + T("图").bytes());
+}
+
+TEST_F(SettingsReaderTest, ADoubleClickBelowTheRowsLeavesAWaitingGeneratorAsTyped) {
+    Saved("源码甲.ini", {"1", "2", "<p>甲</p>"});
+    ui::WindowRef g = d.Load("TestPro");
+    ShowSourceMode(g);
+    g["编辑框8"].SetText(T("typed"));
+    ASSERT_TRUE(d.Click(g["按钮11"]));
+    ui::WindowRef r = d.Window("SettingsReader");
+    d.Advance(300);
+    ASSERT_TRUE(d.DoubleClickListAt(r["超级列表框1"], 20, 400));  // far below the one row
+    d.Advance(2000);
+    EXPECT_EQ(d.Field(g["编辑框8"]), T("typed"));
+}
+
+// What GBK cannot hold arrives in a field as its numeric reference (the desktop's edit boxes
+// convert typed text so); it goes into the code, the saved file and back whole.
+TEST_F(SettingsReaderTest, TypedCharactersOutsideGbkReachTheCodeAndComeBackFromASave) {
+    SetClockForTests([] { return DateTime{2026, 12, 27, 10, 0, 0}; });
+    const char* typed[] = {"🔥爆款", "\U00020000", "€", "中", "&#128293;"};
+    for (const char* utf8 : typed) {
+        SCOPED_TRACE(utf8);
+        ui::WindowRef g = d.Load("TestPro");
+        ShowSourceMode(g);
+        const Text value = GbkKeepingReferences(utf8);
+        EXPECT_TRUE(IsValidGbk(value.bytes()));
+        g["编辑框7"].SetText(T("<p>源码</p>"));
+        g["编辑框11"].SetText(value);
+        ASSERT_TRUE(d.Click(g["按钮6"]));
+        EXPECT_EQ(d.Clipboard(), T("<p>") + value + T("</p>"));
+        ASSERT_TRUE(d.Click(g["按钮12"]));
+        g["编辑框11"].SetText(Text());
+        ASSERT_TRUE(d.Click(g["按钮11"]));
+        ui::WindowRef r = d.Window("SettingsReader");
+        d.Advance(300);
+        ASSERT_TRUE(d.DoubleClickRow(r["超级列表框1"], 0));
+        d.Advance(1000);
+        EXPECT_EQ(d.Field(g["编辑框11"]), value);
+        d.Close(r);
+        d.Close(g);
+        std::filesystem::remove_all(NativePath(SettingsFolder()));
+        ASSERT_TRUE(MakeDirectory(SettingsFolder()));
+    }
 }
 
 TEST_F(SettingsReaderTest, EveryRecordHasSeventyOneLineEndsAlsoWhenEmpty) {

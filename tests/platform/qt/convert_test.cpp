@@ -131,8 +131,17 @@ TEST(QtEditText, LineBreaksAndByteOffsets) {
     }
     EXPECT_EQ(qt::PositionOfByte(shown, 1, true), 1);   // inside 中: after it
     EXPECT_EQ(qt::PositionOfByte(shown, 99, true), 4);  // past the end: the end
-    // A character GBK lacks is one "?" byte.
-    EXPECT_EQ(qt::ByteOffsetOf(QStringLiteral("😀b"), 2, false), 1);
+    // A character GBK lacks is kept as its numeric reference, which the offsets step over
+    // whole; a reference the user typed is plain text.
+    const QString typed = QStringLiteral("😀b&#1;中");
+    EXPECT_EQ(qt::ProgramTextOf(typed, false), T("&#128512;b&#1;中"));
+    const int typedOffsets[] = {0, 9, 10, 11, 12, 13, 14, 16};  // the emoji is two units
+    const int positions[] = {0, 2, 3, 4, 5, 6, 7, 8};
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(qt::ByteOffsetOf(typed, positions[k], false), typedOffsets[k]);
+        EXPECT_EQ(qt::PositionOfByte(typed, typedOffsets[k], false), positions[k]);
+    }
 }
 
 TEST(QtPictures, BytesThatAreNoPictureGiveNone) {

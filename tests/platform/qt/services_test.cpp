@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,51 @@ TEST_F(QtServicesTest, MessageBoxesShowTheButtonsOfTheirFlags) {
         EXPECT_EQ(title, "温馨提示");
         EXPECT_EQ(parent, "owner");
     }
+}
+
+// A notice loaded modally from a window belongs to it: the window manager keeps it above its
+// owner (transient-for), lists it with a title and gives it no minimise or maximise button.
+TEST_F(QtServicesTest, AModalWindowIsADialogOfTheWindowItWasOpenedFrom) {
+    ui::RegisterResource("forms/QtTestNotice.json",
+                         R"({"window": {"title": "", "place": [10, 10, 200, 80], "titleBar": false},
+                             "controls": [{"kind": "Button", "name": "按钮1", "place": [60, 30, 80, 24], "caption": "确认"}]})");
+    ui::RegisterWindow("QtTestNotice", "QtTestNotice");
+    ui::WindowRef owner = Show("DemoWindow");
+    QWidget* notice = nullptr;
+    std::string title;
+    Qt::WindowFlags flags;
+    QWindow* transientParent = nullptr;
+    QTimer::singleShot(50, [&] {
+        ui::WindowRef n = ui::FindWindow("QtTestNotice");
+        notice = Top(n);
+        if (notice) {
+            title = notice->windowTitle().toStdString();
+            flags = notice->windowFlags();
+            transientParent = notice->windowHandle() ? notice->windowHandle()->transientParent() : nullptr;
+        }
+        ui::UnloadWindow(n);
+    });
+    ui::LoadWindow("QtTestNotice", true);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(Top(owner)->windowHandle(), nullptr);
+    EXPECT_EQ(transientParent, Top(owner)->windowHandle());
+    EXPECT_EQ(title, "Vornel");
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    // A window loaded without a modal loop is nobody's dialog.
+    ui::WindowRef plain = Show("QtTestNotice");
+    EXPECT_EQ(Top(plain)->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_EQ(Top(plain)->windowHandle() ? Top(plain)->windowHandle()->transientParent() : nullptr, nullptr);
+    ui::UnloadWindow(plain, true);
+    // Message boxes likewise have no minimise or maximise button.
+    WhenDialog<QMessageBox>([&](QMessageBox* box) {
+        flags = box->windowFlags();
+        box->accept();
+    });
+    ui::ShowMessageBox(T("提示"));
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(QtServicesTest, ATimedBoxClosesItselfAndEscapeMeansCancel) {

@@ -47,6 +47,29 @@ TEST(FromUtf8, Table) {
     }
 }
 
+// What a seller types: what GBK cannot hold stays as its numeric reference, which the shop
+// page shows as the character.
+TEST(GbkKeepingReferences, Table) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string gbk;
+    } cases[] = {
+        {"emoji in a title", "🔥爆款", "&#128293;" + T("爆款").bytes()},
+        {"outside the BMP, not in GBK", "a\U00020000b", "a&#131072;b"},
+        {"missing in GBK", "a©b", "a&#169;b"},
+        {"euro is 0x80", "€", B("\x80")},
+        {"a GBK character", "中", B("\xD6\xD0")},
+        {"a reference typed by the user", "&#128293;", "&#128293;"},
+        {"invalid byte", B("a\xFF" "b"), "a?b"},
+        {"truncated sequence", B("a\xE4\xB8"), "a?"},
+        {"two in a row", "😀😀", "&#128512;&#128512;"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GbkKeepingReferences(c.utf8).bytes(), c.gbk) << c.name;
+    }
+}
+
 TEST(ToUtf8, Table) {
     struct Case {
         const char* name;

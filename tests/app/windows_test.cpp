@@ -97,6 +97,25 @@ protected:
     ui::WindowRef main;
 };
 
+// Every button on the window's own surface lies inside it: a hover picture running past the
+// window's edge would be cut (the caption buttons once ended at x 904 of 900).
+TEST_F(MainWindowTest, EveryButtonOnTheWindowItselfLiesInsideIt) {
+    ui::Window* w = d().runtime().Resolve(main);
+    ASSERT_NE(w, nullptr);
+    const int width = main.Self().Width(), height = main.Self().Height();
+    int checked = 0;
+    for (const auto& c : w->controls()) {
+        const ui::Kind k = c->kind();
+        if (!c->parent.empty() || (k != ui::Kind::PicBtn && k != ui::Kind::Button && k != ui::Kind::SuperBtn)) continue;
+        const ui::ControlRef r = main[c->name()];
+        EXPECT_GE(r.Left(), 0) << c->name();
+        EXPECT_LE(r.Left() + r.Width(), width) << c->name() << " at " << r.Left() << " wide " << r.Width();
+        EXPECT_LE(r.Top() + r.Height(), height) << c->name();
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
+}
+
 TEST_F(MainWindowTest, FeedbackOpensTheQuestionnaire) {
     EXPECT_TRUE(d().Click(main["留言"]));
     EXPECT_EQ(d().OpenedUrls(), (std::vector<std::string>{"https://survey.example/q?user=zhushoushouye&repeat=1"}));

@@ -149,6 +149,7 @@ std::vector<QRect> CoverOf(QWidget* w, QWidget* top) {
 
 std::string LayoutFinding::Describe() const {
     std::string s = window + " | " + control + " | \"" + text + "\" | ";
+    if (!problem.empty()) return s + problem;
     if (!coveredBy.empty())
         return s + "covered by " + coveredBy + ": " + std::to_string(coveredWidth) + " x " +
                std::to_string(coveredHeight) + " px";
@@ -187,6 +188,42 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
         if (it == covers.end()) it = covers.emplace(w, CoverOf(w, top)).first;
         return it->second;
     };
+
+    auto problem = [&](const std::string& control, const QString& text, const std::string& what) {
+        LayoutFinding f;
+        f.window = window.id();
+        f.control = control;
+        f.text = text.toStdString();
+        f.problem = what;
+        findings.push_back(f);
+    };
+
+    for (const Shown& s : shown) {
+        QWidget* w = s.widget;
+        // A one-line text that wraps.
+        // (A box three lines tall or more holds a paragraph, which wraps by design.)
+        for (const Piece& piece : PiecesOf(w)) {
+            if (piece.text.contains(QLatin1Char('\n')) || piece.runs.size() < 2 || qobject_cast<QComboBox*>(w)) continue;
+            if (piece.box.height() >= 3 * LinePitch(piece.font)) continue;
+            problem(s.name, piece.text, "wraps onto " + std::to_string(piece.runs.size()) + " lines");
+        }
+        // A group or container cut by what holds it.
+        if (qobject_cast<QGroupBox*>(w) && w->parentWidget()) {
+            const QRect inParent = w->geometry();
+            const QRect room = w->parentWidget()->rect();
+            if (!room.contains(inParent)) {
+                const int right = std::max(0, inParent.right() - room.right());
+                const int bottom = std::max(0, inParent.bottom() - room.bottom());
+                const int left = std::max(0, room.left() - inParent.left());
+                const int topCut = std::max(0, room.top() - inParent.top());
+                std::string cut;
+                for (auto [side, n] : {std::pair<const char*, int>{"top", topCut}, {"bottom", bottom}, {"left", left},
+                                       {"right", right}})
+                    if (n > 0) cut += (cut.empty() ? "" : ", ") + std::string(side) + " " + std::to_string(n);
+                problem(s.name, QString(), "cut by its container: " + cut + " px");
+            }
+        }
+    }
 
     for (const Shown& s : shown) {
         const QPoint at = s.widget->mapTo(top, QPoint(0, 0));

@@ -11,8 +11,12 @@
 //   other opaque control covers where it lies, a transparent label only with its own ink.
 //   Controls under it (the picture a transparent label lies on), controls it contains and
 //   pages that are not shown do not count.
+// - a one-line text (label, button, check box, radio box, group title) must stay on one line:
+//   a text without a line break that the widget wraps in a box less than three lines tall
+//   is a finding;
+// - a group box must lie inside the container (tab page, window) that holds it;
 // A finding names the control, its text and how many pixels are missing on which side, or
-// the control that covers it and the covered area.
+// the control that covers it and the covered area, or what else is wrong.
 #pragma once
 
 #include <string>
@@ -31,6 +35,7 @@ struct LayoutFinding {
     int top = 0, bottom = 0, left = 0, right = 0;  // pixels of ink outside the box
     std::string coveredBy;                          // the control lying over the ink
     int coveredWidth = 0, coveredHeight = 0;        // the covered part of the ink
+    std::string problem;                            // the other kinds: "wraps onto 2 lines", ...
     // "GeneratedNotice | 透明标签2 | \"快\" | cut: top 3, bottom 4"
     std::string Describe() const;
 };

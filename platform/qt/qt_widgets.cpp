@@ -336,7 +336,9 @@ void TabBox::SetCurrent(int index) {
 void TabBox::resizeEvent(QResizeEvent*) { Layout(); }
 
 void TabBox::Layout() {
-    const int barHeight = bar_->isVisibleTo(this) ? bar_->sizeHint().height() : 0;
+    // The forms place a tab's pages below a header of the old tab control's height; a
+    // taller header would push the pages' lower controls out of them.
+    const int barHeight = bar_->isVisibleTo(this) ? std::min(bar_->sizeHint().height(), kFormTabHeaderHeight) : 0;
     bar_->setGeometry(0, 0, width(), barHeight);
     stack_->setGeometry(0, barHeight, width(), std::max(0, height() - barHeight));
 }

@@ -153,6 +153,9 @@ private:
 
 // Tab, PageControl: pages in a stack, with a tab strip above them unless headerless. Pages
 // hidden by the program have no tab. `chosen` is called when the user picks a tab.
+// The height of the tab strip the forms assume: their pages begin this far below the tab's top.
+inline constexpr int kFormTabHeaderHeight = 21;
+
 class TabBox : public QWidget {
 public:
     explicit TabBox(QWidget* parent);

@@ -26,6 +26,19 @@ const char* kAuditForm = R"({
   ]
 })";
 
+// The other kinds: a one-line label that wraps (a paragraph box may), a group cut by its
+// window.
+const char* kLinesForm = R"({
+  "window": {"title": "审查", "place": [40, 40, 500, 300], "titleBar": false},
+  "controls": [
+    {"kind": "TransLabel", "name": "折行", "place": [10, 10, 40, 24], "caption": "图片链接："},
+    {"kind": "TransLabel", "name": "段落", "place": [60, 10, 100, 40], "caption": "这是一段很长的说明文字，本来就要折成几行显示"},
+    {"kind": "GroupBox", "name": "分组框1", "place": [10, 60, 200, 80], "caption": "输出配置"},
+    {"kind": "Button", "name": "在内", "parent": "分组框1", "place": [80, 30, 60, 20], "caption": "保存"},
+    {"kind": "GroupBox", "name": "分组框2", "place": [300, 200, 250, 150], "caption": "出界"}
+  ]
+})";
+
 class QtLayoutAuditTest : public QtTest {
 protected:
     void SetUp() override {
@@ -33,12 +46,15 @@ protected:
         RegisterTestForm("QtAudit", kAuditForm);
         ui::RegisterResource("pictures/demo/white.png", Png(Qt::white, 500, 300));
         RegisterTestWindow("QtAudit", {}, "QtAudit");
+        RegisterTestForm("QtAuditLines", kLinesForm);
+        RegisterTestWindow("QtAuditLines", {}, "QtAuditLines");
     }
     std::set<std::string> Findings(const ui::WindowRef& w) {
         std::set<std::string> names;
         for (const qt::LayoutFinding& f : qt::AuditWindowLayout(*backend_, w)) {
             names.insert(f.control + (f.coveredBy.empty() ? "" : " by " + f.coveredBy));
-            EXPECT_TRUE(f.top > 0 || f.bottom > 0 || f.left > 0 || f.right > 0 || f.coveredWidth * f.coveredHeight > 0)
+            EXPECT_TRUE(f.top > 0 || f.bottom > 0 || f.left > 0 || f.right > 0 || f.coveredWidth * f.coveredHeight > 0 ||
+                        !f.problem.empty())
                 << f.Describe();
         }
         return names;
@@ -67,6 +83,16 @@ TEST_F(QtLayoutAuditTest, ItNamesCutAndCoveredTextsAndPassesTheRest) {
     w["选择夹1"].Set("CurrentPage", 1);
     Process();
     EXPECT_EQ(Findings(w), std::set<std::string>{"另一页"});
+}
+
+TEST_F(QtLayoutAuditTest, ItNamesWrappedLinesAndGroupsCutByTheirWindow) {
+    const ui::WindowRef w = Show("QtAuditLines");
+    std::set<std::string> described;
+    for (const qt::LayoutFinding& f : qt::AuditWindowLayout(*backend_, w)) described.insert(f.control + ": " + f.problem);
+    EXPECT_EQ(described, (std::set<std::string>{
+                             "折行: wraps onto 2 lines",
+                             "分组框2: cut by its container: bottom 50, right 50 px",
+                         }));
 }
 
 TEST_F(QtLayoutAuditTest, TheProgramsFontSetsNinePointTextInATwelvePixelLine) {

@@ -5,20 +5,12 @@
 
 #include "generators/card_carousel/card_carousel.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
 
 bool ValidCount(int items) { return items >= card::kMinItems && items <= card::kMaxItems; }
-
-const char* EditionName(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "tmall";
-        case StoreEdition::Basic: return "basic";
-        case StoreEdition::Pro: break;
-    }
-    return "pro";
-}
 
 }  // namespace
 
@@ -32,14 +24,13 @@ std::string CardTemplateBox(int items) { return ValidCount(items) ? CardField(89
 
 std::string CardTemplateResource(StoreEdition edition, int items) {
     if (!ValidCount(items)) return {};
-    return std::string("templates/card_carousel/") + EditionName(edition) + "_" + std::to_string(items) + ".html";
+    return std::string("templates/card_carousel/") + EditionWord(edition) + "_" + std::to_string(items) + ".html";
 }
 
 Text CardTemplate(StoreEdition edition, int items) {
     const std::string name = CardTemplateResource(edition, items);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 const std::vector<CardSample>& CardTemplateSamples() {

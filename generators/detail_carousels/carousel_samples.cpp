@@ -3,6 +3,7 @@
 // (make_templates.py writes the same texts), so a generation with the defaults keeps them.
 #include "generators/detail_carousels/detail_carousels.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -10,21 +11,6 @@ namespace {
 constexpr const char* kHost = "https://img.alicdn.com/imgextra/";
 
 Text Sample(const char* path) { return T(std::string(kHost) + path); }
-
-const char* EditionWord(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "tmall";
-        case StoreEdition::Basic: return "basic";
-        case StoreEdition::Pro: break;
-    }
-    return "pro";
-}
-
-Text Embedded(const std::string& name) {
-    if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
-}
 
 bool ValidCount(int slides) { return slides >= kMinSlides && slides <= kMaxSlides; }
 
@@ -73,14 +59,16 @@ std::string DetailTemplateResource(StoreEdition edition, int slides) {
     return std::string("templates/detail_carousels/detail_") + EditionWord(edition) + "_" + std::to_string(slides) +
            ".html";
 }
-Text DetailTemplate(StoreEdition edition, int slides) { return Embedded(DetailTemplateResource(edition, slides)); }
+Text DetailTemplate(StoreEdition edition, int slides) {
+    return EmbeddedTemplate(DetailTemplateResource(edition, slides));
+}
 
 std::string CodeTemplateResource(StoreEdition edition, int slides) {
     if (!ValidCount(slides)) return {};
     // The Tmall templates are the professional ones, byte for byte.
-    const char* word = edition == StoreEdition::Basic ? "basic" : "pro";
-    return std::string("templates/detail_carousels/code_") + word + "_" + std::to_string(slides) + ".html";
+    const StoreEdition files = edition == StoreEdition::Basic ? StoreEdition::Basic : StoreEdition::Pro;
+    return EditionTemplateName("templates/detail_carousels/code_", files, "_" + std::to_string(slides) + ".html");
 }
-Text CodeTemplate(StoreEdition edition, int slides) { return Embedded(CodeTemplateResource(edition, slides)); }
+Text CodeTemplate(StoreEdition edition, int slides) { return EmbeddedTemplate(CodeTemplateResource(edition, slides)); }
 
 }  // namespace vornel

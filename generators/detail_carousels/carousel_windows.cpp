@@ -9,6 +9,7 @@
 //   on "6张" with every row shown. Two arrow picks, the right one starting at 1000 ms;
 //   "时钟16" loads the settings.
 #include "generators/detail_carousels/detail_carousels.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -116,9 +117,8 @@ std::shared_ptr<const GeneratorProfile> DetailCarouselProfile(const CarouselWind
     p->doubleClickFields = mode.clearFields;
     p->selectAllFields = mode.clearFields;
     p->colors = {ColorPair{"颜色选择器1", detail::kDotColorField}, ColorPair{"颜色选择器2", detail::kHoverColorField}};
-    p->gaps = {GapOption{carousel::kGapTimer, carousel::kGapCombo, carousel::kCustomGapField, carousel::kGapHint}};
-    p->probes = {ImageSizeProbe{DetailBackField(1), carousel::kWidthField, carousel::kHeightField,
-                                carousel::kPictureBox, false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(DetailBackField(1))};
     p->createdWrites = {CreatedWrite{DetailBackField(1), DetailBackPicture(1), kDetailOpeningSample}};
     CountRows rows{carousel::kCountCombo, kMinSlides, {}};
     for (int k = 1; k <= kMaxSlides; ++k) {
@@ -153,7 +153,7 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
 
     p->doubleClickFields = mode.clearFields;
     p->selectAllFields = mode.clearFields;
-    p->gaps = {GapOption{carousel::kGapTimer, carousel::kGapCombo, carousel::kCustomGapField, carousel::kGapHint}};
+    p->gaps = {StandardGap()};
     p->codeProbes = {CodeImageProbe{CodeField(1), code::kAddressBox, carousel::kWidthField, carousel::kHeightField,
                                     carousel::kPictureBox}};
     p->createdWrites = {CreatedWrite{CodeField(1), CodeSample(1), kCodeOpeningSample}};
@@ -164,27 +164,16 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
     return p;
 }
 
-namespace {
-
-template <class Profile, class Overlay>
-GeneratorFamily CarouselFamily(const char* form, std::span<const CarouselWindowInfo> windows, Profile profile,
-                               Overlay overlay) {
-    GeneratorFamily family;
-    family.name = "detail_carousels";
-    family.form = form;
-    for (const CarouselWindowInfo& w : windows) family.windows.push_back(FamilyWindow{w.id, profile(w), overlay(w), ""});
-    return family;
-}
-
-}  // namespace
-
 GeneratorFamily DetailCarouselFamily() {
-    return CarouselFamily(detail::kForm, kDetailWindows, DetailCarouselProfile, DetailOverlay);
+    return AssembleFamily("detail_carousels", detail::kForm, kDetailWindows, [](const CarouselWindowInfo& w) {
+        return FamilyWindow{w.id, DetailCarouselProfile(w), DetailOverlay(w), ""};
+    });
 }
 
 GeneratorFamily CodeCarouselFamily() {
-    return CarouselFamily(code::kForm, kCodeWindows, CodeCarouselProfile,
-                          [](const CarouselWindowInfo&) { return CodeOverlay(); });
+    return AssembleFamily("detail_carousels", code::kForm, kCodeWindows, [](const CarouselWindowInfo& w) {
+        return FamilyWindow{w.id, CodeCarouselProfile(w), CodeOverlay(), ""};
+    });
 }
 
 void RegisterDetailCarouselWindows() {

@@ -53,8 +53,6 @@ inline constexpr const char* kLeftArrowButton = "按钮4";
 inline constexpr const char* kRightArrowButton = "按钮8";
 inline constexpr const char* kLeftArrowTimer = "时钟2";
 inline constexpr const char* kRightArrowTimer = "时钟3";
-inline constexpr const char* kGapTimer = "时钟1";
-inline constexpr const char* kGapHint = "气球提示框1";
 inline constexpr const char* kPictureBox = "图片框1";
 // The template boxes of 2..6 slides.
 std::string TemplateBox(int slides);  // "编辑框27".."编辑框31"

@@ -6,6 +6,7 @@
 #include "engine/family.h"
 #include "engine/option_maps.h"
 #include "platform/ui/ui.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -129,19 +130,14 @@ std::shared_ptr<const GeneratorProfile> FullScreenProfile(StoreEdition edition) 
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = edition;
 
-    GeneratorMode single;
-    single.generateButton = "按钮1";
-    single.previewButton = "按钮2";
-    single.tutorialButton = "按钮3";
+    GeneratorMode single = StandardMode(kPreviewSecondOutput, "时钟2");
     single.templateBox = kTemplate1;
     single.templateResources = {{kTemplate1, TemplateResource(edition, 0)}};
     single.steps = SingleSteps(edition);
     single.saveButton = "按钮9";
     single.loadButton = "按钮10";
-    single.clearButton = "按钮7";
     single.saveStem = T("单张全屏软件数据");
     single.saveFields = {kWidth1, kHeight1, kPicture, kLink};
-    single.loadTimer = "时钟2";
     single.loadTextBox = "编辑框14";
     single.loadCountBox = "编辑框15";
     single.clearFields = {kWidth1, kHeight1, kCustomGap1, kPicture, kLink};
@@ -172,12 +168,11 @@ std::shared_ptr<const GeneratorProfile> FullScreenProfile(StoreEdition edition) 
     p->selectAllFields = p->doubleClickFields;
     p->selectAllFields.push_back(kCustomGap1);
     p->selectAllFields.push_back(kCustomGap2);
-    p->gaps = {GapOption{kGapTimer1, kGapCombo1, kCustomGap1, "气球提示框1"},
-               GapOption{kGapTimer2, kGapCombo2, kCustomGap2, "气球提示框2"}};
+    p->gaps = {StandardGap(), GapOption{kGapTimer2, kGapCombo2, kCustomGap2, "气球提示框2"}};
     // One download per probe serves the width, the height and the picture; the basic and
     // Tmall editions show the picture first.
     const bool pictureFirst = edition != StoreEdition::Pro;
-    p->probes = {ImageSizeProbe{kPicture, kWidth1, kHeight1, kPictureBox1, pictureFirst},
+    p->probes = {StandardSizeProbe(kPicture, pictureFirst),
                  ImageSizeProbe{kSourcePicture, kWidth2, kHeight2, kPictureBox2, true}};
     p->createdWrites = {SamplePictureWrite(), SampleShopWrite()};
     p->tutorialPath = T("/thread-33-1-2.html");

@@ -1,6 +1,7 @@
 // The template sets: one embedded file per family and slide count.
 #include "generators/nav_carousels/nav_carousels.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 
@@ -24,8 +25,7 @@ std::string NavTemplateResource(NavFamily family, StoreEdition edition, int slid
 Text NavTemplate(NavFamily family, StoreEdition edition, int slides) {
     const std::string name = NavTemplateResource(family, edition, slides);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 }  // namespace vornel

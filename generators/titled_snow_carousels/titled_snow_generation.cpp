@@ -3,6 +3,7 @@
 // rewrite what earlier ones put in (a width of "1600" with a height of "500" ends up "1500").
 #include "generators/titled_snow_carousels/titled_snow_carousels.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -69,8 +70,7 @@ std::string PosterTemplateResource(PosterCarousel family, StoreEdition edition, 
 Text PosterTemplate(PosterCarousel family, StoreEdition edition, int posters) {
     const std::string name = PosterTemplateResource(family, edition, posters);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 const Text& TitleBoxPlaceholder() {

@@ -23,6 +23,7 @@
 #include "engine/family.h"
 #include "engine/generator_window.h"
 #include "engine/pipeline.h"
+#include "engine/standard_form.h"
 #include "platform/text/text.h"
 
 namespace vornel {
@@ -45,10 +46,6 @@ struct TwoLayerShared {
     Text tutorialPath;
 };
 std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const TwoLayerShared& shared);
-// A family of the three windows on `form`, each with its profile and the shared overlay.
-GeneratorFamily TwoLayerFamily(std::string name, std::string form, std::span<const TwoLayerWindowInfo> windows,
-                               std::shared_ptr<const GeneratorProfile> (*profile)(const TwoLayerWindowInfo&),
-                               const FormOverlay& overlay);
 // "<stem><first>".."<stem><last>".
 std::vector<std::string> Numbered(const char* stem, int first, int last);
 

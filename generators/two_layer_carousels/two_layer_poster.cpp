@@ -131,7 +131,11 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
 }
 
 GeneratorFamily TwoLayerPosterFamily() {
-    return TwoLayerFamily("two_layer_carousels poster", kTwoLayerPosterForm, kWindows, TwoLayerPosterProfile, WindowOverlay());
+    const FormOverlay overlay = WindowOverlay();
+    return AssembleFamily("two_layer_carousels poster", kTwoLayerPosterForm, kWindows,
+                          [&overlay](const TwoLayerWindowInfo& w) {
+                              return FamilyWindow{w.id, TwoLayerPosterProfile(w), overlay, ""};
+                          });
 }
 
 }  // namespace vornel

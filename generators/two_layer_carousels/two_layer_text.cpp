@@ -113,7 +113,11 @@ std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindow
 }
 
 GeneratorFamily TwoLayerTextFamily() {
-    return TwoLayerFamily("two_layer_carousels text", kTwoLayerTextForm, kWindows, TwoLayerTextProfile, WindowOverlay());
+    const FormOverlay overlay = WindowOverlay();
+    return AssembleFamily("two_layer_carousels text", kTwoLayerTextForm, kWindows,
+                          [&overlay](const TwoLayerWindowInfo& w) {
+                              return FamilyWindow{w.id, TwoLayerTextProfile(w), overlay, ""};
+                          });
 }
 
 }  // namespace vornel

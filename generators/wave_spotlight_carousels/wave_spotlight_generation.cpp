@@ -6,6 +6,7 @@
 
 #include "engine/option_maps.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel::wavespot {
 namespace {
@@ -85,15 +86,6 @@ LiteralMap SpotlightLiteralMap(StoreEdition edition, int posters) {
     return steps;
 }
 
-const char* EditionWord(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "tmall";
-        case StoreEdition::Basic: return "basic";
-        case StoreEdition::Pro: break;
-    }
-    return "pro";
-}
-
 }  // namespace
 
 std::string PosterPictureField(int row) { return Numbered("编辑框", 6 + 2 * row); }
@@ -161,8 +153,7 @@ std::string PosterTemplateResource(PosterCarousel kind, StoreEdition edition, in
 Text PosterTemplate(PosterCarousel kind, StoreEdition edition, int posters) {
     const std::string name = PosterTemplateResource(kind, edition, posters);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 Text SpotlightPosterWidth(StoreEdition edition) { return edition == StoreEdition::Tmall ? T("990") : T("950"); }

@@ -3,6 +3,7 @@
 // earlier ones put in (a width of "660" ends up as the height text).
 #include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -57,8 +58,7 @@ std::string BlindsTemplateResource(StoreEdition edition, int pictures) {
 Text BlindsTemplate(StoreEdition edition, int pictures) {
     const std::string name = BlindsTemplateResource(edition, pictures);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 const std::vector<Text>& BlindsTemplatePictures() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/option_maps.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -46,31 +47,15 @@ const char* FormOf(TwoColumnKind kind) {
     return "BlindsSlider";
 }
 
-const char* EditionSuffix(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "Tmall";
-        case StoreEdition::Basic: return "Basic";
-        case StoreEdition::Pro: break;
-    }
-    return "Pro";
-}
-
 // The window, its rows, its buttons and timers: everything but what a family adds.
 GeneratorProfile BaseProfile(TwoColumnKind kind, StoreEdition edition, std::vector<std::string> record) {
     GeneratorProfile p;
     p.edition = edition;
-    GeneratorMode m;
-    m.generateButton = "按钮1";
-    m.clearButton = "按钮2";
-    m.previewButton = "按钮3";
-    m.tutorialButton = "按钮4";
-    m.saveButton = "按钮5";
-    m.loadButton = "按钮6";
+    GeneratorMode m = StandardMode(kClearSecondOutput, "时钟16");
     m.templateBox = kTemplateBox;
     m.templateResources = {{kTemplateBox, TwoColumnTemplateResource(kind, edition)}};
     m.saveFields = record;
     m.clearFields = std::move(record);
-    m.loadTimer = "时钟16";
     m.loadTextBox = "编辑框200";
     m.loadCountBox = "编辑框300";
     m.clearDeletesImagePickFile = true;
@@ -242,7 +227,7 @@ std::string TwoColumnTemplateResource(TwoColumnKind kind, StoreEdition edition) 
     const char* family = kind == TwoColumnKind::DualSlider  ? "dual_slider"
                          : kind == TwoColumnKind::Accordion ? "accordion"
                                                             : "blinds_slider";
-    const char* word = edition == StoreEdition::Tmall ? "tmall" : edition == StoreEdition::Basic ? "basic" : "pro";
+    const char* word = EditionWord(edition);
     return std::string("templates/two_column/") + family + "_" + word + ".html";
 }
 
@@ -256,13 +241,11 @@ std::shared_ptr<const GeneratorProfile> TwoColumnProfile(TwoColumnKind kind, Sto
 }
 
 GeneratorFamily TwoColumnFamily(TwoColumnKind kind) {
-    GeneratorFamily family;
-    family.name = std::string("blinds_carousels/two_column ") + FormOf(kind);
-    family.form = FormOf(kind);
-    for (StoreEdition e : {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic})
-        family.windows.push_back(
-            FamilyWindow{std::string(FormOf(kind)) + EditionSuffix(e), TwoColumnProfile(kind, e), EditionOverlay(kind, e), ""});
-    return family;
+    return AssembleFamily(std::string("blinds_carousels/two_column ") + FormOf(kind), FormOf(kind), kStoreEditions,
+                          [kind](StoreEdition e) {
+                              return FamilyWindow{std::string(FormOf(kind)) + EditionIdSuffix(e),
+                                                  TwoColumnProfile(kind, e), EditionOverlay(kind, e), ""};
+                          });
 }
 
 void RegisterTwoColumnWindows() {

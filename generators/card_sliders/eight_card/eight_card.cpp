@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/option_maps.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -46,20 +47,14 @@ const std::vector<Text>& EightCardLargeFieldSamples() {
 Text EightCardSampleShop() { return T("https://vornel.taobao.com/"); }
 
 std::string EightCardTemplateResource(StoreEdition edition) {
-    return std::string("templates/eight_card/eight_card_") + (edition == StoreEdition::Basic ? "basic" : "pro") +
-           ".html";
+    const StoreEdition files = edition == StoreEdition::Basic ? StoreEdition::Basic : StoreEdition::Pro;
+    return EditionTemplateName("templates/eight_card/eight_card_", files, ".html");
 }
 
 std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition) {
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = edition;
-    GeneratorMode m;
-    m.generateButton = "按钮1";
-    m.clearButton = "按钮2";
-    m.previewButton = "按钮3";
-    m.tutorialButton = "按钮4";
-    m.saveButton = "按钮5";
-    m.loadButton = "按钮6";
+    GeneratorMode m = StandardMode(kClearSecondOutput, "时钟33");
     m.templateBox = kTemplateBox;
     m.templateResources = {{kTemplateBox, EightCardTemplateResource(edition)}};
 
@@ -85,7 +80,6 @@ std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition) {
     m.saveStem = T("八图卡盘轮播数据");
     m.saveFields = record;
     m.clearFields = record;
-    m.loadTimer = "时钟33";
     m.clearDeletesImagePickFile = edition == StoreEdition::Pro;
     p->modes = {std::move(m)};
 

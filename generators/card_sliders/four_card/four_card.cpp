@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/option_maps.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -26,15 +27,6 @@ std::vector<Text> Samples(const char* stem, const char* const* tails) {
 }
 const char* const kLetters[] = {"a", "b", "c", "d"};
 const char* const kDigits[] = {"1", "2", "3", "4"};
-
-const char* EditionSuffix(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "Tmall";
-        case StoreEdition::Basic: return "Basic";
-        case StoreEdition::Pro: break;
-    }
-    return "Pro";
-}
 
 OptionStep Option(const char* combo, OptionMap map, const char* literal) {
     return OptionStep{T(combo), std::move(map), OptionTarget::Placeholder(T(literal))};
@@ -79,7 +71,7 @@ const std::vector<Text>& FourCardThumbFieldSamples() {
 Text FourCardSampleShop() { return T("https://vornel.taobao.com/"); }
 
 std::string FourCardTemplateResource(StoreEdition edition) {
-    const char* word = edition == StoreEdition::Tmall ? "tmall" : edition == StoreEdition::Basic ? "basic" : "pro";
+    const char* word = EditionWord(edition);
     return std::string("templates/four_card/four_card_") + word + ".html";
 }
 
@@ -91,13 +83,7 @@ const OptionMap& FourCardSideMap() {
 std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = edition;
-    GeneratorMode m;
-    m.generateButton = "按钮1";
-    m.clearButton = "按钮2";
-    m.previewButton = "按钮3";
-    m.tutorialButton = "按钮4";
-    m.saveButton = "按钮5";
-    m.loadButton = "按钮6";
+    GeneratorMode m = StandardMode(kClearSecondOutput, "时钟16");
     m.templateBox = kTemplateBox;
     m.templateResources = {{kTemplateBox, FourCardTemplateResource(edition)}};
 
@@ -122,7 +108,6 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
     m.saveStem = T("四图卡盘轮播软件数据");
     m.saveFields = record;
     m.clearFields = record;
-    m.loadTimer = "时钟16";
     m.clearDeletesImagePickFile = edition == StoreEdition::Pro;
     p->modes = {std::move(m)};
 
@@ -144,13 +129,10 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
 }
 
 GeneratorFamily FourCardFamily() {
-    GeneratorFamily family;
-    family.name = "card_sliders/four_card";
-    family.form = "FourCardCarousel";
-    for (StoreEdition e : {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic})
-        family.windows.push_back(FamilyWindow{std::string("FourCardCarousel") + EditionSuffix(e), FourCardProfile(e),
-                                              EditionOverlay(e), ""});
-    return family;
+    return AssembleFamily("card_sliders/four_card", "FourCardCarousel", kStoreEditions, [](StoreEdition e) {
+        return FamilyWindow{std::string("FourCardCarousel") + EditionIdSuffix(e), FourCardProfile(e), EditionOverlay(e),
+                            ""};
+    });
 }
 
 void RegisterFourCardWindows() { RegisterFamily(FourCardFamily()); }

@@ -4,6 +4,7 @@
 #include "generators/thumb_carousels/thumbnail/thumbnail_carousel.h"
 
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -94,8 +95,7 @@ std::string ThumbnailTemplateResource(StoreEdition edition, int slides) {
 Text ThumbnailTemplate(StoreEdition edition, int slides) {
     const std::string name = ThumbnailTemplateResource(edition, slides);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 const std::vector<Text>& ThumbnailTemplateSlides() {

@@ -18,6 +18,7 @@
 #include "generators/thumb_carousels/thumbnail/thumbnail_carousel.h"
 
 #include <nlohmann/json.hpp>
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -72,22 +73,15 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
         fields.push_back(ThumbLinkField(k));
     }
 
-    GeneratorMode mode;
-    mode.generateButton = thumb::kGenerateButton;
-    mode.previewButton = thumb::kPreviewButton;
-    mode.tutorialButton = thumb::kTutorialButton;
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, thumb::kSettingsLoadTimer);
     mode.templateCombo = thumb::kSlideCountCombo;
     for (int n = thumb::kMinSlides; n <= thumb::kMaxSlides; ++n) {
         mode.templateBoxes.push_back(ThumbTemplateBox(n));
         mode.templateResources[ThumbTemplateBox(n)] = ThumbnailTemplateResource(window.edition, n);
     }
     mode.stepsByTemplate = ThumbnailGenerationMaps();
-    mode.saveButton = thumb::kSaveButton;
-    mode.loadButton = thumb::kLoadButton;
-    mode.clearButton = thumb::kClearButton;
     mode.saveStem = T(kThumbnailSaveStem);
     mode.saveFields = fields;
-    mode.loadTimer = thumb::kSettingsLoadTimer;
     mode.clearFields = fields;
     mode.clearDeletesImagePickFile = true;
     p->modes = {mode};
@@ -109,9 +103,8 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
     p->selectAllFields = p->doubleClickFields;
 
     p->colors = {ColorPair{thumb::kColorPicker, thumb::kBorderColorField}};
-    p->gaps = {GapOption{thumb::kGapTimer, thumb::kGapCombo, thumb::kCustomGapField, thumb::kGapHint}};
-    p->probes = {ImageSizeProbe{ThumbPictureField(1), thumb::kWidthField, thumb::kHeightField, thumb::kPictureBox,
-                                false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(ThumbPictureField(1))};
     p->createdWrites = {OpeningWrite()};
     CountRows rows{thumb::kSlideCountCombo, thumb::kMinSlides, {}};
     for (int k = 1; k <= thumb::kMaxSlides; ++k)
@@ -126,12 +119,9 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
 }
 
 GeneratorFamily ThumbnailCarouselFamily() {
-    GeneratorFamily family;
-    family.name = "thumbnail";
-    family.form = thumb::kForm;
-    for (const ThumbnailWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, ThumbnailCarouselProfile(w), WindowOverlay(w), ""});
-    return family;
+    return AssembleFamily("thumbnail", thumb::kForm, kWindows, [](const ThumbnailWindowInfo& w) {
+        return FamilyWindow{w.id, ThumbnailCarouselProfile(w), WindowOverlay(w), ""};
+    });
 }
 
 Text ThumbnailOpeningPicture() { return CreatedWriteText(OpeningWrite()); }

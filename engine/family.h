@@ -11,7 +11,9 @@
 // RegisterFamily checks all of it before a window is registered: every control a profile or
 // overlay names exists in the form and has the kind its part needs (a field is an edit box,
 // a timer a timer, a combo a combo, ...), every hook named is registered, every template
-// named is embedded. A window with a problem is refused: its identifier opens nothing (the
+// named is embedded, and every literal a step of the literal map rewrites is in the template
+// that step applies to (for that mode and item), unless the mode declares it one that only the
+// seller's own input holds (GeneratorMode::inputLiterals). A window with a problem is refused: its identifier opens nothing (the
 // program's stand-in takes it), and each problem is reported (platform/ui/problems.h) with
 // the family, the window and the name.
 #pragma once

@@ -138,6 +138,10 @@ struct GeneratorMode {
     // written into the box when the window is made. A box not named here keeps what its
     // form gives it.
     std::map<std::string, std::string> templateResources;
+    // Literals that a step may meet only in what earlier steps wrote (the seller's own code or
+    // texts), so the template need not contain them; registration refuses any other literal
+    // that a step names and its template lacks.
+    std::vector<Text> inputLiterals;
 
     // --- Saved settings
     std::string saveButton;                 // "保存数据"

@@ -29,11 +29,8 @@ constexpr int kTmallDetailWindowHeight = 678;
 constexpr int kOtherEditionsInterval = 3;  // "4秒"
 
 // Generate, Preview, Tutorial, Save, Load and Clear of a carousel with templates for 2..6.
-GeneratorMode CarouselMode(StoreEdition edition, bool detailCarousel) {
-    GeneratorMode mode;
-    mode.generateButton = carousel::kGenerateButton;
-    mode.previewButton = carousel::kPreviewButton;
-    mode.tutorialButton = carousel::kTutorialButton;
+GeneratorMode CarouselMode(StoreEdition edition, bool detailCarousel, const char* loadTimer) {
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, loadTimer);
     mode.templateCombo = carousel::kCountCombo;
     for (int n = kMinSlides; n <= kMaxSlides; ++n) {
         const std::string box = carousel::TemplateBox(n);
@@ -42,9 +39,6 @@ GeneratorMode CarouselMode(StoreEdition edition, bool detailCarousel) {
             detailCarousel ? DetailTemplateResource(edition, n) : CodeTemplateResource(edition, n);
         mode.stepsByTemplate.push_back(detailCarousel ? DetailLiteralMap(n) : CodeLiteralMap(n));
     }
-    mode.saveButton = carousel::kSaveButton;
-    mode.loadButton = carousel::kLoadButton;
-    mode.clearButton = carousel::kClearButton;
     mode.clearDeletesImagePickFile = true;
     return mode;
 }
@@ -88,7 +82,7 @@ std::shared_ptr<const GeneratorProfile> DetailCarouselProfile(const CarouselWind
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
-    GeneratorMode mode = CarouselMode(window.edition, true);
+    GeneratorMode mode = CarouselMode(window.edition, true, detail::kSettingsLoadTimer);
     mode.saveStem = T("细节全屏轮播软件数据");
     mode.saveFields = {carousel::kWidthField, carousel::kHeightField, detail::kLeftArrowField,
                        detail::kRightArrowField, detail::kDotColorField, detail::kHoverColorField};
@@ -97,7 +91,6 @@ std::shared_ptr<const GeneratorProfile> DetailCarouselProfile(const CarouselWind
         mode.saveFields.push_back(DetailTopField(k));
         mode.saveFields.push_back(DetailLinkField(k));
     }
-    mode.loadTimer = detail::kSettingsLoadTimer;
     // The 25 fields: width, height, the custom gap, then "编辑框5".."编辑框26".
     mode.clearFields = {carousel::kWidthField, carousel::kHeightField, carousel::kCustomGapField};
     for (int n = 5; n <= 26; ++n) mode.clearFields.push_back("编辑框" + std::to_string(n));
@@ -137,13 +130,14 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
-    GeneratorMode mode = CarouselMode(window.edition, false);
+    GeneratorMode mode = CarouselMode(window.edition, false, code::kSettingsLoadTimer);
+    // The link rule also retargets the links of the seller's own code; the templates have none.
+    mode.inputLiterals = {LinkTargetTarget().fragment};
     mode.saveStem = T("自定义轮播软件数据");
     // The arrows interleave: left picture, width, right picture, height.
     mode.saveFields = {carousel::kWidthField,   carousel::kHeightField,      code::kLeftArrowField,
                        code::kArrowWidthField, code::kRightArrowField,     code::kArrowHeightField};
     for (int k = 1; k <= kMaxSlides; ++k) mode.saveFields.push_back(CodeField(k));
-    mode.loadTimer = code::kSettingsLoadTimer;
     for (int n = 1; n <= 13; ++n) mode.clearFields.push_back("编辑框" + std::to_string(n));
     p->modes = {mode};
 

@@ -64,6 +64,7 @@ std::shared_ptr<const GeneratorProfile> PosterProfile(const PosterBinding& bindi
             mode.templateResources[tmpl.box] = TemplateResource(binding, tmpl, edition);
         }
     }
+    mode.inputLiterals = binding.inputLiterals;
     mode.saveButton = binding.saveButton;
     mode.saveStem = binding.saveStem;
     mode.saveFields = binding.saveFields;

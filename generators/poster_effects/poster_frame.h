@@ -67,6 +67,9 @@ struct PosterBinding {
     std::string templateCombo;
     bool tmallTemplate = false;  // the Tmall window has files of its own (else the pro ones)
 
+    // Literals the steps may meet only in what the seller wrote (GeneratorMode::inputLiterals).
+    std::vector<Text> inputLiterals;
+
     // After the link rule and the gap rule: the family's options that follow the gap.
     LiteralMap afterGap;
     Text gapLiteral;

@@ -89,6 +89,8 @@ std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindow
     mode.templateCombo = kTemplateCombo;
     mode.templateBoxes = {kVerticalBox, kHorizontalBox};
     mode.stepsByTemplate = {TwoLayerTextLiteralMap(true), TwoLayerTextLiteralMap(false)};
+    // The vertical template has no "速度": there its duration step rewrites only the seller's texts.
+    mode.inputLiterals = {T("速度")};
     mode.templateResources[kVerticalBox] = TwoLayerTextTemplateResource(window.edition, true);
     mode.templateResources[kHorizontalBox] = TwoLayerTextTemplateResource(window.edition, false);
 

@@ -22,6 +22,8 @@ const PosterBinding& Binding() {
         b.zeroWord = T("top:0px");
         b.probes = {StandardSizeProbe(Box(4))};
         b.codeProbes = {door::CodeProbe()};
+        // The templates hold no link: the link rule retargets only the links the seller writes.
+        b.inputLiterals = {LinkTargetTarget().fragment};
         b.countRows = {door::ModeRows(Box(5))};
         b.createdWrites = {CreatedWrite{Box(4), T(kDoor), kDoorKey}};
         b.patches = {{Box(4), "text", kDoor}, {Box(5), "text", kSecureAfter}};

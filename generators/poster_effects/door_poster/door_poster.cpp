@@ -34,6 +34,8 @@ const PosterBinding& Binding() {
         b.zeroWord = T("top:0px");
         b.probes = {StandardSizeProbe(Box(9)), UpperProbe()};
         b.codeProbes = {door::CodeProbe()};
+        // The templates hold no link: the link rule retargets only the links the seller writes.
+        b.inputLiterals = {LinkTargetTarget().fragment};
         b.countRows = {door::ModeRows(Box(9))};
         b.createdWrites = {CreatedWrite{Box(9), T(kAfter), kAfterKey}};
         b.patches = {{Box(4), "text", kDoor}, {Box(5), "text", kUpper}, {Box(9), "text", kAfter}};

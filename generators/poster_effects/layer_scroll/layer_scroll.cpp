@@ -27,6 +27,8 @@ const PosterBinding& Binding() {
         b.gapLiteral = T("top:0px");
         b.zeroWord = T("top:0px");
         b.probes = {StandardSizeProbe(Box(4))};
+        // The templates hold no link: the link rule retargets only the links the seller writes.
+        b.inputLiterals = {LinkTargetTarget().fragment};
         b.createdWrites = {CreatedWrite{Box(4), T(kBackground), kBackgroundKey}};
         b.patches = {{Box(4), "text", kBackground}, {Box(5), "text", kStrip}};
         b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮8", "时钟3", Box(5))};

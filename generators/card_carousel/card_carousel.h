@@ -1,10 +1,10 @@
 // The card carousel: 5 to 10 item cards (picture, title, price) shown five at a time under a
 // module title and two arrow buttons, driven by the marketplace's "Carousel" widget. Three
-// windows (professional, Tmall, basic) share one form (resources/forms/CardCarousel.json)
+// windows (professional, Tmall, basic) share one form (forms/CardCarousel.json)
 // and run on the generator engine alone.
 //
 // This header holds what generation needs as pure code: the controls it reads, the template
-// of each edition and item count (embedded from resources/templates/card_carousel/), the
+// of each edition and item count (embedded from templates/), the
 // box that keeps it, the sample values the templates carry and the LiteralMap of an item
 // count. The windows themselves (profile, overlay, registration) are at the end.
 #pragma once

@@ -1,13 +1,13 @@
 // Two full-width carousels of 2 to 6 slides, each in three editions (professional, Tmall,
 // basic), all on the generator engine:
-//   - the detail carousel (resources/forms/DetailCarousel.json): per slide a background
+//   - the detail carousel (forms/DetailCarousel.json): per slide a background
 //     picture, a top picture that shows while the pointer rests on the slide, and a link;
 //     navigation dots in two colours and two arrow pictures;
-//   - the custom-code carousel (resources/forms/CustomCodeCarousel.json): slides of the
+//   - the custom-code carousel (forms/CustomCodeCarousel.json): slides of the
 //     seller's own HTML, two arrow pictures of a given size; the module size is measured from
 //     the picture the code of slide 1 shows (a CodeImageProbe).
 //
-// The templates (resources/templates/detail_carousels/, written by make_templates.py) hold
+// The templates (templates/, written by make_templates.py) hold
 // the sample values below as their literals. This header holds what generation needs as pure
 // code (controls, templates, LiteralMaps, samples) and the windows (profiles, overlays,
 // registration) at the end.

@@ -2,7 +2,7 @@
 // BarCarouselPro, BarCarouselBasic, BarCarouselTmall, NumberCarouselPro, NumberCarouselBasic
 // and NumberCarouselTmall.
 //
-// They share one form, resources/forms/NavCarouselWindow.json, and one handler class on the
+// They share one form, forms/NavCarouselWindow.json, and one handler class on the
 // generator engine (a package, engine/family.h). Each window's overlay gives its copy of the
 // form ("forms/NavCarouselWindow/<id>.json") what its family fixes: the title, the page
 // caption, the sample pictures of rows 2..6 and the sample shop address of the link fields,

@@ -2,7 +2,7 @@
 // background, a middle and a top picture that move as three nested carousels, each layer with
 // its own effect, easing and speed, driven by one pair of arrows and one row of dots. Three
 // windows (ThreeLayerCarouselPro, ThreeLayerCarouselTmall, ThreeLayerCarouselBasic) share one
-// form, resources/forms/ThreeLayerCarousel.json, and the engine's behaviour; nothing of theirs
+// form, forms/ThreeLayerCarousel.json, and the engine's behaviour; nothing of theirs
 // needs a hook:
 //
 //   - opening writes the sample background of slide 1 into "编辑框9", whose probe fills the

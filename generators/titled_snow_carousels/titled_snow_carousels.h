@@ -1,7 +1,7 @@
 // The titled carousel ("带标题全屏轮播": 2 to 6 linked posters over a bar of titles that switch
 // them, with hover arrows) and the snowfall carousel ("全屏下雪花轮播": posters under a row of
 // transparent falling-movie overlays, with a thumbnail strip). Each runs as three windows, one
-// per edition, on one form (resources/forms/TitledCarousel.json, SnowCarousel.json) and on the
+// per edition, on one form (forms/TitledCarousel.json, SnowCarousel.json) and on the
 // generator engine; the only hook is the Tmall titled window's Clear, which leaves its polling
 // timers running.
 //

@@ -1,12 +1,12 @@
 // The two-layer carousels, each in the professional, Tmall and basic editions:
 //
 //   - the two-layer text carousel (TwoLayerTextCarouselPro / Tmall / Basic, form
-//     resources/forms/TwoLayerTextCarousel.json): three slides, each a full-width background,
+//     forms/TwoLayerTextCarousel.json): three slides, each a full-width background,
 //     a small tilted picture with its link and a description, switched by three round
 //     buttons; a vertical and a horizontal template chosen by "组合框3", each with its own
 //     order of the same 24 field steps;
 //   - the two-layer poster carousel (TwoLayerPosterCarouselPro / Tmall / Basic, form
-//     resources/forms/TwoLayerPosterCarousel.json): two to six slides of a background and a
+//     forms/TwoLayerPosterCarousel.json): two to six slides of a background and a
 //     top picture; "组合框5" chooses the template and shows the slide rows; each layer has its
 //     own effect, easing and speed, and Generate leaves running picks and loads alone.
 //

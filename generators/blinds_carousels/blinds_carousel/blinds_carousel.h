@@ -1,10 +1,10 @@
 // The blinds carousel: a full-width carousel of 2 to 6 linked pictures cut into twenty 100-px
 // strips, each strip a "Slide" widget of its own, so that the strips change together like the
 // slats of a blind. Three windows (professional, Tmall, basic) share one form
-// (resources/forms/BlindsCarousel.json) and run on the generator engine alone.
+// (forms/BlindsCarousel.json) and run on the generator engine alone.
 //
 // This header holds what generation needs as pure code: the controls it reads, the template
-// of each picture count and edition (embedded from resources/templates/blinds_carousel/), the
+// of each picture count and edition (embedded from templates/), the
 // boxes that keep it, the LiteralMap of an edition and picture count, and the sample values.
 // The windows themselves (profile, overlay, registration) are at the end.
 #pragma once

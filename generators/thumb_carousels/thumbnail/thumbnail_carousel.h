@@ -5,7 +5,7 @@
 // behaviour; this header holds what they are made of:
 //
 //   - the control names generation and the windows use;
-//   - the templates, one per slide count 2..6, embedded from resources/templates/thumbnail/
+//   - the templates, one per slide count 2..6, embedded from templates/
 //     (GBK): the professional and Tmall windows hold the same texts, the basic window its own
 //     with the inner positioned box at "left:-1060px";
 //   - the LiteralMap for a slide count, with the strip top Y = H - 50 worked out once before

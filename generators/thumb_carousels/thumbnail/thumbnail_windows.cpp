@@ -1,6 +1,6 @@
 // The three thumbnail carousel windows on the generator engine.
 //
-// They share resources/forms/ThumbnailCarouselWindow.json; each window's overlay gives its
+// They share forms/ThumbnailCarouselWindow.json; each window's overlay gives its
 // copy the samples (pictures of rows 2..6, the two arrow pictures, the shop address of the
 // link fields) and, in the Tmall window, the picture box at (0, 34) of the tab. The profile does the
 // rest:

@@ -56,6 +56,12 @@ std::string EditionTemplateName(std::string_view prefix, StoreEdition edition, s
     return std::string(prefix) + EditionWord(edition) + std::string(rest);
 }
 
+std::string ListedTemplate(std::span<const char* const> files, const std::string& name) {
+    for (const char* file : files)
+        if (name == file) return name;
+    return std::string();
+}
+
 Text EmbeddedTemplate(const std::string& resource) {
     const Bytes* bytes = resource.empty() ? nullptr : ui::FindResource(resource);
     return bytes ? Text::FromBytes(*bytes) : Text();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,16 @@ inline constexpr std::array<StoreEdition, 3> kStoreEditions{StoreEdition::Pro, S
 const char* EditionWord(StoreEdition edition);
 // The edition's ending of window identifiers: "Pro", "Tmall", "Basic".
 const char* EditionIdSuffix(StoreEdition edition);
+// A form's three edition windows, their identifiers written whole ("MeteorPosterPro", ...).
+struct EditionWindows {
+    const char* pro = nullptr;
+    const char* tmall = nullptr;
+    const char* basic = nullptr;
+    // The edition's identifier; null when the table does not name it.
+    constexpr const char* Of(StoreEdition edition) const {
+        return edition == StoreEdition::Tmall ? tmall : edition == StoreEdition::Basic ? basic : pro;
+    }
+};
 // The window identifier of a form's edition window: "MeteorPoster" -> "MeteorPosterTmall".
 std::string EditionWindowId(std::string_view form, StoreEdition edition);
 // The three window identifiers of a form, pro, Tmall, basic.
@@ -70,6 +81,11 @@ std::array<std::string, 3> EditionWindowIds(std::string_view form);
 // An edition template's name: prefix + edition word + rest
 // ("templates/card_carousel/" + "tmall" + "_7.html").
 std::string EditionTemplateName(std::string_view prefix, StoreEdition edition, std::string_view rest);
+
+// A family lists its template files whole, so that a search for a file name finds the family
+// that uses it: `name` when `files` holds it, else empty (a window naming no template is
+// refused at registration).
+std::string ListedTemplate(std::span<const char* const> files, const std::string& name);
 
 // An embedded template as program text; empty when the name is empty or not embedded.
 Text EmbeddedTemplate(const std::string& resource);

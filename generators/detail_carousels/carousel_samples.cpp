@@ -8,6 +8,35 @@
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/detail_carousels/code_basic_2.html",
+    "templates/detail_carousels/code_basic_3.html",
+    "templates/detail_carousels/code_basic_4.html",
+    "templates/detail_carousels/code_basic_5.html",
+    "templates/detail_carousels/code_basic_6.html",
+    "templates/detail_carousels/code_pro_2.html",
+    "templates/detail_carousels/code_pro_3.html",
+    "templates/detail_carousels/code_pro_4.html",
+    "templates/detail_carousels/code_pro_5.html",
+    "templates/detail_carousels/code_pro_6.html",
+    "templates/detail_carousels/detail_basic_2.html",
+    "templates/detail_carousels/detail_basic_3.html",
+    "templates/detail_carousels/detail_basic_4.html",
+    "templates/detail_carousels/detail_basic_5.html",
+    "templates/detail_carousels/detail_basic_6.html",
+    "templates/detail_carousels/detail_pro_2.html",
+    "templates/detail_carousels/detail_pro_3.html",
+    "templates/detail_carousels/detail_pro_4.html",
+    "templates/detail_carousels/detail_pro_5.html",
+    "templates/detail_carousels/detail_pro_6.html",
+    "templates/detail_carousels/detail_tmall_2.html",
+    "templates/detail_carousels/detail_tmall_3.html",
+    "templates/detail_carousels/detail_tmall_4.html",
+    "templates/detail_carousels/detail_tmall_5.html",
+    "templates/detail_carousels/detail_tmall_6.html",
+};
+
 constexpr const char* kHost = "https://img.alicdn.com/imgextra/";
 
 Text Sample(const char* path) { return T(std::string(kHost) + path); }
@@ -56,8 +85,8 @@ Text CodeSample(int slide) {
 
 std::string DetailTemplateResource(StoreEdition edition, int slides) {
     if (!ValidCount(slides)) return {};
-    return std::string("templates/detail_carousels/detail_") + EditionWord(edition) + "_" + std::to_string(slides) +
-           ".html";
+    return ListedTemplate(kTemplateFiles, std::string("templates/detail_carousels/detail_") + EditionWord(edition) + "_" + std::to_string(slides) +
+           ".html");
 }
 Text DetailTemplate(StoreEdition edition, int slides) {
     return EmbeddedTemplate(DetailTemplateResource(edition, slides));
@@ -67,7 +96,7 @@ std::string CodeTemplateResource(StoreEdition edition, int slides) {
     if (!ValidCount(slides)) return {};
     // The Tmall templates are the professional ones, byte for byte.
     const StoreEdition files = edition == StoreEdition::Basic ? StoreEdition::Basic : StoreEdition::Pro;
-    return EditionTemplateName("templates/detail_carousels/code_", files, "_" + std::to_string(slides) + ".html");
+    return ListedTemplate(kTemplateFiles, EditionTemplateName("templates/detail_carousels/code_", files, "_" + std::to_string(slides) + ".html"));
 }
 Text CodeTemplate(StoreEdition edition, int slides) { return EmbeddedTemplate(CodeTemplateResource(edition, slides)); }
 

@@ -84,8 +84,9 @@ LiteralMap SourceSteps(StoreEdition edition) {
 }
 
 std::string TemplateResource(StoreEdition edition, int mode) {
-    const std::string prefix = edition == StoreEdition::Basic ? "templates/full_screen/basic_" : "templates/full_screen/";
-    return prefix + (mode == 0 ? "single.html" : "source.html");
+    const bool basic = edition == StoreEdition::Basic;
+    if (mode == 0) return basic ? "templates/full_screen/basic_single.html" : "templates/full_screen/single.html";
+    return basic ? "templates/full_screen/basic_source.html" : "templates/full_screen/source.html";
 }
 
 // --- The window ----------------------------------------------------------------------------

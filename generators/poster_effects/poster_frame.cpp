@@ -20,7 +20,9 @@ PickButton ItemLinkPick(std::string button, std::string timer, std::string field
 
 std::string TemplateResource(const PosterBinding& binding, const PosterTemplate& tmpl, StoreEdition edition) {
     const StoreEdition files = edition == StoreEdition::Tmall && !binding.tmallTemplate ? StoreEdition::Pro : edition;
-    return EditionTemplateName("templates/poster_effects/" + binding.family + "/" + tmpl.stem + "_", files, ".html");
+    const std::string name =
+        EditionTemplateName("templates/poster_effects/" + binding.family + "/" + tmpl.stem + "_", files, ".html");
+    return binding.templateFiles.empty() ? name : ListedTemplate(binding.templateFiles, name);
 }
 
 Text TemplateText(const PosterBinding& binding, const PosterTemplate& tmpl, StoreEdition edition) {
@@ -43,6 +45,7 @@ Text GeneratePoster(const PosterBinding& binding, StoreEdition edition, const Fo
 }
 
 std::string WindowId(const PosterBinding& binding, StoreEdition edition) {
+    if (const char* id = binding.windowIds.Of(edition)) return id;
     return EditionWindowId(binding.form, edition);
 }
 

@@ -62,6 +62,11 @@ struct PosterBinding {
     // windows: the form's name followed by "Pro", "Tmall" or "Basic".
     std::string form;
 
+    // Its window identifiers (pro, Tmall, basic) and its template files, whole; without them
+    // the frame makes the names from the form and the stems.
+    EditionWindows windowIds;
+    std::vector<const char*> templateFiles;
+
     // Templates: one, or one per item of `templateCombo`.
     std::vector<PosterTemplate> templates;
     std::string templateCombo;

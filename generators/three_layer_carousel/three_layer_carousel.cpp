@@ -7,6 +7,25 @@
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/three_layer_carousel/basic_2.html",
+    "templates/three_layer_carousel/basic_3.html",
+    "templates/three_layer_carousel/basic_4.html",
+    "templates/three_layer_carousel/basic_5.html",
+    "templates/three_layer_carousel/basic_6.html",
+    "templates/three_layer_carousel/pro_2.html",
+    "templates/three_layer_carousel/pro_3.html",
+    "templates/three_layer_carousel/pro_4.html",
+    "templates/three_layer_carousel/pro_5.html",
+    "templates/three_layer_carousel/pro_6.html",
+    "templates/three_layer_carousel/tmall_2.html",
+    "templates/three_layer_carousel/tmall_3.html",
+    "templates/three_layer_carousel/tmall_4.html",
+    "templates/three_layer_carousel/tmall_5.html",
+    "templates/three_layer_carousel/tmall_6.html",
+};
+
 using namespace threelayer;
 
 const ThreeLayerWindowInfo kWindows[] = {
@@ -124,7 +143,7 @@ Text ThreeLayerShopSample() { return T("https://vornel.taobao.com/"); }
 std::string ThreeLayerTemplateResource(StoreEdition edition, int slides) {
     if (!ValidSlides(slides)) return {};
     const char* stem = edition == StoreEdition::Tmall ? "tmall_" : edition == StoreEdition::Basic ? "basic_" : "pro_";
-    return "templates/three_layer_carousel/" + std::string(stem) + std::to_string(slides) + ".html";
+    return ListedTemplate(kTemplateFiles, "templates/three_layer_carousel/" + std::string(stem) + std::to_string(slides) + ".html");
 }
 
 Text ThreeLayerTemplate(StoreEdition edition, int slides) {

@@ -8,6 +8,30 @@
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/titled_snow_carousels/snow_2.html",
+    "templates/titled_snow_carousels/snow_3.html",
+    "templates/titled_snow_carousels/snow_4.html",
+    "templates/titled_snow_carousels/snow_5.html",
+    "templates/titled_snow_carousels/snow_6.html",
+    "templates/titled_snow_carousels/snow_basic_2.html",
+    "templates/titled_snow_carousels/snow_basic_3.html",
+    "templates/titled_snow_carousels/snow_basic_4.html",
+    "templates/titled_snow_carousels/snow_basic_5.html",
+    "templates/titled_snow_carousels/snow_basic_6.html",
+    "templates/titled_snow_carousels/titled_2.html",
+    "templates/titled_snow_carousels/titled_3.html",
+    "templates/titled_snow_carousels/titled_4.html",
+    "templates/titled_snow_carousels/titled_5.html",
+    "templates/titled_snow_carousels/titled_6.html",
+    "templates/titled_snow_carousels/titled_basic_2.html",
+    "templates/titled_snow_carousels/titled_basic_3.html",
+    "templates/titled_snow_carousels/titled_basic_4.html",
+    "templates/titled_snow_carousels/titled_basic_5.html",
+    "templates/titled_snow_carousels/titled_basic_6.html",
+};
+
 using namespace titledsnow;
 
 bool ValidCount(int posters) { return posters >= kMinPosters && posters <= kMaxPosters; }
@@ -63,8 +87,8 @@ std::string PosterTemplateBox(PosterCarousel family, int posters) {
 
 std::string PosterTemplateResource(PosterCarousel family, StoreEdition edition, int posters) {
     if (!ValidCount(posters)) return {};
-    return std::string("templates/titled_snow_carousels/") + (IsTitled(family) ? "titled_" : "snow_") +
-           (edition == StoreEdition::Basic ? "basic_" : "") + std::to_string(posters) + ".html";
+    return ListedTemplate(kTemplateFiles, std::string("templates/titled_snow_carousels/") + (IsTitled(family) ? "titled_" : "snow_") +
+           (edition == StoreEdition::Basic ? "basic_" : "") + std::to_string(posters) + ".html");
 }
 
 Text PosterTemplate(PosterCarousel family, StoreEdition edition, int posters) {

@@ -7,6 +7,31 @@
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/two_layer_carousels/poster_basic_2.html",
+    "templates/two_layer_carousels/poster_basic_3.html",
+    "templates/two_layer_carousels/poster_basic_4.html",
+    "templates/two_layer_carousels/poster_basic_5.html",
+    "templates/two_layer_carousels/poster_basic_6.html",
+    "templates/two_layer_carousels/poster_pro_2.html",
+    "templates/two_layer_carousels/poster_pro_3.html",
+    "templates/two_layer_carousels/poster_pro_4.html",
+    "templates/two_layer_carousels/poster_pro_5.html",
+    "templates/two_layer_carousels/poster_pro_6.html",
+    "templates/two_layer_carousels/poster_tmall_2.html",
+    "templates/two_layer_carousels/poster_tmall_3.html",
+    "templates/two_layer_carousels/poster_tmall_4.html",
+    "templates/two_layer_carousels/poster_tmall_5.html",
+    "templates/two_layer_carousels/poster_tmall_6.html",
+    "templates/two_layer_carousels/text_basic_horizontal.html",
+    "templates/two_layer_carousels/text_basic_vertical.html",
+    "templates/two_layer_carousels/text_pro_horizontal.html",
+    "templates/two_layer_carousels/text_pro_vertical.html",
+    "templates/two_layer_carousels/text_tmall_horizontal.html",
+    "templates/two_layer_carousels/text_tmall_vertical.html",
+};
+
 // Kept equal to make_templates.py.
 const char* const kTextHost = "https://img.alicdn.com/imgextra/i7/vornel/";
 const char* const kPosterHost = "https://img.alicdn.com/imgextra/i8/vornel/";
@@ -80,8 +105,8 @@ Text TwoLayerTextDescriptionSample() {
 Text TwoLayerShopSample() { return T("https://vornel.taobao.com/"); }
 
 std::string TwoLayerTextTemplateResource(StoreEdition edition, bool vertical) {
-    return std::string("templates/two_layer_carousels/text_") + EditionWord(edition) +
-           (vertical ? "_vertical.html" : "_horizontal.html");
+    return ListedTemplate(kTemplateFiles, std::string("templates/two_layer_carousels/text_") + EditionWord(edition) +
+           (vertical ? "_vertical.html" : "_horizontal.html"));
 }
 
 Text TwoLayerTextTemplate(StoreEdition edition, bool vertical) {
@@ -122,8 +147,8 @@ const std::vector<Text>& TwoLayerPosterMoreTopSamples() {
 }
 
 std::string TwoLayerPosterTemplateResource(StoreEdition edition, int slides) {
-    return std::string("templates/two_layer_carousels/poster_") + EditionWord(edition) + "_" + std::to_string(slides) +
-           ".html";
+    return ListedTemplate(kTemplateFiles, std::string("templates/two_layer_carousels/poster_") + EditionWord(edition) + "_" + std::to_string(slides) +
+           ".html");
 }
 
 Text TwoLayerPosterTemplate(StoreEdition edition, int slides) {

@@ -11,6 +11,35 @@
 namespace vornel::wavespot {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/wave_spotlight_carousels/spotlight_basic_2.html",
+    "templates/wave_spotlight_carousels/spotlight_basic_3.html",
+    "templates/wave_spotlight_carousels/spotlight_basic_4.html",
+    "templates/wave_spotlight_carousels/spotlight_basic_5.html",
+    "templates/wave_spotlight_carousels/spotlight_basic_6.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_2.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_3.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_4.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_5.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_6.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_2.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_3.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_4.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_5.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_6.html",
+    "templates/wave_spotlight_carousels/wave_2.html",
+    "templates/wave_spotlight_carousels/wave_3.html",
+    "templates/wave_spotlight_carousels/wave_4.html",
+    "templates/wave_spotlight_carousels/wave_5.html",
+    "templates/wave_spotlight_carousels/wave_6.html",
+    "templates/wave_spotlight_carousels/wave_basic_2.html",
+    "templates/wave_spotlight_carousels/wave_basic_3.html",
+    "templates/wave_spotlight_carousels/wave_basic_4.html",
+    "templates/wave_spotlight_carousels/wave_basic_5.html",
+    "templates/wave_spotlight_carousels/wave_basic_6.html",
+};
+
 bool ValidCount(int posters) { return posters >= wavespot::kMinPosters && posters <= wavespot::kMaxPosters; }
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
@@ -146,8 +175,8 @@ std::string PosterTemplateResource(PosterCarousel kind, StoreEdition edition, in
     const std::string folder = "templates/wave_spotlight_carousels/";
     if (kind == PosterCarousel::Wave)
         // The professional and Tmall windows hold the same templates.
-        return folder + (edition == StoreEdition::Basic ? "wave_basic_" : "wave_") + n;
-    return folder + "spotlight_" + EditionWord(edition) + "_" + n;
+        return ListedTemplate(kTemplateFiles, folder + (edition == StoreEdition::Basic ? "wave_basic_" : "wave_") + n);
+    return ListedTemplate(kTemplateFiles, folder + "spotlight_" + EditionWord(edition) + "_" + n);
 }
 
 Text PosterTemplate(PosterCarousel kind, StoreEdition edition, int posters) {

@@ -59,7 +59,9 @@ FormOverlay WindowOverlay(PosterCarousel kind, StoreEdition edition) {
 }  // namespace
 
 std::string PosterWindowId(PosterCarousel kind, StoreEdition edition) {
-    return EditionWindowId(kind == PosterCarousel::Wave ? "WaveCarousel" : "SpotlightCarousel", edition);
+    constexpr EditionWindows kWave{"WaveCarouselPro", "WaveCarouselTmall", "WaveCarouselBasic"};
+    constexpr EditionWindows kSpotlight{"SpotlightCarouselPro", "SpotlightCarouselTmall", "SpotlightCarouselBasic"};
+    return (kind == PosterCarousel::Wave ? kWave : kSpotlight).Of(edition);
 }
 
 std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(PosterCarousel kind, StoreEdition edition) {

@@ -8,6 +8,17 @@
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/blinds_carousel/blinds_2.html",
+    "templates/blinds_carousel/blinds_3.html",
+    "templates/blinds_carousel/blinds_4.html",
+    "templates/blinds_carousel/blinds_5.html",
+    "templates/blinds_carousel/blinds_5_maruvex.html",
+    "templates/blinds_carousel/blinds_6.html",
+    "templates/blinds_carousel/blinds_6_maruvex.html",
+};
+
 bool ValidCount(int pictures) { return pictures >= blinds::kMinPictures && pictures <= blinds::kMaxPictures; }
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
@@ -52,7 +63,7 @@ Text BlindsWatermarkMaker(StoreEdition edition, int pictures) {
 std::string BlindsTemplateResource(StoreEdition edition, int pictures) {
     if (!ValidCount(pictures)) return {};
     const bool maruvex = BlindsWatermarkMaker(edition, pictures) == T("Maruvex");
-    return "templates/blinds_carousel/blinds_" + std::to_string(pictures) + (maruvex ? "_maruvex" : "") + ".html";
+    return ListedTemplate(kTemplateFiles, "templates/blinds_carousel/blinds_" + std::to_string(pictures) + (maruvex ? "_maruvex" : "") + ".html");
 }
 
 Text BlindsTemplate(StoreEdition edition, int pictures) {

@@ -8,6 +8,19 @@
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/two_column/accordion_basic.html",
+    "templates/two_column/accordion_pro.html",
+    "templates/two_column/accordion_tmall.html",
+    "templates/two_column/blinds_slider_basic.html",
+    "templates/two_column/blinds_slider_pro.html",
+    "templates/two_column/blinds_slider_tmall.html",
+    "templates/two_column/dual_slider_basic.html",
+    "templates/two_column/dual_slider_pro.html",
+    "templates/two_column/dual_slider_tmall.html",
+};
+
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 // --- What the three families share ----------------------------------------------------------
@@ -228,7 +241,7 @@ std::string TwoColumnTemplateResource(TwoColumnKind kind, StoreEdition edition) 
                          : kind == TwoColumnKind::Accordion ? "accordion"
                                                             : "blinds_slider";
     const char* word = EditionWord(edition);
-    return std::string("templates/two_column/") + family + "_" + word + ".html";
+    return ListedTemplate(kTemplateFiles, std::string("templates/two_column/") + family + "_" + word + ".html");
 }
 
 std::shared_ptr<const GeneratorProfile> TwoColumnProfile(TwoColumnKind kind, StoreEdition edition) {
@@ -240,11 +253,24 @@ std::shared_ptr<const GeneratorProfile> TwoColumnProfile(TwoColumnKind kind, Sto
     return BlindsSliderProfile(edition);
 }
 
+namespace {
+
+constexpr EditionWindows WindowsOf(TwoColumnKind kind) {
+    switch (kind) {
+        case TwoColumnKind::DualSlider: return {"DualVerticalSliderPro", "DualVerticalSliderTmall", "DualVerticalSliderBasic"};
+        case TwoColumnKind::Accordion: return {"AccordionCarouselPro", "AccordionCarouselTmall", "AccordionCarouselBasic"};
+        case TwoColumnKind::BlindsSlider: break;
+    }
+    return {"BlindsSliderPro", "BlindsSliderTmall", "BlindsSliderBasic"};
+}
+
+}  // namespace
+
 GeneratorFamily TwoColumnFamily(TwoColumnKind kind) {
     return AssembleFamily(std::string("blinds_carousels/two_column ") + FormOf(kind), FormOf(kind), kStoreEditions,
                           [kind](StoreEdition e) {
-                              return FamilyWindow{std::string(FormOf(kind)) + EditionIdSuffix(e),
-                                                  TwoColumnProfile(kind, e), EditionOverlay(kind, e), ""};
+                              return FamilyWindow{WindowsOf(kind).Of(e), TwoColumnProfile(kind, e),
+                                                  EditionOverlay(kind, e), ""};
                           });
 }
 

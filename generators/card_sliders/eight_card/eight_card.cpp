@@ -8,6 +8,12 @@
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/eight_card/eight_card_basic.html",
+    "templates/eight_card/eight_card_pro.html",
+};
+
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 Text Digit(int k) { return ValueToText(static_cast<std::int64_t>(k)); }
 
@@ -48,7 +54,7 @@ Text EightCardSampleShop() { return T("https://vornel.taobao.com/"); }
 
 std::string EightCardTemplateResource(StoreEdition edition) {
     const StoreEdition files = edition == StoreEdition::Basic ? StoreEdition::Basic : StoreEdition::Pro;
-    return EditionTemplateName("templates/eight_card/eight_card_", files, ".html");
+    return ListedTemplate(kTemplateFiles, EditionTemplateName("templates/eight_card/eight_card_", files, ".html"));
 }
 
 std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition) {

@@ -8,6 +8,13 @@
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/four_card/four_card_basic.html",
+    "templates/four_card/four_card_pro.html",
+    "templates/four_card/four_card_tmall.html",
+};
+
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 constexpr const char* kTemplateBox = "编辑框26";
@@ -72,7 +79,7 @@ Text FourCardSampleShop() { return T("https://vornel.taobao.com/"); }
 
 std::string FourCardTemplateResource(StoreEdition edition) {
     const char* word = EditionWord(edition);
-    return std::string("templates/four_card/four_card_") + word + ".html";
+    return ListedTemplate(kTemplateFiles, std::string("templates/four_card/four_card_") + word + ".html");
 }
 
 const OptionMap& FourCardSideMap() {
@@ -130,8 +137,8 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
 
 GeneratorFamily FourCardFamily() {
     return AssembleFamily("card_sliders/four_card", "FourCardCarousel", kStoreEditions, [](StoreEdition e) {
-        return FamilyWindow{std::string("FourCardCarousel") + EditionIdSuffix(e), FourCardProfile(e), EditionOverlay(e),
-                            ""};
+        constexpr EditionWindows kWindows{"FourCardCarouselPro", "FourCardCarouselTmall", "FourCardCarouselBasic"};
+        return FamilyWindow{kWindows.Of(e), FourCardProfile(e), EditionOverlay(e), ""};
     });
 }
 

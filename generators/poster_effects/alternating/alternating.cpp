@@ -7,6 +7,9 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "alternating";
         b.form = "AlternatingBackgroundPoster";
+        b.windowIds = {"AlternatingBackgroundPosterPro", "AlternatingBackgroundPosterTmall", "AlternatingBackgroundPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/alternating/alternating_basic.html",
+                           "templates/poster_effects/alternating/alternating_pro.html"};
         b.templates = {
             PosterTemplate{"alternating",
                            Box(6),

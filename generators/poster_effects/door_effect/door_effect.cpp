@@ -7,6 +7,11 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "door_effect";
         b.form = "DoorEffect";
+        b.windowIds = {"DoorEffectPro", "DoorEffectTmall", "DoorEffectBasic"};
+        b.templateFiles = {"templates/poster_effects/door_effect/code_basic.html",
+                           "templates/poster_effects/door_effect/code_pro.html",
+                           "templates/poster_effects/door_effect/picture_basic.html",
+                           "templates/poster_effects/door_effect/picture_pro.html"};
         const GenerationStep width = FieldStep{T("1920"), T(kStandardWidthField)};
         const GenerationStep height = FieldStep{T("600"), T(kStandardHeightField)};
         const GenerationStep door = FieldStep{T(kDoor), T(Box(4))};

@@ -9,6 +9,11 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "door_poster";
         b.form = "DoorPoster";
+        b.windowIds = {"DoorPosterPro", "DoorPosterTmall", "DoorPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/door_poster/code_basic.html",
+                           "templates/poster_effects/door_poster/code_pro.html",
+                           "templates/poster_effects/door_poster/picture_basic.html",
+                           "templates/poster_effects/door_poster/picture_pro.html"};
         const Text opening = T(Box(8));
         const LiteralMap common = {
             FieldStep{T("1920"), T(kStandardWidthField)},

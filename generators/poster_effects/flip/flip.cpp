@@ -7,6 +7,9 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "flip";
         b.form = "FlipPoster";
+        b.windowIds = {"FlipPosterPro", "FlipPosterTmall", "FlipPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/flip/flip_basic.html",
+                           "templates/poster_effects/flip/flip_pro.html"};
         b.templates = {
             PosterTemplate{"flip",
                            Box(9),

@@ -12,6 +12,9 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "layer_scroll";
         b.form = "LayerScrollPoster";
+        b.windowIds = {"LayerScrollPosterPro", "LayerScrollPosterTmall", "LayerScrollPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/layer_scroll/layer_scroll_basic.html",
+                           "templates/poster_effects/layer_scroll/layer_scroll_pro.html"};
         const Text left = T(Box(7));
         b.templates = {PosterTemplate{
             "layer_scroll",

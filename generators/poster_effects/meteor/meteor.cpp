@@ -7,6 +7,9 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "meteor";
         b.form = "MeteorPoster";
+        b.windowIds = {"MeteorPosterPro", "MeteorPosterTmall", "MeteorPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/meteor/meteor_basic.html",
+                           "templates/poster_effects/meteor/meteor_pro.html"};
         const Text speed = T(Box(8));
         const Text angle = T(Box(9));
         b.templates = {PosterTemplate{

@@ -7,6 +7,9 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "parallax";
         b.form = "ParallaxPoster";
+        b.windowIds = {"ParallaxPosterPro", "ParallaxPosterTmall", "ParallaxPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/parallax/parallax_basic.html",
+                           "templates/poster_effects/parallax/parallax_pro.html"};
         LiteralMap steps = {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("578"), T(kStandardHeightField)},
                             FieldStep{T(kTemplateBackground), T(Box(4))}, FieldStep{T("ljdz1"), T(Box(5))}};
         for (int layer = 0; layer < 3; ++layer) steps.push_back(FieldStep{T(kTemplateLayers[layer]), T(Box(6 + layer))});

@@ -7,6 +7,9 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "snowfall";
         b.form = "SnowPoster";
+        b.windowIds = {"SnowPosterPro", "SnowPosterTmall", "SnowPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/snowfall/snowfall_basic.html",
+                           "templates/poster_effects/snowfall/snowfall_pro.html"};
         b.templates = {
             PosterTemplate{"snowfall",
                            Box(9),

@@ -7,6 +7,9 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "video";
         b.form = "VideoBackgroundPoster";
+        b.windowIds = {"VideoBackgroundPosterPro", "VideoBackgroundPosterTmall", "VideoBackgroundPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/video/video_basic.html",
+                           "templates/poster_effects/video/video_pro.html"};
         b.templates = {PosterTemplate{"video",
                                       Box(7),
                                       {FieldStep{T("1920"), T(kStandardWidthField)},

@@ -9,6 +9,16 @@
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/grouped/basic_arrows.html",
+    "templates/grouped/basic_plain.html",
+    "templates/grouped/pro_arrows.html",
+    "templates/grouped/pro_plain.html",
+    "templates/grouped/tmall_arrows.html",
+    "templates/grouped/tmall_plain.html",
+};
+
 const GroupedWindowInfo kWindows[] = {
     {"GroupedCarouselPro", StoreEdition::Pro},
     {"GroupedCarouselTmall", StoreEdition::Tmall},
@@ -112,7 +122,7 @@ const std::vector<Text>& GroupedPictureSamples() {
 Text GroupedShopSample() { return T("https://vornel.taobao.com/"); }
 
 std::string GroupedTemplateResource(StoreEdition edition, bool arrows) {
-    return EditionTemplateName("templates/grouped/", edition, arrows ? "_arrows.html" : "_plain.html");
+    return ListedTemplate(kTemplateFiles, EditionTemplateName("templates/grouped/", edition, arrows ? "_arrows.html" : "_plain.html"));
 }
 
 Text GroupedTemplate(StoreEdition edition, bool arrows) {

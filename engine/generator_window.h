@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "engine/edition.h"
+#include "engine/item_record.h"
 #include "engine/pipeline.h"
 #include "engine/probe.h"
 #include "platform/ui/ui.h"
@@ -50,10 +51,10 @@ inline constexpr int kPollingPeriod = 1000;
 
 enum class PickKind { Image, Item };
 
-// One ItemRecord line (1 title, 2 item link, 3 picture address, 4 item ID, 5 price, 6 sales)
-// and the field it goes into.
+// One line of the item record (engine/item_record.h: kItemTitle .. kItemSales) and the field
+// it goes into.
 struct ItemLine {
-    int line = 2;
+    int line = kItemLink;
     std::string field;
 };
 

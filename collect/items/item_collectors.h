@@ -29,6 +29,7 @@
 
 #include "collect/page/page_document.h"
 #include "collect/page/page_scroller.h"
+#include "engine/item_record.h"
 #include "platform/regex/regex.h"
 #include "platform/ui/ui.h"
 
@@ -73,9 +74,9 @@ Text TmallResultPageAddress(const Text& shop, int page);
 // Whether an address may go into a pick file: "http://" or "https://" (ASCII case ignored)
 // and none of '"', '<', '>', CR, LF.
 bool IsSafeItemAddress(const Text& address);
-// The ItemRecord of six values (title, link, picture, item ID, price, sales) joined by CRLF;
-// a link or picture that is not a safe address is written empty.
-Text ItemRecordText(const std::array<Text, 6>& values);
+// The item record of six values (engine/item_record.h); a link or picture that is not a safe
+// address is written empty.
+Text ItemRecordText(const ItemRecord& values);
 // Every occurrence of each suffix removed from `address`, one suffix after the other.
 Text WithoutSuffixes(Text address, const std::vector<Text>& suffixes);
 // The first row after `from` (wrapping to the first row, `from` included) with a cell that

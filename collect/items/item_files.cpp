@@ -35,14 +35,11 @@ bool IsSafeItemAddress(const Text& address) {
     return address.bytes().find_first_of("\"<>\r\n") == std::string::npos;
 }
 
-Text ItemRecordText(const std::array<Text, 6>& values) {
-    Text record;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) record += T("\r\n");
-        const bool address = i == 1 || i == 2;
-        if (!address || IsSafeItemAddress(values[i])) record += values[i];
-    }
-    return record;
+Text ItemRecordText(const ItemRecord& values) {
+    ItemRecord record = values;
+    for (ItemRecordLine address : {kItemLink, kItemPicture})
+        if (!IsSafeItemAddress(ItemValue(values, address))) record[address - 1] = Text();
+    return FormatItemRecord(record);
 }
 
 Text WithoutSuffixes(Text address, const std::vector<Text>& suffixes) {

@@ -38,9 +38,9 @@ FormOverlay WindowOverlay(const CardWindowInfo& window) {
 
 // The record's lines in the order they are written: title, link, picture, id, price, sales.
 std::vector<ItemLine> RecordLines(int item) {
-    return {ItemLine{1, CardItemField(item, CardRole::Title)}, ItemLine{2, CardItemField(item, CardRole::Link)},
-            ItemLine{3, CardItemField(item, CardRole::Picture)}, ItemLine{4, CardItemField(item, CardRole::Id)},
-            ItemLine{5, CardItemField(item, CardRole::Price)}, ItemLine{6, CardItemField(item, CardRole::Sales)}};
+    return {ItemLine{kItemTitle, CardItemField(item, CardRole::Title)}, ItemLine{kItemLink, CardItemField(item, CardRole::Link)},
+            ItemLine{kItemPicture, CardItemField(item, CardRole::Picture)}, ItemLine{kItemId, CardItemField(item, CardRole::Id)},
+            ItemLine{kItemPrice, CardItemField(item, CardRole::Price)}, ItemLine{kItemSales, CardItemField(item, CardRole::Sales)}};
 }
 
 }  // namespace

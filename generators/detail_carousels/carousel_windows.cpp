@@ -104,7 +104,7 @@ std::shared_ptr<const GeneratorProfile> DetailCarouselProfile(const CarouselWind
         AddImagePick(*p, DetailBackButton(k), DetailBackTimer(k), DetailBackField(k));
         AddImagePick(*p, DetailTopButton(k), DetailTopTimer(k), DetailTopField(k));
         p->picks.push_back(PickButton{DetailLinkButton(k), PickKind::Item, DetailLinkTimer(k), "",
-                                      {ItemLine{2, DetailLinkField(k)}}});
+                                      {ItemLine{kItemLink, DetailLinkField(k)}}});
     }
 
     p->doubleClickFields = mode.clearFields;

@@ -163,7 +163,7 @@ std::shared_ptr<const GeneratorProfile> FullScreenProfile(StoreEdition edition) 
 
     p->picks = {
         PickButton{"按钮13", PickKind::Image, "时钟5", kPicture, {}},
-        PickButton{"按钮14", PickKind::Item, "时钟6", "", {ItemLine{2, kLink}}},
+        PickButton{"按钮14", PickKind::Item, "时钟6", "", {ItemLine{kItemLink, kLink}}},
     };
     p->doubleClickFields = {kWidth1, kHeight1, kPicture, kLink, kWidth2, kHeight2, kSource};
     p->selectAllFields = p->doubleClickFields;

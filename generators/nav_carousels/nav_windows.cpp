@@ -116,7 +116,7 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
     for (int k = 1; k <= nav::kMaxSlides; ++k) {
         p->picks.push_back(PickButton{NavPictureButton(k), PickKind::Image, NavPictureTimer(k), NavPictureField(k), {}});
         p->picks.push_back(
-            PickButton{NavLinkButton(k), PickKind::Item, NavLinkTimer(k), "", {ItemLine{2, NavLinkField(k)}}});
+            PickButton{NavLinkButton(k), PickKind::Item, NavLinkTimer(k), "", {ItemLine{kItemLink, NavLinkField(k)}}});
     }
 
     if (window.doubleClickEmptiesSize) {

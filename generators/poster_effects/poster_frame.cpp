@@ -15,7 +15,7 @@ PickButton ImagePick(std::string button, std::string timer, std::string field) {
 }
 
 PickButton ItemLinkPick(std::string button, std::string timer, std::string field) {
-    return PickButton{std::move(button), PickKind::Item, std::move(timer), "", {ItemLine{2, std::move(field)}}};
+    return PickButton{std::move(button), PickKind::Item, std::move(timer), "", {ItemLine{kItemLink, std::move(field)}}};
 }
 
 std::string TemplateResource(const PosterBinding& binding, const PosterTemplate& tmpl, StoreEdition edition) {

@@ -233,7 +233,7 @@ std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLay
             const int l = static_cast<int>(layer);
             p->picks.push_back(PickButton{buttons[l], PickKind::Image, timers[l], ThreeLayerPictureField(k, layer), {}});
         }
-        p->picks.push_back(PickButton{buttons[3], PickKind::Item, timers[3], "", {ItemLine{2, ThreeLayerLinkField(k)}}});
+        p->picks.push_back(PickButton{buttons[3], PickKind::Item, timers[3], "", {ItemLine{kItemLink, ThreeLayerLinkField(k)}}});
     }
 
     p->doubleClickFields = mode.clearFields;

@@ -104,7 +104,7 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(const PosterWindow
         p->picks.push_back(
             PickButton{PosterAddressButton(k), PickKind::Image, PosterAddressTimer(k), PosterAddressField(family, k), {}});
         p->picks.push_back(PickButton{
-            PosterLinkButton(k), PickKind::Item, PosterLinkTimer(k), "", {ItemLine{2, PosterLinkField(family, k)}}});
+            PosterLinkButton(k), PickKind::Item, PosterLinkTimer(k), "", {ItemLine{kItemLink, PosterLinkField(family, k)}}});
     }
 
     // Double-click empties, Ctrl+A selects all: every visible box ("编辑框8" of the titled

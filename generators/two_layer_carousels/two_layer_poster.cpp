@@ -110,7 +110,7 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
         p->picks.push_back(PickButton{Numbered("按钮", 7 + 3 * k), PickKind::Image, Numbered("时钟", 3 * k + 2),
                                       TwoLayerPosterTopField(k), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 8 + 3 * k), PickKind::Item, Numbered("时钟", 3 * k + 3), "",
-                                      {ItemLine{2, TwoLayerPosterLinkField(k)}}});
+                                      {ItemLine{kItemLink, TwoLayerPosterLinkField(k)}}});
     }
     // Gestures in every field: Clear's fields.
     p->doubleClickFields = mode.clearFields;

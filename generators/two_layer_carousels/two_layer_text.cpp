@@ -103,7 +103,7 @@ std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindow
         p->picks.push_back(
             PickButton{buttons[i + 1], PickKind::Image, Numbered("时钟", 3 + i), TwoLayerTextSmallField(k), {}});
         p->picks.push_back(PickButton{buttons[i + 2], PickKind::Item, Numbered("时钟", 4 + i), "",
-                                      {ItemLine{2, TwoLayerTextLinkField(k)}}});
+                                      {ItemLine{kItemLink, TwoLayerTextLinkField(k)}}});
     }
     // Gestures everywhere but in the colour fields.
     p->doubleClickFields = Numbered("编辑框", 1, 3);

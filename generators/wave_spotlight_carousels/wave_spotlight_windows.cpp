@@ -95,7 +95,7 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(PosterCarousel kin
         p->picks.push_back(
             PickButton{PosterPictureButton(k), PickKind::Image, PosterPictureTimer(k), PosterPictureField(k), {}});
         p->picks.push_back(
-            PickButton{PosterLinkButton(k), PickKind::Item, PosterLinkTimer(k), "", {ItemLine{2, PosterLinkField(k)}}});
+            PickButton{PosterLinkButton(k), PickKind::Item, PosterLinkTimer(k), "", {ItemLine{kItemLink, PosterLinkField(k)}}});
     }
 
     // Every edit box the user can type into has both gestures.

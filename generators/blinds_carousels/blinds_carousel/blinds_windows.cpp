@@ -88,7 +88,7 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
             PickButton{BlindsPictureButton(k), PickKind::Image, BlindsPictureTimer(k), BlindsPictureField(k), {}});
     for (int k = 1; k <= blinds::kMaxPictures; ++k)
         p->picks.push_back(
-            PickButton{BlindsLinkButton(k), PickKind::Item, BlindsLinkTimer(k), "", {ItemLine{2, BlindsLinkField(k)}}});
+            PickButton{BlindsLinkButton(k), PickKind::Item, BlindsLinkTimer(k), "", {ItemLine{kItemLink, BlindsLinkField(k)}}});
 
     p->doubleClickFields = {blinds::kWidthField, blinds::kHeightField, blinds::kCustomGapField};
     for (int k = 1; k <= blinds::kMaxPictures; ++k) {

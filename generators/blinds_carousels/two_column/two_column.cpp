@@ -78,7 +78,7 @@ GeneratorProfile BaseProfile(TwoColumnKind kind, StoreEdition edition, std::vect
         p.picks.push_back(PickButton{Numbered("按钮", 2 * k + 5), PickKind::Image, Numbered("时钟", 2 * k - 1),
                                      PictureField(kind, k), {}});
         p.picks.push_back(PickButton{Numbered("按钮", 2 * k + 6), PickKind::Item, Numbered("时钟", 2 * k), "",
-                                     {ItemLine{2, LinkField(kind, k)}}});
+                                     {ItemLine{kItemLink, LinkField(kind, k)}}});
     }
     return p;
 }

@@ -94,8 +94,8 @@ std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition) {
             p->picks.push_back(PickButton{Numbered("按钮", 4 * k + 3 + role), PickKind::Image,
                                           Numbered("时钟", 4 * k - 3 + role), CardField(k, role), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 4 * k + 6), PickKind::Item, Numbered("时钟", 4 * k), "",
-                                      {ItemLine{1, CardField(k, 4)}, ItemLine{2, CardField(k, 3)},
-                                       ItemLine{5, CardField(k, 5)}}});
+                                      {ItemLine{kItemTitle, CardField(k, 4)}, ItemLine{kItemLink, CardField(k, 3)},
+                                       ItemLine{kItemPrice, CardField(k, 5)}}});
     }
     // Every field but the four disabled sizes.
     p->doubleClickFields.assign(record.begin() + 4, record.end());

@@ -124,7 +124,7 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
         p->picks.push_back(PickButton{Numbered("按钮", 3 * k + 5), PickKind::Image, Numbered("时钟", 3 * k - 1),
                                       ThumbField(k), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 3 * k + 6), PickKind::Item, Numbered("时钟", 3 * k), "",
-                                      {ItemLine{2, LinkField(k)}}});
+                                      {ItemLine{kItemLink, LinkField(k)}}});
     }
     // Every saved field but the disabled width.
     p->doubleClickFields.assign(record.begin() + 1, record.end());

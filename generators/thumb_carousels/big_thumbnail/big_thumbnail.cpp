@@ -149,7 +149,7 @@ std::shared_ptr<const GeneratorProfile> BigThumbnailProfile(const BigThumbnailWi
         p->picks.push_back(PickButton{Numbered("按钮", 5 + 3 * k), PickKind::Image, Numbered("时钟", timer + 1),
                                       BigThumbnailThumbnailField(k), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 6 + 3 * k), PickKind::Item, Numbered("时钟", timer + 2), "",
-                                      {ItemLine{2, BigThumbnailLinkField(k)}}});
+                                      {ItemLine{kItemLink, BigThumbnailLinkField(k)}}});
     }
     for (int n = 1; n <= 13; ++n) p->doubleClickFields.push_back(Numbered("编辑框", n));
     p->doubleClickFields.push_back(kBorderColorField);

@@ -185,7 +185,7 @@ std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWind
         p->picks.push_back(PickButton{Numbered("按钮", 7 + 2 * k), PickKind::Image, Numbered("时钟", 2 + 2 * k),
                                       GroupedPictureField(k), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 8 + 2 * k), PickKind::Item, Numbered("时钟", 3 + 2 * k), "",
-                                      {ItemLine{2, GroupedLinkField(k)}}});
+                                      {ItemLine{kItemLink, GroupedLinkField(k)}}});
     }
     // A double-click empties the pickable fields, the titles and the custom gap, not the
     // colours; Ctrl+A works in all of them and the colours.

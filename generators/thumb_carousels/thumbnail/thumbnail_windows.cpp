@@ -95,7 +95,7 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
         p->picks.push_back(PickButton{ThumbPictureButton(k), PickKind::Image, ThumbPictureTimer(k),
                                       ThumbPictureField(k), {}});
         p->picks.push_back(
-            PickButton{ThumbLinkButton(k), PickKind::Item, ThumbLinkTimer(k), "", {ItemLine{2, ThumbLinkField(k)}}});
+            PickButton{ThumbLinkButton(k), PickKind::Item, ThumbLinkTimer(k), "", {ItemLine{kItemLink, ThumbLinkField(k)}}});
     }
 
     p->doubleClickFields = {thumb::kWidthField, thumb::kHeightField, thumb::kCustomGapField};

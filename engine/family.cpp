@@ -359,7 +359,7 @@ std::string FormMissing(const GeneratorFamily& family) {
 }
 
 // The window's copy of the shared form.
-std::string MakeWindowForm(Json form, const FamilyWindow& window) {
+Json WindowFormJson(Json form, const FamilyWindow& window) {
     if (!window.overlay.title.empty()) form["window"]["title"] = window.overlay.title.ToUtf8();
     for (const ControlPatch& patch : window.overlay.patches) {
         Json* target = patch.control.empty() ? &form["window"] : FindControl(form, patch.control);
@@ -376,16 +376,53 @@ std::string MakeWindowForm(Json form, const FamilyWindow& window) {
             for (const auto& [box, resource] : m.templateResources)
                 if (Json* c = FindControl(form, box)) (*c)["textResource"] = resource;
     }
-    return form.dump();
+    return form;
+}
+
+std::string MakeWindowForm(Json form, const FamilyWindow& window) { return WindowFormJson(std::move(form), window).dump(); }
+
+int PositiveNumber(const Text& text) {
+    const std::string digits = text.ToUtf8();
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+}
+
+std::vector<PictureSample> WindowPictureSamples(const Json& windowForm, const FamilyWindow& window) {
+    std::vector<PictureSample> samples;
+    if (!window.profile) return samples;
+    const BoxTexts texts = IndexBoxTexts(windowForm);
+    auto text = [&texts](const std::string& field) {
+        auto it = texts.find(field);
+        return it == texts.end() ? Text() : it->second;
+    };
+    for (const ImageSizeProbe& probe : window.profile->probes) {
+        if (probe.widthField.empty() || probe.heightField.empty()) continue;
+        const int width = PositiveNumber(text(probe.widthField));
+        const int height = PositiveNumber(text(probe.heightField));
+        if (width <= 0 || height <= 0) continue;
+        std::vector<Text> addresses;
+        for (const CreatedWrite& w : window.profile->createdWrites)
+            if (w.field == probe.source) addresses.push_back(w.text);
+        addresses.push_back(text(probe.source));
+        for (const Text& a : addresses) {
+            const std::string address = a.ToUtf8();
+            if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0) continue;
+            const bool known = std::any_of(samples.begin(), samples.end(),
+                                           [&address](const PictureSample& p) { return p.address == address; });
+            if (!known) samples.push_back(PictureSample{address, width, height});
+        }
+    }
+    return samples;
 }
 
 std::mutex familyWindowsMutex;
-std::set<std::string> familyWindows;
+// Every registered family window with its picture samples.
+std::map<std::string, std::vector<PictureSample>> familyWindows;
 
-void NoteFamilyWindow(const std::string& id, bool registered) {
+void NoteFamilyWindow(const std::string& id, bool registered, std::vector<PictureSample> samples = {}) {
     std::lock_guard lock(familyWindowsMutex);
     if (registered)
-        familyWindows.insert(id);
+        familyWindows[id] = std::move(samples);
     else
         familyWindows.erase(id);
 }
@@ -443,18 +480,36 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
             continue;
         }
         const std::string formName = FamilyWindowFormName(family, w);
-        ui::RegisterResource("forms/" + formName + ".json", Bytes(MakeWindowForm(*form, w)));
+        const Json windowForm = WindowFormJson(*form, w);
+        ui::RegisterResource("forms/" + formName + ".json", Bytes(windowForm.dump()));
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
-        NoteFamilyWindow(w.id, true);
+        NoteFamilyWindow(w.id, true, WindowPictureSamples(windowForm, w));
     }
     return problems;
 }
 
 std::vector<std::string> RegisteredFamilyWindows() {
     std::lock_guard lock(familyWindowsMutex);
-    return {familyWindows.begin(), familyWindows.end()};
+    std::vector<std::string> ids;
+    for (const auto& [id, samples] : familyWindows) ids.push_back(id);
+    return ids;
+}
+
+std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window) {
+    std::optional<Json> form = ParseFamilyForm(family.form);
+    return form ? WindowPictureSamples(WindowFormJson(std::move(*form), window), window) : std::vector<PictureSample>();
+}
+
+std::vector<PictureSample> RegisteredPictureSamples() {
+    std::lock_guard lock(familyWindowsMutex);
+    std::vector<PictureSample> all;
+    std::set<std::string> seen;
+    for (const auto& [id, samples] : familyWindows)
+        for (const PictureSample& p : samples)
+            if (seen.insert(p.address).second) all.push_back(p);
+    return all;
 }
 
 }  // namespace vornel

@@ -196,6 +196,32 @@ TEST_F(FamilyTest, AnInputLiteralNeedNotBeInTheTemplate) {
     EXPECT_TRUE(ui::IsWindowRegistered(kWindowId));
 }
 
+// A window's picture samples: what opening writes and the form put into a probed field, at
+// the size its size fields hold; a probe without a size, or with none to read, gives none.
+TEST_F(FamilyTest, PictureSamplesAreTheProbedAddressesAtTheFormsSize) {
+    GeneratorFamily family = CleanFamily();
+    auto profile = std::make_shared<GeneratorProfile>(*family.windows[0].profile);
+    profile->probes = {ImageSizeProbe{"编辑框4", "编辑框1", "编辑框2", "图片框1", false},
+                       ImageSizeProbe{"编辑框5", "", "", "图片框1", true}};
+    profile->createdWrites = {CreatedWrite{"编辑框4", T("https://img.example.com/open.jpg"), "family_test.open"}};
+    family.windows[0].profile = profile;
+    FormOverlay& overlay = family.windows[0].overlay;
+    overlay.patches.push_back({"编辑框1", "text", "1920"});
+    overlay.patches.push_back({"编辑框2", "text", "700"});
+    overlay.patches.push_back({"编辑框4", "text", "https://img.example.com/form.jpg"});
+    const std::vector<PictureSample> expected{{"https://img.example.com/open.jpg", 1920, 700},
+                                              {"https://img.example.com/form.jpg", 1920, 700}};
+    EXPECT_EQ(FamilyWindowPictureSamples(family, family.windows[0]), expected);
+    ASSERT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+    const std::vector<PictureSample> all = RegisteredPictureSamples();
+    for (const PictureSample& p : expected) EXPECT_THAT(all, ::testing::Contains(p));
+
+    overlay.patches.push_back({"编辑框2", "text", "高"});
+    EXPECT_THAT(FamilyWindowPictureSamples(family, family.windows[0]), ::testing::IsEmpty());
+    ASSERT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+    EXPECT_THAT(RegisteredPictureSamples(), ::testing::Not(::testing::Contains(expected[0])));
+}
+
 TEST_F(FamilyTest, AMissingOrDamagedFormRefusesEveryWindow) {
     GeneratorFamily family = CleanFamily();
     family.form = "NoSuchForm";

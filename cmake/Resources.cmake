@@ -1,10 +1,10 @@
 # Resource embedding: files of the source tree carried inside the executables, so that a
 # built program runs from anywhere.
 #
-# vornel_embed_resources(<target> <base folder> [GBK] <path>...)
-#   Embeds every file under each <path> (a file or a folder below <base folder>; folders are
-#   taken recursively) under its name relative to the base folder, e.g.
-#   "forms/DemoWindow.json". With GBK the files are converted from UTF-8 to GBK on the way
+# vornel_embed_resources(<target> <base folder> [GBK] [PREFIX <prefix>] <path>...)
+#   Embeds every file under each <path> (a file or a folder below <base folder>, "." for the
+#   whole base folder; folders are taken recursively) under its name relative to the base folder, e.g.
+#   "forms/DemoWindow.json", after <prefix> when one is given. With GBK the files are converted from UTF-8 to GBK on the way
 #   (templates kept readable in the repository); a character GBK lacks stops the build.
 #   The generated table registers itself with FindResource (platform/ui/resources.h) when the
 #   program starts. A <target> that does not exist yet becomes an OBJECT library: let the
@@ -17,10 +17,13 @@ if(NOT TARGET vornel_embed)
 endif()
 
 function(vornel_embed_resources target base)
-  cmake_parse_arguments(ARG "GBK" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "GBK" "PREFIX" "" ${ARGN})
   set(files)
   foreach(p IN LISTS ARG_UNPARSED_ARGUMENTS)
-    if(IS_DIRECTORY ${base}/${p})
+    if(p STREQUAL ".")
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${base} ${base}/*)
+      list(APPEND files ${found})
+    elseif(IS_DIRECTORY ${base}/${p})
       file(GLOB_RECURSE found CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${base} ${base}/${p}/*)
       list(APPEND files ${found})
     elseif(EXISTS ${base}/${p})
@@ -48,7 +51,10 @@ function(vornel_embed_resources target base)
   file(CONFIGURE OUTPUT ${list_file} CONTENT "${names}\n" @ONLY)
   set(flags)
   if(ARG_GBK)
-    set(flags --gbk)
+    list(APPEND flags --gbk)
+  endif()
+  if(ARG_PREFIX)
+    list(APPEND flags --prefix=${ARG_PREFIX})
   endif()
   add_custom_command(OUTPUT ${out}
     COMMAND vornel_embed ${out} ${base} ${list_file} ${flags}
@@ -73,26 +79,30 @@ function(vornel_carry_resources library resources)
 endfunction()
 
 # vornel_generator_family(<library> REGISTER <function> [DEPS <lib>...]
-#                         FORMS <form>... TEMPLATES <folder>...)
+#                         [TEMPLATES_AS <prefix>])
 #   Declares the generator family of the current folder (generators/<folder>, which may be
-#   nested: "thumb_carousels/thumbnail"): its library,
-#   made of the folder's sources, with its forms (UTF-8 JSON) and its code templates (UTF-8 in
-#   the repository, embedded as GBK), all below resources/, carried by the library; and the
-#   function that registers its windows (in namespace vornel, no arguments). The program
+#   nested: "thumb_carousels/thumbnail"), which holds everything of the family: its library,
+#   made of the folder's sources; its forms, forms/<Form>.json (UTF-8 JSON), embedded as
+#   "forms/<Form>.json"; its code templates, templates/<file> (UTF-8 in the repository,
+#   embedded as GBK under <prefix>/<file>, e.g. "templates/card_carousel/pro_5.html"); and
+#   the function that registers its windows (in namespace vornel, no arguments). The program
 #   calls every family's function (generators/CMakeLists.txt makes the list), and
 #   tests/generators/<folder> becomes the family's test program.
 function(vornel_generator_family library)
-  cmake_parse_arguments(ARG "" "REGISTER" "DEPS;FORMS;TEMPLATES" ${ARGN})
+  cmake_parse_arguments(ARG "" "REGISTER;TEMPLATES_AS" "DEPS" ${ARGN})
   if(NOT ARG_REGISTER)
     message(FATAL_ERROR "vornel_generator_family(${library}): REGISTER <function> is missing")
   endif()
   vornel_library(${library} DEPS vornel_engine ${ARG_DEPS})
   set(resources ${library}_resources)
-  if(ARG_FORMS)
-    vornel_embed_resources(${resources} ${PROJECT_SOURCE_DIR}/resources ${ARG_FORMS})
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/forms)
+    vornel_embed_resources(${resources} ${CMAKE_CURRENT_SOURCE_DIR} forms)
   endif()
-  if(ARG_TEMPLATES)
-    vornel_embed_resources(${resources} ${PROJECT_SOURCE_DIR}/resources GBK ${ARG_TEMPLATES})
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/templates)
+    if(NOT ARG_TEMPLATES_AS)
+      message(FATAL_ERROR "vornel_generator_family(${library}): TEMPLATES_AS <prefix> names its templates")
+    endif()
+    vornel_embed_resources(${resources} ${CMAKE_CURRENT_SOURCE_DIR}/templates GBK PREFIX ${ARG_TEMPLATES_AS}/ .)
   endif()
   if(TARGET ${resources})
     vornel_carry_resources(${library} ${resources})

@@ -53,6 +53,27 @@ KindIndex IndexKinds(const Json& form) {
     return index;
 }
 
+// The text each edit box of the form holds when a window opens: its text resource, else its
+// text ("" for a box with neither).
+using BoxTexts = std::map<std::string, Text, std::less<>>;
+
+BoxTexts IndexBoxTexts(const Json& form) {
+    BoxTexts texts;
+    for (const Json& c : form["controls"]) {
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) continue;
+        if (c.value("kind", std::string()) != ui::KindName(ui::Kind::EditBox)) continue;
+        Text text;
+        if (c.contains("textResource") && c["textResource"].is_string()) {
+            if (const Bytes* bytes = ui::FindResource(c["textResource"].get<std::string>()))
+                text = Text::FromBytes(*bytes);
+        } else if (c.contains("text") && c["text"].is_string()) {
+            text = Text::FromUtf8(c["text"].get<std::string>());
+        }
+        texts[c["name"].get<std::string>()] = std::move(text);
+    }
+    return texts;
+}
+
 // What kinds of control may play a part.
 struct Role {
     const char* what;  // "generate button", "field", ...
@@ -69,8 +90,9 @@ const Role kPages{"page control", {ui::Kind::PageControl}};
 
 class WindowCheck {
 public:
-    WindowCheck(const GeneratorFamily& family, const FamilyWindow& window, const KindIndex& kinds)
-        : family_(family), window_(window), kinds_(kinds) {}
+    WindowCheck(const GeneratorFamily& family, const FamilyWindow& window, const KindIndex& kinds,
+                const BoxTexts& texts)
+        : family_(family), window_(window), kinds_(kinds), texts_(texts) {}
 
     std::vector<std::string> Run() {
         if (!window_.hook.empty() && !family_.hooks.count(window_.hook)) Problem("hook " + window_.hook + " is not registered");
@@ -199,6 +221,68 @@ private:
         }
     }
 
+    // Whether a step's controls are all there and of their kinds.
+    bool StepIsSound(const GenerationStep& step) {
+        const std::size_t before = problems_.size();
+        CheckSteps(LiteralMap{step});
+        const bool sound = problems_.size() == before;
+        problems_.resize(before);
+        return sound;
+    }
+
+    // The template a mode's box holds in this window: the embedded template the mode names
+    // for it, else the form's text; nullopt when the named template is not embedded (reported
+    // as such). `where` names it for a problem.
+    std::optional<Text> BoxTemplate(const GeneratorMode& m, const std::string& box, std::string& where) const {
+        auto named = m.templateResources.find(box);
+        if (named != m.templateResources.end()) {
+            where += where.empty() ? named->second : " + " + named->second;
+            const Bytes* bytes = ui::FindResource(named->second);
+            if (!bytes) return std::nullopt;
+            return Text::FromBytes(*bytes);
+        }
+        where += where.empty() ? "the text of " + box : " + the text of " + box;
+        auto it = texts_.find(box);
+        return it == texts_.end() ? Text() : it->second;
+    }
+
+    // Every literal a step rewrites must be in the template it applies to: a literal the
+    // template lacks (a typo) would make the step do nothing.
+    void CheckLiterals(const LiteralMap& steps, const Text& code, const std::string& where,
+                       const std::vector<Text>& inputLiterals) {
+        int number = 0;
+        for (const GenerationStep& step : steps) {
+            ++number;
+            std::vector<std::pair<std::string, Text>> literals;  // what the step is, its literal
+            std::visit(
+                [&](const auto& s) {
+                    using S = std::decay_t<decltype(s)>;
+                    if constexpr (std::is_same_v<S, FieldStep>) {
+                        literals.emplace_back("field step of " + s.field.ToUtf8(), s.literal);
+                    } else if constexpr (std::is_same_v<S, ComputedStep>) {
+                        literals.emplace_back("computed step", s.literal);
+                    } else if constexpr (std::is_same_v<S, FixedStep>) {
+                        literals.emplace_back("fixed step", s.literal);
+                    } else if constexpr (std::is_same_v<S, OptionStep>) {
+                        literals.emplace_back("option step of " + s.combo.ToUtf8(), s.target.fragment);
+                    } else if constexpr (std::is_same_v<S, GapStep>) {
+                        literals.emplace_back("gap step of " + s.combo.ToUtf8(), s.gapLiteral);
+                    } else if constexpr (std::is_same_v<S, OptionGroupStep>) {
+                        for (const OptionGroupMember& member : s.members)
+                            literals.emplace_back("option group step of " + member.combo.ToUtf8(), member.literal);
+                    }
+                },
+                step);
+            if (!StepIsSound(step)) continue;  // reported for its controls already
+            for (const auto& [what, literal] : literals) {
+                if (!literal.empty() && FindText(code, literal) > 0) continue;
+                if (std::find(inputLiterals.begin(), inputLiterals.end(), literal) != inputLiterals.end()) continue;
+                Problem("step " + std::to_string(number) + " (" + what + ") names literal \"" + literal.ToUtf8() +
+                        "\", which template " + where + " does not contain");
+            }
+        }
+    }
+
     void CheckMode(const GeneratorMode& m) {
         Optional(m.generateButton, kButton, "generate button");
         Optional(m.previewButton, kButton, "preview button");
@@ -211,6 +295,9 @@ private:
             Need(m.templateBox, kField, "template box");
             boxes.insert(m.templateBox);
             CheckSteps(m.steps);
+            std::string where;
+            if (const std::optional<Text> code = BoxTemplate(m, m.templateBox, where))
+                CheckLiterals(m.steps, *code, where, m.inputLiterals);
         } else {
             Need(m.templateCombo, kCombo, "template combo");
             if (m.templateBoxes.empty()) Problem("template combo " + m.templateCombo + " chooses no template box");
@@ -230,6 +317,20 @@ private:
             }
             for (const LiteralMap& steps : m.stepsByTemplate) CheckSteps(steps);
             if (m.stepsByTemplate.size() < m.templateBoxes.size()) CheckSteps(m.steps);
+            for (std::size_t i = 0; i < m.templateBoxes.size(); ++i) {
+                std::string where;
+                std::optional<Text> code = BoxTemplate(m, m.templateBoxes[i], where);
+                if (i < m.templateJoins.size()) {
+                    for (const std::string& b : m.templateJoins[i]) {
+                        const std::optional<Text> part = BoxTemplate(m, b, where);
+                        if (code && part) *code += *part;
+                        else code.reset();
+                    }
+                }
+                if (code)
+                    CheckLiterals(i < m.stepsByTemplate.size() ? m.stepsByTemplate[i] : m.steps, *code, where,
+                                  m.inputLiterals);
+            }
         }
         for (const auto& [box, resource] : m.templateResources) {
             if (!boxes.count(box)) Problem("template " + resource + " fills " + box + ", which is no template box of the mode");
@@ -249,6 +350,7 @@ private:
     const GeneratorFamily& family_;
     const FamilyWindow& window_;
     const KindIndex& kinds_;
+    const BoxTexts& texts_;
     std::vector<std::string> problems_;
 };
 
@@ -257,7 +359,7 @@ std::string FormMissing(const GeneratorFamily& family) {
 }
 
 // The window's copy of the shared form.
-std::string MakeWindowForm(Json form, const FamilyWindow& window) {
+Json WindowFormJson(Json form, const FamilyWindow& window) {
     if (!window.overlay.title.empty()) form["window"]["title"] = window.overlay.title.ToUtf8();
     for (const ControlPatch& patch : window.overlay.patches) {
         Json* target = patch.control.empty() ? &form["window"] : FindControl(form, patch.control);
@@ -274,16 +376,53 @@ std::string MakeWindowForm(Json form, const FamilyWindow& window) {
             for (const auto& [box, resource] : m.templateResources)
                 if (Json* c = FindControl(form, box)) (*c)["textResource"] = resource;
     }
-    return form.dump();
+    return form;
+}
+
+std::string MakeWindowForm(Json form, const FamilyWindow& window) { return WindowFormJson(std::move(form), window).dump(); }
+
+int PositiveNumber(const Text& text) {
+    const std::string digits = text.ToUtf8();
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+}
+
+std::vector<PictureSample> WindowPictureSamples(const Json& windowForm, const FamilyWindow& window) {
+    std::vector<PictureSample> samples;
+    if (!window.profile) return samples;
+    const BoxTexts texts = IndexBoxTexts(windowForm);
+    auto text = [&texts](const std::string& field) {
+        auto it = texts.find(field);
+        return it == texts.end() ? Text() : it->second;
+    };
+    for (const ImageSizeProbe& probe : window.profile->probes) {
+        if (probe.widthField.empty() || probe.heightField.empty()) continue;
+        const int width = PositiveNumber(text(probe.widthField));
+        const int height = PositiveNumber(text(probe.heightField));
+        if (width <= 0 || height <= 0) continue;
+        std::vector<Text> addresses;
+        for (const CreatedWrite& w : window.profile->createdWrites)
+            if (w.field == probe.source) addresses.push_back(w.text);
+        addresses.push_back(text(probe.source));
+        for (const Text& a : addresses) {
+            const std::string address = a.ToUtf8();
+            if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0) continue;
+            const bool known = std::any_of(samples.begin(), samples.end(),
+                                           [&address](const PictureSample& p) { return p.address == address; });
+            if (!known) samples.push_back(PictureSample{address, width, height});
+        }
+    }
+    return samples;
 }
 
 std::mutex familyWindowsMutex;
-std::set<std::string> familyWindows;
+// Every registered family window with its picture samples.
+std::map<std::string, std::vector<PictureSample>> familyWindows;
 
-void NoteFamilyWindow(const std::string& id, bool registered) {
+void NoteFamilyWindow(const std::string& id, bool registered, std::vector<PictureSample> samples = {}) {
     std::lock_guard lock(familyWindowsMutex);
     if (registered)
-        familyWindows.insert(id);
+        familyWindows[id] = std::move(samples);
     else
         familyWindows.erase(id);
 }
@@ -308,9 +447,10 @@ std::vector<std::string> CheckFamily(const GeneratorFamily& family) {
     const std::optional<Json> form = ParseFamilyForm(family.form);
     if (!form) return {FormMissing(family)};
     const KindIndex kinds = IndexKinds(*form);
+    const BoxTexts texts = IndexBoxTexts(*form);
     std::vector<std::string> problems;
     for (const FamilyWindow& w : family.windows) {
-        std::vector<std::string> found = WindowCheck(family, w, kinds).Run();
+        std::vector<std::string> found = WindowCheck(family, w, kinds, texts).Run();
         problems.insert(problems.end(), found.begin(), found.end());
     }
     return problems;
@@ -329,8 +469,9 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
         return problems;
     }
     const KindIndex kinds = IndexKinds(*form);
+    const BoxTexts texts = IndexBoxTexts(*form);
     for (const FamilyWindow& w : family.windows) {
-        std::vector<std::string> found = WindowCheck(family, w, kinds).Run();
+        std::vector<std::string> found = WindowCheck(family, w, kinds, texts).Run();
         if (!found.empty()) {
             for (const std::string& p : found) ui::ReportProblem(p);
             problems.insert(problems.end(), found.begin(), found.end());
@@ -339,18 +480,36 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
             continue;
         }
         const std::string formName = FamilyWindowFormName(family, w);
-        ui::RegisterResource("forms/" + formName + ".json", Bytes(MakeWindowForm(*form, w)));
+        const Json windowForm = WindowFormJson(*form, w);
+        ui::RegisterResource("forms/" + formName + ".json", Bytes(windowForm.dump()));
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
-        NoteFamilyWindow(w.id, true);
+        NoteFamilyWindow(w.id, true, WindowPictureSamples(windowForm, w));
     }
     return problems;
 }
 
 std::vector<std::string> RegisteredFamilyWindows() {
     std::lock_guard lock(familyWindowsMutex);
-    return {familyWindows.begin(), familyWindows.end()};
+    std::vector<std::string> ids;
+    for (const auto& [id, samples] : familyWindows) ids.push_back(id);
+    return ids;
+}
+
+std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window) {
+    std::optional<Json> form = ParseFamilyForm(family.form);
+    return form ? WindowPictureSamples(WindowFormJson(std::move(*form), window), window) : std::vector<PictureSample>();
+}
+
+std::vector<PictureSample> RegisteredPictureSamples() {
+    std::lock_guard lock(familyWindowsMutex);
+    std::vector<PictureSample> all;
+    std::set<std::string> seen;
+    for (const auto& [id, samples] : familyWindows)
+        for (const PictureSample& p : samples)
+            if (seen.insert(p.address).second) all.push_back(p);
+    return all;
 }
 
 }  // namespace vornel

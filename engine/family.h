@@ -1,8 +1,8 @@
 // Generator families as packages.
 //
-// A family is one folder under generators/ (its library, its registration function and
-// its hooks) with its forms and templates under resources/. What a family says about its
-// windows is data, in C++ tables: for each window its identifier, its GeneratorProfile
+// A family is one folder under generators/: its library, its registration function, its
+// hooks, and beside them its forms (forms/) and templates (templates/). What a family says
+// about its windows is data, in C++ tables: for each window its identifier, its GeneratorProfile
 // (modes, picks, gestures, colour pairs, gaps, probes, save names and orders, the literal
 // map steps, the template each box holds), the overlay that turns the family's shared form
 // into the window's own (title, captions, samples, places), and the name of its hook, the
@@ -11,7 +11,9 @@
 // RegisterFamily checks all of it before a window is registered: every control a profile or
 // overlay names exists in the form and has the kind its part needs (a field is an edit box,
 // a timer a timer, a combo a combo, ...), every hook named is registered, every template
-// named is embedded. A window with a problem is refused: its identifier opens nothing (the
+// named is embedded, and every literal a step of the literal map rewrites is in the template
+// that step applies to (for that mode and item), unless the mode declares it one that only the
+// seller's own input holds (GeneratorMode::inputLiterals). A window with a problem is refused: its identifier opens nothing (the
 // program's stand-in takes it), and each problem is reported (platform/ui/problems.h) with
 // the family, the window and the name.
 #pragma once
@@ -70,6 +72,24 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family);
 
 // Every window identifier that RegisterFamily has registered so far (and not refused since).
 std::vector<std::string> RegisteredFamilyWindows();
+
+// A sample picture a window shows when it opens: an address that an opening write or the
+// window's form puts into a probed field, with the size the probe's width and height fields
+// hold on that form (the size the window's template is made for).
+struct PictureSample {
+    std::string address;  // UTF-8
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PictureSample&, const PictureSample&) = default;
+};
+
+// The picture samples of one window of a family, in the order of its probes (opening writes
+// before the form's texts), each address once; a probe without both size fields, or whose
+// fields hold no positive number, gives none.
+std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window);
+// The picture samples of every window RegisterFamily has registered (and not refused since),
+// windows in the order of their identifiers, each address once (its first size).
+std::vector<PictureSample> RegisteredPictureSamples();
 
 // The shared form with a window's overlay and templates applied, as JSON text; empty when the
 // form is not embedded or is no form.

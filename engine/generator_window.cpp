@@ -138,10 +138,12 @@ void GeneratorWindow::PollPick(const PickButton& pick) {
     SetField(profile_->itemTextBox, record);
     const Text count = CrlfPieceCount(record);
     SetField(profile_->itemCountBox, count);
-    if (count != T("6")) return;  // an incomplete or damaged record fills nothing
-    const std::vector<Text> lines = SplitText(record, T("\r\n"));
+    // An incomplete or damaged record fills nothing.
+    const std::optional<ItemRecord> values = ParseItemRecord(record);
+    if (!values) return;
     for (const ItemLine& l : pick.lines)
-        if (l.line >= 1 && l.line <= static_cast<int>(lines.size())) SetField(l.field, lines[l.line - 1]);
+        if (l.line >= kItemTitle && l.line <= kItemRecordLines)
+            SetField(l.field, ItemValue(*values, static_cast<ItemRecordLine>(l.line)));
 }
 
 // --- Saved settings ---------------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "engine/edition.h"
+#include "engine/item_record.h"
 #include "engine/pipeline.h"
 #include "engine/probe.h"
 #include "platform/ui/ui.h"
@@ -54,10 +55,10 @@ inline constexpr int kPollingPeriod = 1000;
 
 enum class PickKind { Image, Item };
 
-// One ItemRecord line (1 title, 2 item link, 3 picture address, 4 item ID, 5 price, 6 sales)
-// and the field it goes into.
+// One line of the item record (engine/item_record.h: kItemTitle .. kItemSales) and the field
+// it goes into.
 struct ItemLine {
-    int line = 2;
+    int line = kItemLink;
     std::string field;
 };
 
@@ -142,6 +143,10 @@ struct GeneratorMode {
     // written into the box when the window is made. A box not named here keeps what its
     // form gives it.
     std::map<std::string, std::string> templateResources;
+    // Literals that a step may meet only in what earlier steps wrote (the seller's own code or
+    // texts), so the template need not contain them; registration refuses any other literal
+    // that a step names and its template lacks.
+    std::vector<Text> inputLiterals;
 
     // --- Saved settings
     std::string saveButton;                 // "保存数据"

@@ -3,6 +3,7 @@
 #include "fuzz/fuzz_support.h"
 
 #include "engine/exchange.h"
+#include "engine/item_record.h"
 
 using namespace vornel;
 
@@ -15,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect(record.bytes() == bytes.substr(0, bytes.find('\0')));
     const std::vector<Text> lines = SplitText(record, T("\r\n"));
     fuzz::Expect(CrlfPieceCount(record) == ValueToText(static_cast<std::int64_t>(lines.size())));
+    // A record of six lines is parsed and written back as it was; any other is refused.
+    const std::optional<ItemRecord> parsed = ParseItemRecord(record);
+    fuzz::Expect(parsed.has_value() == (lines.size() == static_cast<std::size_t>(kItemRecordLines)));
+    if (parsed) fuzz::Expect(FormatItemRecord(*parsed) == record);
     DeleteFile(ItemPickFile());
     return 0;
 }

@@ -1,11 +1,11 @@
 // Build-time tool: turns resource files into a C++ source with a name -> bytes table that
 // registers itself with FindResource (platform/ui/resources.h).
 //
-//   vornel_embed <out.cpp> <base folder> <list file> [--gbk]
+//   vornel_embed <out.cpp> <base folder> <list file> [--gbk] [--prefix=<prefix>]
 //
-// The list file names one file per line, relative to the base folder; the name is also the
-// resource's name. --gbk converts each file from UTF-8 to GBK first and fails on a character
-// that GBK lacks.
+// The list file names one file per line, relative to the base folder; the name, after the
+// prefix when one is given, is the resource's name. --gbk converts each file from UTF-8 to
+// GBK first and fails on a character that GBK lacks.
 #include <iconv.h>
 
 #include <cerrno>
@@ -64,11 +64,23 @@ std::string Literal(const std::string& s) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: vornel_embed <out.cpp> <base folder> <list file> [--gbk]\n";
+        std::cerr << "usage: vornel_embed <out.cpp> <base folder> <list file> [--gbk] [--prefix=<prefix>]\n";
         return 2;
     }
     const std::string outPath = argv[1], base = argv[2], listPath = argv[3];
-    const bool gbk = argc > 4 && std::string(argv[4]) == "--gbk";
+    bool gbk = false;
+    std::string prefix;
+    for (int i = 4; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--gbk") {
+            gbk = true;
+        } else if (arg.rfind("--prefix=", 0) == 0) {
+            prefix = arg.substr(9);
+        } else {
+            std::cerr << "vornel_embed: unknown option " << arg << "\n";
+            return 2;
+        }
+    }
 
     std::string listText;
     if (!ReadAll(listPath, listText)) {
@@ -107,7 +119,7 @@ int main(int argc, char** argv) {
     }
     src << "const vornel::ui::EmbeddedResource kTable[] = {\n";
     for (std::size_t i = 0; i < names.size(); ++i)
-        src << "    {" << Literal(names[i]) << ", kData" << i << ", kSize" << i << "},\n";
+        src << "    {" << Literal(prefix + names[i]) << ", kData" << i << ", kSize" << i << "},\n";
     if (names.empty()) src << "    {nullptr, nullptr, 0},\n";
     src << "};\n\n[[maybe_unused]] const bool kRegistered =\n"
         << "    vornel::ui::RegisterEmbeddedResources(kTable, " << names.size() << ");\n\n"

@@ -198,7 +198,7 @@ private:
         FetchPicture(list.Cell(r, 4));
         for (std::size_t i = 0; i < kDetails.size(); ++i) SetField(kDetails[i], list.Cell(r, kDetailColumns[i]));
         for (const Text& suffix : f_.suffixes) SetField("编辑框6", ReplaceText(Field("编辑框6"), suffix, Text()));
-        std::array<Text, 6> values;
+        ItemRecord values;
         for (std::size_t i = 0; i < kDetails.size(); ++i) values[i] = Field(kDetails[i]);
         WriteFileBytes(f_.pickFile, ItemRecordText(values).bytes());
     }

@@ -31,6 +31,7 @@
 
 #include "collect/page/page_document.h"
 #include "collect/page/page_scroller.h"
+#include "engine/item_record.h"
 #include "platform/regex/regex.h"
 #include "platform/ui/ui.h"
 
@@ -80,10 +81,9 @@ bool IsSafeItemAddress(const Text& address);
 // leave an attribute of the generated code; '&' stays, keeping the page's own entities, so
 // the shop shows the same characters as the item page (and a second pass changes nothing).
 Text PickFileText(const Text& value);
-// The ItemRecord of six values (title, link, picture, item ID, price, sales) joined by CRLF:
-// the page-text values through PickFileText, a link or picture that is not a safe address
-// written empty.
-Text ItemRecordText(const std::array<Text, 6>& values);
+// The item record of six values (engine/item_record.h): the page-text values through
+// PickFileText, a link or picture that is not a safe address written empty.
+Text ItemRecordText(const ItemRecord& values);
 // Every occurrence of each suffix removed from `address`, one suffix after the other.
 Text WithoutSuffixes(Text address, const std::vector<Text>& suffixes);
 // The first row after `from` (wrapping to the first row, `from` included) with a cell that

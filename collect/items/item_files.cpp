@@ -52,15 +52,12 @@ Text PickFileText(const Text& value) {
     return Text(std::move(out));
 }
 
-Text ItemRecordText(const std::array<Text, 6>& values) {
-    Text record;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) record += T("\r\n");
-        const bool address = i == 1 || i == 2;
-        if (!address) record += PickFileText(values[i]);
-        else if (IsSafeItemAddress(values[i])) record += values[i];
-    }
-    return record;
+Text ItemRecordText(const ItemRecord& values) {
+    ItemRecord record;
+    for (std::size_t i = 0; i < values.size(); ++i) record[i] = PickFileText(values[i]);
+    for (ItemRecordLine address : {kItemLink, kItemPicture})
+        record[address - 1] = IsSafeItemAddress(ItemValue(values, address)) ? ItemValue(values, address) : Text();
+    return FormatItemRecord(record);
 }
 
 Text WithoutSuffixes(Text address, const std::vector<Text>& suffixes) {

@@ -1,10 +1,10 @@
 // The card carousel: 5 to 10 item cards (picture, title, price) shown five at a time under a
 // module title and two arrow buttons, driven by the marketplace's "Carousel" widget. Three
-// windows (professional, Tmall, basic) share one form (resources/forms/CardCarousel.json)
+// windows (professional, Tmall, basic) share one form (forms/CardCarousel.json)
 // and run on the generator engine alone.
 //
 // This header holds what generation needs as pure code: the controls it reads, the template
-// of each edition and item count (embedded from resources/templates/card_carousel/), the
+// of each edition and item count (embedded from templates/), the
 // box that keeps it, the sample values the templates carry and the LiteralMap of an item
 // count. The windows themselves (profile, overlay, registration) are at the end.
 #pragma once
@@ -18,6 +18,7 @@
 #include "engine/family.h"
 #include "engine/generator_window.h"
 #include "engine/pipeline.h"
+#include "engine/standard_form.h"
 #include "platform/text/text.h"
 
 namespace vornel {
@@ -32,12 +33,13 @@ inline constexpr int kMaxItems = 10;
 inline constexpr int kColors = 10;
 inline constexpr int kDataFields = 71;  // "编辑框1".."编辑框71", the saved settings
 
-inline constexpr const char* kGenerateButton = "按钮1";  // "生成并复制"
-inline constexpr const char* kClearButton = "按钮2";     // "清空数据"
-inline constexpr const char* kPreviewButton = "按钮3";   // "效果预览"
-inline constexpr const char* kTutorialButton = "按钮4";  // "使用教程"
-inline constexpr const char* kSaveButton = "按钮5";      // "保存数据"
-inline constexpr const char* kLoadButton = "按钮6";      // "读取数据"
+// The output group with Clear second (engine/standard_form.h).
+inline constexpr const char* kGenerateButton = kClearSecondOutput.generate;
+inline constexpr const char* kClearButton = kClearSecondOutput.clear;
+inline constexpr const char* kPreviewButton = kClearSecondOutput.preview;
+inline constexpr const char* kTutorialButton = kClearSecondOutput.tutorial;
+inline constexpr const char* kSaveButton = kClearSecondOutput.save;
+inline constexpr const char* kLoadButton = kClearSecondOutput.load;
 inline constexpr const char* kSettingsLoadTimer = "时钟11";
 inline constexpr const char* kTab = "选择夹1";
 inline constexpr const char* kPictureGroup = "分组框4";  // "图片设置"

@@ -5,20 +5,34 @@
 
 #include "generators/card_carousel/card_carousel.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
 
-bool ValidCount(int items) { return items >= card::kMinItems && items <= card::kMaxItems; }
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/card_carousel/basic_10.html",
+    "templates/card_carousel/basic_5.html",
+    "templates/card_carousel/basic_6.html",
+    "templates/card_carousel/basic_7.html",
+    "templates/card_carousel/basic_8.html",
+    "templates/card_carousel/basic_9.html",
+    "templates/card_carousel/pro_10.html",
+    "templates/card_carousel/pro_5.html",
+    "templates/card_carousel/pro_6.html",
+    "templates/card_carousel/pro_7.html",
+    "templates/card_carousel/pro_8.html",
+    "templates/card_carousel/pro_9.html",
+    "templates/card_carousel/tmall_10.html",
+    "templates/card_carousel/tmall_5.html",
+    "templates/card_carousel/tmall_6.html",
+    "templates/card_carousel/tmall_7.html",
+    "templates/card_carousel/tmall_8.html",
+    "templates/card_carousel/tmall_9.html",
+};
 
-const char* EditionName(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "tmall";
-        case StoreEdition::Basic: return "basic";
-        case StoreEdition::Pro: break;
-    }
-    return "pro";
-}
+bool ValidCount(int items) { return items >= card::kMinItems && items <= card::kMaxItems; }
 
 }  // namespace
 
@@ -32,14 +46,13 @@ std::string CardTemplateBox(int items) { return ValidCount(items) ? CardField(89
 
 std::string CardTemplateResource(StoreEdition edition, int items) {
     if (!ValidCount(items)) return {};
-    return std::string("templates/card_carousel/") + EditionName(edition) + "_" + std::to_string(items) + ".html";
+    return ListedTemplate(kTemplateFiles, std::string("templates/card_carousel/") + EditionWord(edition) + "_" + std::to_string(items) + ".html");
 }
 
 Text CardTemplate(StoreEdition edition, int items) {
     const std::string name = CardTemplateResource(edition, items);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 const std::vector<CardSample>& CardTemplateSamples() {

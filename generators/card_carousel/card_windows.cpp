@@ -6,6 +6,7 @@
 //     no polling timer, and Clear deletes no exchange file;
 //   - ten item picks fill an item's six fields from the edition's item pick file.
 #include "generators/card_carousel/card_carousel.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -37,9 +38,9 @@ FormOverlay WindowOverlay(const CardWindowInfo& window) {
 
 // The record's lines in the order they are written: title, link, picture, id, price, sales.
 std::vector<ItemLine> RecordLines(int item) {
-    return {ItemLine{1, CardItemField(item, CardRole::Title)}, ItemLine{2, CardItemField(item, CardRole::Link)},
-            ItemLine{3, CardItemField(item, CardRole::Picture)}, ItemLine{4, CardItemField(item, CardRole::Id)},
-            ItemLine{5, CardItemField(item, CardRole::Price)}, ItemLine{6, CardItemField(item, CardRole::Sales)}};
+    return {ItemLine{kItemTitle, CardItemField(item, CardRole::Title)}, ItemLine{kItemLink, CardItemField(item, CardRole::Link)},
+            ItemLine{kItemPicture, CardItemField(item, CardRole::Picture)}, ItemLine{kItemId, CardItemField(item, CardRole::Id)},
+            ItemLine{kItemPrice, CardItemField(item, CardRole::Price)}, ItemLine{kItemSales, CardItemField(item, CardRole::Sales)}};
 }
 
 }  // namespace
@@ -53,22 +54,15 @@ std::shared_ptr<const GeneratorProfile> CardCarouselProfile(const CardWindowInfo
     std::vector<std::string> fields;
     for (int n = 1; n <= card::kDataFields; ++n) fields.push_back(CardField(n));
 
-    GeneratorMode mode;
-    mode.generateButton = card::kGenerateButton;
-    mode.previewButton = card::kPreviewButton;
-    mode.tutorialButton = card::kTutorialButton;
+    GeneratorMode mode = StandardMode(kClearSecondOutput, card::kSettingsLoadTimer);
     mode.templateCombo = card::kCountCombo;
     for (int n = card::kMinItems; n <= card::kMaxItems; ++n) {
         mode.templateBoxes.push_back(CardTemplateBox(n));
         mode.templateResources[CardTemplateBox(n)] = CardTemplateResource(window.edition, n);
     }
     mode.stepsByTemplate = CardLiteralMaps();
-    mode.saveButton = card::kSaveButton;
-    mode.loadButton = card::kLoadButton;
-    mode.clearButton = card::kClearButton;
     mode.saveStem = T("五图卡盘轮播软件数据");
     mode.saveFields = fields;
-    mode.loadTimer = card::kSettingsLoadTimer;
     mode.clearFields = fields;
     mode.clearDeletesImagePickFile = false;
     p->modes = {mode};
@@ -88,12 +82,9 @@ std::shared_ptr<const GeneratorProfile> CardCarouselProfile(const CardWindowInfo
 }
 
 GeneratorFamily CardCarouselFamily() {
-    GeneratorFamily family;
-    family.name = "card_carousel";
-    family.form = kCardCarouselForm;
-    for (const CardWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, CardCarouselProfile(w), WindowOverlay(w), ""});
-    return family;
+    return AssembleFamily("card_carousel", kCardCarouselForm, kWindows, [](const CardWindowInfo& w) {
+        return FamilyWindow{w.id, CardCarouselProfile(w), WindowOverlay(w), ""};
+    });
 }
 
 void RegisterCardCarouselWindows() { RegisterFamily(CardCarouselFamily()); }

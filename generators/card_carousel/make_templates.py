@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the card carousel's eighteen code templates to resources/templates/card_carousel/.
+"""Writes the card carousel's eighteen code templates to templates/.
 
 One template per edition (pro, tmall, basic) and item count N (5 to 10), named
 "<edition>_<N>.html": a 1200-px "Carousel" widget inside a 950-px box (990 px in the Tmall
@@ -8,11 +8,12 @@ title and two arrow buttons, and cards 1..N, each with its item's sample link, p
 title and "价格" + N. Every template carries its own ten-digit time stamp after the twelve
 class stems. Each is one line without whitespace between tags and without a final line
 break, UTF-8 here and GBK once embedded. The committed files are the canonical templates:
-run this only to rebuild them, and keep the samples below equal to card_samples.cpp.
+run this only to rebuild them, and keep the samples below equal to card_generation.cpp.
 
     python3 generators/card_carousel/make_templates.py
 """
 import os
+import sys
 
 TITLES = [
     "春季新款韩版宽松百搭纯棉圆领短袖T恤女学生上衣潮流小清新款",
@@ -110,9 +111,13 @@ def template(edition, n, stamp):
             + hidden_nav + "</div></div>")
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
 def main():
-    root = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(root, "..", "..", "resources", "templates", "card_carousel")
+    out = os.path.join(ROOT, "generators", "card_carousel", "templates")
     os.makedirs(out, exist_ok=True)
     for edition, stamps in STAMPS.items():
         for i, stamp in enumerate(stamps):

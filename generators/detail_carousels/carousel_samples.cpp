@@ -3,28 +3,43 @@
 // (make_templates.py writes the same texts), so a generation with the defaults keeps them.
 #include "generators/detail_carousels/detail_carousels.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
 
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/detail_carousels/code_basic_2.html",
+    "templates/detail_carousels/code_basic_3.html",
+    "templates/detail_carousels/code_basic_4.html",
+    "templates/detail_carousels/code_basic_5.html",
+    "templates/detail_carousels/code_basic_6.html",
+    "templates/detail_carousels/code_pro_2.html",
+    "templates/detail_carousels/code_pro_3.html",
+    "templates/detail_carousels/code_pro_4.html",
+    "templates/detail_carousels/code_pro_5.html",
+    "templates/detail_carousels/code_pro_6.html",
+    "templates/detail_carousels/detail_basic_2.html",
+    "templates/detail_carousels/detail_basic_3.html",
+    "templates/detail_carousels/detail_basic_4.html",
+    "templates/detail_carousels/detail_basic_5.html",
+    "templates/detail_carousels/detail_basic_6.html",
+    "templates/detail_carousels/detail_pro_2.html",
+    "templates/detail_carousels/detail_pro_3.html",
+    "templates/detail_carousels/detail_pro_4.html",
+    "templates/detail_carousels/detail_pro_5.html",
+    "templates/detail_carousels/detail_pro_6.html",
+    "templates/detail_carousels/detail_tmall_2.html",
+    "templates/detail_carousels/detail_tmall_3.html",
+    "templates/detail_carousels/detail_tmall_4.html",
+    "templates/detail_carousels/detail_tmall_5.html",
+    "templates/detail_carousels/detail_tmall_6.html",
+};
+
 constexpr const char* kHost = "https://img.alicdn.com/imgextra/";
 
 Text Sample(const char* path) { return T(std::string(kHost) + path); }
-
-const char* EditionWord(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "tmall";
-        case StoreEdition::Basic: return "basic";
-        case StoreEdition::Pro: break;
-    }
-    return "pro";
-}
-
-Text Embedded(const std::string& name) {
-    if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
-}
 
 bool ValidCount(int slides) { return slides >= kMinSlides && slides <= kMaxSlides; }
 
@@ -70,17 +85,19 @@ Text CodeSample(int slide) {
 
 std::string DetailTemplateResource(StoreEdition edition, int slides) {
     if (!ValidCount(slides)) return {};
-    return std::string("templates/detail_carousels/detail_") + EditionWord(edition) + "_" + std::to_string(slides) +
-           ".html";
+    return ListedTemplate(kTemplateFiles, std::string("templates/detail_carousels/detail_") + EditionWord(edition) + "_" + std::to_string(slides) +
+           ".html");
 }
-Text DetailTemplate(StoreEdition edition, int slides) { return Embedded(DetailTemplateResource(edition, slides)); }
+Text DetailTemplate(StoreEdition edition, int slides) {
+    return EmbeddedTemplate(DetailTemplateResource(edition, slides));
+}
 
 std::string CodeTemplateResource(StoreEdition edition, int slides) {
     if (!ValidCount(slides)) return {};
     // The Tmall templates are the professional ones, byte for byte.
-    const char* word = edition == StoreEdition::Basic ? "basic" : "pro";
-    return std::string("templates/detail_carousels/code_") + word + "_" + std::to_string(slides) + ".html";
+    const StoreEdition files = edition == StoreEdition::Basic ? StoreEdition::Basic : StoreEdition::Pro;
+    return ListedTemplate(kTemplateFiles, EditionTemplateName("templates/detail_carousels/code_", files, "_" + std::to_string(slides) + ".html"));
 }
-Text CodeTemplate(StoreEdition edition, int slides) { return Embedded(CodeTemplateResource(edition, slides)); }
+Text CodeTemplate(StoreEdition edition, int slides) { return EmbeddedTemplate(CodeTemplateResource(edition, slides)); }
 
 }  // namespace vornel

@@ -9,6 +9,7 @@
 //   on "6张" with every row shown. Two arrow picks, the right one starting at 1000 ms;
 //   "时钟16" loads the settings.
 #include "generators/detail_carousels/detail_carousels.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -28,11 +29,8 @@ constexpr int kTmallDetailWindowHeight = 678;
 constexpr int kOtherEditionsInterval = 3;  // "4秒"
 
 // Generate, Preview, Tutorial, Save, Load and Clear of a carousel with templates for 2..6.
-GeneratorMode CarouselMode(StoreEdition edition, bool detailCarousel) {
-    GeneratorMode mode;
-    mode.generateButton = carousel::kGenerateButton;
-    mode.previewButton = carousel::kPreviewButton;
-    mode.tutorialButton = carousel::kTutorialButton;
+GeneratorMode CarouselMode(StoreEdition edition, bool detailCarousel, const char* loadTimer) {
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, loadTimer);
     mode.templateCombo = carousel::kCountCombo;
     for (int n = kMinSlides; n <= kMaxSlides; ++n) {
         const std::string box = carousel::TemplateBox(n);
@@ -41,9 +39,6 @@ GeneratorMode CarouselMode(StoreEdition edition, bool detailCarousel) {
             detailCarousel ? DetailTemplateResource(edition, n) : CodeTemplateResource(edition, n);
         mode.stepsByTemplate.push_back(detailCarousel ? DetailLiteralMap(n) : CodeLiteralMap(n));
     }
-    mode.saveButton = carousel::kSaveButton;
-    mode.loadButton = carousel::kLoadButton;
-    mode.clearButton = carousel::kClearButton;
     mode.clearDeletesImagePickFile = true;
     return mode;
 }
@@ -87,7 +82,7 @@ std::shared_ptr<const GeneratorProfile> DetailCarouselProfile(const CarouselWind
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
-    GeneratorMode mode = CarouselMode(window.edition, true);
+    GeneratorMode mode = CarouselMode(window.edition, true, detail::kSettingsLoadTimer);
     mode.saveStem = T("细节全屏轮播软件数据");
     mode.saveFields = {carousel::kWidthField, carousel::kHeightField, detail::kLeftArrowField,
                        detail::kRightArrowField, detail::kDotColorField, detail::kHoverColorField};
@@ -96,7 +91,6 @@ std::shared_ptr<const GeneratorProfile> DetailCarouselProfile(const CarouselWind
         mode.saveFields.push_back(DetailTopField(k));
         mode.saveFields.push_back(DetailLinkField(k));
     }
-    mode.loadTimer = detail::kSettingsLoadTimer;
     // The 25 fields: width, height, the custom gap, then "编辑框5".."编辑框26".
     mode.clearFields = {carousel::kWidthField, carousel::kHeightField, carousel::kCustomGapField};
     for (int n = 5; n <= 26; ++n) mode.clearFields.push_back("编辑框" + std::to_string(n));
@@ -110,15 +104,14 @@ std::shared_ptr<const GeneratorProfile> DetailCarouselProfile(const CarouselWind
         AddImagePick(*p, DetailBackButton(k), DetailBackTimer(k), DetailBackField(k));
         AddImagePick(*p, DetailTopButton(k), DetailTopTimer(k), DetailTopField(k));
         p->picks.push_back(PickButton{DetailLinkButton(k), PickKind::Item, DetailLinkTimer(k), "",
-                                      {ItemLine{2, DetailLinkField(k)}}});
+                                      {ItemLine{kItemLink, DetailLinkField(k)}}});
     }
 
     p->doubleClickFields = mode.clearFields;
     p->selectAllFields = mode.clearFields;
     p->colors = {ColorPair{"颜色选择器1", detail::kDotColorField}, ColorPair{"颜色选择器2", detail::kHoverColorField}};
-    p->gaps = {GapOption{carousel::kGapTimer, carousel::kGapCombo, carousel::kCustomGapField, carousel::kGapHint}};
-    p->probes = {ImageSizeProbe{DetailBackField(1), carousel::kWidthField, carousel::kHeightField,
-                                carousel::kPictureBox, false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(DetailBackField(1))};
     p->createdWrites = {CreatedWrite{DetailBackField(1), DetailBackPicture(1), kDetailOpeningSample}};
     CountRows rows{carousel::kCountCombo, kMinSlides, {}};
     for (int k = 1; k <= kMaxSlides; ++k) {
@@ -137,13 +130,14 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
-    GeneratorMode mode = CarouselMode(window.edition, false);
+    GeneratorMode mode = CarouselMode(window.edition, false, code::kSettingsLoadTimer);
+    // The link rule also retargets the links of the seller's own code; the templates have none.
+    mode.inputLiterals = {LinkTargetTarget().fragment};
     mode.saveStem = T("自定义轮播软件数据");
     // The arrows interleave: left picture, width, right picture, height.
     mode.saveFields = {carousel::kWidthField,   carousel::kHeightField,      code::kLeftArrowField,
                        code::kArrowWidthField, code::kRightArrowField,     code::kArrowHeightField};
     for (int k = 1; k <= kMaxSlides; ++k) mode.saveFields.push_back(CodeField(k));
-    mode.loadTimer = code::kSettingsLoadTimer;
     for (int n = 1; n <= 13; ++n) mode.clearFields.push_back("编辑框" + std::to_string(n));
     p->modes = {mode};
 
@@ -153,7 +147,7 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
 
     p->doubleClickFields = mode.clearFields;
     p->selectAllFields = mode.clearFields;
-    p->gaps = {GapOption{carousel::kGapTimer, carousel::kGapCombo, carousel::kCustomGapField, carousel::kGapHint}};
+    p->gaps = {StandardGap()};
     p->codeProbes = {CodeImageProbe{CodeField(1), code::kAddressBox, carousel::kWidthField, carousel::kHeightField,
                                     carousel::kPictureBox}};
     p->createdWrites = {CreatedWrite{CodeField(1), CodeSample(1), kCodeOpeningSample}};
@@ -164,27 +158,16 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
     return p;
 }
 
-namespace {
-
-template <class Profile, class Overlay>
-GeneratorFamily CarouselFamily(const char* form, std::span<const CarouselWindowInfo> windows, Profile profile,
-                               Overlay overlay) {
-    GeneratorFamily family;
-    family.name = "detail_carousels";
-    family.form = form;
-    for (const CarouselWindowInfo& w : windows) family.windows.push_back(FamilyWindow{w.id, profile(w), overlay(w), ""});
-    return family;
-}
-
-}  // namespace
-
 GeneratorFamily DetailCarouselFamily() {
-    return CarouselFamily(detail::kForm, kDetailWindows, DetailCarouselProfile, DetailOverlay);
+    return AssembleFamily("detail_carousels", detail::kForm, kDetailWindows, [](const CarouselWindowInfo& w) {
+        return FamilyWindow{w.id, DetailCarouselProfile(w), DetailOverlay(w), ""};
+    });
 }
 
 GeneratorFamily CodeCarouselFamily() {
-    return CarouselFamily(code::kForm, kCodeWindows, CodeCarouselProfile,
-                          [](const CarouselWindowInfo&) { return CodeOverlay(); });
+    return AssembleFamily("detail_carousels", code::kForm, kCodeWindows, [](const CarouselWindowInfo& w) {
+        return FamilyWindow{w.id, CodeCarouselProfile(w), CodeOverlay(), ""};
+    });
 }
 
 void RegisterDetailCarouselWindows() {

@@ -1,13 +1,13 @@
 // Two full-width carousels of 2 to 6 slides, each in three editions (professional, Tmall,
 // basic), all on the generator engine:
-//   - the detail carousel (resources/forms/DetailCarousel.json): per slide a background
+//   - the detail carousel (forms/DetailCarousel.json): per slide a background
 //     picture, a top picture that shows while the pointer rests on the slide, and a link;
 //     navigation dots in two colours and two arrow pictures;
-//   - the custom-code carousel (resources/forms/CustomCodeCarousel.json): slides of the
+//   - the custom-code carousel (forms/CustomCodeCarousel.json): slides of the
 //     seller's own HTML, two arrow pictures of a given size; the module size is measured from
 //     the picture the code of slide 1 shows (a CodeImageProbe).
 //
-// The templates (resources/templates/detail_carousels/, written by make_templates.py) hold
+// The templates (templates/, written by make_templates.py) hold
 // the sample values below as their literals. This header holds what generation needs as pure
 // code (controls, templates, LiteralMaps, samples) and the windows (profiles, overlays,
 // registration) at the end.
@@ -44,17 +44,10 @@ inline constexpr const char* kEffectCombo = "组合框6";      // "轮播设置�
 inline constexpr const char* kEasingCombo = "组合框7";      // "轮播动画："
 inline constexpr const char* kSpeedCombo = "组合框8";       // "轮播速度："
 inline constexpr const char* kGenerateButton = "按钮1";     // "生成并复制"
-inline constexpr const char* kPreviewButton = "按钮2";      // "效果预览"
-inline constexpr const char* kTutorialButton = "按钮3";     // "使用教程"
-inline constexpr const char* kSaveButton = "按钮5";         // "保存数据"
-inline constexpr const char* kLoadButton = "按钮6";         // "读取数据"
-inline constexpr const char* kClearButton = "按钮7";        // "清空数据"
 inline constexpr const char* kLeftArrowButton = "按钮4";
 inline constexpr const char* kRightArrowButton = "按钮8";
 inline constexpr const char* kLeftArrowTimer = "时钟2";
 inline constexpr const char* kRightArrowTimer = "时钟3";
-inline constexpr const char* kGapTimer = "时钟1";
-inline constexpr const char* kGapHint = "气球提示框1";
 inline constexpr const char* kPictureBox = "图片框1";
 // The template boxes of 2..6 slides.
 std::string TemplateBox(int slides);  // "编辑框27".."编辑框31"

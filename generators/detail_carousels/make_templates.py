@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the code templates of the detail and custom-code carousels to
-resources/templates/detail_carousels/.
+templates/.
 
     detail_<edition>_<n>.html   the detail carousel, editions pro, tmall, basic, n = 2..6
     code_<edition>_<n>.html     the custom-code carousel, editions pro (the Tmall window uses
@@ -8,11 +8,12 @@ resources/templates/detail_carousels/.
 
 Each is one line without whitespace between tags and without a final line break, UTF-8 here
 and GBK once embedded. The committed files are the canonical templates: run this only to
-rebuild them, and keep the sample addresses below equal to those in detail_samples.cpp.
+rebuild them, and keep the sample addresses below equal to those in carousel_samples.cpp.
 
     python3 generators/detail_carousels/make_templates.py
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/"
 DETAIL_LEFT = HOST + "i1/vornel/detail-arrow-left.png"
@@ -164,9 +165,13 @@ def code(edition, n):
             + tag("a", ("data-flag", "from-dpxr"), ("style", "display:none;")) + "</a>")
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
 def main():
-    root = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(root, "..", "..", "resources", "templates", "detail_carousels")
+    out = os.path.join(ROOT, "generators", "detail_carousels", "templates")
     os.makedirs(out, exist_ok=True)
     files = {}
     for n in range(2, 7):

@@ -6,6 +6,7 @@
 #include "engine/family.h"
 #include "engine/option_maps.h"
 #include "platform/ui/ui.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -83,8 +84,9 @@ LiteralMap SourceSteps(StoreEdition edition) {
 }
 
 std::string TemplateResource(StoreEdition edition, int mode) {
-    const std::string prefix = edition == StoreEdition::Basic ? "templates/full_screen/basic_" : "templates/full_screen/";
-    return prefix + (mode == 0 ? "single.html" : "source.html");
+    const bool basic = edition == StoreEdition::Basic;
+    if (mode == 0) return basic ? "templates/full_screen/basic_single.html" : "templates/full_screen/single.html";
+    return basic ? "templates/full_screen/basic_source.html" : "templates/full_screen/source.html";
 }
 
 // --- The window ----------------------------------------------------------------------------
@@ -129,19 +131,14 @@ std::shared_ptr<const GeneratorProfile> FullScreenProfile(StoreEdition edition) 
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = edition;
 
-    GeneratorMode single;
-    single.generateButton = "按钮1";
-    single.previewButton = "按钮2";
-    single.tutorialButton = "按钮3";
+    GeneratorMode single = StandardMode(kPreviewSecondOutput, "时钟2");
     single.templateBox = kTemplate1;
     single.templateResources = {{kTemplate1, TemplateResource(edition, 0)}};
     single.steps = SingleSteps(edition);
     single.saveButton = "按钮9";
     single.loadButton = "按钮10";
-    single.clearButton = "按钮7";
     single.saveStem = T("单张全屏软件数据");
     single.saveFields = {kWidth1, kHeight1, kPicture, kLink};
-    single.loadTimer = "时钟2";
     single.loadTextBox = "编辑框14";
     single.loadCountBox = "编辑框15";
     single.clearFields = {kWidth1, kHeight1, kCustomGap1, kPicture, kLink};
@@ -166,18 +163,17 @@ std::shared_ptr<const GeneratorProfile> FullScreenProfile(StoreEdition edition) 
 
     p->picks = {
         PickButton{"按钮13", PickKind::Image, "时钟5", kPicture, {}},
-        PickButton{"按钮14", PickKind::Item, "时钟6", "", {ItemLine{2, kLink}}},
+        PickButton{"按钮14", PickKind::Item, "时钟6", "", {ItemLine{kItemLink, kLink}}},
     };
     p->doubleClickFields = {kWidth1, kHeight1, kPicture, kLink, kWidth2, kHeight2, kSource};
     p->selectAllFields = p->doubleClickFields;
     p->selectAllFields.push_back(kCustomGap1);
     p->selectAllFields.push_back(kCustomGap2);
-    p->gaps = {GapOption{kGapTimer1, kGapCombo1, kCustomGap1, "气球提示框1"},
-               GapOption{kGapTimer2, kGapCombo2, kCustomGap2, "气球提示框2"}};
+    p->gaps = {StandardGap(), GapOption{kGapTimer2, kGapCombo2, kCustomGap2, "气球提示框2"}};
     // One download per probe serves the width, the height and the picture; the basic and
     // Tmall editions show the picture first.
     const bool pictureFirst = edition != StoreEdition::Pro;
-    p->probes = {ImageSizeProbe{kPicture, kWidth1, kHeight1, kPictureBox1, pictureFirst},
+    p->probes = {StandardSizeProbe(kPicture, pictureFirst),
                  ImageSizeProbe{kSourcePicture, kWidth2, kHeight2, kPictureBox2, true}};
     p->createdWrites = {SamplePictureWrite(), SampleShopWrite()};
     p->tutorialPath = T("/thread-33-1-2.html");

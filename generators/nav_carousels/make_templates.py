@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the navigation carousels' code templates to resources/templates/nav_carousels/.
+"""Writes the navigation carousels' code templates to templates/.
 
 One file per family and slide count (2 to 6): dot_N.html (professional and basic dot
 windows), dot_tmall_N.html (Tmall dot window), bar_N.html and number_N.html (all three
@@ -12,6 +12,7 @@ the picture addresses below equal to those in nav_samples.cpp.
     python3 generators/nav_carousels/make_templates.py
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/i1/vornel/"
 
@@ -203,9 +204,13 @@ def dot_tmall(n):
     return out
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = os.path.join(here, "..", "..", "resources", "templates", "nav_carousels")
+    folder = os.path.join(ROOT, "generators", "nav_carousels", "templates")
     os.makedirs(folder, exist_ok=True)
     for name, build in (("dot", dot), ("dot_tmall", dot_tmall), ("bar", bar), ("number", number)):
         for n in range(2, 7):

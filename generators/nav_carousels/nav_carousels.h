@@ -4,7 +4,7 @@
 //
 //   - the control names generation reads;
 //   - the template set of a family and edition, one template per slide count 2..6, embedded
-//     from resources/templates/nav_carousels/ (GBK);
+//     from templates/ (GBK);
 //   - the LiteralMap of a family, edition and slide count (engine/pipeline.h steps);
 //   - GenerateNavCarousel: the template of the slide-count combo with its map applied;
 //   - the sample values of the form and the sample literals of the templates.

@@ -3,6 +3,7 @@
 
 
 #include <nlohmann/json.hpp>
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -98,22 +99,15 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
         fields.push_back(NavLinkField(k));
     }
 
-    GeneratorMode mode;
-    mode.generateButton = nav::kGenerateButton;
-    mode.previewButton = nav::kPreviewButton;
-    mode.tutorialButton = nav::kTutorialButton;
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, nav::kSettingsLoadTimer);
     mode.templateCombo = nav::kSlideCountCombo;
     for (int n = nav::kMinSlides; n <= nav::kMaxSlides; ++n) {
         mode.templateBoxes.push_back(NavTemplateBox(n));
         mode.templateResources[NavTemplateBox(n)] = NavTemplateResource(window.family, window.edition, n);
     }
     mode.stepsByTemplate = NavLiteralMaps(window.family, window.edition);
-    mode.saveButton = nav::kSaveButton;
-    mode.loadButton = nav::kLoadButton;
-    mode.clearButton = nav::kClearButton;
     mode.saveStem = NavSaveStem(window.family);
     mode.saveFields = fields;
-    mode.loadTimer = nav::kSettingsLoadTimer;
     mode.clearFields = fields;
     mode.clearDeletesImagePickFile = true;
     p->modes = {mode};
@@ -122,7 +116,7 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
     for (int k = 1; k <= nav::kMaxSlides; ++k) {
         p->picks.push_back(PickButton{NavPictureButton(k), PickKind::Image, NavPictureTimer(k), NavPictureField(k), {}});
         p->picks.push_back(
-            PickButton{NavLinkButton(k), PickKind::Item, NavLinkTimer(k), "", {ItemLine{2, NavLinkField(k)}}});
+            PickButton{NavLinkButton(k), PickKind::Item, NavLinkTimer(k), "", {ItemLine{kItemLink, NavLinkField(k)}}});
     }
 
     if (window.doubleClickEmptiesSize) {
@@ -140,8 +134,8 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
 
     p->colors = {ColorPair{nav::kTurnColorPicker, nav::kTurnColorField},
                  ColorPair{nav::kNavColorPicker, nav::kNavColorField}};
-    p->gaps = {GapOption{nav::kGapTimer, nav::kGapCombo, nav::kCustomGapField, nav::kGapHint}};
-    p->probes = {ImageSizeProbe{NavPictureField(1), nav::kWidthField, nav::kHeightField, nav::kPictureBox, false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(NavPictureField(1))};
     // Opening writes the first sample picture, whose probe fills the size and the picture box.
     const NavFormSamples& samples = FormSamples(window.family);
     p->createdWrites = {CreatedWrite{NavPictureField(1), samples.pictures.empty() ? Text() : samples.pictures.front(),
@@ -158,12 +152,9 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
 }
 
 GeneratorFamily NavCarouselFamily() {
-    GeneratorFamily family;
-    family.name = "nav_carousels";
-    family.form = kNavCarouselForm;
-    for (const NavWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), ""});
-    return family;
+    return AssembleFamily("nav_carousels", kNavCarouselForm, kWindows, [](const NavWindowInfo& w) {
+        return FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), ""};
+    });
 }
 
 std::string NavWindowFormName(const NavWindowInfo& window) { return std::string(kNavCarouselForm) + "/" + window.id; }

@@ -2,7 +2,7 @@
 // BarCarouselPro, BarCarouselBasic, BarCarouselTmall, NumberCarouselPro, NumberCarouselBasic
 // and NumberCarouselTmall.
 //
-// They share one form, resources/forms/NavCarouselWindow.json, and one handler class on the
+// They share one form, forms/NavCarouselWindow.json, and one handler class on the
 // generator engine (a package, engine/family.h). Each window's overlay gives its copy of the
 // form ("forms/NavCarouselWindow/<id>.json") what its family fixes: the title, the page
 // caption, the sample pictures of rows 2..6 and the sample shop address of the link fields,
@@ -41,16 +41,7 @@ namespace vornel {
 inline constexpr const char* kNavCarouselForm = "NavCarouselWindow";
 
 namespace nav {
-inline constexpr const char* kGenerateButton = "按钮1";   // "生成并复制"
-inline constexpr const char* kPreviewButton = "按钮2";    // "效果预览"
-inline constexpr const char* kTutorialButton = "按钮3";   // "使用教程"
-inline constexpr const char* kSaveButton = "按钮5";       // "保存数据"
-inline constexpr const char* kLoadButton = "按钮6";       // "读取数据"
-inline constexpr const char* kClearButton = "按钮7";      // "清空数据"
-inline constexpr const char* kGapTimer = "时钟1";
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
-inline constexpr const char* kGapHint = "气球提示框1";
-inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kTab = "选择夹1";
 inline constexpr const char* kTurnColorPicker = "颜色选择器1";  // writes "编辑框25"
 inline constexpr const char* kNavColorPicker = "颜色选择器2";   // writes "编辑框4"

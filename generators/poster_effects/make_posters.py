@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the poster families' forms and code templates:
 
-  resources/forms/<Form>.json                                  one form per family
-  resources/templates/poster_effects/<family>/<stem>_<edition>.html
+  <family>/forms/<Form>.json                                  one form per family
+  <family>/templates/<stem>_<edition>.html
 
 Every family's form is the poster frame's (picture box, "全局设置", the family's group,
 "输出配置", the hidden boxes and timers) around the family's own rows. The templates hold the
@@ -14,8 +14,11 @@ take the professional templates.
 """
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 HOST = "https://img.alicdn.com/imgextra/"
 PLAIN_HOST = "http://img.alicdn.com/imgextra/"
 MARK = "本代码由Vornel自动生成"
@@ -351,11 +354,12 @@ def main():
         lines += ["  " + json.dumps(c, ensure_ascii=False) + ("," if i + 1 < len(doc["controls"]) else "")
                   for i, c in enumerate(doc["controls"])]
         lines.append(" ]}")
-        write(os.path.join(ROOT, "resources", "forms", f["form"] + ".json"), "\n".join(lines) + "\n")
+        write(os.path.join(ROOT, "generators", "poster_effects", family, "forms", f["form"] + ".json"),
+              "\n".join(lines) + "\n")
         stem, build = TEMPLATES[family]
         for edition in ["pro", "basic"]:
-            write(os.path.join(ROOT, "resources", "templates", "poster_effects", family,
-                               "%s_%s.html" % (stem, edition)), build(edition))
+            write(os.path.join(ROOT, "generators", "poster_effects", family, "templates", "%s_%s.html" % (stem, edition)),
+                  build(edition))
 
 
 if __name__ == "__main__":

@@ -4,20 +4,19 @@
 // on one form of its own, and every one of them is the engine's GeneratorWindow: the frame
 // only turns a family's binding into the windows' profiles. What all poster windows share
 // comes from here:
-//   - the common controls: width "编辑框1", height "编辑框2", link target "组合框1", gap
-//     "组合框2" with its custom value "编辑框3" (shown by the gap timer "时钟1" only while
-//     "自定义" is chosen, hinted by "气球提示框1"), the picture box "图片框1";
-//   - the buttons: "按钮1" Generate, "按钮2" Preview, "按钮3" Tutorial, "按钮6" Load,
-//     "按钮7" Clear and Save ("按钮5" unless the binding names another);
-//   - the settings-load timer "时钟16" with its hidden boxes "编辑框200" / "编辑框300";
+//   - the standard skeleton (engine/standard_form.h): the size fields, the gap quartet, the
+//     picture box, the output group with Generate, Preview and Tutorial first (Save is
+//     "按钮5" unless the binding names another) and the settings-load timer "时钟16";
+//   - the link target combo "组合框1";
 //   - the order of generation: the family's steps, its options that come before the link
 //     rule, the link rule, the gap rule with the family's gap literal and zero word, and its
 //     options that come after the gap;
 //   - the edition table: which embedded template each edition's window holds (the Tmall
 //     window takes the professional one unless the family has its own), and the windows'
 //     identifiers.
-// The rest is the binding's: fields, picks with their timers, save keys, Clear list, the
-// size source field and its probe, opening writes, tutorial path, save stem. A family with
+// The rest is the binding's, in the engine's own terms: fields, PickButtons, save keys, Clear
+// list, the ImageSizeProbe of the size source, overlay patches, opening writes, tutorial path,
+// save stem. A family with
 // two modes names a combo and one template per item (each with its own steps); a code-image
 // probe and further option maps (a direction, a trigger) are plain entries of the binding.
 #pragma once
@@ -33,35 +32,14 @@
 #include "engine/family.h"
 #include "engine/generator_window.h"
 #include "engine/pipeline.h"
+#include "engine/standard_form.h"
 #include "platform/text/text.h"
 
 namespace vornel::poster {
 
-// --- The common controls
-inline constexpr const char* kWidthField = "编辑框1";       // "模块宽度："
-inline constexpr const char* kHeightField = "编辑框2";      // "模块高度："
-inline constexpr const char* kCustomGapField = "编辑框3";   // the custom gap value
+// --- The posters' own controls (the rest is the standard skeleton, engine/standard_form.h)
 inline constexpr const char* kLinkTargetCombo = "组合框1";  // "链接方式："
-inline constexpr const char* kGapCombo = "组合框2";         // "消除缝隙："
-inline constexpr const char* kPictureBox = "图片框1";
-inline constexpr const char* kGapTimer = "时钟1";
-inline constexpr const char* kGapHint = "气球提示框1";
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
-inline constexpr const char* kGenerateButton = "按钮1";     // "生成并复制"
-inline constexpr const char* kPreviewButton = "按钮2";      // "效果预览"
-inline constexpr const char* kTutorialButton = "按钮3";     // "使用教程"
-inline constexpr const char* kSaveButton = "按钮5";         // "保存数据"
-inline constexpr const char* kLoadButton = "按钮6";         // "读取数据"
-inline constexpr const char* kClearButton = "按钮7";        // "清空数据"
-
-// A "读取" button, its polling timer and the field it fills (an item pick takes the link,
-// line 2 of the item record).
-struct Pick {
-    std::string button;
-    std::string timer;
-    std::string field;
-    PickKind kind = PickKind::Image;
-};
 
 // One template of the family: the stem of its embedded files
 // ("templates/poster_effects/<family>/<stem>_<edition>.html"), the hidden box that holds it
@@ -72,6 +50,11 @@ struct PosterTemplate {
     LiteralMap steps;
 };
 
+// An image pick: the picture address into `field`.
+PickButton ImagePick(std::string button, std::string timer, std::string field);
+// An item pick that takes the item's link (line 2 of the item record) into `field`.
+PickButton ItemLinkPick(std::string button, std::string timer, std::string field);
+
 // A family's binding of the frame.
 struct PosterBinding {
     std::string family;  // its folder below generators/poster_effects ("alternating")
@@ -79,31 +62,40 @@ struct PosterBinding {
     // windows: the form's name followed by "Pro", "Tmall" or "Basic".
     std::string form;
 
+    // Its window identifiers (pro, Tmall, basic) and its template files, whole; without them
+    // the frame makes the names from the form and the stems.
+    EditionWindows windowIds;
+    std::vector<const char*> templateFiles;
+
     // Templates: one, or one per item of `templateCombo`.
     std::vector<PosterTemplate> templates;
     std::string templateCombo;
     bool tmallTemplate = false;  // the Tmall window has files of its own (else the pro ones)
+
+    // Literals the steps may meet only in what the seller wrote (GeneratorMode::inputLiterals).
+    std::vector<Text> inputLiterals;
 
     // After the link rule and the gap rule: the family's options that follow the gap.
     LiteralMap afterGap;
     Text gapLiteral;
     Text zeroWord;
 
-    // The probe of the size source field (width, height and picture box are the frame's);
-    // code-image probes when the size comes from a code box.
-    std::string sizeSource;
+    // The probe of the size source field (StandardSizeProbe); code-image probes when the
+    // size comes from a code box.
+    std::vector<ImageSizeProbe> probes;
     std::vector<CodeImageProbe> codeProbes;
 
-    // Opening writes (in order) and the default texts of fields (sample addresses).
+    // Opening writes (in order) and the overlay's patches (the sample addresses fields show).
     std::vector<CreatedWrite> createdWrites;
-    std::vector<std::pair<std::string, Text>> defaults;
+    std::vector<ControlPatch> patches;
 
-    std::vector<Pick> picks;
+    std::vector<PickButton> picks;
     std::vector<std::string> saveFields;   // keys "1".."N"
     std::vector<std::string> clearFields;  // in order
-    std::vector<std::string> textFields;   // double-click empties, Ctrl+A selects all
+    std::vector<std::string> doubleClickFields;
+    std::vector<std::string> selectAllFields;
     std::vector<CountRows> countRows;      // e.g. the controls a mode combo shows
-    std::string saveButton = kSaveButton;
+    std::string saveButton = kPreviewSecondOutput.save;
     Text saveStem;                         // "背景交替软件数据" (after the edition word)
     Text tutorialPath;
     std::string hook;                      // a hook of the family; empty: none
@@ -117,8 +109,6 @@ std::vector<std::string> Boxes(std::initializer_list<int> numbers);
 // The shop address every family's link field starts with.
 inline constexpr const char* kShopSample = "https://vornel-poster.taobao.com/";
 
-// "pro", "tmall" or "basic".
-const char* EditionFileWord(StoreEdition edition);
 // The embedded template an edition's window holds.
 std::string TemplateResource(const PosterBinding& binding, const PosterTemplate& tmpl, StoreEdition edition);
 // Its text (program text); empty when it is not embedded.

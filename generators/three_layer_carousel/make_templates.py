@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the three-layer nested carousel's code templates to
-resources/templates/three_layer_carousel/ (pro_N.html, tmall_N.html, basic_N.html for N = 2..6
+templates/ (pro_N.html, tmall_N.html, basic_N.html for N = 2..6
 slides).
 
 Each template is one line of HTML, built from the element tree below: no white space between
@@ -13,6 +13,7 @@ picture addresses equal to those in three_layer_carousel.cpp.
     python3 generators/three_layer_carousel/make_templates.py
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/i4/vornel/"
 ARROWS = (HOST + "three-layer-prev.png", HOST + "three-layer-next.png")
@@ -105,9 +106,13 @@ def template(slides, edition):
     return s
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    folder = os.path.join(root, "resources", "templates", "three_layer_carousel")
+    folder = os.path.join(ROOT, "generators", "three_layer_carousel", "templates")
     os.makedirs(folder, exist_ok=True)
     for edition in EDITIONS:
         for slides in STAMPS:

@@ -2,9 +2,29 @@
 #include "generators/three_layer_carousel/three_layer_carousel.h"
 
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/three_layer_carousel/basic_2.html",
+    "templates/three_layer_carousel/basic_3.html",
+    "templates/three_layer_carousel/basic_4.html",
+    "templates/three_layer_carousel/basic_5.html",
+    "templates/three_layer_carousel/basic_6.html",
+    "templates/three_layer_carousel/pro_2.html",
+    "templates/three_layer_carousel/pro_3.html",
+    "templates/three_layer_carousel/pro_4.html",
+    "templates/three_layer_carousel/pro_5.html",
+    "templates/three_layer_carousel/pro_6.html",
+    "templates/three_layer_carousel/tmall_2.html",
+    "templates/three_layer_carousel/tmall_3.html",
+    "templates/three_layer_carousel/tmall_4.html",
+    "templates/three_layer_carousel/tmall_5.html",
+    "templates/three_layer_carousel/tmall_6.html",
+};
 
 using namespace threelayer;
 
@@ -123,7 +143,7 @@ Text ThreeLayerShopSample() { return T("https://vornel.taobao.com/"); }
 std::string ThreeLayerTemplateResource(StoreEdition edition, int slides) {
     if (!ValidSlides(slides)) return {};
     const char* stem = edition == StoreEdition::Tmall ? "tmall_" : edition == StoreEdition::Basic ? "basic_" : "pro_";
-    return "templates/three_layer_carousel/" + std::string(stem) + std::to_string(slides) + ".html";
+    return ListedTemplate(kTemplateFiles, "templates/three_layer_carousel/" + std::string(stem) + std::to_string(slides) + ".html");
 }
 
 Text ThreeLayerTemplate(StoreEdition edition, int slides) {
@@ -189,22 +209,15 @@ std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLay
                                       kDotColorField, kHoverColorField};
     for (int n = 9; n <= 32; ++n) saved.push_back(Numbered("编辑框", n));
 
-    GeneratorMode mode;
-    mode.generateButton = "按钮1";
-    mode.previewButton = "按钮2";
-    mode.tutorialButton = "按钮3";
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, kSettingsLoadTimer);
     mode.templateCombo = kSlideCountCombo;
     for (int n = kMinSlides; n <= kMaxSlides; ++n) {
         mode.templateBoxes.push_back(ThreeLayerTemplateBox(n));
         mode.templateResources[ThreeLayerTemplateBox(n)] = ThreeLayerTemplateResource(window.edition, n);
         mode.stepsByTemplate.push_back(ThreeLayerLiteralMap(n));
     }
-    mode.saveButton = "按钮5";
-    mode.loadButton = "按钮6";
-    mode.clearButton = "按钮7";
     mode.saveStem = T("三层全屏轮播嵌套软件数据");
     mode.saveFields = saved;
-    mode.loadTimer = kSettingsLoadTimer;
     // The size fields, the custom gap value, then the rest in key order.
     mode.clearFields = {kWidthField, kHeightField, kCustomGapField};
     mode.clearFields.insert(mode.clearFields.end(), saved.begin() + 2, saved.end());
@@ -220,15 +233,15 @@ std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLay
             const int l = static_cast<int>(layer);
             p->picks.push_back(PickButton{buttons[l], PickKind::Image, timers[l], ThreeLayerPictureField(k, layer), {}});
         }
-        p->picks.push_back(PickButton{buttons[3], PickKind::Item, timers[3], "", {ItemLine{2, ThreeLayerLinkField(k)}}});
+        p->picks.push_back(PickButton{buttons[3], PickKind::Item, timers[3], "", {ItemLine{kItemLink, ThreeLayerLinkField(k)}}});
     }
 
     p->doubleClickFields = mode.clearFields;
     p->selectAllFields = mode.clearFields;
     p->colors = {ColorPair{"颜色选择器1", kDotColorField}, ColorPair{"颜色选择器2", kHoverColorField}};
-    p->gaps = {GapOption{"时钟1", kGapCombo, kCustomGapField, "气球提示框1"}};
+    p->gaps = {StandardGap()};
     const std::string opening = ThreeLayerPictureField(1, Layer::Background);
-    p->probes = {ImageSizeProbe{opening, kWidthField, kHeightField, kPictureBox, false}};
+    p->probes = {StandardSizeProbe(opening)};
     p->createdWrites = {CreatedWrite{opening, ThreeLayerTemplatePicture(1, Layer::Background), kOpeningSample}};
     // The slide count shows rows 1..n (labels, fields, "读取" buttons); the form hides 3..6.
     CountRows rows{kSlideCountCombo, kMinSlides, {}};
@@ -246,12 +259,9 @@ std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLay
 }
 
 GeneratorFamily ThreeLayerCarouselFamily() {
-    GeneratorFamily family;
-    family.name = "three_layer_carousel";
-    family.form = kThreeLayerCarouselForm;
-    for (const ThreeLayerWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""});
-    return family;
+    return AssembleFamily("three_layer_carousel", kThreeLayerCarouselForm, kWindows, [](const ThreeLayerWindowInfo& w) {
+        return FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""};
+    });
 }
 
 void SetThreeLayerOpeningPictureForTests(std::optional<Text> address) {

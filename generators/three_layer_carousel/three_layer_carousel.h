@@ -2,7 +2,7 @@
 // background, a middle and a top picture that move as three nested carousels, each layer with
 // its own effect, easing and speed, driven by one pair of arrows and one row of dots. Three
 // windows (ThreeLayerCarouselPro, ThreeLayerCarouselTmall, ThreeLayerCarouselBasic) share one
-// form, resources/forms/ThreeLayerCarousel.json, and the engine's behaviour; nothing of theirs
+// form, forms/ThreeLayerCarousel.json, and the engine's behaviour; nothing of theirs
 // needs a hook:
 //
 //   - opening writes the sample background of slide 1 into "编辑框9", whose probe fills the
@@ -46,7 +46,6 @@ inline constexpr const char* kGapCombo = "组合框2";         // "消除缝隙�
 inline constexpr const char* kDotShapeCombo = "组合框3";    // "触点风格："
 inline constexpr const char* kIntervalCombo = "组合框4";    // "静止时间："
 inline constexpr const char* kSlideCountCombo = "组合框5";  // "图片张数："
-inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kSettingsLoadTimer = "时钟28";
 inline constexpr int kMinSlides = 2;
 inline constexpr int kMaxSlides = 6;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the code templates of the titled and the snowfall carousels to
-resources/templates/titled_snow_carousels/.
+templates/.
 
 One template per poster count N (2 to 6) and edition group; the professional and Tmall
 editions share their texts, the basic edition has its own:
@@ -11,11 +11,12 @@ editions share their texts, the basic edition has its own:
 
 Each is one line without whitespace between tags and without a final line break, UTF-8 here
 and GBK once embedded. The committed files are the canonical templates: run this only to
-rebuild them, and keep the sample addresses below equal to those in titled_snow_samples.cpp.
+rebuild them, and keep the sample addresses below equal to those in titled_snow_generation.cpp.
 
     python3 generators/titled_snow_carousels/make_templates.py
 """
 import os
+import sys
 
 IMG = "https://img.alicdn.com/imgextra/"
 
@@ -196,9 +197,13 @@ def snow(n, number, left):
     return s + "</div>"
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
 def main():
-    root = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(root, "..", "..", "resources", "templates", "titled_snow_carousels")
+    out = os.path.join(ROOT, "generators", "titled_snow_carousels", "templates")
     os.makedirs(out, exist_ok=True)
     files = {}
     for n in range(2, 7):

@@ -1,7 +1,7 @@
 // The titled carousel ("带标题全屏轮播": 2 to 6 linked posters over a bar of titles that switch
 // them, with hover arrows) and the snowfall carousel ("全屏下雪花轮播": posters under a row of
 // transparent falling-movie overlays, with a thumbnail strip). Each runs as three windows, one
-// per edition, on one form (resources/forms/TitledCarousel.json, SnowCarousel.json) and on the
+// per edition, on one form (forms/TitledCarousel.json, SnowCarousel.json) and on the
 // generator engine; the only hook is the Tmall titled window's Clear, which leaves its polling
 // timers running.
 //
@@ -43,14 +43,9 @@ inline constexpr const char* kEffectCombo = "组合框6";      // "轮播设置�
 inline constexpr const char* kEasingCombo = "组合框7";      // "轮播动画："
 inline constexpr const char* kSpeedCombo = "组合框8";       // "轮播速度："
 inline constexpr const char* kGenerateButton = "按钮1";
-inline constexpr const char* kPreviewButton = "按钮2";
-inline constexpr const char* kTutorialButton = "按钮3";
-inline constexpr const char* kClearButton = "按钮7";
 inline constexpr const char* kLoadButton = "按钮19";
 inline constexpr const char* kSaveButton = "按钮20";
-inline constexpr const char* kGapTimer = "时钟1";
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
-inline constexpr const char* kGapHint = "气球提示框1";
 inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr int kMinPosters = 2;
 inline constexpr int kMaxPosters = 6;

@@ -3,9 +3,34 @@
 // rewrite what earlier ones put in (a width of "1600" with a height of "500" ends up "1500").
 #include "generators/titled_snow_carousels/titled_snow_carousels.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/titled_snow_carousels/snow_2.html",
+    "templates/titled_snow_carousels/snow_3.html",
+    "templates/titled_snow_carousels/snow_4.html",
+    "templates/titled_snow_carousels/snow_5.html",
+    "templates/titled_snow_carousels/snow_6.html",
+    "templates/titled_snow_carousels/snow_basic_2.html",
+    "templates/titled_snow_carousels/snow_basic_3.html",
+    "templates/titled_snow_carousels/snow_basic_4.html",
+    "templates/titled_snow_carousels/snow_basic_5.html",
+    "templates/titled_snow_carousels/snow_basic_6.html",
+    "templates/titled_snow_carousels/titled_2.html",
+    "templates/titled_snow_carousels/titled_3.html",
+    "templates/titled_snow_carousels/titled_4.html",
+    "templates/titled_snow_carousels/titled_5.html",
+    "templates/titled_snow_carousels/titled_6.html",
+    "templates/titled_snow_carousels/titled_basic_2.html",
+    "templates/titled_snow_carousels/titled_basic_3.html",
+    "templates/titled_snow_carousels/titled_basic_4.html",
+    "templates/titled_snow_carousels/titled_basic_5.html",
+    "templates/titled_snow_carousels/titled_basic_6.html",
+};
 
 using namespace titledsnow;
 
@@ -62,15 +87,14 @@ std::string PosterTemplateBox(PosterCarousel family, int posters) {
 
 std::string PosterTemplateResource(PosterCarousel family, StoreEdition edition, int posters) {
     if (!ValidCount(posters)) return {};
-    return std::string("templates/titled_snow_carousels/") + (IsTitled(family) ? "titled_" : "snow_") +
-           (edition == StoreEdition::Basic ? "basic_" : "") + std::to_string(posters) + ".html";
+    return ListedTemplate(kTemplateFiles, std::string("templates/titled_snow_carousels/") + (IsTitled(family) ? "titled_" : "snow_") +
+           (edition == StoreEdition::Basic ? "basic_" : "") + std::to_string(posters) + ".html");
 }
 
 Text PosterTemplate(PosterCarousel family, StoreEdition edition, int posters) {
     const std::string name = PosterTemplateResource(family, edition, posters);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 const Text& TitleBoxPlaceholder() {

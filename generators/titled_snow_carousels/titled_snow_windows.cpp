@@ -7,6 +7,7 @@
 // The Tmall titled window's Clear leaves the polling timers running (its Generate still stops
 // them): its hook keeps every polling timer through Clear and stops them all before Generate.
 #include "generators/titled_snow_carousels/titled_snow_carousels.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -67,10 +68,7 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(const PosterWindow
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
-    GeneratorMode mode;
-    mode.generateButton = kGenerateButton;
-    mode.previewButton = kPreviewButton;
-    mode.tutorialButton = kTutorialButton;
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, kSettingsLoadTimer);
     mode.templateCombo = kCountCombo;
     for (int n = kMinPosters; n <= kMaxPosters; ++n) {
         const std::string box = PosterTemplateBox(family, n);
@@ -80,8 +78,6 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(const PosterWindow
     mode.stepsByTemplate = PosterLiteralMaps(family);
     mode.saveButton = kSaveButton;
     mode.loadButton = kLoadButton;
-    mode.clearButton = kClearButton;
-    mode.loadTimer = kSettingsLoadTimer;
     mode.clearDeletesImagePickFile = true;
     if (titled) {
         mode.saveStem = T("带标题全屏轮播软件数据");
@@ -108,7 +104,7 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(const PosterWindow
         p->picks.push_back(
             PickButton{PosterAddressButton(k), PickKind::Image, PosterAddressTimer(k), PosterAddressField(family, k), {}});
         p->picks.push_back(PickButton{
-            PosterLinkButton(k), PickKind::Item, PosterLinkTimer(k), "", {ItemLine{2, PosterLinkField(family, k)}}});
+            PosterLinkButton(k), PickKind::Item, PosterLinkTimer(k), "", {ItemLine{kItemLink, PosterLinkField(family, k)}}});
     }
 
     // Double-click empties, Ctrl+A selects all: every visible box ("编辑框8" of the titled
@@ -131,8 +127,8 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(const PosterWindow
         p->colors = {ColorPair{"颜色选择器1", kTitleColorField}, ColorPair{"颜色选择器2", kBarColorField}};
     else
         p->colors = {ColorPair{"颜色选择器1", kBorderColorField}};
-    p->gaps = {GapOption{kGapTimer, kGapCombo, kCustomGapField, kGapHint}};
-    p->probes = {ImageSizeProbe{PosterAddressField(family, 1), kWidthField, kHeightField, kPictureBox, false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(PosterAddressField(family, 1))};
     p->createdWrites = {OpeningWrite(family)};
     CountRows rows{kCountCombo, kMinPosters, {}};
     for (int k = 1; k <= kMaxPosters; ++k) rows.rows.push_back(PosterRow(family, k));

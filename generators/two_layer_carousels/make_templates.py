@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the two-layer carousels' code templates to resources/templates/two_layer_carousels/:
+"""Writes the two-layer carousels' code templates to templates/:
 
 - text_<edition>_vertical.html and text_<edition>_horizontal.html: the two-layer text
   carousel (three slides, three nested carousels, three pop-up buttons);
@@ -14,6 +14,7 @@ GBK when they are embedded. Keep the sample addresses equal to those in two_laye
     python3 generators/two_layer_carousels/make_templates.py
 """
 import os
+import sys
 
 WATERMARK = "本代码由Vornel自动生成"
 EDITIONS = ("pro", "tmall", "basic")
@@ -194,9 +195,13 @@ def poster_template(edition, n):
     return s
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    folder = os.path.join(root, "resources", "templates", "two_layer_carousels")
+    folder = os.path.join(ROOT, "generators", "two_layer_carousels", "templates")
     os.makedirs(folder, exist_ok=True)
     files = {}
     for edition in EDITIONS:

@@ -1,12 +1,12 @@
 // The two-layer carousels, each in the professional, Tmall and basic editions:
 //
 //   - the two-layer text carousel (TwoLayerTextCarouselPro / Tmall / Basic, form
-//     resources/forms/TwoLayerTextCarousel.json): three slides, each a full-width background,
+//     forms/TwoLayerTextCarousel.json): three slides, each a full-width background,
 //     a small tilted picture with its link and a description, switched by three round
 //     buttons; a vertical and a horizontal template chosen by "组合框3", each with its own
 //     order of the same 24 field steps;
 //   - the two-layer poster carousel (TwoLayerPosterCarouselPro / Tmall / Basic, form
-//     resources/forms/TwoLayerPosterCarousel.json): two to six slides of a background and a
+//     forms/TwoLayerPosterCarousel.json): two to six slides of a background and a
 //     top picture; "组合框5" chooses the template and shows the slide rows; each layer has its
 //     own effect, easing and speed, and Generate leaves running picks and loads alone.
 //
@@ -23,6 +23,7 @@
 #include "engine/family.h"
 #include "engine/generator_window.h"
 #include "engine/pipeline.h"
+#include "engine/standard_form.h"
 #include "platform/text/text.h"
 
 namespace vornel {
@@ -45,10 +46,6 @@ struct TwoLayerShared {
     Text tutorialPath;
 };
 std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const TwoLayerShared& shared);
-// A family of the three windows on `form`, each with its profile and the shared overlay.
-GeneratorFamily TwoLayerFamily(std::string name, std::string form, std::span<const TwoLayerWindowInfo> windows,
-                               std::shared_ptr<const GeneratorProfile> (*profile)(const TwoLayerWindowInfo&),
-                               const FormOverlay& overlay);
 // "<stem><first>".."<stem><last>".
 std::vector<std::string> Numbered(const char* stem, int first, int last);
 

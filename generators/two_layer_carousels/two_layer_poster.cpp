@@ -110,7 +110,7 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
         p->picks.push_back(PickButton{Numbered("按钮", 7 + 3 * k), PickKind::Image, Numbered("时钟", 3 * k + 2),
                                       TwoLayerPosterTopField(k), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 8 + 3 * k), PickKind::Item, Numbered("时钟", 3 * k + 3), "",
-                                      {ItemLine{2, TwoLayerPosterLinkField(k)}}});
+                                      {ItemLine{kItemLink, TwoLayerPosterLinkField(k)}}});
     }
     // Gestures in every field: Clear's fields.
     p->doubleClickFields = mode.clearFields;
@@ -131,7 +131,11 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
 }
 
 GeneratorFamily TwoLayerPosterFamily() {
-    return TwoLayerFamily("two_layer_carousels poster", kTwoLayerPosterForm, kWindows, TwoLayerPosterProfile, WindowOverlay());
+    const FormOverlay overlay = WindowOverlay();
+    return AssembleFamily("two_layer_carousels poster", kTwoLayerPosterForm, kWindows,
+                          [&overlay](const TwoLayerWindowInfo& w) {
+                              return FamilyWindow{w.id, TwoLayerPosterProfile(w), overlay, ""};
+                          });
 }
 
 }  // namespace vornel

@@ -2,9 +2,35 @@
 #include "generators/two_layer_carousels/two_layer_carousels.h"
 
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/two_layer_carousels/poster_basic_2.html",
+    "templates/two_layer_carousels/poster_basic_3.html",
+    "templates/two_layer_carousels/poster_basic_4.html",
+    "templates/two_layer_carousels/poster_basic_5.html",
+    "templates/two_layer_carousels/poster_basic_6.html",
+    "templates/two_layer_carousels/poster_pro_2.html",
+    "templates/two_layer_carousels/poster_pro_3.html",
+    "templates/two_layer_carousels/poster_pro_4.html",
+    "templates/two_layer_carousels/poster_pro_5.html",
+    "templates/two_layer_carousels/poster_pro_6.html",
+    "templates/two_layer_carousels/poster_tmall_2.html",
+    "templates/two_layer_carousels/poster_tmall_3.html",
+    "templates/two_layer_carousels/poster_tmall_4.html",
+    "templates/two_layer_carousels/poster_tmall_5.html",
+    "templates/two_layer_carousels/poster_tmall_6.html",
+    "templates/two_layer_carousels/text_basic_horizontal.html",
+    "templates/two_layer_carousels/text_basic_vertical.html",
+    "templates/two_layer_carousels/text_pro_horizontal.html",
+    "templates/two_layer_carousels/text_pro_vertical.html",
+    "templates/two_layer_carousels/text_tmall_horizontal.html",
+    "templates/two_layer_carousels/text_tmall_vertical.html",
+};
 
 // Kept equal to make_templates.py.
 const char* const kTextHost = "https://img.alicdn.com/imgextra/i7/vornel/";
@@ -18,20 +44,6 @@ std::vector<Text> Addresses(const char* host, const char* stem, int first, int l
 
 constexpr const char* kOpeningSample = "two_layer.opening";
 
-const char* EditionStem(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "tmall";
-        case StoreEdition::Basic: return "basic";
-        case StoreEdition::Pro: break;
-    }
-    return "pro";
-}
-
-Text Embedded(const std::string& resource) {
-    const Bytes* bytes = ui::FindResource(resource);
-    return bytes ? Text::FromBytes(*bytes) : Text();
-}
-
 }  // namespace
 
 std::vector<std::string> Numbered(const char* stem, int first, int last) {
@@ -43,37 +55,20 @@ std::vector<std::string> Numbered(const char* stem, int first, int last) {
 std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const TwoLayerShared& shared) {
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = edition;
-    GeneratorMode mode;
-    mode.generateButton = "按钮1";
-    mode.previewButton = "按钮2";
-    mode.tutorialButton = "按钮3";
-    mode.saveButton = "按钮5";
-    mode.loadButton = "按钮6";
-    mode.clearButton = "按钮7";
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, shared.loadTimer);
     mode.saveStem = shared.saveStem;
     const std::vector<std::string> data = Numbered("编辑框", 5, 26);
     mode.saveFields = {"编辑框1", "编辑框2"};
     mode.saveFields.insert(mode.saveFields.end(), data.begin(), data.end());
-    mode.loadTimer = shared.loadTimer;
     mode.clearFields = {"编辑框1", "编辑框2", "编辑框3"};
     mode.clearFields.insert(mode.clearFields.end(), data.begin(), data.end());
     mode.clearDeletesImagePickFile = true;
     p->modes = {mode};
-    p->gaps = {GapOption{"时钟1", "组合框2", "编辑框3", "气球提示框1"}};
-    p->probes = {ImageSizeProbe{shared.probed, "编辑框1", "编辑框2", "图片框1", false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(shared.probed)};
     p->createdWrites = {CreatedWrite{shared.probed, shared.opening, kOpeningSample}};
     p->tutorialPath = shared.tutorialPath;
     return p;
-}
-
-GeneratorFamily TwoLayerFamily(std::string name, std::string form, std::span<const TwoLayerWindowInfo> windows,
-                               std::shared_ptr<const GeneratorProfile> (*profile)(const TwoLayerWindowInfo&),
-                               const FormOverlay& overlay) {
-    GeneratorFamily family;
-    family.name = std::move(name);
-    family.form = std::move(form);
-    for (const TwoLayerWindowInfo& w : windows) family.windows.push_back(FamilyWindow{w.id, profile(w), overlay, ""});
-    return family;
 }
 
 void SetTwoLayerOpeningPicturesForTests(std::optional<Text> address) {
@@ -110,12 +105,12 @@ Text TwoLayerTextDescriptionSample() {
 Text TwoLayerShopSample() { return T("https://vornel.taobao.com/"); }
 
 std::string TwoLayerTextTemplateResource(StoreEdition edition, bool vertical) {
-    return std::string("templates/two_layer_carousels/text_") + EditionStem(edition) +
-           (vertical ? "_vertical.html" : "_horizontal.html");
+    return ListedTemplate(kTemplateFiles, std::string("templates/two_layer_carousels/text_") + EditionWord(edition) +
+           (vertical ? "_vertical.html" : "_horizontal.html"));
 }
 
 Text TwoLayerTextTemplate(StoreEdition edition, bool vertical) {
-    return Embedded(TwoLayerTextTemplateResource(edition, vertical));
+    return EmbeddedTemplate(TwoLayerTextTemplateResource(edition, vertical));
 }
 
 const std::vector<Text>& TwoLayerPosterArrowSamples() {
@@ -152,12 +147,12 @@ const std::vector<Text>& TwoLayerPosterMoreTopSamples() {
 }
 
 std::string TwoLayerPosterTemplateResource(StoreEdition edition, int slides) {
-    return std::string("templates/two_layer_carousels/poster_") + EditionStem(edition) + "_" +
-           std::to_string(slides) + ".html";
+    return ListedTemplate(kTemplateFiles, std::string("templates/two_layer_carousels/poster_") + EditionWord(edition) + "_" + std::to_string(slides) +
+           ".html");
 }
 
 Text TwoLayerPosterTemplate(StoreEdition edition, int slides) {
-    return Embedded(TwoLayerPosterTemplateResource(edition, slides));
+    return EmbeddedTemplate(TwoLayerPosterTemplateResource(edition, slides));
 }
 
 }  // namespace vornel

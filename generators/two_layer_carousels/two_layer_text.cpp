@@ -89,6 +89,8 @@ std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindow
     mode.templateCombo = kTemplateCombo;
     mode.templateBoxes = {kVerticalBox, kHorizontalBox};
     mode.stepsByTemplate = {TwoLayerTextLiteralMap(true), TwoLayerTextLiteralMap(false)};
+    // The vertical template has no "速度": there its duration step rewrites only the seller's texts.
+    mode.inputLiterals = {T("速度")};
     mode.templateResources[kVerticalBox] = TwoLayerTextTemplateResource(window.edition, true);
     mode.templateResources[kHorizontalBox] = TwoLayerTextTemplateResource(window.edition, false);
 
@@ -101,7 +103,7 @@ std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindow
         p->picks.push_back(
             PickButton{buttons[i + 1], PickKind::Image, Numbered("时钟", 3 + i), TwoLayerTextSmallField(k), {}});
         p->picks.push_back(PickButton{buttons[i + 2], PickKind::Item, Numbered("时钟", 4 + i), "",
-                                      {ItemLine{2, TwoLayerTextLinkField(k)}}});
+                                      {ItemLine{kItemLink, TwoLayerTextLinkField(k)}}});
     }
     // Gestures everywhere but in the colour fields.
     p->doubleClickFields = Numbered("编辑框", 1, 3);
@@ -113,7 +115,11 @@ std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindow
 }
 
 GeneratorFamily TwoLayerTextFamily() {
-    return TwoLayerFamily("two_layer_carousels text", kTwoLayerTextForm, kWindows, TwoLayerTextProfile, WindowOverlay());
+    const FormOverlay overlay = WindowOverlay();
+    return AssembleFamily("two_layer_carousels text", kTwoLayerTextForm, kWindows,
+                          [&overlay](const TwoLayerWindowInfo& w) {
+                              return FamilyWindow{w.id, TwoLayerTextProfile(w), overlay, ""};
+                          });
 }
 
 }  // namespace vornel

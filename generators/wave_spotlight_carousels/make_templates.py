@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the wave and spotlight carousels' code templates to
-resources/templates/wave_spotlight_carousels/.
+templates/.
 
 One template per poster count N (2 to 6), each one line of HTML without whitespace between
 tags and without a final line break, UTF-8 here and GBK once embedded:
@@ -12,11 +12,12 @@ tags and without a final line break, UTF-8 here and GBK once embedded:
     spotlight_basic_N.html   spotlight carousel, basic edition (wrapper at "left:-1060px")
 
 The committed files are the canonical templates: run this only to rebuild them, and keep the
-sample addresses below equal to those in wave_spotlight_samples.cpp.
+sample addresses below equal to those in wave_spotlight_generation.cpp.
 
     python3 generators/wave_spotlight_carousels/make_templates.py
 """
 import os
+import sys
 
 HOST = "http://img.alicdn.com/imgextra/i2/vornel/"
 
@@ -194,9 +195,13 @@ def spot_template(edition, n):
             + tag("a", ("data-flag", "from-dpxr"), ("style", "display:none;")) + "</a>")
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
 def main():
-    root = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(root, "..", "..", "resources", "templates", "wave_spotlight_carousels")
+    out = os.path.join(ROOT, "generators", "wave_spotlight_carousels", "templates")
     os.makedirs(out, exist_ok=True)
     files = {}
     for n in range(2, 7):

@@ -47,14 +47,7 @@ inline constexpr const char* kEffectCombo = "组合框6";      // "轮播效果�
 inline constexpr const char* kEasingCombo = "组合框7";      // "轮播动画："
 inline constexpr const char* kSpeedCombo = "组合框8";       // "轮播速度：" (spotlight only)
 inline constexpr const char* kGenerateButton = "按钮1";
-inline constexpr const char* kPreviewButton = "按钮2";
-inline constexpr const char* kTutorialButton = "按钮3";
-inline constexpr const char* kSaveButton = "按钮5";
-inline constexpr const char* kLoadButton = "按钮6";
-inline constexpr const char* kClearButton = "按钮7";
-inline constexpr const char* kGapTimer = "时钟1";
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
-inline constexpr const char* kGapHint = "气球提示框1";
 inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kTab = "选择夹1";
 

@@ -6,9 +6,39 @@
 
 #include "engine/option_maps.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel::wavespot {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/wave_spotlight_carousels/spotlight_basic_2.html",
+    "templates/wave_spotlight_carousels/spotlight_basic_3.html",
+    "templates/wave_spotlight_carousels/spotlight_basic_4.html",
+    "templates/wave_spotlight_carousels/spotlight_basic_5.html",
+    "templates/wave_spotlight_carousels/spotlight_basic_6.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_2.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_3.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_4.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_5.html",
+    "templates/wave_spotlight_carousels/spotlight_pro_6.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_2.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_3.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_4.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_5.html",
+    "templates/wave_spotlight_carousels/spotlight_tmall_6.html",
+    "templates/wave_spotlight_carousels/wave_2.html",
+    "templates/wave_spotlight_carousels/wave_3.html",
+    "templates/wave_spotlight_carousels/wave_4.html",
+    "templates/wave_spotlight_carousels/wave_5.html",
+    "templates/wave_spotlight_carousels/wave_6.html",
+    "templates/wave_spotlight_carousels/wave_basic_2.html",
+    "templates/wave_spotlight_carousels/wave_basic_3.html",
+    "templates/wave_spotlight_carousels/wave_basic_4.html",
+    "templates/wave_spotlight_carousels/wave_basic_5.html",
+    "templates/wave_spotlight_carousels/wave_basic_6.html",
+};
 
 bool ValidCount(int posters) { return posters >= wavespot::kMinPosters && posters <= wavespot::kMaxPosters; }
 
@@ -85,15 +115,6 @@ LiteralMap SpotlightLiteralMap(StoreEdition edition, int posters) {
     return steps;
 }
 
-const char* EditionWord(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "tmall";
-        case StoreEdition::Basic: return "basic";
-        case StoreEdition::Pro: break;
-    }
-    return "pro";
-}
-
 }  // namespace
 
 std::string PosterPictureField(int row) { return Numbered("编辑框", 6 + 2 * row); }
@@ -154,15 +175,14 @@ std::string PosterTemplateResource(PosterCarousel kind, StoreEdition edition, in
     const std::string folder = "templates/wave_spotlight_carousels/";
     if (kind == PosterCarousel::Wave)
         // The professional and Tmall windows hold the same templates.
-        return folder + (edition == StoreEdition::Basic ? "wave_basic_" : "wave_") + n;
-    return folder + "spotlight_" + EditionWord(edition) + "_" + n;
+        return ListedTemplate(kTemplateFiles, folder + (edition == StoreEdition::Basic ? "wave_basic_" : "wave_") + n);
+    return ListedTemplate(kTemplateFiles, folder + "spotlight_" + EditionWord(edition) + "_" + n);
 }
 
 Text PosterTemplate(PosterCarousel kind, StoreEdition edition, int posters) {
     const std::string name = PosterTemplateResource(kind, edition, posters);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 Text SpotlightPosterWidth(StoreEdition edition) { return edition == StoreEdition::Tmall ? T("990") : T("950"); }

@@ -5,13 +5,12 @@
 //   - spotlight: "模块宽度：" is disabled (only the probe and a load write it) and has no
 //     gesture; "轮播速度：" ("组合框8"); 16 saved fields; Clear leaves "编辑框1" alone.
 #include "generators/wave_spotlight_carousels/wave_spotlight.h"
+#include "engine/standard_form.h"
 
 namespace vornel::wavespot {
 namespace {
 
 using namespace wavespot;
-
-constexpr StoreEdition kEditions[] = {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic};
 
 const char* SampleKey(PosterCarousel kind) {
     return kind == PosterCarousel::Wave ? "wave_carousel.opening" : "spotlight_carousel.opening";
@@ -60,8 +59,9 @@ FormOverlay WindowOverlay(PosterCarousel kind, StoreEdition edition) {
 }  // namespace
 
 std::string PosterWindowId(PosterCarousel kind, StoreEdition edition) {
-    const char* suffix = edition == StoreEdition::Tmall ? "Tmall" : edition == StoreEdition::Basic ? "Basic" : "Pro";
-    return std::string(kind == PosterCarousel::Wave ? "WaveCarousel" : "SpotlightCarousel") + suffix;
+    constexpr EditionWindows kWave{"WaveCarouselPro", "WaveCarouselTmall", "WaveCarouselBasic"};
+    constexpr EditionWindows kSpotlight{"SpotlightCarouselPro", "SpotlightCarouselTmall", "SpotlightCarouselBasic"};
+    return (kind == PosterCarousel::Wave ? kWave : kSpotlight).Of(edition);
 }
 
 std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(PosterCarousel kind, StoreEdition edition) {
@@ -69,24 +69,17 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(PosterCarousel kin
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = edition;
 
-    GeneratorMode mode;
-    mode.generateButton = kGenerateButton;
-    mode.previewButton = kPreviewButton;
-    mode.tutorialButton = kTutorialButton;
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, kSettingsLoadTimer);
     mode.templateCombo = kCountCombo;
     for (int n = kMinPosters; n <= kMaxPosters; ++n) {
         mode.templateBoxes.push_back(PosterTemplateBox(n));
         mode.templateResources[PosterTemplateBox(n)] = PosterTemplateResource(kind, edition, n);
         mode.stepsByTemplate.push_back(PosterLiteralMap(kind, edition, n));
     }
-    mode.saveButton = kSaveButton;
-    mode.loadButton = kLoadButton;
-    mode.clearButton = kClearButton;
     mode.saveStem = wave ? T("波动全屏海报软件数据") : T("聚光全屏海报轮播软件数据");
     const std::vector<std::string> arrows = wave ? std::vector<std::string>{kLeftArrowField, kRightArrowField, kArrowSizeField}
                                                  : std::vector<std::string>{kLeftArrowField, kRightArrowField};
     mode.saveFields = Join(Join({kWidthField, kHeightField}, arrows), RowFields());
-    mode.loadTimer = kSettingsLoadTimer;
     // The spotlight's width is the probe's: Clear leaves it.
     mode.clearFields = Join(Join(wave ? std::vector<std::string>{kWidthField, kHeightField, kCustomGapField}
                                       : std::vector<std::string>{kHeightField, kCustomGapField},
@@ -102,14 +95,14 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(PosterCarousel kin
         p->picks.push_back(
             PickButton{PosterPictureButton(k), PickKind::Image, PosterPictureTimer(k), PosterPictureField(k), {}});
         p->picks.push_back(
-            PickButton{PosterLinkButton(k), PickKind::Item, PosterLinkTimer(k), "", {ItemLine{2, PosterLinkField(k)}}});
+            PickButton{PosterLinkButton(k), PickKind::Item, PosterLinkTimer(k), "", {ItemLine{kItemLink, PosterLinkField(k)}}});
     }
 
     // Every edit box the user can type into has both gestures.
     p->doubleClickFields = mode.clearFields;
     p->selectAllFields = mode.clearFields;
-    p->gaps = {GapOption{kGapTimer, kGapCombo, kCustomGapField, kGapHint}};
-    p->probes = {ImageSizeProbe{PosterPictureField(1), kWidthField, kHeightField, kPictureBox, false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(PosterPictureField(1))};
     p->createdWrites = {OpeningWrite(kind)};
     CountRows rows{kCountCombo, kMinPosters, {}};
     for (int k = 1; k <= kMaxPosters; ++k)
@@ -122,13 +115,11 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(PosterCarousel kin
 }
 
 GeneratorFamily PosterCarouselFamily(PosterCarousel kind) {
-    GeneratorFamily family;
-    family.name = kind == PosterCarousel::Wave ? "wave_spotlight_carousels wave" : "wave_spotlight_carousels spotlight";
-    family.form = FormName(kind);
-    for (StoreEdition e : kEditions)
-        family.windows.push_back(
-            FamilyWindow{PosterWindowId(kind, e), PosterCarouselProfile(kind, e), WindowOverlay(kind, e), ""});
-    return family;
+    return AssembleFamily(
+        kind == PosterCarousel::Wave ? "wave_spotlight_carousels wave" : "wave_spotlight_carousels spotlight",
+        FormName(kind), kStoreEditions, [kind](StoreEdition e) {
+            return FamilyWindow{PosterWindowId(kind, e), PosterCarouselProfile(kind, e), WindowOverlay(kind, e), ""};
+        });
 }
 
 Text PosterOpeningPicture(PosterCarousel kind) { return CreatedWriteText(OpeningWrite(kind)); }

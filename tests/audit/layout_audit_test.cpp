@@ -103,14 +103,14 @@ TEST_F(LayoutAudit, EveryTextOfEveryWindowShowsWhole) {
         for (const ui::WindowRef& open : runtime_->LoadedWindows()) runtime_->UnloadWindow(open, true);
         Process();
     }
-    // The table goes to the output and to layout_audit.txt beside the test program, where
-    // scripts/test shows it after every run.
+    // The table goes to the output and to layout_audit.txt in the build tree beside the test
+    // program (wherever it is run from), where scripts/test shows it after every run.
     std::ostringstream table;
     table << "layout audit: " << windows << " windows shown, " << states << " page states, " << hidden.size()
           << " hidden windows left out, " << lines.size() << " findings\n";
     for (const std::string& line : lines) table << "  " << line << "\n";
     std::cout << table.str();
-    std::ofstream("layout_audit.txt") << table.str();
+    std::ofstream(VORNEL_LAYOUT_AUDIT_FILE) << table.str();
     EXPECT_GT(windows, 150);  // the whole catalogue was walked
     EXPECT_TRUE(lines.empty()) << lines.size() << " texts do not show whole (table above)";
 }

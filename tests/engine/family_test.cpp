@@ -30,6 +30,7 @@ protected:
 GeneratorFamily CleanFamily() {
     auto profile = std::make_shared<GeneratorProfile>(*MakeTestProfile());
     profile->modes[0].templateResources = {{"编辑框6", kTemplate}};
+    profile->modes[0].steps = {FieldStep{T("1920"), T("编辑框1")}};  // the one literal of the package's template
     GeneratorFamily family;
     family.name = "family_test";
     family.form = "EngineTestWindow";
@@ -100,6 +101,24 @@ const BrokenCase kBroken[] = {
     {"an overlay of a missing control",
      [](GeneratorProfile&, FamilyWindow& w) { w.overlay.patches.push_back({"标签77", "caption", "x"}); },
      "overlay control 标签77 is not in form EngineTestWindow"},
+    {"a misspelt literal",
+     [](GeneratorProfile& p, FamilyWindow&) { p.modes[0].steps.push_back(FieldStep{T("1902"), T("编辑框2")}); },
+     "step 2 (field step of 编辑框2) names literal \"1902\", which template templates/family_test/t.html does not "
+     "contain"},
+    {"a literal the form's own template lacks",
+     [](GeneratorProfile& p, FamilyWindow&) { p.modes[1].steps.push_back(FixedStep{T("源马"), T("x")}); },
+     "step 5 (fixed step) names literal \"源马\", which template the text of 编辑框7 does not contain"},
+    {"an option target that one of a combo's joined templates lacks",
+     [](GeneratorProfile& p, FamilyWindow&) {
+         GeneratorMode& m = p.modes[0];
+         m.templateCombo = "组合框9";
+         m.templateBoxes = {"编辑框30", "编辑框31"};
+         m.templateJoins = {{}, {"编辑框6"}};
+         m.stepsByTemplate = {{FieldStep{T("打开方式地址"), T("编辑框5")}},
+                              {OptionStep{T("组合框1"), LinkTargetRule(), LinkTargetTarget()}}};
+     },
+     "step 1 (option step of 组合框1) names literal \"_blank\", which template the text of 编辑框31 + "
+     "templates/family_test/t.html does not contain"},
     {"a computed step reading a missing field",
      [](GeneratorProfile& p, FamilyWindow&) {
          p.modes[1].steps.push_back(ComputedStep{T("x"), [](const FormValues&) { return Text(); }, {T("编辑框77")}});
@@ -158,6 +177,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, FamilyTest, ::testing::ValuesIn(kBroken),
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;
                          });
+
+// A literal that a step meets only in what the seller wrote is declared so, and is not asked
+// of the template; any other is still.
+TEST_F(FamilyTest, AnInputLiteralNeedNotBeInTheTemplate) {
+    GeneratorFamily family = CleanFamily();
+    auto profile = std::make_shared<GeneratorProfile>(*family.windows[0].profile);
+    profile->modes[0].steps.push_back(OptionStep{T("组合框1"), LinkTargetRule(), LinkTargetTarget()});
+    profile->modes[0].steps.push_back(FieldStep{T("550"), T("编辑框2")});
+    profile->modes[0].inputLiterals = {T("_blank")};
+    family.windows[0].profile = profile;
+    EXPECT_THAT(RegisterFamily(family),
+                ::testing::ElementsAre("family family_test, window FamilyTestWindow: step 3 (field step of 编辑框2) "
+                                       "names literal \"550\", which template templates/family_test/t.html does not "
+                                       "contain"));
+    profile->modes[0].steps.pop_back();
+    EXPECT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+    EXPECT_TRUE(ui::IsWindowRegistered(kWindowId));
+}
+
+// A window's picture samples: what opening writes and the form put into a probed field, at
+// the size its size fields hold; a probe without a size, or with none to read, gives none.
+TEST_F(FamilyTest, PictureSamplesAreTheProbedAddressesAtTheFormsSize) {
+    GeneratorFamily family = CleanFamily();
+    auto profile = std::make_shared<GeneratorProfile>(*family.windows[0].profile);
+    profile->probes = {ImageSizeProbe{"编辑框4", "编辑框1", "编辑框2", "图片框1", false},
+                       ImageSizeProbe{"编辑框5", "", "", "图片框1", true}};
+    profile->createdWrites = {CreatedWrite{"编辑框4", T("https://img.example.com/open.jpg"), "family_test.open"}};
+    family.windows[0].profile = profile;
+    FormOverlay& overlay = family.windows[0].overlay;
+    overlay.patches.push_back({"编辑框1", "text", "1920"});
+    overlay.patches.push_back({"编辑框2", "text", "700"});
+    overlay.patches.push_back({"编辑框4", "text", "https://img.example.com/form.jpg"});
+    const std::vector<PictureSample> expected{{"https://img.example.com/open.jpg", 1920, 700},
+                                              {"https://img.example.com/form.jpg", 1920, 700}};
+    EXPECT_EQ(FamilyWindowPictureSamples(family, family.windows[0]), expected);
+    ASSERT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+    const std::vector<PictureSample> all = RegisteredPictureSamples();
+    for (const PictureSample& p : expected) EXPECT_THAT(all, ::testing::Contains(p));
+
+    overlay.patches.push_back({"编辑框2", "text", "高"});
+    EXPECT_THAT(FamilyWindowPictureSamples(family, family.windows[0]), ::testing::IsEmpty());
+    ASSERT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+    EXPECT_THAT(RegisteredPictureSamples(), ::testing::Not(::testing::Contains(expected[0])));
+}
 
 TEST_F(FamilyTest, AMissingOrDamagedFormRefusesEveryWindow) {
     GeneratorFamily family = CleanFamily();

@@ -1,10 +1,10 @@
 // The blinds carousel: a full-width carousel of 2 to 6 linked pictures cut into twenty 100-px
 // strips, each strip a "Slide" widget of its own, so that the strips change together like the
 // slats of a blind. Three windows (professional, Tmall, basic) share one form
-// (resources/forms/BlindsCarousel.json) and run on the generator engine alone.
+// (forms/BlindsCarousel.json) and run on the generator engine alone.
 //
 // This header holds what generation needs as pure code: the controls it reads, the template
-// of each picture count and edition (embedded from resources/templates/blinds_carousel/), the
+// of each picture count and edition (embedded from templates/), the
 // boxes that keep it, the LiteralMap of an edition and picture count, and the sample values.
 // The windows themselves (profile, overlay, registration) are at the end.
 #pragma once
@@ -39,14 +39,9 @@ inline constexpr int kMaxPictures = 6;
 
 // The rest of the form.
 inline constexpr const char* kGenerateButton = "按钮1";   // "生成并复制"
-inline constexpr const char* kPreviewButton = "按钮2";    // "效果预览"
-inline constexpr const char* kTutorialButton = "按钮3";   // "使用教程"
-inline constexpr const char* kClearButton = "按钮7";      // "清空数据"
 inline constexpr const char* kLoadButton = "按钮17";      // "读取数据"
 inline constexpr const char* kSaveButton = "按钮18";      // "保存数据"
-inline constexpr const char* kGapTimer = "时钟1";
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
-inline constexpr const char* kGapHint = "气球提示框1";
 inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kTab = "选择夹1";
 }  // namespace blinds

@@ -3,9 +3,21 @@
 // earlier ones put in (a width of "660" ends up as the height text).
 #include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/blinds_carousel/blinds_2.html",
+    "templates/blinds_carousel/blinds_3.html",
+    "templates/blinds_carousel/blinds_4.html",
+    "templates/blinds_carousel/blinds_5.html",
+    "templates/blinds_carousel/blinds_5_maruvex.html",
+    "templates/blinds_carousel/blinds_6.html",
+    "templates/blinds_carousel/blinds_6_maruvex.html",
+};
 
 bool ValidCount(int pictures) { return pictures >= blinds::kMinPictures && pictures <= blinds::kMaxPictures; }
 
@@ -51,14 +63,13 @@ Text BlindsWatermarkMaker(StoreEdition edition, int pictures) {
 std::string BlindsTemplateResource(StoreEdition edition, int pictures) {
     if (!ValidCount(pictures)) return {};
     const bool maruvex = BlindsWatermarkMaker(edition, pictures) == T("Maruvex");
-    return "templates/blinds_carousel/blinds_" + std::to_string(pictures) + (maruvex ? "_maruvex" : "") + ".html";
+    return ListedTemplate(kTemplateFiles, "templates/blinds_carousel/blinds_" + std::to_string(pictures) + (maruvex ? "_maruvex" : "") + ".html");
 }
 
 Text BlindsTemplate(StoreEdition edition, int pictures) {
     const std::string name = BlindsTemplateResource(edition, pictures);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 const std::vector<Text>& BlindsTemplatePictures() {

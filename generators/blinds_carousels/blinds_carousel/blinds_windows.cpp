@@ -6,6 +6,7 @@
 //     texts and timers stay.
 //   - Generate joins the template boxes of the chosen count and applies its LiteralMap.
 #include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -63,10 +64,7 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
         fields.push_back(BlindsLinkField(k));
     }
 
-    GeneratorMode mode;
-    mode.generateButton = blinds::kGenerateButton;
-    mode.previewButton = blinds::kPreviewButton;
-    mode.tutorialButton = blinds::kTutorialButton;
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, blinds::kSettingsLoadTimer);
     mode.templateCombo = blinds::kCountCombo;
     for (int n = blinds::kMinPictures; n <= blinds::kMaxPictures; ++n) {
         std::vector<std::string> boxes = BlindsTemplateBoxes(n);
@@ -78,10 +76,8 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
     mode.stepsByTemplate = BlindsLiteralMaps(window.edition);
     mode.saveButton = blinds::kSaveButton;
     mode.loadButton = blinds::kLoadButton;
-    mode.clearButton = blinds::kClearButton;
     mode.saveStem = T("百叶窗轮播软件数据");
     mode.saveFields = fields;
-    mode.loadTimer = blinds::kSettingsLoadTimer;
     mode.clearFields = fields;
     mode.clearDeletesImagePickFile = true;
     p->modes = {mode};
@@ -92,7 +88,7 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
             PickButton{BlindsPictureButton(k), PickKind::Image, BlindsPictureTimer(k), BlindsPictureField(k), {}});
     for (int k = 1; k <= blinds::kMaxPictures; ++k)
         p->picks.push_back(
-            PickButton{BlindsLinkButton(k), PickKind::Item, BlindsLinkTimer(k), "", {ItemLine{2, BlindsLinkField(k)}}});
+            PickButton{BlindsLinkButton(k), PickKind::Item, BlindsLinkTimer(k), "", {ItemLine{kItemLink, BlindsLinkField(k)}}});
 
     p->doubleClickFields = {blinds::kWidthField, blinds::kHeightField, blinds::kCustomGapField};
     for (int k = 1; k <= blinds::kMaxPictures; ++k) {
@@ -101,9 +97,8 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
     }
     p->selectAllFields = p->doubleClickFields;
 
-    p->gaps = {GapOption{blinds::kGapTimer, blinds::kGapCombo, blinds::kCustomGapField, blinds::kGapHint}};
-    p->probes = {ImageSizeProbe{BlindsPictureField(1), blinds::kWidthField, blinds::kHeightField, blinds::kPictureBox,
-                                false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(BlindsPictureField(1))};
     p->createdWrites = {OpeningWrite()};
     CountRows rows{blinds::kCountCombo, blinds::kMinPictures, {}};
     for (int k = 1; k <= blinds::kMaxPictures; ++k)
@@ -116,12 +111,9 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
 }
 
 GeneratorFamily BlindsCarouselFamily() {
-    GeneratorFamily family;
-    family.name = "blinds_carousel";
-    family.form = kBlindsCarouselForm;
-    for (const BlindsWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, BlindsCarouselProfile(w), WindowOverlay(w), ""});
-    return family;
+    return AssembleFamily("blinds_carousel", kBlindsCarouselForm, kWindows, [](const BlindsWindowInfo& w) {
+        return FamilyWindow{w.id, BlindsCarouselProfile(w), WindowOverlay(w), ""};
+    });
 }
 
 Text BlindsOpeningPicture() { return CreatedWriteText(OpeningWrite()); }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the blinds carousel's code templates to resources/templates/blinds_carousel/.
+"""Writes the blinds carousel's code templates to templates/.
 
 One template per picture count N (2 to 6): twenty 100-px strips, each a "Slide" widget of
 its own whose N panels show the same column of every picture. The three editions share the
@@ -11,11 +11,12 @@ texts but for the watermark of two of them, so seven files are written:
 
 Each is one line without whitespace between tags and without a final line break, UTF-8 here
 and GBK once embedded. The committed files are the canonical templates: run this only to
-rebuild them, and keep the picture addresses below equal to those in blinds_samples.cpp.
+rebuild them, and keep the picture addresses below equal to those in blinds_generation.cpp.
 
     python3 generators/blinds_carousels/blinds_carousel/make_templates.py
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/i3/vornel/"
 PICTURES = [HOST + "blinds-slat-%d.jpg" % j for j in range(1, 7)]
@@ -81,9 +82,13 @@ FILES = [
 ]
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
 def main():
-    root = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(root, "..", "..", "..", "resources", "templates", "blinds_carousel")
+    out = os.path.join(ROOT, "generators", "blinds_carousels", "blinds_carousel", "templates")
     os.makedirs(out, exist_ok=True)
     for name, n, watermark in FILES:
         with open(os.path.join(out, name), "w", encoding="utf-8", newline="") as f:

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the code templates of the two-column families to resources/templates/two_column/.
+"""Writes the code templates of the two-column families to templates/.
 
     blinds_slider_{pro,tmall,basic}.html   the blinds slider: 19 strips of 50 px (Tmall 18 of 55)
     dual_slider_{pro,tmall,basic}.html     the dual vertical slider: one line ending " \\r\\n"
@@ -15,6 +15,7 @@ Notation: one blank before each attribute, name="value" in double quotes, no bla
 ">"; the basic edition puts the professional code inside the basic stores' four wrappers.
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/i4/vornel/"
 BLINDS_SAMPLES = [HOST + "blinds-slider-sample-%s.jpg" % c for c in "abcd"]
@@ -141,9 +142,13 @@ def accordion(tabs_width, frame_width):
     return CRLF.join(lines) + CRLF
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources", "templates",
-                       "two_column")
+    out = os.path.join(ROOT, "generators", "blinds_carousels", "two_column", "templates")
     os.makedirs(out, exist_ok=True)
     start400, end = basic_wrapper(400)
     start360, _ = basic_wrapper(360)

@@ -3,9 +3,23 @@
 #include <utility>
 
 #include "engine/option_maps.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/two_column/accordion_basic.html",
+    "templates/two_column/accordion_pro.html",
+    "templates/two_column/accordion_tmall.html",
+    "templates/two_column/blinds_slider_basic.html",
+    "templates/two_column/blinds_slider_pro.html",
+    "templates/two_column/blinds_slider_tmall.html",
+    "templates/two_column/dual_slider_basic.html",
+    "templates/two_column/dual_slider_pro.html",
+    "templates/two_column/dual_slider_tmall.html",
+};
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
@@ -46,31 +60,15 @@ const char* FormOf(TwoColumnKind kind) {
     return "BlindsSlider";
 }
 
-const char* EditionSuffix(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "Tmall";
-        case StoreEdition::Basic: return "Basic";
-        case StoreEdition::Pro: break;
-    }
-    return "Pro";
-}
-
 // The window, its rows, its buttons and timers: everything but what a family adds.
 GeneratorProfile BaseProfile(TwoColumnKind kind, StoreEdition edition, std::vector<std::string> record) {
     GeneratorProfile p;
     p.edition = edition;
-    GeneratorMode m;
-    m.generateButton = "按钮1";
-    m.clearButton = "按钮2";
-    m.previewButton = "按钮3";
-    m.tutorialButton = "按钮4";
-    m.saveButton = "按钮5";
-    m.loadButton = "按钮6";
+    GeneratorMode m = StandardMode(kClearSecondOutput, "时钟16");
     m.templateBox = kTemplateBox;
     m.templateResources = {{kTemplateBox, TwoColumnTemplateResource(kind, edition)}};
     m.saveFields = record;
     m.clearFields = std::move(record);
-    m.loadTimer = "时钟16";
     m.loadTextBox = "编辑框200";
     m.loadCountBox = "编辑框300";
     m.clearDeletesImagePickFile = true;
@@ -80,7 +78,7 @@ GeneratorProfile BaseProfile(TwoColumnKind kind, StoreEdition edition, std::vect
         p.picks.push_back(PickButton{Numbered("按钮", 2 * k + 5), PickKind::Image, Numbered("时钟", 2 * k - 1),
                                      PictureField(kind, k), {}});
         p.picks.push_back(PickButton{Numbered("按钮", 2 * k + 6), PickKind::Item, Numbered("时钟", 2 * k), "",
-                                     {ItemLine{2, LinkField(kind, k)}}});
+                                     {ItemLine{kItemLink, LinkField(kind, k)}}});
     }
     return p;
 }
@@ -242,8 +240,8 @@ std::string TwoColumnTemplateResource(TwoColumnKind kind, StoreEdition edition) 
     const char* family = kind == TwoColumnKind::DualSlider  ? "dual_slider"
                          : kind == TwoColumnKind::Accordion ? "accordion"
                                                             : "blinds_slider";
-    const char* word = edition == StoreEdition::Tmall ? "tmall" : edition == StoreEdition::Basic ? "basic" : "pro";
-    return std::string("templates/two_column/") + family + "_" + word + ".html";
+    const char* word = EditionWord(edition);
+    return ListedTemplate(kTemplateFiles, std::string("templates/two_column/") + family + "_" + word + ".html");
 }
 
 std::shared_ptr<const GeneratorProfile> TwoColumnProfile(TwoColumnKind kind, StoreEdition edition) {
@@ -255,14 +253,25 @@ std::shared_ptr<const GeneratorProfile> TwoColumnProfile(TwoColumnKind kind, Sto
     return BlindsSliderProfile(edition);
 }
 
+namespace {
+
+constexpr EditionWindows WindowsOf(TwoColumnKind kind) {
+    switch (kind) {
+        case TwoColumnKind::DualSlider: return {"DualVerticalSliderPro", "DualVerticalSliderTmall", "DualVerticalSliderBasic"};
+        case TwoColumnKind::Accordion: return {"AccordionCarouselPro", "AccordionCarouselTmall", "AccordionCarouselBasic"};
+        case TwoColumnKind::BlindsSlider: break;
+    }
+    return {"BlindsSliderPro", "BlindsSliderTmall", "BlindsSliderBasic"};
+}
+
+}  // namespace
+
 GeneratorFamily TwoColumnFamily(TwoColumnKind kind) {
-    GeneratorFamily family;
-    family.name = std::string("blinds_carousels/two_column ") + FormOf(kind);
-    family.form = FormOf(kind);
-    for (StoreEdition e : {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic})
-        family.windows.push_back(
-            FamilyWindow{std::string(FormOf(kind)) + EditionSuffix(e), TwoColumnProfile(kind, e), EditionOverlay(kind, e), ""});
-    return family;
+    return AssembleFamily(std::string("blinds_carousels/two_column ") + FormOf(kind), FormOf(kind), kStoreEditions,
+                          [kind](StoreEdition e) {
+                              return FamilyWindow{WindowsOf(kind).Of(e), TwoColumnProfile(kind, e),
+                                                  EditionOverlay(kind, e), ""};
+                          });
 }
 
 void RegisterTwoColumnWindows() {

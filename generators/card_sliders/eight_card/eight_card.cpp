@@ -3,9 +3,16 @@
 #include <utility>
 
 #include "engine/option_maps.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/eight_card/eight_card_basic.html",
+    "templates/eight_card/eight_card_pro.html",
+};
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 Text Digit(int k) { return ValueToText(static_cast<std::int64_t>(k)); }
@@ -46,20 +53,14 @@ const std::vector<Text>& EightCardLargeFieldSamples() {
 Text EightCardSampleShop() { return T("https://vornel.taobao.com/"); }
 
 std::string EightCardTemplateResource(StoreEdition edition) {
-    return std::string("templates/eight_card/eight_card_") + (edition == StoreEdition::Basic ? "basic" : "pro") +
-           ".html";
+    const StoreEdition files = edition == StoreEdition::Basic ? StoreEdition::Basic : StoreEdition::Pro;
+    return ListedTemplate(kTemplateFiles, EditionTemplateName("templates/eight_card/eight_card_", files, ".html"));
 }
 
 std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition) {
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = edition;
-    GeneratorMode m;
-    m.generateButton = "按钮1";
-    m.clearButton = "按钮2";
-    m.previewButton = "按钮3";
-    m.tutorialButton = "按钮4";
-    m.saveButton = "按钮5";
-    m.loadButton = "按钮6";
+    GeneratorMode m = StandardMode(kClearSecondOutput, "时钟33");
     m.templateBox = kTemplateBox;
     m.templateResources = {{kTemplateBox, EightCardTemplateResource(edition)}};
 
@@ -85,7 +86,6 @@ std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition) {
     m.saveStem = T("八图卡盘轮播数据");
     m.saveFields = record;
     m.clearFields = record;
-    m.loadTimer = "时钟33";
     m.clearDeletesImagePickFile = edition == StoreEdition::Pro;
     p->modes = {std::move(m)};
 
@@ -94,8 +94,8 @@ std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition) {
             p->picks.push_back(PickButton{Numbered("按钮", 4 * k + 3 + role), PickKind::Image,
                                           Numbered("时钟", 4 * k - 3 + role), CardField(k, role), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 4 * k + 6), PickKind::Item, Numbered("时钟", 4 * k), "",
-                                      {ItemLine{1, CardField(k, 4)}, ItemLine{2, CardField(k, 3)},
-                                       ItemLine{5, CardField(k, 5)}}});
+                                      {ItemLine{kItemTitle, CardField(k, 4)}, ItemLine{kItemLink, CardField(k, 3)},
+                                       ItemLine{kItemPrice, CardField(k, 5)}}});
     }
     // Every field but the four disabled sizes.
     p->doubleClickFields.assign(record.begin() + 4, record.end());

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the code templates of the eight-card carousel to resources/templates/eight_card/.
+"""Writes the code templates of the eight-card carousel to templates/.
 
     eight_card_pro.html     132 lines, each ended by CRLF
     eight_card_basic.html   the same with the basic stores' four wrappers opening line 1, the
@@ -17,6 +17,7 @@ large-picture panel, 79-80 are empty, 81 opens the navigation, 82-129 hold the t
 (six lines each; the lower row, cards 5-8, has a bottom border) and 130-132 close the rest.
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/i2/vornel/"
 LARGE = [HOST + "eight-card-large-%s.jpg" % c for c in "abcdefgh"]
@@ -86,9 +87,13 @@ def eight_card(stem, wrapper=""):
     return CRLF.join(lines) + CRLF
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources", "templates",
-                       "eight_card")
+    out = os.path.join(ROOT, "generators", "card_sliders", "eight_card", "templates")
     os.makedirs(out, exist_ok=True)
     wrapper = (tag("div", ("style", "height:483px;"), ("data-title", WATERMARK))
                + tag("div", ("class", "footer-more-trigger"), ("style", "border:none;padding:0;top:-0px;"))

@@ -3,9 +3,17 @@
 #include <utility>
 
 #include "engine/option_maps.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/four_card/four_card_basic.html",
+    "templates/four_card/four_card_pro.html",
+    "templates/four_card/four_card_tmall.html",
+};
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
@@ -26,15 +34,6 @@ std::vector<Text> Samples(const char* stem, const char* const* tails) {
 }
 const char* const kLetters[] = {"a", "b", "c", "d"};
 const char* const kDigits[] = {"1", "2", "3", "4"};
-
-const char* EditionSuffix(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "Tmall";
-        case StoreEdition::Basic: return "Basic";
-        case StoreEdition::Pro: break;
-    }
-    return "Pro";
-}
 
 OptionStep Option(const char* combo, OptionMap map, const char* literal) {
     return OptionStep{T(combo), std::move(map), OptionTarget::Placeholder(T(literal))};
@@ -79,8 +78,8 @@ const std::vector<Text>& FourCardThumbFieldSamples() {
 Text FourCardSampleShop() { return T("https://vornel.taobao.com/"); }
 
 std::string FourCardTemplateResource(StoreEdition edition) {
-    const char* word = edition == StoreEdition::Tmall ? "tmall" : edition == StoreEdition::Basic ? "basic" : "pro";
-    return std::string("templates/four_card/four_card_") + word + ".html";
+    const char* word = EditionWord(edition);
+    return ListedTemplate(kTemplateFiles, std::string("templates/four_card/four_card_") + word + ".html");
 }
 
 const OptionMap& FourCardSideMap() {
@@ -91,13 +90,7 @@ const OptionMap& FourCardSideMap() {
 std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = edition;
-    GeneratorMode m;
-    m.generateButton = "按钮1";
-    m.clearButton = "按钮2";
-    m.previewButton = "按钮3";
-    m.tutorialButton = "按钮4";
-    m.saveButton = "按钮5";
-    m.loadButton = "按钮6";
+    GeneratorMode m = StandardMode(kClearSecondOutput, "时钟16");
     m.templateBox = kTemplateBox;
     m.templateResources = {{kTemplateBox, FourCardTemplateResource(edition)}};
 
@@ -122,7 +115,6 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
     m.saveStem = T("四图卡盘轮播软件数据");
     m.saveFields = record;
     m.clearFields = record;
-    m.loadTimer = "时钟16";
     m.clearDeletesImagePickFile = edition == StoreEdition::Pro;
     p->modes = {std::move(m)};
 
@@ -132,7 +124,7 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
         p->picks.push_back(PickButton{Numbered("按钮", 3 * k + 5), PickKind::Image, Numbered("时钟", 3 * k - 1),
                                       ThumbField(k), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 3 * k + 6), PickKind::Item, Numbered("时钟", 3 * k), "",
-                                      {ItemLine{2, LinkField(k)}}});
+                                      {ItemLine{kItemLink, LinkField(k)}}});
     }
     // Every saved field but the disabled width.
     p->doubleClickFields.assign(record.begin() + 1, record.end());
@@ -144,13 +136,10 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
 }
 
 GeneratorFamily FourCardFamily() {
-    GeneratorFamily family;
-    family.name = "card_sliders/four_card";
-    family.form = "FourCardCarousel";
-    for (StoreEdition e : {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic})
-        family.windows.push_back(FamilyWindow{std::string("FourCardCarousel") + EditionSuffix(e), FourCardProfile(e),
-                                              EditionOverlay(e), ""});
-    return family;
+    return AssembleFamily("card_sliders/four_card", "FourCardCarousel", kStoreEditions, [](StoreEdition e) {
+        constexpr EditionWindows kWindows{"FourCardCarouselPro", "FourCardCarouselTmall", "FourCardCarouselBasic"};
+        return FamilyWindow{kWindows.Of(e), FourCardProfile(e), EditionOverlay(e), ""};
+    });
 }
 
 void RegisterFourCardWindows() { RegisterFamily(FourCardFamily()); }

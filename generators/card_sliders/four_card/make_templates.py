@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the code templates of the four-card carousel to resources/templates/four_card/.
+"""Writes the code templates of the four-card carousel to templates/.
 
     four_card_pro.html     module 950 wide, slides 713 x 333
     four_card_tmall.html   module 990 wide, slides 753 x 333
@@ -17,6 +17,7 @@ double quotes; a link and its picture share a line, the picture written as an em
 element ending " />".
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/i3/vornel/"
 SLIDE_SAMPLES = [HOST + "four-card-slide-%s.jpg" % c for c in "abcd"]
@@ -71,9 +72,13 @@ def basic_wrapper(height):
     return start, "</div></div></div></div>"
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "resources", "templates",
-                       "four_card")
+    out = os.path.join(ROOT, "generators", "card_sliders", "four_card", "templates")
     os.makedirs(out, exist_ok=True)
     start, end = basic_wrapper(333)
     texts = {

@@ -7,21 +7,26 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "alternating";
         b.form = "AlternatingBackgroundPoster";
-        b.templates = {PosterTemplate{"alternating", Box(6),
-                                      {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("650"), T(kHeightField)},
-                                       FieldStep{T(kTemplatePoster), T(Box(4))},
-                                       FieldStep{T(kTemplateBackground), T(Box(7))}, FieldStep{T("链接"), T(Box(5))}}}};
+        b.windowIds = {"AlternatingBackgroundPosterPro", "AlternatingBackgroundPosterTmall", "AlternatingBackgroundPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/alternating/alternating_basic.html",
+                           "templates/poster_effects/alternating/alternating_pro.html"};
+        b.templates = {
+            PosterTemplate{"alternating",
+                           Box(6),
+                           {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("650"), T(kStandardHeightField)},
+                            FieldStep{T(kTemplatePoster), T(Box(4))}, FieldStep{T(kTemplateBackground), T(Box(7))},
+                            FieldStep{T("链接"), T(Box(5))}}}};
         b.gapLiteral = T("top:-0px");
         b.zeroWord = T("top:-0px");
-        b.sizeSource = Box(7);
+        b.probes = {StandardSizeProbe(Box(7))};
         b.createdWrites = {CreatedWrite{Box(4), T(kOpeningPoster), kPosterKey},
                            CreatedWrite{Box(7), T(kOpeningBackground), kBackgroundKey},
                            CreatedWrite{Box(5), T(kShopSample), kShopKey}};
-        b.picks = {Pick{"按钮4", "时钟2", Box(4)}, Pick{"按钮8", "时钟3", Box(7)},
-                   Pick{"按钮9", "时钟4", Box(5), PickKind::Item}};
+        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮8", "时钟3", Box(7)),
+                   ItemLinkPick("按钮9", "时钟4", Box(5))};
         b.saveFields = Boxes({1, 2, 4, 7, 5});
         b.clearFields = Boxes({1, 2, 4, 5, 7});
-        b.textFields = Boxes({1, 2, 3, 4, 5, 7});
+        b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 7});
         b.saveStem = T("背景交替软件数据");
         b.tutorialPath = T("/thread-233-1-1.html");
         return b;

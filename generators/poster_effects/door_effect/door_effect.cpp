@@ -7,8 +7,13 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "door_effect";
         b.form = "DoorEffect";
-        const GenerationStep width = FieldStep{T("1920"), T(kWidthField)};
-        const GenerationStep height = FieldStep{T("600"), T(kHeightField)};
+        b.windowIds = {"DoorEffectPro", "DoorEffectTmall", "DoorEffectBasic"};
+        b.templateFiles = {"templates/poster_effects/door_effect/code_basic.html",
+                           "templates/poster_effects/door_effect/code_pro.html",
+                           "templates/poster_effects/door_effect/picture_basic.html",
+                           "templates/poster_effects/door_effect/picture_pro.html"};
+        const GenerationStep width = FieldStep{T("1920"), T(kStandardWidthField)};
+        const GenerationStep height = FieldStep{T("600"), T(kStandardHeightField)};
         const GenerationStep door = FieldStep{T(kDoor), T(Box(4))};
         const GenerationStep opening = FieldStep{T("开门时间"), T(Box(8))};
         const GenerationStep delay = FieldStep{T("触发时常"), T(Box(9))};
@@ -20,16 +25,18 @@ const PosterBinding& Binding() {
         b.afterGap = {door::TriggerStep(), door::DirectionStep(), door::EasingStep()};
         b.gapLiteral = T("top:66px");
         b.zeroWord = T("top:0px");
-        b.sizeSource = Box(4);
+        b.probes = {StandardSizeProbe(Box(4))};
         b.codeProbes = {door::CodeProbe()};
+        // The templates hold no link: the link rule retargets only the links the seller writes.
+        b.inputLiterals = {LinkTargetTarget().fragment};
         b.countRows = {door::ModeRows(Box(5))};
         b.createdWrites = {CreatedWrite{Box(4), T(kDoor), kDoorKey}};
-        b.defaults = {{Box(4), T(kDoor)}, {Box(5), T(kSecureAfter)}};
-        b.picks = {Pick{"按钮4", "时钟2", Box(4)}, Pick{"按钮5", "时钟3", Box(5)}};
+        b.patches = {{Box(4), "text", kDoor}, {Box(5), "text", kSecureAfter}};
+        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮5", "时钟3", Box(5))};
         b.saveButton = "按钮8";
         b.saveFields = Boxes({1, 2, 4, 5, 8, 9, 10});
         b.clearFields = Boxes({1, 2, 3, 4, 5, 8, 9, 10});
-        b.textFields = Boxes({1, 2, 3, 4, 5, 8, 9, 10});
+        b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 8, 9, 10});
         b.saveStem = T("开门软件数据");
         b.tutorialPath = T("/thread-58-1-1.html");
         return b;

@@ -31,6 +31,8 @@ CountRows ModeRows(const std::string& pictureField) {
     return rows;
 }
 
-CodeImageProbe CodeProbe() { return CodeImageProbe{kCodeBox, kCodeAddressBox, kWidthField, kHeightField, kPictureBox}; }
+CodeImageProbe CodeProbe() {
+    return CodeImageProbe{kCodeBox, kCodeAddressBox, kStandardWidthField, kStandardHeightField, kStandardPictureBox};
+}
 
 }  // namespace vornel::poster::door

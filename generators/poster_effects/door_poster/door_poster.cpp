@@ -2,15 +2,22 @@
 
 namespace vornel::poster::door_poster {
 
+ImageSizeProbe UpperProbe() { return ImageSizeProbe{Box(5), Box(6), Box(7), "", false, true}; }
+
 const PosterBinding& Binding() {
     static const PosterBinding binding = [] {
         PosterBinding b;
         b.family = "door_poster";
         b.form = "DoorPoster";
+        b.windowIds = {"DoorPosterPro", "DoorPosterTmall", "DoorPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/door_poster/code_basic.html",
+                           "templates/poster_effects/door_poster/code_pro.html",
+                           "templates/poster_effects/door_poster/picture_basic.html",
+                           "templates/poster_effects/door_poster/picture_pro.html"};
         const Text opening = T(Box(8));
         const LiteralMap common = {
-            FieldStep{T("1920"), T(kWidthField)},
-            FieldStep{T("860"), T(kHeightField)},
+            FieldStep{T("1920"), T(kStandardWidthField)},
+            FieldStep{T("860"), T(kStandardHeightField)},
             FieldStep{T(kDoor), T(Box(4))},
             FieldStep{T(kUpper), T(Box(5))},
             FieldStep{T("780"), T(Box(6))},
@@ -30,15 +37,18 @@ const PosterBinding& Binding() {
         b.afterGap = {door::EasingStep(), door::DirectionStep(), door::TriggerStep()};
         b.gapLiteral = T("top:0px");
         b.zeroWord = T("top:0px");
-        b.sizeSource = Box(9);
+        b.probes = {StandardSizeProbe(Box(9)), UpperProbe()};
         b.codeProbes = {door::CodeProbe()};
+        // The templates hold no link: the link rule retargets only the links the seller writes.
+        b.inputLiterals = {LinkTargetTarget().fragment};
         b.countRows = {door::ModeRows(Box(9))};
         b.createdWrites = {CreatedWrite{Box(9), T(kAfter), kAfterKey}};
-        b.defaults = {{Box(4), T(kDoor)}, {Box(5), T(kUpper)}, {Box(9), T(kAfter)}};
-        b.picks = {Pick{"按钮4", "时钟2", Box(4)}, Pick{"按钮8", "时钟3", Box(5)}, Pick{"按钮9", "时钟4", Box(9)}};
+        b.patches = {{Box(4), "text", kDoor}, {Box(5), "text", kUpper}, {Box(9), "text", kAfter}};
+        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮8", "时钟3", Box(5)),
+                   ImagePick("按钮9", "时钟4", Box(9))};
         b.saveFields = Boxes({1, 2, 4, 5, 6, 7, 8, 12, 9, 10});
         b.clearFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12});
-        b.textFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12});
+        b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12});
         b.saveStem = T("左右上开门软件数据");
         b.tutorialPath = T("/thread-47-1-1.html");
         return b;
@@ -46,17 +56,7 @@ const PosterBinding& Binding() {
     return binding;
 }
 
-ImageSizeProbe UpperProbe() { return ImageSizeProbe{Box(5), Box(6), Box(7), "", false, true}; }
-
-GeneratorFamily Family() {
-    GeneratorFamily family = PosterFamily(Binding());
-    for (FamilyWindow& w : family.windows) {
-        auto profile = std::make_shared<GeneratorProfile>(*w.profile);
-        profile->probes.push_back(UpperProbe());
-        w.profile = std::move(profile);
-    }
-    return family;
-}
+GeneratorFamily Family() { return PosterFamily(Binding()); }
 
 }  // namespace vornel::poster::door_poster
 

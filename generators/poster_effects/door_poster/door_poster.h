@@ -32,7 +32,7 @@ inline constexpr const char* kAfterKey = "poster_effects.door_poster.after";
 const PosterBinding& Binding();
 // The upper picture's probe: "编辑框5" into "编辑框6" / "编辑框7", yielding to later writes.
 ImageSizeProbe UpperProbe();
-// The three windows: the frame's, with the upper picture's probe.
+// The three windows on the frame (the upper picture's probe is one of the binding's probes).
 GeneratorFamily Family();
 
 }  // namespace vornel::poster::door_poster

@@ -2,22 +2,25 @@
 """Writes the forms and code templates of the two door families, the door poster
 (door_poster/) and its sister the door effect (door_effect/):
 
-  resources/forms/DoorPoster.json, resources/forms/DoorEffect.json
-  resources/templates/poster_effects/<family>/picture_<edition>.html   picture mode
-  resources/templates/poster_effects/<family>/code_<edition>.html      code mode
+  door_poster/forms/DoorPoster.json, door_effect/forms/DoorEffect.json
+  <family>/templates/picture_<edition>.html   picture mode
+  <family>/templates/code_<edition>.html      code mode
 
 with <edition> "pro" (also the Tmall window's) or "basic" (inner wrapper at "left:-1060px").
 Each template is one line of HTML without whitespace between tags and without a final line
 break, UTF-8 here and GBK once embedded. Keep the sample addresses equal to those in
-door_poster.cpp and door_effect.cpp. The committed files are the canonical ones: run this only
+door_poster.h and ../door_effect/door_effect.h. The committed files are the canonical ones: run this only
 to rebuild them.
 
     python3 generators/poster_effects/door_poster/make_templates.py
 """
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 HOST = "http://img.alicdn.com/imgextra/"
 MARK = "本代码由Vornel自动生成"
 BOX = "footer-more-trigger sn-simple-logo most-footer zoom-icon"
@@ -256,13 +259,14 @@ def write(path, text):
 
 
 def main():
-    write(os.path.join(ROOT, "resources", "forms", "DoorPoster.json"), form_text(door_poster_form()))
-    write(os.path.join(ROOT, "resources", "forms", "DoorEffect.json"), form_text(door_effect_form()))
+    posters = os.path.join(ROOT, "generators", "poster_effects")
+    write(os.path.join(posters, "door_poster", "forms", "DoorPoster.json"), form_text(door_poster_form()))
+    write(os.path.join(posters, "door_effect", "forms", "DoorEffect.json"), form_text(door_effect_form()))
     for family, samples, upper in (("door_poster", POSTER, True), ("door_effect", EFFECT, False)):
         for mode in ("picture", "code"):
             for edition in ("pro", "basic"):
-                write(os.path.join(ROOT, "resources", "templates", "poster_effects", family,
-                                   "%s_%s.html" % (mode, edition)), template(samples, mode, edition, upper))
+                write(os.path.join(posters, family, "templates", "%s_%s.html" % (mode, edition)),
+                      template(samples, mode, edition, upper))
 
 
 if __name__ == "__main__":

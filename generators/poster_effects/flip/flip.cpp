@@ -7,20 +7,25 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "flip";
         b.form = "FlipPoster";
-        b.templates = {PosterTemplate{"flip", Box(9),
-                                      {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("600"), T(kHeightField)},
-                                       FieldStep{T(kTemplateNormal), T(Box(4))}, FieldStep{T(kTemplateFlip), T(Box(5))},
-                                       FieldStep{T("ljdz1"), T(Box(6))}}}};
+        b.windowIds = {"FlipPosterPro", "FlipPosterTmall", "FlipPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/flip/flip_basic.html",
+                           "templates/poster_effects/flip/flip_pro.html"};
+        b.templates = {
+            PosterTemplate{"flip",
+                           Box(9),
+                           {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("600"), T(kStandardHeightField)},
+                            FieldStep{T(kTemplateNormal), T(Box(4))}, FieldStep{T(kTemplateFlip), T(Box(5))},
+                            FieldStep{T("ljdz1"), T(Box(6))}}}};
         b.gapLiteral = T("top:0px");
         b.zeroWord = T("top:0px");
-        b.sizeSource = Box(4);
+        b.probes = {StandardSizeProbe(Box(4))};
         b.createdWrites = {CreatedWrite{Box(4), T(kOpeningNormal), kNormalKey}};
-        b.defaults = {{Box(5), T(kTemplateFlip)}, {Box(6), T(kShopSample)}};
-        b.picks = {Pick{"按钮4", "时钟2", Box(4)}, Pick{"按钮8", "时钟3", Box(5)},
-                   Pick{"按钮9", "时钟4", Box(6), PickKind::Item}};
+        b.patches = {{Box(5), "text", kTemplateFlip}, {Box(6), "text", kShopSample}};
+        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮8", "时钟3", Box(5)),
+                   ItemLinkPick("按钮9", "时钟4", Box(6))};
         b.saveFields = Boxes({1, 2, 4, 5, 6});
         b.clearFields = Boxes({1, 2, 3, 4, 5, 6});
-        b.textFields = b.clearFields;
+        b.doubleClickFields = b.selectAllFields = b.clearFields;
         b.saveStem = T("海报翻转软件数据");
         b.tutorialPath = T("/thread-42-1-1.html");
         return b;

@@ -12,10 +12,14 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "layer_scroll";
         b.form = "LayerScrollPoster";
+        b.windowIds = {"LayerScrollPosterPro", "LayerScrollPosterTmall", "LayerScrollPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/layer_scroll/layer_scroll_basic.html",
+                           "templates/poster_effects/layer_scroll/layer_scroll_pro.html"};
         const Text left = T(Box(7));
         b.templates = {PosterTemplate{
-            "layer_scroll", Box(11),
-            {FieldStep{T("950"), T(kWidthField)}, FieldStep{T("150"), T(kHeightField)},
+            "layer_scroll",
+            Box(11),
+            {FieldStep{T("950"), T(kStandardWidthField)}, FieldStep{T("150"), T(kStandardHeightField)},
              FieldStep{T(kBackground), T(Box(4))}, FieldStep{T(kStrip), T(Box(5))}, FieldStep{T("160"), T(Box(6))},
              ComputedStep{T("left:5px;z-index:26"),
                           [left](const FormValues& f) { return T("left:") + f.field(left) + T("px;z-index:26"); },
@@ -25,13 +29,15 @@ const PosterBinding& Binding() {
              OptionStep{T("组合框3"), DirectionMap(), OptionTarget::Placeholder(T("左"))}}}};
         b.gapLiteral = T("top:0px");
         b.zeroWord = T("top:0px");
-        b.sizeSource = Box(4);
+        b.probes = {StandardSizeProbe(Box(4))};
+        // The templates hold no link: the link rule retargets only the links the seller writes.
+        b.inputLiterals = {LinkTargetTarget().fragment};
         b.createdWrites = {CreatedWrite{Box(4), T(kBackground), kBackgroundKey}};
-        b.defaults = {{Box(4), T(kBackground)}, {Box(5), T(kStrip)}};
-        b.picks = {Pick{"按钮4", "时钟2", Box(4)}, Pick{"按钮8", "时钟3", Box(5)}};
+        b.patches = {{Box(4), "text", kBackground}, {Box(5), "text", kStrip}};
+        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮8", "时钟3", Box(5))};
         b.saveFields = Boxes({1, 2, 4, 5, 6, 7, 8});
         b.clearFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8});
-        b.textFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8});
+        b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8});
         b.saveStem = T("背景层滚动软件数据");
         b.tutorialPath = T("/thread-43-1-1.html");
         return b;

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the background-layer scroll poster's form and code templates:
 
-  resources/forms/LayerScrollPoster.json
-  resources/templates/poster_effects/layer_scroll/layer_scroll_pro.html     (also the Tmall window's)
-  resources/templates/poster_effects/layer_scroll/layer_scroll_basic.html   (scrolling layer at "left:-725px")
+  forms/LayerScrollPoster.json
+  templates/layer_scroll_pro.html     (also the Tmall window's)
+  templates/layer_scroll_basic.html   (scrolling layer at "left:-725px")
 
 Each template is one line of HTML without whitespace between tags and without a final line
 break, UTF-8 here and GBK once embedded. Keep the sample addresses equal to those in
@@ -13,9 +13,12 @@ layer_scroll.cpp. The committed files are the canonical ones: run this only to r
 """
 import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..", "..")
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "..")
 
 # The helpers of the door families' script: tags, controls, the form's layout on disk, writing.
 _spec = importlib.util.spec_from_file_location("door_files", os.path.join(HERE, "..", "door_poster", "make_templates.py"))
@@ -111,10 +114,10 @@ def form():
 
 
 def main():
-    write(os.path.join(ROOT, "resources", "forms", "LayerScrollPoster.json"), form_text(form()))
+    folder = os.path.join(ROOT, "generators", "poster_effects", "layer_scroll")
+    write(os.path.join(folder, "forms", "LayerScrollPoster.json"), form_text(form()))
     for edition in ("pro", "basic"):
-        write(os.path.join(ROOT, "resources", "templates", "poster_effects", "layer_scroll",
-                           "layer_scroll_%s.html" % edition), template(edition))
+        write(os.path.join(folder, "templates", "layer_scroll_%s.html" % edition), template(edition))
 
 
 if __name__ == "__main__":

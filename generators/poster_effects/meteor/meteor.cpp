@@ -7,11 +7,15 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "meteor";
         b.form = "MeteorPoster";
+        b.windowIds = {"MeteorPosterPro", "MeteorPosterTmall", "MeteorPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/meteor/meteor_basic.html",
+                           "templates/poster_effects/meteor/meteor_pro.html"};
         const Text speed = T(Box(8));
         const Text angle = T(Box(9));
         b.templates = {PosterTemplate{
-            "meteor", Box(6),
-            {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("625"), T(kHeightField)},
+            "meteor",
+            Box(6),
+            {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("625"), T(kStandardHeightField)},
              FieldStep{T(kTemplateBackground), T(Box(4))}, FieldStep{T(kTemplateFalling), T(Box(7))},
              FieldStep{T("链接地址"), T(Box(5))},
              ComputedStep{T("scrollamount=\"35\""),
@@ -20,14 +24,14 @@ const PosterBinding& Binding() {
              ComputedStep{T("40deg"), [angle](const FormValues& f) { return f.field(angle) + T("deg"); }, {angle}}}}};
         b.gapLiteral = T("top:auto");
         b.zeroWord = T("top:0px");
-        b.sizeSource = Box(4);
+        b.probes = {StandardSizeProbe(Box(4))};
         b.createdWrites = {CreatedWrite{Box(4), T(kOpeningBackground), kBackgroundKey}};
-        b.defaults = {{Box(7), T(kFormFalling)}, {Box(5), T(kShopSample)}};
-        b.picks = {Pick{"按钮4", "时钟2", Box(4)}, Pick{"按钮8", "时钟3", Box(7)},
-                   Pick{"按钮9", "时钟4", Box(5), PickKind::Item}};
+        b.patches = {{Box(7), "text", kFormFalling}, {Box(5), "text", kShopSample}};
+        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮8", "时钟3", Box(7)),
+                   ItemLinkPick("按钮9", "时钟4", Box(5))};
         b.saveFields = Boxes({1, 2, 4, 7, 5, 8, 9});
         b.clearFields = Boxes({1, 2, 3, 4, 5, 7, 8, 9});
-        b.textFields = b.clearFields;
+        b.doubleClickFields = b.selectAllFields = b.clearFields;
         b.saveStem = T("陨石坠落软件数据");
         b.tutorialPath = T("/thread-39-1-2.html");
         return b;

@@ -7,21 +7,25 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "parallax";
         b.form = "ParallaxPoster";
-        LiteralMap steps = {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("578"), T(kHeightField)},
+        b.windowIds = {"ParallaxPosterPro", "ParallaxPosterTmall", "ParallaxPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/parallax/parallax_basic.html",
+                           "templates/poster_effects/parallax/parallax_pro.html"};
+        LiteralMap steps = {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("578"), T(kStandardHeightField)},
                             FieldStep{T(kTemplateBackground), T(Box(4))}, FieldStep{T("ljdz1"), T(Box(5))}};
         for (int layer = 0; layer < 3; ++layer) steps.push_back(FieldStep{T(kTemplateLayers[layer]), T(Box(6 + layer))});
         b.templates = {PosterTemplate{"parallax", Box(9), std::move(steps)}};
         b.gapLiteral = T("top:auto");
         b.zeroWord = T("top:0px");
-        b.sizeSource = Box(4);
+        b.probes = {StandardSizeProbe(Box(4))};
         b.createdWrites = {CreatedWrite{Box(4), T(kOpeningBackground), kBackgroundKey}};
-        b.defaults = {{Box(5), T(kShopSample)}};
-        for (int layer = 0; layer < 3; ++layer) b.defaults.push_back({Box(6 + layer), T(kFormLayers[layer])});
-        b.picks = {Pick{"按钮4", "时钟2", Box(4)}, Pick{"按钮8", "时钟3", Box(5), PickKind::Item},
-                   Pick{"按钮9", "时钟4", Box(6)}, Pick{"按钮10", "时钟5", Box(7)}, Pick{"按钮11", "时钟6", Box(8)}};
+        b.patches = {{Box(5), "text", kShopSample}};
+        for (int layer = 0; layer < 3; ++layer) b.patches.push_back({Box(6 + layer), "text", kFormLayers[layer]});
+        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ItemLinkPick("按钮8", "时钟3", Box(5)),
+                   ImagePick("按钮9", "时钟4", Box(6)), ImagePick("按钮10", "时钟5", Box(7)),
+                   ImagePick("按钮11", "时钟6", Box(8))};
         b.saveFields = Boxes({1, 2, 4, 5, 6, 7, 8});
         b.clearFields = b.saveFields;
-        b.textFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8});
+        b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8});
         b.saveStem = T("反向分层运动海报软件数据");
         b.tutorialPath = T("/thread-41-1-2.html");
         return b;

@@ -7,19 +7,24 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "snowfall";
         b.form = "SnowPoster";
-        b.templates = {PosterTemplate{"snowfall", Box(9),
-                                      {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("600"), T(kHeightField)},
-                                       FieldStep{T(kBackground), T(Box(4))}, FieldStep{T("ljdz1"), T(Box(5))}}}};
+        b.windowIds = {"SnowPosterPro", "SnowPosterTmall", "SnowPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/snowfall/snowfall_basic.html",
+                           "templates/poster_effects/snowfall/snowfall_pro.html"};
+        b.templates = {
+            PosterTemplate{"snowfall",
+                           Box(9),
+                           {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("600"), T(kStandardHeightField)},
+                            FieldStep{T(kBackground), T(Box(4))}, FieldStep{T("ljdz1"), T(Box(5))}}}};
         b.gapLiteral = T("top:auto");
         b.zeroWord = T("top:0px");
         b.afterGap = {OptionStep{T(kStyleCombo), SnowStyleMap(), SnowStyleTarget()}};
-        b.sizeSource = Box(4);
+        b.probes = {StandardSizeProbe(Box(4))};
         b.createdWrites = {CreatedWrite{Box(4), T(kBackground), kBackgroundKey}};
-        b.defaults = {{Box(5), T(kShopSample)}};
-        b.picks = {Pick{"按钮4", "时钟2", Box(4)}, Pick{"按钮8", "时钟3", Box(5), PickKind::Item}};
+        b.patches = {{Box(5), "text", kShopSample}};
+        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ItemLinkPick("按钮8", "时钟3", Box(5))};
         b.saveFields = Boxes({1, 2, 4, 5});
         b.clearFields = Boxes({1, 2, 3, 4, 5});
-        b.textFields = b.clearFields;
+        b.doubleClickFields = b.selectAllFields = b.clearFields;
         b.saveStem = T("全屏下雪软件数据");
         b.tutorialPath = T("/thread-44-1-1.html");
         return b;

@@ -7,19 +7,23 @@ const PosterBinding& Binding() {
         PosterBinding b;
         b.family = "video";
         b.form = "VideoBackgroundPoster";
-        b.templates = {PosterTemplate{"video", Box(7),
-                                      {FieldStep{T("1920"), T(kWidthField)}, FieldStep{T("830"), T(kHeightField)},
-                                       FieldStep{T(kOverlay), T(Box(6))}, FieldStep{T("new arrival"), T(Box(5))},
-                                       FieldStep{T(kVideo), T(Box(4))}}}};
+        b.windowIds = {"VideoBackgroundPosterPro", "VideoBackgroundPosterTmall", "VideoBackgroundPosterBasic"};
+        b.templateFiles = {"templates/poster_effects/video/video_basic.html",
+                           "templates/poster_effects/video/video_pro.html"};
+        b.templates = {PosterTemplate{"video",
+                                      Box(7),
+                                      {FieldStep{T("1920"), T(kStandardWidthField)},
+                                       FieldStep{T("830"), T(kStandardHeightField)}, FieldStep{T(kOverlay), T(Box(6))},
+                                       FieldStep{T("new arrival"), T(Box(5))}, FieldStep{T(kVideo), T(Box(4))}}}};
         b.gapLiteral = T("top:0px");
         b.zeroWord = T("top:0px");
-        b.sizeSource = Box(6);
+        b.probes = {StandardSizeProbe(Box(6))};
         b.createdWrites = {CreatedWrite{Box(6), T(kOverlay), kOverlayKey}};
-        b.defaults = {{Box(5), T(kShopSample)}, {Box(4), T(kVideo)}};
-        b.picks = {Pick{"按钮4", "时钟3", Box(6)}, Pick{"按钮8", "时钟4", Box(5), PickKind::Item}};
+        b.patches = {{Box(5), "text", kShopSample}, {Box(4), "text", kVideo}};
+        b.picks = {ImagePick("按钮4", "时钟3", Box(6)), ItemLinkPick("按钮8", "时钟4", Box(5))};
         b.saveFields = Boxes({1, 2, 6, 5, 4});
         b.clearFields = Boxes({1, 2, 4, 5, 6});
-        b.textFields = Boxes({1, 2, 3, 4, 5, 6});
+        b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 6});
         b.saveStem = T("视频背景软件数据");
         b.tutorialPath = T("/thread-40-1-2.html");
         return b;

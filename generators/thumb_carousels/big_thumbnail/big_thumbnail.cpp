@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -79,10 +80,7 @@ std::string BigThumbnailTemplateResource(StoreEdition edition) {
     return "templates/big_thumbnail/pro.html";
 }
 
-Text BigThumbnailTemplate(StoreEdition edition) {
-    const Bytes* bytes = ui::FindResource(BigThumbnailTemplateResource(edition));
-    return bytes ? Text::FromBytes(*bytes) : Text();
-}
+Text BigThumbnailTemplate(StoreEdition edition) { return EmbeddedTemplate(BigThumbnailTemplateResource(edition)); }
 
 Text BigThumbnailStageOffset(StoreEdition edition) {
     switch (edition) {
@@ -124,16 +122,10 @@ std::shared_ptr<const GeneratorProfile> BigThumbnailProfile(const BigThumbnailWi
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
-    GeneratorMode mode;
-    mode.generateButton = "按钮1";
-    mode.previewButton = "按钮2";
-    mode.tutorialButton = "按钮3";
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, kSettingsLoadTimer);
     mode.templateBox = kTemplateBox;
     mode.templateResources[kTemplateBox] = BigThumbnailTemplateResource(window.edition);
     mode.steps = BigThumbnailLiteralMap();
-    mode.saveButton = "按钮5";
-    mode.loadButton = "按钮6";
-    mode.clearButton = "按钮7";
     mode.saveStem = T("大缩略图软件数据");
     mode.saveFields = {kWidthField, kHeightField, kBorderColorField, kHoverColorField};
     for (int k = 1; k <= kRows; ++k) {
@@ -141,7 +133,6 @@ std::shared_ptr<const GeneratorProfile> BigThumbnailProfile(const BigThumbnailWi
         mode.saveFields.push_back(BigThumbnailThumbnailField(k));
         mode.saveFields.push_back(BigThumbnailLinkField(k));
     }
-    mode.loadTimer = kSettingsLoadTimer;
     // Size, posters, thumbnails, links; the colours stay.
     mode.clearFields = {kWidthField, kHeightField};
     for (auto field : {BigThumbnailPosterField, BigThumbnailThumbnailField, BigThumbnailLinkField})
@@ -158,14 +149,14 @@ std::shared_ptr<const GeneratorProfile> BigThumbnailProfile(const BigThumbnailWi
         p->picks.push_back(PickButton{Numbered("按钮", 5 + 3 * k), PickKind::Image, Numbered("时钟", timer + 1),
                                       BigThumbnailThumbnailField(k), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 6 + 3 * k), PickKind::Item, Numbered("时钟", timer + 2), "",
-                                      {ItemLine{2, BigThumbnailLinkField(k)}}});
+                                      {ItemLine{kItemLink, BigThumbnailLinkField(k)}}});
     }
     for (int n = 1; n <= 13; ++n) p->doubleClickFields.push_back(Numbered("编辑框", n));
     p->doubleClickFields.push_back(kBorderColorField);
     p->selectAllFields = p->doubleClickFields;
     p->colors = {ColorPair{"颜色选择器1", kBorderColorField}, ColorPair{"颜色选择器2", kHoverColorField}};
-    p->gaps = {GapOption{"时钟1", kGapCombo, kCustomGapField, "气球提示框1"}};
-    p->probes = {ImageSizeProbe{BigThumbnailPosterField(1), kWidthField, kHeightField, kPictureBox, false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(BigThumbnailPosterField(1))};
     p->createdWrites = {CreatedWrite{BigThumbnailPosterField(1), BigThumbnailPosterSamples().front(), kOpeningSample}};
     p->tutorialPath = T("/thread-38-1-2.html");
     p->generateStopsTimers = true;
@@ -173,12 +164,10 @@ std::shared_ptr<const GeneratorProfile> BigThumbnailProfile(const BigThumbnailWi
 }
 
 GeneratorFamily BigThumbnailFamily() {
-    GeneratorFamily family;
-    family.name = "thumb_carousels/big_thumbnail";
-    family.form = kBigThumbnailForm;
-    for (const BigThumbnailWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, BigThumbnailProfile(w), WindowOverlay(w), ""});
-    return family;
+    return AssembleFamily("thumb_carousels/big_thumbnail", kBigThumbnailForm, kWindows,
+                          [](const BigThumbnailWindowInfo& w) {
+                              return FamilyWindow{w.id, BigThumbnailProfile(w), WindowOverlay(w), ""};
+                          });
 }
 
 void SetBigThumbnailOpeningPosterForTests(std::optional<Text> address) {

@@ -1,7 +1,7 @@
 // The big-thumbnail poster carousel: three full-width posters switched by three large
 // portrait thumbnails, in the professional, Tmall and basic editions. The three windows
 // (BigThumbnailCarouselPro, BigThumbnailCarouselTmall, BigThumbnailCarouselBasic) share one
-// form, resources/forms/BigThumbnailCarousel.json, and the engine's behaviour; nothing of
+// form, forms/BigThumbnailCarousel.json, and the engine's behaviour; nothing of
 // theirs needs a hook:
 //
 //   - opening writes the first sample poster into "编辑框8", whose probe fills the module

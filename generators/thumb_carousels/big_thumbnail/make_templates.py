@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the big-thumbnail poster carousel's code templates to
-resources/templates/big_thumbnail/ (pro.html, tmall.html, basic.html).
+templates/ (pro.html, tmall.html, basic.html).
 
 Each template is one line of HTML without white space between tags and without a final line
 break. The three differ only in the stage's offset. The files are UTF-8 here and become GBK
@@ -9,6 +9,7 @@ when they are embedded. Keep the picture addresses equal to those in big_thumbna
     python3 generators/thumb_carousels/big_thumbnail/make_templates.py
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/i3/vornel/"
 POSTERS = [HOST + "bigthumb-poster-%d.jpg" % k for k in (1, 2, 3)]
@@ -73,9 +74,13 @@ def template(offset):
     return s
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
-    folder = os.path.join(root, "resources", "templates", "big_thumbnail")
+    folder = os.path.join(ROOT, "generators", "thumb_carousels", "big_thumbnail", "templates")
     os.makedirs(folder, exist_ok=True)
     for name, offset in OFFSETS.items():
         with open(os.path.join(folder, name + ".html"), "w", encoding="utf-8", newline="") as f:

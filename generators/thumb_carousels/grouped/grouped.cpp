@@ -4,9 +4,20 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/grouped/basic_arrows.html",
+    "templates/grouped/basic_plain.html",
+    "templates/grouped/pro_arrows.html",
+    "templates/grouped/pro_plain.html",
+    "templates/grouped/tmall_arrows.html",
+    "templates/grouped/tmall_plain.html",
+};
 
 const GroupedWindowInfo kWindows[] = {
     {"GroupedCarouselPro", StoreEdition::Pro},
@@ -111,15 +122,11 @@ const std::vector<Text>& GroupedPictureSamples() {
 Text GroupedShopSample() { return T("https://vornel.taobao.com/"); }
 
 std::string GroupedTemplateResource(StoreEdition edition, bool arrows) {
-    const char* stem = "pro";
-    if (edition == StoreEdition::Tmall) stem = "tmall";
-    if (edition == StoreEdition::Basic) stem = "basic";
-    return std::string("templates/grouped/") + stem + (arrows ? "_arrows.html" : "_plain.html");
+    return ListedTemplate(kTemplateFiles, EditionTemplateName("templates/grouped/", edition, arrows ? "_arrows.html" : "_plain.html"));
 }
 
 Text GroupedTemplate(StoreEdition edition, bool arrows) {
-    const Bytes* bytes = ui::FindResource(GroupedTemplateResource(edition, arrows));
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(GroupedTemplateResource(edition, arrows));
 }
 
 LiteralMap GroupedLiteralMap(bool arrows) {
@@ -145,18 +152,12 @@ std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWind
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
-    GeneratorMode mode;
-    mode.generateButton = "按钮1";
-    mode.previewButton = "按钮2";
-    mode.tutorialButton = "按钮3";
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, kSettingsLoadTimer);
     mode.templateCombo = kArrowsCombo;
     mode.templateBoxes = {kArrowsTemplateBox, kPlainTemplateBox};
     mode.stepsByTemplate = {GroupedLiteralMap(true), GroupedLiteralMap(false)};
     mode.templateResources[kArrowsTemplateBox] = GroupedTemplateResource(window.edition, true);
     mode.templateResources[kPlainTemplateBox] = GroupedTemplateResource(window.edition, false);
-    mode.saveButton = "按钮5";
-    mode.loadButton = "按钮6";
-    mode.clearButton = "按钮7";
     mode.saveStem = T("分组轮播软件数据");
     // The eight colours in the form's order (which puts "编辑框37" after "编辑框40"), the
     // arrows, then picture, title, subtitle and link of each group.
@@ -168,7 +169,6 @@ std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWind
         mode.saveFields.push_back(GroupedSubtitleField(k));
         mode.saveFields.push_back(GroupedLinkField(k));
     }
-    mode.loadTimer = kSettingsLoadTimer;
     mode.clearFields = {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5", kLeftArrowField, kRightArrowField, "编辑框26"};
     for (int k = 1; k <= kGroups; ++k) mode.clearFields.push_back(GroupedPictureField(k));
     for (int k = 1; k <= kGroups; ++k) mode.clearFields.push_back(GroupedSubtitleField(k));
@@ -185,7 +185,7 @@ std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWind
         p->picks.push_back(PickButton{Numbered("按钮", 7 + 2 * k), PickKind::Image, Numbered("时钟", 2 + 2 * k),
                                       GroupedPictureField(k), {}});
         p->picks.push_back(PickButton{Numbered("按钮", 8 + 2 * k), PickKind::Item, Numbered("时钟", 3 + 2 * k), "",
-                                      {ItemLine{2, GroupedLinkField(k)}}});
+                                      {ItemLine{kItemLink, GroupedLinkField(k)}}});
     }
     // A double-click empties the pickable fields, the titles and the custom gap, not the
     // colours; Ctrl+A works in all of them and the colours.
@@ -199,7 +199,7 @@ std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWind
         p->selectAllFields.push_back(c.field);
         p->colors.push_back(ColorPair{c.picker, c.field});
     }
-    p->gaps = {GapOption{"时钟1", kGapCombo, kCustomGapField, "气球提示框1"}};
+    p->gaps = {StandardGap()};
     // The first picture is only shown: no size fields.
     p->probes = {ImageSizeProbe{GroupedPictureField(1), "", "", kPictureBox, true}};
     p->createdWrites = {CreatedWrite{GroupedPictureField(1), GroupedPictureSamples().front(), kOpeningSample}};
@@ -209,12 +209,9 @@ std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWind
 }
 
 GeneratorFamily GroupedCarouselFamily() {
-    GeneratorFamily family;
-    family.name = "thumb_carousels/grouped";
-    family.form = kGroupedCarouselForm;
-    for (const GroupedWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, GroupedCarouselProfile(w), WindowOverlay(w), ""});
-    return family;
+    return AssembleFamily("thumb_carousels/grouped", kGroupedCarouselForm, kWindows, [](const GroupedWindowInfo& w) {
+        return FamilyWindow{w.id, GroupedCarouselProfile(w), WindowOverlay(w), ""};
+    });
 }
 
 void SetGroupedOpeningPictureForTests(std::optional<Text> address) {

@@ -1,7 +1,7 @@
 // The grouped carousel poster: a fixed 1198 x 505 module of five fading pictures navigated
 // by a column of five title groups, in the professional, Tmall and basic editions. The three
 // windows (GroupedCarouselPro, GroupedCarouselTmall, GroupedCarouselBasic) share one form,
-// resources/forms/GroupedCarousel.json, and the engine's behaviour; nothing needs a hook:
+// forms/GroupedCarousel.json, and the engine's behaviour; nothing needs a hook:
 //
 //   - opening writes the first sample picture into "编辑框8"; every change of that field
 //     shows its picture in "图片框1" (the engine's probe with the picture box alone);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the grouped carousel poster's six code templates to resources/templates/grouped/:
+"""Writes the grouped carousel poster's six code templates to templates/:
 <edition>_arrows.html (arrows shown) and <edition>_plain.html (arrows hidden) for the
 editions pro, tmall and basic.
 
@@ -10,6 +10,7 @@ addresses equal to those in grouped.cpp.
     python3 generators/thumb_carousels/grouped/make_templates.py
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/i5/vornel/"
 LEFT_ARROW = HOST + "grouped-arrow-left-a.png"
@@ -125,9 +126,13 @@ def template(edition, arrows):
     return s
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
-    folder = os.path.join(root, "resources", "templates", "grouped")
+    folder = os.path.join(ROOT, "generators", "thumb_carousels", "grouped", "templates")
     os.makedirs(folder, exist_ok=True)
     for edition in EDITIONS:
         for arrows, suffix in ((True, "arrows"), (False, "plain")):

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the thumbnail carousel's code templates to resources/templates/thumbnail/.
+"""Writes the thumbnail carousel's code templates to templates/.
 
 One file per edition set and slide count (2 to 6): pro_N.html (professional and Tmall
 windows, which hold the same texts) and basic_N.html (basic window: the inner positioned box
@@ -11,11 +11,12 @@ except the one before each thumbnail picture. The files are UTF-8 here and becom
 they are embedded.
 
 The committed files are the canonical templates: run this only to rebuild them, and keep
-the picture addresses below equal to those in thumbnail_samples.cpp.
+the picture addresses below equal to those in thumbnail_generation.cpp.
 
     python3 generators/thumb_carousels/thumbnail/make_templates.py
 """
 import os
+import sys
 
 HOST = "https://img.alicdn.com/imgextra/i1/vornel/"
 
@@ -102,9 +103,13 @@ def carousel(slides, number, inner_left):
     return out
 
 
+# The repository to write into: this one, or the folder given (a check writes elsewhere and
+# compares).
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = os.path.join(here, "..", "..", "..", "resources", "templates", "thumbnail")
+    folder = os.path.join(ROOT, "generators", "thumb_carousels", "thumbnail", "templates")
     os.makedirs(folder, exist_ok=True)
     for name, numbers, inner_left in (("pro", NUMBERS, "-960px"), ("basic", BASIC_NUMBERS, "-1060px")):
         for n in range(2, 7):

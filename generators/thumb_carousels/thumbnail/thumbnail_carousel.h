@@ -5,7 +5,7 @@
 // behaviour; this header holds what they are made of:
 //
 //   - the control names generation and the windows use;
-//   - the templates, one per slide count 2..6, embedded from resources/templates/thumbnail/
+//   - the templates, one per slide count 2..6, embedded from templates/
 //     (GBK): the professional and Tmall windows hold the same texts, the basic window its own
 //     with the inner positioned box at "left:-1060px";
 //   - the LiteralMap for a slide count, with the strip top Y = H - 50 worked out once before
@@ -48,18 +48,11 @@ inline constexpr const char* kSlideCountCombo = "组合框7";      // "图片张
 inline constexpr const char* kThumbnailsCombo = "组合框9";      // "小图显隐："
 inline constexpr const char* kArrowsCombo = "组合框10";         // "箭头显隐："
 inline constexpr const char* kGenerateButton = "按钮1";
-inline constexpr const char* kPreviewButton = "按钮2";
-inline constexpr const char* kTutorialButton = "按钮3";
 inline constexpr const char* kLeftArrowButton = "按钮4";
-inline constexpr const char* kSaveButton = "按钮5";
-inline constexpr const char* kLoadButton = "按钮6";
-inline constexpr const char* kClearButton = "按钮7";
 inline constexpr const char* kRightArrowButton = "按钮8";
-inline constexpr const char* kGapTimer = "时钟1";
 inline constexpr const char* kLeftArrowTimer = "时钟2";
 inline constexpr const char* kRightArrowTimer = "时钟3";
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
-inline constexpr const char* kGapHint = "气球提示框1";
 inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kColorPicker = "颜色选择器1";
 inline constexpr int kMinSlides = 2;

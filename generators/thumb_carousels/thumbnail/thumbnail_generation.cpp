@@ -4,9 +4,24 @@
 #include "generators/thumb_carousels/thumbnail/thumbnail_carousel.h"
 
 #include "platform/ui/resources.h"
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
+
+// The family's template files, whole.
+const char* const kTemplateFiles[] = {
+    "templates/thumbnail/basic_2.html",
+    "templates/thumbnail/basic_3.html",
+    "templates/thumbnail/basic_4.html",
+    "templates/thumbnail/basic_5.html",
+    "templates/thumbnail/basic_6.html",
+    "templates/thumbnail/pro_2.html",
+    "templates/thumbnail/pro_3.html",
+    "templates/thumbnail/pro_4.html",
+    "templates/thumbnail/pro_5.html",
+    "templates/thumbnail/pro_6.html",
+};
 
 const char* const kTemplateHost = "https://img.alicdn.com/imgextra/i1/vornel/";
 const char* const kSampleHost = "https://img.alicdn.com/imgextra/i2/vornel/";
@@ -88,14 +103,13 @@ std::string ThumbTemplateBox(int slides) { return Numbered("编辑框", 18 + sli
 std::string ThumbnailTemplateResource(StoreEdition edition, int slides) {
     if (!ValidSlides(slides)) return {};
     const char* set = edition == StoreEdition::Basic ? "basic_" : "pro_";
-    return "templates/thumbnail/" + std::string(set) + std::to_string(slides) + ".html";
+    return ListedTemplate(kTemplateFiles, "templates/thumbnail/" + std::string(set) + std::to_string(slides) + ".html");
 }
 
 Text ThumbnailTemplate(StoreEdition edition, int slides) {
     const std::string name = ThumbnailTemplateResource(edition, slides);
     if (name.empty()) return {};
-    const Bytes* bytes = ui::FindResource(name);
-    return bytes ? Text::FromBytes(*bytes) : Text();
+    return EmbeddedTemplate(name);
 }
 
 const std::vector<Text>& ThumbnailTemplateSlides() {

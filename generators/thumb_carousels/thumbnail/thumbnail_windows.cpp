@@ -1,6 +1,6 @@
 // The three thumbnail carousel windows on the generator engine.
 //
-// They share resources/forms/ThumbnailCarouselWindow.json; each window's overlay gives its
+// They share forms/ThumbnailCarouselWindow.json; each window's overlay gives its
 // copy the samples (pictures of rows 2..6, the two arrow pictures, the shop address of the
 // link fields) and, in the Tmall window, the picture box at (0, 34) of the tab. The profile does the
 // rest:
@@ -18,6 +18,7 @@
 #include "generators/thumb_carousels/thumbnail/thumbnail_carousel.h"
 
 #include <nlohmann/json.hpp>
+#include "engine/standard_form.h"
 
 namespace vornel {
 namespace {
@@ -72,22 +73,15 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
         fields.push_back(ThumbLinkField(k));
     }
 
-    GeneratorMode mode;
-    mode.generateButton = thumb::kGenerateButton;
-    mode.previewButton = thumb::kPreviewButton;
-    mode.tutorialButton = thumb::kTutorialButton;
+    GeneratorMode mode = StandardMode(kPreviewSecondOutput, thumb::kSettingsLoadTimer);
     mode.templateCombo = thumb::kSlideCountCombo;
     for (int n = thumb::kMinSlides; n <= thumb::kMaxSlides; ++n) {
         mode.templateBoxes.push_back(ThumbTemplateBox(n));
         mode.templateResources[ThumbTemplateBox(n)] = ThumbnailTemplateResource(window.edition, n);
     }
     mode.stepsByTemplate = ThumbnailGenerationMaps();
-    mode.saveButton = thumb::kSaveButton;
-    mode.loadButton = thumb::kLoadButton;
-    mode.clearButton = thumb::kClearButton;
     mode.saveStem = T(kThumbnailSaveStem);
     mode.saveFields = fields;
-    mode.loadTimer = thumb::kSettingsLoadTimer;
     mode.clearFields = fields;
     mode.clearDeletesImagePickFile = true;
     p->modes = {mode};
@@ -101,7 +95,7 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
         p->picks.push_back(PickButton{ThumbPictureButton(k), PickKind::Image, ThumbPictureTimer(k),
                                       ThumbPictureField(k), {}});
         p->picks.push_back(
-            PickButton{ThumbLinkButton(k), PickKind::Item, ThumbLinkTimer(k), "", {ItemLine{2, ThumbLinkField(k)}}});
+            PickButton{ThumbLinkButton(k), PickKind::Item, ThumbLinkTimer(k), "", {ItemLine{kItemLink, ThumbLinkField(k)}}});
     }
 
     p->doubleClickFields = {thumb::kWidthField, thumb::kHeightField, thumb::kCustomGapField};
@@ -109,9 +103,8 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
     p->selectAllFields = p->doubleClickFields;
 
     p->colors = {ColorPair{thumb::kColorPicker, thumb::kBorderColorField}};
-    p->gaps = {GapOption{thumb::kGapTimer, thumb::kGapCombo, thumb::kCustomGapField, thumb::kGapHint}};
-    p->probes = {ImageSizeProbe{ThumbPictureField(1), thumb::kWidthField, thumb::kHeightField, thumb::kPictureBox,
-                                false}};
+    p->gaps = {StandardGap()};
+    p->probes = {StandardSizeProbe(ThumbPictureField(1))};
     p->createdWrites = {OpeningWrite()};
     CountRows rows{thumb::kSlideCountCombo, thumb::kMinSlides, {}};
     for (int k = 1; k <= thumb::kMaxSlides; ++k)
@@ -126,12 +119,9 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
 }
 
 GeneratorFamily ThumbnailCarouselFamily() {
-    GeneratorFamily family;
-    family.name = "thumbnail";
-    family.form = thumb::kForm;
-    for (const ThumbnailWindowInfo& w : kWindows)
-        family.windows.push_back(FamilyWindow{w.id, ThumbnailCarouselProfile(w), WindowOverlay(w), ""});
-    return family;
+    return AssembleFamily("thumbnail", thumb::kForm, kWindows, [](const ThumbnailWindowInfo& w) {
+        return FamilyWindow{w.id, ThumbnailCarouselProfile(w), WindowOverlay(w), ""};
+    });
 }
 
 Text ThumbnailOpeningPicture() { return CreatedWriteText(OpeningWrite()); }

@@ -1,0 +1,145 @@
+// vornel_window_shot: one generator window on the desktop backend, for looking at it by hand.
+//
+//   vornel_window_shot <window id> [<picture.png>] [<step>...]
+//
+// It opens the window, runs the steps in order and, when a picture file is given, saves the
+// window as PNG and ends; without one the window stays for the user. A step is one of
+//   field:<control>=<text>    writes a field (its Changed fires, so a probe starts)
+//   type:<control>=<text>     types into a field like a user
+//   combo:<control>=<item>    chooses a combo's item (0-based)
+//   page:<control>=<page>     chooses a tab's page (0-based)
+//   click:<control>           clicks a button (a modal notice is pictured while it is up)
+//   picture:<control>=<name>  shows an embedded picture ("pictures/notice_background.png")
+//   wait:<ms>                 lets the window run this long before the next steps
+//   @<file>                   the steps of a file, one a line (empty lines and # lines left out)
+// The window runs on a private data folder (removed at the end), and the samples it writes
+// when it opens are left out, so opening fetches nothing; a picture box shows only what a
+// step puts there.
+//
+//   xvfb-run -a build/app/vornel_window_shot CardCarouselPro /tmp/card.png combo:组合框1=3 page:高级选择夹1=2
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/shot/shot_env.h"
+#include "engine/engine.h"
+#include "engine/generator_window.h"
+#include "generators/generators.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_main.h"
+#include "platform/qt/qt_shot.h"
+#include "platform/ui/input.h"
+#include "platform/ui/resources.h"
+
+namespace {
+
+constexpr const char* kProgram = "vornel_window_shot";
+// How long the window runs after the last step before its picture is taken.
+constexpr int kSettleMs = 800;
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: %s <window id> [<picture.png>] [field:|type:|combo:|page:|picture:<control>=<value> | "
+                 "click:<control> | wait:<ms> | @<file>]...\n",
+                 kProgram);
+}
+
+// The steps of the command line, files read in place.
+bool ReadSteps(const std::vector<std::string>& args, std::vector<std::string>& steps) {
+    for (const std::string& a : args) {
+        if (a.empty() || a[0] != '@') {
+            steps.push_back(a);
+            continue;
+        }
+        std::ifstream in(a.substr(1));
+        if (!in) {
+            std::fprintf(stderr, "%s: cannot read %s\n", kProgram, a.c_str() + 1);
+            return false;
+        }
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty() && line[0] != '#') steps.push_back(line);
+        }
+    }
+    return true;
+}
+
+// Runs one step on the window; false for a step it does not know.
+bool RunStep(const vornel::ui::WindowRef& w, const std::string& step) {
+    using namespace vornel;
+    const auto colon = step.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string verb = step.substr(0, colon);
+    const std::string rest = step.substr(colon + 1);
+    const auto eq = rest.find('=');
+    const std::string control = rest.substr(0, eq);
+    const std::string value = eq == std::string::npos ? std::string() : rest.substr(eq + 1);
+    if (verb == "click") return ui::input::Click(w[control]), true;
+    if (eq == std::string::npos) return false;
+    if (verb == "field") return w[control].SetText(T(value)), true;
+    if (verb == "type") return ui::input::Type(w[control], T(value)), true;
+    if (verb == "combo") return ui::input::ChooseItem(w[control], std::atoi(value.c_str())), true;
+    if (verb == "page") return ui::input::ChoosePage(w[control], std::atoi(value.c_str())), true;
+    if (verb == "picture") {
+        const Bytes* picture = ui::FindResource(value);
+        if (picture) w[control].SetPicture(*picture);
+        return picture != nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace vornel;
+    if (argc < 2) {
+        Usage();
+        return 2;
+    }
+    const std::string id = argv[1];
+    std::string out;
+    std::vector<std::string> args(argv + 2, argv + argc);
+    if (!args.empty() && args.front().size() > 4 && args.front().ends_with(".png")) {
+        out = args.front();
+        args.erase(args.begin());
+    }
+    std::vector<std::string> steps;
+    if (!ReadSteps(args, steps)) return 2;
+    const shot::DataFolder data;
+    if (data.root().empty()) {
+        std::fprintf(stderr, "%s: no private data folder\n", kProgram);
+        return 1;
+    }
+
+    return qt::RunWithQtBackend(argc, argv, [id, out, steps] {
+        RegisterEngineWindows();
+        RegisterGeneratorFamilies();
+        SetSampleForTests("*", Text());
+        const ui::WindowRef w = ui::LoadWindow(id);
+        if (!w.IsCreated()) {
+            std::fprintf(stderr, "%s: no window %s\n", kProgram, id.c_str());
+            return;
+        }
+        // The steps run after the opening probes, each `wait` delaying the ones after it.
+        int at = kSettleMs;
+        for (const std::string& step : steps) {
+            if (step.rfind("wait:", 0) == 0) {
+                at += std::atoi(step.c_str() + 5);
+                continue;
+            }
+            QTimer::singleShot(at, [w, step] {
+                if (!RunStep(w, step)) std::fprintf(stderr, "%s: step not done: %s\n", kProgram, step.c_str());
+            });
+        }
+        if (out.empty()) return;
+        QTimer::singleShot(at + kSettleMs, [w, out] {
+            qt::SaveWindowPicture(kProgram, w, out);
+            for (const std::string& open : ui::RegisteredWindows())
+                if (ui::IsCreated(open)) ui::UnloadWindow(ui::FindWindow(open), true);
+        });
+    });
+}

@@ -1,5 +1,7 @@
 #include "engine/family.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <initializer_list>
 #include <mutex>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/net/sample_pictures.h"
 #include "platform/ui/problems.h"
 #include "platform/ui/resources.h"
 
@@ -415,14 +418,40 @@ std::vector<PictureSample> WindowPictureSamples(const Json& windowForm, const Fa
     return samples;
 }
 
-std::mutex familyWindowsMutex;
-// Every registered family window with its picture samples.
-std::map<std::string, std::vector<PictureSample>> familyWindows;
+// The label of a window's sample picture: the module (the window identifier in words, without
+// its edition), the slide (the picture's file name) and the size.
+std::vector<std::string> SampleLabel(const std::string& id, const PictureSample& sample) {
+    std::string module;
+    for (const std::string_view edition : {"Pro", "Tmall", "Basic"}) {
+        if (id.size() > edition.size() && id.compare(id.size() - edition.size(), edition.size(), edition) == 0) {
+            module = id.substr(0, id.size() - edition.size());
+            break;
+        }
+    }
+    if (module.empty()) module = id;
+    std::string words;
+    for (std::size_t i = 0; i < module.size(); ++i) {
+        if (i > 0 && std::isupper(static_cast<unsigned char>(module[i]))) words += ' ';
+        words += module[i];
+    }
+    std::string slide = sample.address.substr(sample.address.find_last_of('/') + 1);
+    slide = slide.substr(0, slide.find_first_of(".?"));
+    return {words, slide, std::to_string(sample.width) + " x " + std::to_string(sample.height)};
+}
 
-void NoteFamilyWindow(const std::string& id, bool registered, std::vector<PictureSample> samples = {}) {
+std::mutex familyWindowsMutex;
+// Every registered family window with its picture samples and its profile.
+struct NotedWindow {
+    std::vector<PictureSample> samples;
+    std::shared_ptr<const GeneratorProfile> profile;
+};
+std::map<std::string, NotedWindow> familyWindows;
+
+void NoteFamilyWindow(const std::string& id, bool registered, std::vector<PictureSample> samples = {},
+                      std::shared_ptr<const GeneratorProfile> profile = nullptr) {
     std::lock_guard lock(familyWindowsMutex);
     if (registered)
-        familyWindows[id] = std::move(samples);
+        familyWindows[id] = NotedWindow{std::move(samples), std::move(profile)};
     else
         familyWindows.erase(id);
 }
@@ -485,7 +514,20 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
-        NoteFamilyWindow(w.id, true, WindowPictureSamples(windowForm, w));
+        std::vector<PictureSample> samples = WindowPictureSamples(windowForm, w);
+        // The pictures behind the samples are the program's own: a window opens with its
+        // sample shown and measured, offline too.
+        // A window that writes a sample when it opens probes it there and then, so its size is
+        // the one drawn; a sample that stands in a form only keeps a size drawn before (the
+        // editions share addresses, not always sizes).
+        for (const PictureSample& sample : samples) {
+            const Text address = Text::FromUtf8(sample.address);
+            const bool opening = std::any_of(w.profile->createdWrites.begin(), w.profile->createdWrites.end(),
+                                             [&](const CreatedWrite& write) { return write.text == address; });
+            if (opening || !FindSamplePicture(address))
+                RegisterDrawnSamplePicture(address, sample.width, sample.height, SampleLabel(w.id, sample));
+        }
+        NoteFamilyWindow(w.id, true, std::move(samples), w.profile);
     }
     return problems;
 }
@@ -493,8 +535,14 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
 std::vector<std::string> RegisteredFamilyWindows() {
     std::lock_guard lock(familyWindowsMutex);
     std::vector<std::string> ids;
-    for (const auto& [id, samples] : familyWindows) ids.push_back(id);
+    for (const auto& [id, noted] : familyWindows) ids.push_back(id);
     return ids;
+}
+
+std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::string& id) {
+    std::lock_guard lock(familyWindowsMutex);
+    const auto it = familyWindows.find(id);
+    return it == familyWindows.end() ? nullptr : it->second.profile;
 }
 
 std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window) {
@@ -506,8 +554,8 @@ std::vector<PictureSample> RegisteredPictureSamples() {
     std::lock_guard lock(familyWindowsMutex);
     std::vector<PictureSample> all;
     std::set<std::string> seen;
-    for (const auto& [id, samples] : familyWindows)
-        for (const PictureSample& p : samples)
+    for (const auto& [id, noted] : familyWindows)
+        for (const PictureSample& p : noted.samples)
             if (seen.insert(p.address).second) all.push_back(p);
     return all;
 }

@@ -72,10 +72,14 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family);
 
 // Every window identifier that RegisterFamily has registered so far (and not refused since).
 std::vector<std::string> RegisteredFamilyWindows();
+// The profile of a registered family window; null for another identifier.
+std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::string& id);
 
 // A sample picture a window shows when it opens: an address that an opening write or the
 // window's form puts into a probed field, with the size the probe's width and height fields
-// hold on that form (the size the window's template is made for).
+// hold on that form (the size the window's template is made for). RegisterFamily registers
+// each as a picture the program draws for itself (RegisterDrawnSamplePicture), labelled with
+// the module, the picture's name and its size.
 struct PictureSample {
     std::string address;  // UTF-8
     int width = 0;

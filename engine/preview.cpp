@@ -39,18 +39,20 @@ const char* PictureExtension(const Bytes& bytes) {
 Text LocaliseSamplePictures(const Text& code, const Text& folder) {
     Text out = code;
     bool folderMade = false;
-    for (const SamplePicture& sample : RegisteredSamplePictures()) {
-        if (FindText(out, sample.address, 1, false) <= 0) continue;
+    for (const Text& address : RegisteredSampleAddresses()) {
+        if (FindText(out, address, 1, false) <= 0) continue;
+        const Bytes* bytes = FindSamplePicture(address);
+        if (!bytes) continue;
         if (!folderMade) {
             if (folder.empty() || !MakeDirectory(folder + T("vornel-samples"))) return out;
             folderMade = true;
         }
         char name[40];
-        std::snprintf(name, sizeof name, "s%016llx.%s", static_cast<unsigned long long>(AddressHash(sample.address)),
-                      PictureExtension(*sample.bytes));
+        std::snprintf(name, sizeof name, "s%016llx.%s", static_cast<unsigned long long>(AddressHash(address)),
+                      PictureExtension(*bytes));
         const Text file = folder + T("vornel-samples\\") + Text::FromBytes(name);
-        if (ReadFileBytes(file) != *sample.bytes && !WriteFileBytes(file, *sample.bytes)) continue;
-        out = ReplaceText(out, sample.address, T("vornel-samples/") + Text::FromBytes(name));
+        if (ReadFileBytes(file) != *bytes && !WriteFileBytes(file, *bytes)) continue;
+        out = ReplaceText(out, address, T("vornel-samples/") + Text::FromBytes(name));
     }
     return out;
 }

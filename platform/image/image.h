@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -42,6 +43,12 @@ struct DecodedImage {
     std::vector<std::uint8_t> rgba;
     bool empty() const { return rgba.empty(); }
 };
+
+// A sample picture the program draws for itself: width x height pixels of one calm colour
+// (chosen by `number`), a darker frame and `lines` of label centred in a block font (letters,
+// digits, "-", "." and blanks; other characters are left out), as PNG bytes. Empty for a
+// size of 0 or above 8000 pixels a side.
+Bytes DrawSamplePicture(int width, int height, const std::vector<std::string>& lines, unsigned number);
 
 // Decodes the whole picture (the first frame of a GIF). Empty when the bytes hold no
 // complete JPEG, PNG, GIF or BMP picture or it is larger than 40 million pixels.

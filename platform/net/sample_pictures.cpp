@@ -2,19 +2,42 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
+
+#include "platform/image/image.h"
 
 namespace vornel {
 namespace {
 
+struct Drawn {
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> label;
+};
+
+struct Entry {
+    const Bytes* bytes = nullptr;  // given, or drawn already
+    std::string drawnKey;          // a picture to draw: its key in `drawn`
+};
+
 struct Registry {
     std::mutex mutex;
-    std::map<Bytes, const Bytes*> pictures;
+    std::map<Bytes, Entry> pictures;
+    std::map<std::string, Drawn> specs;
+    // Drawn pictures by what they show; never dropped, so their bytes outlive every caller.
+    std::map<std::string, std::unique_ptr<const Bytes>> drawn;
 };
 
 Registry& TheRegistry() {
     static Registry registry;
     return registry;
+}
+
+unsigned ColourNumber(const Text& address) {
+    unsigned h = 2166136261u;
+    for (const unsigned char c : address.bytes()) h = (h ^ c) * 16777619u;
+    return h;
 }
 
 }  // namespace
@@ -25,7 +48,18 @@ void RegisterSamplePicture(const Text& address, const Bytes* bytes) {
     if (!bytes || bytes->empty())
         r.pictures.erase(address.bytes());
     else
-        r.pictures[address.bytes()] = bytes;
+        r.pictures[address.bytes()] = Entry{bytes, {}};
+}
+
+void RegisterDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label) {
+    if (address.empty() || width <= 0 || height <= 0) return;
+    std::string key = address.bytes() + "\n" + std::to_string(width) + "x" + std::to_string(height);
+    for (const std::string& line : label) key += "\n" + line;
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.specs[key] = Drawn{width, height, std::move(label)};
+    auto it = r.drawn.find(key);
+    r.pictures[address.bytes()] = Entry{it == r.drawn.end() ? nullptr : it->second.get(), key};
 }
 
 const Bytes* FindSamplePicture(const Text& address) {
@@ -33,20 +67,28 @@ const Bytes* FindSamplePicture(const Text& address) {
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const auto it = r.pictures.find(address.bytes());
-    return it == r.pictures.end() ? nullptr : it->second;
+    if (it == r.pictures.end()) return nullptr;
+    Entry& entry = it->second;
+    if (!entry.bytes && !entry.drawnKey.empty()) {
+        auto& slot = r.drawn[entry.drawnKey];
+        if (!slot) {
+            const Drawn& spec = r.specs[entry.drawnKey];
+            slot = std::make_unique<const Bytes>(DrawSamplePicture(spec.width, spec.height, spec.label, ColourNumber(address)));
+        }
+        entry.bytes = slot.get();
+    }
+    return entry.bytes && !entry.bytes->empty() ? entry.bytes : nullptr;
 }
 
-std::vector<SamplePicture> RegisteredSamplePictures() {
-    std::vector<SamplePicture> all;
+std::vector<Text> RegisteredSampleAddresses() {
+    std::vector<Text> all;
     {
         Registry& r = TheRegistry();
         std::lock_guard<std::mutex> lock(r.mutex);
         all.reserve(r.pictures.size());
-        for (const auto& [address, bytes] : r.pictures) all.push_back({Text::FromBytes(address), bytes});
+        for (const auto& [address, entry] : r.pictures) all.push_back(Text::FromBytes(address));
     }
-    std::stable_sort(all.begin(), all.end(), [](const SamplePicture& a, const SamplePicture& b) {
-        return a.address.size() > b.address.size();
-    });
+    std::stable_sort(all.begin(), all.end(), [](const Text& a, const Text& b) { return a.size() > b.size(); });
     return all;
 }
 
@@ -54,6 +96,7 @@ void ClearSamplePicturesForTests() {
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
     r.pictures.clear();
+    r.specs.clear();
 }
 
 Bytes FetchPicture(const Text& address) {

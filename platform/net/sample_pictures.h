@@ -11,6 +11,7 @@
 // resources do).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/net/net.h"
@@ -21,16 +22,16 @@ namespace vornel {
 // Registers `bytes` as the picture behind `address` (matched byte for byte). A later
 // registration of the same address replaces the earlier one; null or empty bytes remove it.
 void RegisterSamplePicture(const Text& address, const Bytes* bytes);
+// Registers a picture the program draws for itself when it is first asked for: width x
+// height with `label` (DrawSamplePicture, its colour chosen by the address). Drawn pictures
+// are kept for the whole run, so the bytes FindSamplePicture gives stay valid.
+void RegisterDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label);
 // The registered picture of `address`; null when it is no sample.
 const Bytes* FindSamplePicture(const Text& address);
 
-struct SamplePicture {
-    Text address;
-    const Bytes* bytes = nullptr;
-};
-// Every registered sample, longest address first (so that a replacement of addresses in a
+// Every registered sample address, longest first (so that a replacement of addresses in a
 // page never hits a shorter address inside a longer one).
-std::vector<SamplePicture> RegisteredSamplePictures();
+std::vector<Text> RegisteredSampleAddresses();
 // Tests start from an empty registry.
 void ClearSamplePicturesForTests();
 

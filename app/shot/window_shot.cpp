@@ -12,9 +12,9 @@
 //   picture:<control>=<name>  shows an embedded picture ("pictures/notice_background.png")
 //   wait:<ms>                 lets the window run this long before the next steps
 //   @<file>                   the steps of a file, one a line (empty lines and # lines left out)
-// The window runs on a private data folder (removed at the end), and the samples it writes
-// when it opens are left out, so opening fetches nothing; a picture box shows only what a
-// step puts there.
+// The window runs on a private data folder (removed at the end) and fetches nothing from
+// another machine: the samples it opens with show the pictures the program carries, any other
+// address is refused at once.
 //
 //   xvfb-run -a build/app/vornel_window_shot CardCarouselPro /tmp/card.png combo:组合框1=3 page:高级选择夹1=2
 #include <QTimer>
@@ -29,6 +29,7 @@
 #include "engine/engine.h"
 #include "engine/generator_window.h"
 #include "generators/generators.h"
+#include "platform/net/net.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
 #include "platform/qt/qt_shot.h"
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
     return qt::RunWithQtBackend(argc, argv, [id, out, steps] {
         RegisterEngineWindows();
         RegisterGeneratorFamilies();
-        SetSampleForTests("*", Text());
+        SetLoopbackOnlyForTests(true);
         const ui::WindowRef w = ui::LoadWindow(id);
         if (!w.IsCreated()) {
             std::fprintf(stderr, "%s: no window %s\n", kProgram, id.c_str());

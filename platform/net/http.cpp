@@ -145,6 +145,8 @@ namespace {
 
 struct Sink {
     CURL* curl = nullptr;
+    const Exchange* ex = nullptr;
+    std::size_t received = 0;
     bool follow = false;
     std::size_t cap = 0;
     Bytes body;
@@ -157,11 +159,19 @@ struct Sink {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     const std::size_t n = size * count;
-    if (sink->body.size() + n > sink->cap) {
+    if (sink->received + n > sink->cap) {
         sink->failed = true;
         return 0;
     }
+    sink->received += n;
     try {
+        if (sink->ex->onBody) {
+            if (!sink->ex->onBody(std::string_view(data, n), sink->status)) {
+                sink->failed = true;
+                return 0;
+            }
+            return n;
+        }
         sink->body.append(data, n);
     } catch (...) {
         sink->failed = true;
@@ -213,6 +223,15 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return n;
 }
 
+int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* sink = static_cast<Sink*>(user);
+    try {
+        return sink->ex->onProgress(static_cast<std::int64_t>(now), static_cast<std::int64_t>(total)) ? 0 : 1;
+    } catch (...) {
+        return 1;
+    }
+}
+
 struct CurlDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
@@ -239,6 +258,7 @@ Outcome Perform(const Exchange& ex) {
 
     Sink sink;
     sink.curl = c;
+    sink.ex = &ex;
     sink.follow = !ex.noRedirect;
     sink.cap = static_cast<std::size_t>(SettingValue("HttpMaxBodyBytes", 64L * 1024 * 1024));
     const long connectMs =
@@ -289,6 +309,11 @@ Outcome Perform(const Exchange& ex) {
     opt(CURLOPT_WRITEDATA, static_cast<void*>(&sink));
     opt(CURLOPT_HEADERFUNCTION, &OnHeader);
     opt(CURLOPT_HEADERDATA, static_cast<void*>(&sink));
+    if (ex.onProgress) {
+        opt(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        opt(CURLOPT_XFERINFODATA, static_cast<void*>(&sink));
+        opt(CURLOPT_NOPROGRESS, 0L);
+    }
 
     switch (ex.verb) {
         case Exchange::kHead:
@@ -568,6 +593,29 @@ Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts) {
         return out.ok ? std::move(out.body) : Bytes();
     } catch (...) {
         return Bytes();
+    }
+}
+
+bool HttpGetStream(const Text& address, const HttpStreamSink& sink, const HttpTimeouts& timeouts) {
+    try {
+        const bool secure = ToLowerAscii(LeftText(address, 8)) == Text("https://");
+        const auto target = MakeTarget(address, secure);
+        if (!target) return false;
+        Exchange ex;
+        ex.target = *target;
+        ex.secure = secure;
+        ex.agent = net::kDefaultAgent;
+        ex.timeouts = timeouts;
+        ex.headers.push_back("Expect:");
+        // Only a 2xx body reaches the writer; any other status ends the transfer.
+        ex.onBody = [&](std::string_view chunk, long status) {
+            return status >= 200 && status < 300 && (!sink.write || sink.write(chunk));
+        };
+        if (sink.progress) ex.onProgress = sink.progress;
+        const Outcome out = Perform(ex);
+        return out.ok && out.status >= 200 && out.status < 300;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -296,7 +298,7 @@ Outcome Perform(const Exchange& ex) {
         opt(CURLOPT_USERPWD, ex.userPwd.c_str());
         opt(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
     }
-    if (!ex.cookieLines.empty()) {
+    if (!ex.cookieLines.empty() || ex.keepCookies) {
         opt(CURLOPT_COOKIEFILE, "");  // curl's cookie engine, in this handle only
         for (const std::string& line : ex.cookieLines) opt(CURLOPT_COOKIELIST, line.c_str());
     }
@@ -336,6 +338,13 @@ Outcome Perform(const Exchange& ex) {
 
     const CURLcode rc = curl_easy_perform(c);
     out.status = sink.status;
+    if (ex.keepCookies && sink.status > 0) {
+        curl_slist* cookies = nullptr;
+        if (curl_easy_getinfo(c, CURLINFO_COOKIELIST, &cookies) == CURLE_OK) {
+            for (curl_slist* l = cookies; l; l = l->next) out.cookieLines.emplace_back(l->data);
+            curl_slist_free_all(cookies);
+        }
+    }
     out.rawHeaders = sink.raw;
     if (rc != CURLE_OK || sink.failed) {
         long code = 0;
@@ -403,6 +412,33 @@ Text ReceivedCookies(Text& raw) {
 
 namespace {
 
+// What the responses of a request sharing the browser's login changed in curl's list, kept in
+// the shared store: new and changed cookies, and those sent that a response took away.
+void KeepResponseCookies(const std::vector<std::string>& sent, const std::vector<std::string>& after, bool answered) {
+    if (!answered) return;
+    auto slot = [](const BrowserCookie& c) { return c.name + '\t' + c.domain + '\t' + (c.hostOnly ? "1" : "0") + '\t' + c.path; };
+    std::map<std::string, BrowserCookie> before, now;
+    for (const std::string& line : sent) {
+        BrowserCookie c;
+        if (CookieFromCurlLine(line, c)) before[slot(c)] = c;
+    }
+    // A cookie a response expired counts as taken away.
+    const std::int64_t time = static_cast<std::int64_t>(std::time(nullptr));
+    for (const std::string& line : after) {
+        BrowserCookie c;
+        if (CookieFromCurlLine(line, c) && (c.expires == 0 || c.expires > time)) now[slot(c)] = c;
+    }
+    for (const auto& [key, c] : now) {
+        const auto it = before.find(key);
+        if (it == before.end() || it->second.value != c.value || it->second.expires != c.expires ||
+            it->second.secure != c.secure) {
+            SharedCookieJar().KeepFromResponse(c, false);
+        }
+    }
+    for (const auto& [key, c] : before)
+        if (!now.count(key)) SharedCookieJar().KeepFromResponse(c, true);
+}
+
 Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
     const int method = (o.method < 0 || o.method > 2) ? 0 : o.method;
     const bool secure = ToLowerAscii(LeftText(address, 8)) == Text("https://");
@@ -439,7 +475,10 @@ Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
     }
     const Text cookies = o.cookies.value_or(Text());
     // Without a cookie text of its own the request carries the browser's cookies.
-    if (!o.cookies) p.ex.cookieLines = SharedCookieJar().CurlLines(secure);
+    if (!o.cookies) {
+        p.ex.cookieLines = SharedCookieJar().CurlLines(secure);
+        p.ex.keepCookies = true;
+    }
     if (!cookies.empty()) {
         block += Contains(cookies, "Cookie:") ? Text(kCrLf) + cookies : Text("\r\nCookie: ") + cookies;
     }
@@ -455,6 +494,7 @@ Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
     }
 
     Outcome out = Perform(p.ex);
+    if (p.ex.keepCookies) KeepResponseCookies(p.ex.cookieLines, out.cookieLines, out.status > 0);
     o.receivedCookies = Text();
     o.rawResponseHeaders = Text();
     if (!out.ok) return Bytes();

@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "collect/downloads/downloaders.h"
@@ -356,6 +360,42 @@ TEST_F(DownloadsTest, ClosingTheWindowCancelsAndLeavesNothingHalfWritten) {
     EXPECT_TRUE(notices.empty());
     for (const auto& [path, content] : Tree(desktop)) EXPECT_EQ(content, "/") << path;  // folders at most
     EXPECT_LE(tls->Requests().size(), 1u);
+}
+
+TEST_F(DownloadsTest, TheWindowShowsHowManyPicturesAreDoneWhileItDownloads) {
+    tls->Reply("/p/1.jpg", 200, kJpg, "image/jpeg");
+    // The second picture waits until the test has seen the progress.
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    tls->server().Get("/p/2.jpg", [&](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait_for(lock, std::chrono::seconds(10), [&] { return release; });
+        res.set_content(kJpg, "image/jpeg");
+    });
+    Start();
+    plain.Reply("/item", 200, "\"title\":\"P\",<img src=\"" + Pic("/p/1.jpg") + "_60x60q90.jpg\" /><img src=\"" +
+                                  Pic("/p/2.jpg") + "_60x60q90.jpg\" />", "text/html");
+    const ui::WindowRef w = driver.Load(collect::kTmallMainImageDownloader);
+    w["编辑框1"].SetText(T(plain.Url("/item")));
+    ASSERT_TRUE(driver.Click(w["按钮2"]));
+    std::string shown;
+    for (int i = 0; i < 2000 && shown != "正在下载宝贝主图 1/2"; ++i) {
+        driver.ProcessEvents();
+        shown = w["透明标签3"].Text().ToUtf8();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(shown, "正在下载宝贝主图 1/2");
+    EXPECT_TRUE(notices.empty());
+    {
+        std::lock_guard<std::mutex> lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    ASSERT_TRUE(driver.JoinWorkers());
+    driver.ProcessEvents();
+    EXPECT_EQ(notices, std::vector<std::string>{"已保存2张图片"});
+    tls->Stop();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "app/skin/skin.h"
 #include "app/update/update_windows.h"
+#include "collect/downloads/downloaders.h"
 #include "collect/items/item_collectors.h"
 #include "engine/edition.h"
 #include "engine/engine.h"
@@ -55,6 +56,11 @@ void RegisterProgramWindows() {
                 objects.matchers[i] = g->taobaoItemMatchers[i].get();
         }
         return objects;
+    });
+    // The downloaders; the detail collectors scroll with the program's one page scroller.
+    collect::RegisterDownloaderWindows([] {
+        Globals* g = GlobalObjects();
+        return g ? g->pageScroller.get() : nullptr;
     });
     // Last: a stand-in only where no window of the program took the identifier.
     gallery::RegisterPlaceholderWindows();

@@ -1,5 +1,7 @@
 #include "engine/notices.h"
 
+#include <utility>
+
 #include "engine/addresses.h"
 
 #include "platform/sys/sys.h"
@@ -8,6 +10,15 @@
 namespace vornel {
 namespace {
 
+// The texts the next CollectedNotice shows instead of its own (UI thread only).
+struct PendingNotice {
+    Text message, details;
+};
+PendingNotice& Pending() {
+    static PendingNotice pending;
+    return pending;
+}
+
 // "确认" ("超级按钮2") closes the notice; CollectedNotice closes at once.
 class NoticeWindow : public ui::WindowHandler {
 public:
@@ -15,6 +26,14 @@ public:
         : closeAtOnce_(closeAtOnce), backOffice_(backOffice) {}
 
     void Bind() override {
+        if (closeAtOnce_) {
+            const PendingNotice texts = std::exchange(Pending(), PendingNotice());
+            if (!texts.message.empty()) SetField("透明标签2", texts.message);
+            if (!texts.details.empty()) {
+                SetField("编辑框1", texts.details);
+                Ctl("编辑框1").SetVisible(true);
+            }
+        }
         On("超级按钮2", ui::Ev::Clicked, [this] { Close(closeAtOnce_); });
         if (backOffice_)
             On("超级按钮1", ui::Ev::Clicked, [this] { OpenSettingAddress(window(), "BackOfficeUrl"); });
@@ -35,6 +54,12 @@ void RegisterNoticeWindows() {
     ui::RegisterWindow(kSavedNotice, kSavedNotice, [] { return std::make_unique<NoticeWindow>(); });
     ui::RegisterWindow(kCollectedNotice, kCollectedNotice,
                        [] { return std::make_unique<NoticeWindow>(true); });
+}
+
+void ShowCollectedNotice(const Text& message, const Text& details) {
+    Pending() = PendingNotice{message, details};
+    ui::LoadWindow(kCollectedNotice, true);
+    Pending() = PendingNotice();
 }
 
 }  // namespace vornel

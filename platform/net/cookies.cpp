@@ -1,6 +1,8 @@
 #include "platform/net/cookies.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <mutex>
 
 namespace vornel {
@@ -84,6 +86,66 @@ std::vector<std::string> CookieJar::CurlLines(bool secureRequest) const {
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+namespace {
+std::mutex& ListenerMutex() {
+    static std::mutex m;
+    return m;
+}
+std::function<void(const BrowserCookie&, bool)>& Listener() {
+    static std::function<void(const BrowserCookie&, bool)> listener;
+    return listener;
+}
+}  // namespace
+
+void CookieJar::KeepFromResponse(const BrowserCookie& cookie, bool removed) {
+    if (removed) {
+        Remove(cookie);
+    } else {
+        Set(cookie);
+    }
+    std::function<void(const BrowserCookie&, bool)> listener;
+    {
+        std::lock_guard lock(ListenerMutex());
+        listener = Listener();
+    }
+    if (listener) listener(cookie, removed);
+}
+
+void CookieJar::SetResponseListener(std::function<void(const BrowserCookie&, bool removed)> listener) {
+    std::lock_guard lock(ListenerMutex());
+    Listener() = std::move(listener);
+}
+
+bool CookieFromCurlLine(const std::string& line, BrowserCookie& out) {
+    std::string rest = line;
+    BrowserCookie c;
+    static constexpr std::string_view kHttpOnly = "#HttpOnly_";
+    if (rest.compare(0, kHttpOnly.size(), kHttpOnly) == 0) {
+        c.httpOnly = true;
+        rest.erase(0, kHttpOnly.size());
+    } else if (rest.empty() || rest.front() == '#') {
+        return false;
+    }
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (int i = 0; i < 6; ++i) {
+        const std::size_t tab = rest.find('\t', start);
+        if (tab == std::string::npos) return false;
+        fields.push_back(rest.substr(start, tab - start));
+        start = tab + 1;
+    }
+    c.value = rest.substr(start);
+    c.hostOnly = fields[1] != "TRUE";
+    c.domain = Normalized(fields[0]);
+    c.path = fields[2].empty() ? "/" : fields[2];
+    c.secure = fields[3] == "TRUE";
+    c.expires = std::strtoll(fields[4].c_str(), nullptr, 10);
+    c.name = fields[5];
+    if (c.name.empty() || c.domain.empty()) return false;
+    out = c;
+    return true;
 }
 
 CookieJar& SharedCookieJar() {

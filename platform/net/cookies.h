@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,19 @@ public:
     // curl's cookie lines for a request: every cookie when it goes over https, those
     // without Secure otherwise.
     std::vector<std::string> CurlLines(bool secureRequest) const;
+
+    // What a response of a request sharing the browser's login set (or, removed, took
+    // away): kept here and handed to the listener, through which the desktop backend gives
+    // it back to the browser engine's store. Set and Remove (the browser's own changes)
+    // call no listener.
+    void KeepFromResponse(const BrowserCookie& cookie, bool removed);
+    // The listener runs on the thread of the request; nullptr: none.
+    void SetResponseListener(std::function<void(const BrowserCookie&, bool removed)> listener);
 };
+
+// One of curl's cookie lines (Netscape format, "#HttpOnly_" marking HttpOnly); false when
+// the line is no cookie.
+bool CookieFromCurlLine(const std::string& line, BrowserCookie& out);
 
 // The program's one store.
 CookieJar& SharedCookieJar();

@@ -2,6 +2,8 @@
 // TLS, time-outs, body cap, refused redirects), shared by all the routines.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +31,15 @@ struct Exchange {
     std::string proxyUserPwd;           // "user:password" for the proxy alone (Basic); empty: none
     std::string userPwd;                // "user:password" for the server (Basic); empty: none
     std::vector<std::string> cookieLines;  // cookies for curl's engine (Netscape lines)
+    bool keepCookies = false;              // true: Outcome::cookieLines gets curl's list after
+                                           // the exchange (what the responses set included)
     HttpTimeouts timeouts;
+    // When set, the final response's body goes here as it arrives (with that response's
+    // status) instead of into Outcome::body; false stops the transfer as a failed read.
+    std::function<bool(std::string_view chunk, long status)> onBody;
+    // When set, called now and then with the body bytes received so far and the length the
+    // response announced (0 when unknown); false stops the transfer as a failed read.
+    std::function<bool(std::int64_t received, std::int64_t total)> onProgress;
 };
 
 struct Outcome {
@@ -45,6 +55,7 @@ struct Outcome {
     long status = 0;
     Bytes body;
     std::string rawHeaders;  // the final response's header block
+    std::vector<std::string> cookieLines;  // with keepCookies, when a response came
 };
 
 Outcome Perform(const Exchange& ex);

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -145,6 +147,8 @@ namespace {
 
 struct Sink {
     CURL* curl = nullptr;
+    const Exchange* ex = nullptr;
+    std::size_t received = 0;
     bool follow = false;
     std::size_t cap = 0;
     Bytes body;
@@ -157,11 +161,19 @@ struct Sink {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     const std::size_t n = size * count;
-    if (sink->body.size() + n > sink->cap) {
+    if (sink->received + n > sink->cap) {
         sink->failed = true;
         return 0;
     }
+    sink->received += n;
     try {
+        if (sink->ex->onBody) {
+            if (!sink->ex->onBody(std::string_view(data, n), sink->status)) {
+                sink->failed = true;
+                return 0;
+            }
+            return n;
+        }
         sink->body.append(data, n);
     } catch (...) {
         sink->failed = true;
@@ -213,6 +225,15 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return n;
 }
 
+int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* sink = static_cast<Sink*>(user);
+    try {
+        return sink->ex->onProgress(static_cast<std::int64_t>(now), static_cast<std::int64_t>(total)) ? 0 : 1;
+    } catch (...) {
+        return 1;
+    }
+}
+
 struct CurlDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
@@ -239,6 +260,7 @@ Outcome Perform(const Exchange& ex) {
 
     Sink sink;
     sink.curl = c;
+    sink.ex = &ex;
     sink.follow = !ex.noRedirect;
     sink.cap = static_cast<std::size_t>(SettingValue("HttpMaxBodyBytes", 64L * 1024 * 1024));
     const long connectMs =
@@ -276,7 +298,7 @@ Outcome Perform(const Exchange& ex) {
         opt(CURLOPT_USERPWD, ex.userPwd.c_str());
         opt(CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
     }
-    if (!ex.cookieLines.empty()) {
+    if (!ex.cookieLines.empty() || ex.keepCookies) {
         opt(CURLOPT_COOKIEFILE, "");  // curl's cookie engine, in this handle only
         for (const std::string& line : ex.cookieLines) opt(CURLOPT_COOKIELIST, line.c_str());
     }
@@ -289,6 +311,11 @@ Outcome Perform(const Exchange& ex) {
     opt(CURLOPT_WRITEDATA, static_cast<void*>(&sink));
     opt(CURLOPT_HEADERFUNCTION, &OnHeader);
     opt(CURLOPT_HEADERDATA, static_cast<void*>(&sink));
+    if (ex.onProgress) {
+        opt(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        opt(CURLOPT_XFERINFODATA, static_cast<void*>(&sink));
+        opt(CURLOPT_NOPROGRESS, 0L);
+    }
 
     switch (ex.verb) {
         case Exchange::kHead:
@@ -311,6 +338,13 @@ Outcome Perform(const Exchange& ex) {
 
     const CURLcode rc = curl_easy_perform(c);
     out.status = sink.status;
+    if (ex.keepCookies && sink.status > 0) {
+        curl_slist* cookies = nullptr;
+        if (curl_easy_getinfo(c, CURLINFO_COOKIELIST, &cookies) == CURLE_OK) {
+            for (curl_slist* l = cookies; l; l = l->next) out.cookieLines.emplace_back(l->data);
+            curl_slist_free_all(cookies);
+        }
+    }
     out.rawHeaders = sink.raw;
     if (rc != CURLE_OK || sink.failed) {
         long code = 0;
@@ -378,6 +412,33 @@ Text ReceivedCookies(Text& raw) {
 
 namespace {
 
+// What the responses of a request sharing the browser's login changed in curl's list, kept in
+// the shared store: new and changed cookies, and those sent that a response took away.
+void KeepResponseCookies(const std::vector<std::string>& sent, const std::vector<std::string>& after, bool answered) {
+    if (!answered) return;
+    auto slot = [](const BrowserCookie& c) { return c.name + '\t' + c.domain + '\t' + (c.hostOnly ? "1" : "0") + '\t' + c.path; };
+    std::map<std::string, BrowserCookie> before, now;
+    for (const std::string& line : sent) {
+        BrowserCookie c;
+        if (CookieFromCurlLine(line, c)) before[slot(c)] = c;
+    }
+    // A cookie a response expired counts as taken away.
+    const std::int64_t time = static_cast<std::int64_t>(std::time(nullptr));
+    for (const std::string& line : after) {
+        BrowserCookie c;
+        if (CookieFromCurlLine(line, c) && (c.expires == 0 || c.expires > time)) now[slot(c)] = c;
+    }
+    for (const auto& [key, c] : now) {
+        const auto it = before.find(key);
+        if (it == before.end() || it->second.value != c.value || it->second.expires != c.expires ||
+            it->second.secure != c.secure) {
+            SharedCookieJar().KeepFromResponse(c, false);
+        }
+    }
+    for (const auto& [key, c] : before)
+        if (!now.count(key)) SharedCookieJar().KeepFromResponse(c, true);
+}
+
 Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
     const int method = (o.method < 0 || o.method > 2) ? 0 : o.method;
     const bool secure = ToLowerAscii(LeftText(address, 8)) == Text("https://");
@@ -414,7 +475,10 @@ Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
     }
     const Text cookies = o.cookies.value_or(Text());
     // Without a cookie text of its own the request carries the browser's cookies.
-    if (!o.cookies) p.ex.cookieLines = SharedCookieJar().CurlLines(secure);
+    if (!o.cookies) {
+        p.ex.cookieLines = SharedCookieJar().CurlLines(secure);
+        p.ex.keepCookies = true;
+    }
     if (!cookies.empty()) {
         block += Contains(cookies, "Cookie:") ? Text(kCrLf) + cookies : Text("\r\nCookie: ") + cookies;
     }
@@ -430,6 +494,7 @@ Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
     }
 
     Outcome out = Perform(p.ex);
+    if (p.ex.keepCookies) KeepResponseCookies(p.ex.cookieLines, out.cookieLines, out.status > 0);
     o.receivedCookies = Text();
     o.rawResponseHeaders = Text();
     if (!out.ok) return Bytes();
@@ -568,6 +633,29 @@ Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts) {
         return out.ok ? std::move(out.body) : Bytes();
     } catch (...) {
         return Bytes();
+    }
+}
+
+bool HttpGetStream(const Text& address, const HttpStreamSink& sink, const HttpTimeouts& timeouts) {
+    try {
+        const bool secure = ToLowerAscii(LeftText(address, 8)) == Text("https://");
+        const auto target = MakeTarget(address, secure);
+        if (!target) return false;
+        Exchange ex;
+        ex.target = *target;
+        ex.secure = secure;
+        ex.agent = net::kDefaultAgent;
+        ex.timeouts = timeouts;
+        ex.headers.push_back("Expect:");
+        // Only a 2xx body reaches the writer; any other status ends the transfer.
+        ex.onBody = [&](std::string_view chunk, long status) {
+            return status >= 200 && status < 300 && (!sink.write || sink.write(chunk));
+        };
+        if (sink.progress) ex.onProgress = sink.progress;
+        const Outcome out = Perform(ex);
+        return out.ok && out.status >= 200 && out.status < 300;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -16,6 +16,8 @@
 // result like any other.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -102,6 +104,18 @@ Text FetchUtf8Text(const Text& address, HttpAltRequestOptions& options);
 // redirects followed; the body whatever the status; empty bytes when the address is empty
 // or the request fails.
 Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts = {});
+
+// Where HttpGetStream puts a body: `write` takes each piece as it arrives, `progress` the
+// bytes received so far and the announced length (0 when unknown); either returning false
+// stops the transfer, which then counts as failed.
+struct HttpStreamSink {
+    std::function<bool(std::string_view chunk)> write;
+    std::function<bool(std::int64_t received, std::int64_t total)> progress;
+};
+// A GET like HttpGetBytes whose body is streamed to `sink` rather than kept, under the same
+// body cap. Only the body of a 2xx response is written; true when such a response arrived
+// whole.
+bool HttpGetStream(const Text& address, const HttpStreamSink& sink, const HttpTimeouts& timeouts = {});
 
 // --- Address and header helpers ------------------------------------------------------------
 

@@ -1,6 +1,9 @@
 #include "platform/qt/qt_web.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QLayout>
 #include <QLocale>
 #include <QUrl>
@@ -153,6 +156,24 @@ void MirrorBrowserCookies(QWebEngineProfile* profile) {
                      [](const QNetworkCookie& c) { SharedCookieJar().Set(ToBrowserCookie(c)); });
     QObject::connect(store, &QWebEngineCookieStore::cookieRemoved, store,
                      [](const QNetworkCookie& c) { SharedCookieJar().Remove(ToBrowserCookie(c)); });
+    // What the requests sharing the login received goes back to the browser, on its thread.
+    QPointer<QWebEngineCookieStore> target = store;
+    SharedCookieJar().SetResponseListener([target](const BrowserCookie& b, bool removed) {
+        QNetworkCookie c(QByteArray::fromStdString(b.name), QByteArray::fromStdString(b.value));
+        c.setDomain(QString::fromStdString(b.hostOnly ? b.domain : "." + b.domain));
+        c.setPath(QString::fromStdString(b.path));
+        c.setSecure(b.secure);
+        c.setHttpOnly(b.httpOnly);
+        if (b.expires > 0) c.setExpirationDate(QDateTime::fromSecsSinceEpoch(b.expires));
+        QMetaObject::invokeMethod(qApp, [target, c, removed] {
+            if (!target) return;
+            if (removed) {
+                target->deleteCookie(c);
+            } else {
+                target->setCookie(c);
+            }
+        }, Qt::QueuedConnection);
+    });
     store->loadAllCookies();
 }
 

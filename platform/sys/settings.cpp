@@ -36,6 +36,14 @@ constexpr SettingDefault kSettingDefaults[] = {
     {"TaobaoSearchTracking", "a1z10.3-c-s.w4002-20468197361.1"},
     {"TaobaoSearchTimeStamp", "1766700000000_215"},
     {"TaobaoSearchModuleId", "20468197361"},
+    // The marketplace's login hosts (the detail collectors show "/member/login.jhtml" of
+    // them) and its cloud-video host, from which the Tmall video downloaders fetch the MP4
+    // form of a video over plain http.
+    {"TaobaoLoginHost", "login.taobao.com"},
+    {"TmallLoginHost", "login.tmall.com"},
+    {"CloudVideoHost", "cloud.video.taobao.com"},
+    // The longest a downloader may take over one picture or video.
+    {"DownloadTotalTimeoutSeconds", "1800"},
     {"UpdatePageAddress", ""},
     {"UpdatePublicKey", ""},
     {"HttpConnectTimeoutSeconds", "5"},

@@ -3,6 +3,9 @@
 // tool button opens the window the program registered for it (the real generators where they
 // are built, stand-ins elsewhere).
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +15,8 @@
 #include "app/gallery/gallery_form.h"
 #include "app/skin/skin.h"
 #include "app_test_support.h"
+#include "engine/notices.h"
+#include "support/loopback_server.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"
 
@@ -21,11 +26,17 @@ namespace {
 using test::ShellTest;
 using Names = std::set<std::string>;
 
-// The windows built so far; every other tool window is a stand-in.
-// The real tools: every window a generator family registered (the others are stand-ins).
+// The real tools: every window a generator family registered and the downloaders (the
+// others are stand-ins).
+const char* const kDownloaders[] = {"TaobaoMainImageDownloader",   "TmallMainImageDownloader",
+                                    "TaobaoDetailCollector",       "TmallDetailCollector",
+                                    "TaobaoMainVideoDownloader",   "TmallMainVideoDownloader",
+                                    "TaobaoDetailVideoDownloader", "TmallDetailVideoDownloader"};
 Names RealTools() {
     const std::vector<std::string> ids = RegisteredFamilyWindows();
-    return Names(ids.begin(), ids.end());
+    Names tools(ids.begin(), ids.end());
+    tools.insert(std::begin(kDownloaders), std::end(kDownloaders));
+    return tools;
 }
 // What the stand-in window says.
 constexpr const char* kStandInNotice = "此工具尚在开发中，敬请期待";
@@ -318,6 +329,70 @@ TEST_F(GalleryWiringTest, TheFullScreenButtonsOpenTheRealGenerator) {
         EXPECT_FALSE(IsStandIn(w));
         EXPECT_EQ(w.Self().Text(), T("【Vornel】全屏模块代码生成"));
     }
+}
+
+// Each downloader from its gallery button: the window opens with its title and a download
+// against an item page on 127.0.0.1 ends with the notice and its files on the desktop.
+TEST_F(GalleryWiringTest, EachDownloaderOpensFromItsButtonAndDownloads) {
+    namespace fs = std::filesystem;
+    const auto slurp = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string made = (fs::temp_directory_path() / "vornel-desk-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    const fs::path root = made;
+    const fs::path desktop = root / "desk";
+    fs::create_directories(desktop);
+    std::ofstream(root / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"" << desktop.string() << "\"\n";
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedConfig = config ? config : "";
+    ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+    vornel::test::LoopbackServer server;
+    server.Reply("/v.mp4", 200, "video", "video/mp4");
+    server.Reply("/d.png", 200, "picture", "image/png");
+    ASSERT_TRUE(server.Start());
+    const std::string host = "127.0.0.1:" + std::to_string(server.port());
+    SetSettingForTests("CloudVideoHost", T(host));
+    // One page for all: a Taobao detail video, a Tmall description with one picture, Tmall
+    // cloud videos; the main-picture windows find no picture in it.
+    server.Reply("/desc", 200, "<img src=\"http://" + host + "/d.png\">", "text/html");
+    server.Reply("/item", 200,
+                 "{\"title\":\"T\",\"httpsDescUrl\":\"//" + host + "/desc\", , valFlashUrl: \"//" + host +
+                     "/v.mp4\"}",
+                 "text/html");
+    int notices = 0;
+    d().WhenModal(kCollectedNotice, [&](const ui::WindowRef&) { ++notices; });
+    const std::pair<int, const char*> buttons[] = {
+        {244, "【Vornel】淘宝详情页采集"},   {245, "【Vornel】淘宝主图下载"},
+        {268, "【Vornel】淘宝主图视频下载"}, {274, "【Vornel】淘宝详情页视频下载"},
+        {247, "【Vornel】天猫详情页采集"},   {248, "【Vornel】天猫主图下载"},
+        {269, "【Vornel】天猫主图视频下载"}, {275, "【Vornel】天猫详情页视频下载"},
+    };
+    int expected = 0;
+    for (const auto& [number, title] : buttons) {
+        SCOPED_TRACE(number);
+        const gallery::CatalogueButton* b = gallery::FindButton(number);
+        ASSERT_NE(b, nullptr);
+        ShowPageOf(*b);
+        ASSERT_TRUE(ClickAndSettle(b->ButtonName()));
+        const ui::WindowRef w = ui::FindWindow(std::string(b->target));
+        ASSERT_TRUE(w.IsCreated());
+        EXPECT_FALSE(IsStandIn(w));
+        EXPECT_EQ(w.Self().Text().ToUtf8(), title);
+        ASSERT_TRUE(d().Paste(w["编辑框1"], server.Url("/item")));
+        ASSERT_TRUE(d().Click(w[w["按钮2"].Exists() ? "按钮2" : "按钮1"]));
+        ASSERT_TRUE(d().JoinWorkers());
+        d().ProcessEvents();
+        EXPECT_EQ(notices, ++expected);
+    }
+    EXPECT_TRUE(fs::exists(desktop / "T" / "宝贝主图"));
+    EXPECT_EQ(slurp(desktop / "详情页视频.mp4"), "video");
+    EXPECT_EQ(slurp(desktop / "T" / "宝贝详情页" / "宝贝详情页1.png"), "picture");
+    SetSettingForTests("CloudVideoHost", std::nullopt);
+    if (savedConfig.empty()) ::unsetenv("XDG_CONFIG_HOME"); else ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    std::error_code ec;
+    fs::remove_all(root, ec);
 }
 
 TEST_F(GalleryWiringTest, AStandInSaysTheToolIsNotAvailableAndCloses) {

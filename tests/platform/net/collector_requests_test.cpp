@@ -262,3 +262,72 @@ TEST_F(CollectorRequests, MakeDirectoryPathCreatesEveryFolder) {
 
 }  // namespace
 }  // namespace vornel
+
+namespace vornel {
+namespace {
+
+TEST_F(CollectorRequests, CookiesAResponseSetsAreKeptInTheSharedStoreAndGivenBackToTheBrowser) {
+    LoopbackServer server;
+    server.Reply("/login", 200, "ok", "text/plain",
+                 {{"Set-Cookie", "sid=9; Path=/"}, {"Set-Cookie", "a=; Path=/; Expires=Thu, 01 Jan 1970 00:00:01 GMT"}});
+    server.Reply("/own", 200, "ok", "text/plain", {{"Set-Cookie", "other=1; Path=/"}});
+    ASSERT_TRUE(server.Start());
+    CookieJar& jar = SharedCookieJar();
+    jar.Set({"a", "1", "127.0.0.1", true, "/", false, false, 0});
+    jar.Set({"keep", "2", "127.0.0.1", true, "/", false, false, 0});
+    std::vector<std::pair<std::string, bool>> given;
+    jar.SetResponseListener([&](const BrowserCookie& c, bool removed) { given.emplace_back(c.name + "=" + c.value, removed); });
+    EXPECT_EQ(FetchText(Text(server.Url("/login"))), Text("ok"));
+    HttpRequestOptions own;
+    own.cookies = T("mine=1");  // a request with cookies of its own keeps none
+    SendHttpRequest(Text(server.Url("/own")), own);
+    jar.SetResponseListener(nullptr);
+
+    EXPECT_EQ(given, (std::vector<std::pair<std::string, bool>>{{"sid=9", false}, {"a=1", true}}));
+    std::vector<std::string> names;
+    for (const BrowserCookie& c : jar.All()) names.push_back(c.name + "=" + c.value + "@" + c.domain + c.path);
+    EXPECT_EQ(names, (std::vector<std::string>{"keep=2@127.0.0.1/", "sid=9@127.0.0.1/"}));
+    // The next request carries the kept cookie.
+    FetchText(Text(server.Url("/login")));
+    EXPECT_EQ(server.Requests().back().header("Cookie"), "keep=2; sid=9");
+}
+
+TEST_F(CollectorRequests, AStreamedGetWritesOnlyA2xxBodyWithinTheCapAndStopsWhenAsked) {
+    LoopbackServer server;
+    server.Reply("/big", 200, std::string(300000, 'b'), "application/octet-stream");
+    server.Reply("/missing", 404, "not here", "text/html");
+    ASSERT_TRUE(server.Start());
+    std::string got;
+    std::int64_t lastReceived = 0, lastTotal = 0;
+    HttpStreamSink sink;
+    sink.write = [&](std::string_view chunk) {
+        got += chunk;
+        return true;
+    };
+    sink.progress = [&](std::int64_t received, std::int64_t total) {
+        lastReceived = received;
+        lastTotal = std::max(lastTotal, total);
+        return true;
+    };
+    EXPECT_TRUE(HttpGetStream(Text(server.Url("/big")), sink));
+    EXPECT_EQ(got, std::string(300000, 'b'));
+    EXPECT_EQ(lastTotal, 300000);
+    EXPECT_EQ(lastReceived, 300000);
+
+    got.clear();
+    EXPECT_FALSE(HttpGetStream(Text(server.Url("/missing")), sink));
+    EXPECT_TRUE(got.empty());
+    EXPECT_FALSE(HttpGetStream(T("file:///etc/hostname"), sink));
+
+    SetSettingForTests("HttpMaxBodyBytes", T("1000"));
+    EXPECT_FALSE(HttpGetStream(Text(server.Url("/big")), sink));
+    SetSettingForTests("HttpMaxBodyBytes", std::nullopt);
+    EXPECT_LE(got.size(), 1000u);
+
+    HttpStreamSink stop;
+    stop.progress = [](std::int64_t, std::int64_t) { return false; };
+    EXPECT_FALSE(HttpGetStream(Text(server.Url("/big")), stop));
+}
+
+}  // namespace
+}  // namespace vornel

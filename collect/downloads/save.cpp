@@ -1,0 +1,211 @@
+// The downloaders' save routines (see save.h).
+#include "collect/downloads/save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+
+#include "platform/net/net.h"
+#include "platform/sys/sys.h"
+
+namespace vornel::collect {
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 255;
+
+// A file descriptor closed when it goes.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    Fd& operator=(Fd&& o) noexcept {
+        std::swap(fd_, o.fd_);
+        return *this;
+    }
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// Removes C0 controls, DEL and the C1 controls (U+0080..U+009F, "\xC2\x80".."\xC2\x9F").
+std::string WithoutControls(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (IsControl(c)) continue;
+        if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+            ++i;
+            continue;
+        }
+        out += utf8[i];
+    }
+    return out;
+}
+
+// At most `max` bytes, never cutting a UTF-8 character.
+std::string CutUtf8(std::string s, std::size_t max) {
+    if (s.size() <= max) return s;
+    std::size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    s.resize(n);
+    return s;
+}
+
+// The folder `name` inside `parent`, made when missing, opened without following a link.
+Fd OpenFolder(int parent, const std::string& name) {
+    if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) return Fd();
+    return Fd(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// desktop/<folder>/<word>, each made when missing; folder may be empty (no item folder).
+Fd OpenTarget(const std::string& folder, const std::string& word) {
+    Fd desktop(::open(DesktopPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!desktop.ok()) {
+        std::error_code ec;
+        std::filesystem::create_directories(DesktopPath(), ec);
+        desktop = Fd(::open(DesktopPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+    if (!desktop.ok()) return Fd();
+    Fd at = std::move(desktop);
+    for (const std::string& name : {folder, word}) {
+        if (name.empty()) continue;
+        at = OpenFolder(at.get(), name);
+        if (!at.ok()) return Fd();
+    }
+    return at;
+}
+
+std::string TempName() {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string name = ".vornel-tmp-";
+    for (int i = 0; i < 10; ++i) name += digits[random() % 36];
+    return name;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+HttpTimeouts DownloadTimeouts() {
+    HttpTimeouts t;
+    const std::int64_t seconds = TextToInt(GetSetting("DownloadTotalTimeoutSeconds"));
+    t.totalMs = static_cast<int>(seconds > 0 && seconds < 86400 ? seconds * 1000 : 1800 * 1000);
+    return t;
+}
+
+// Fetches `address` into `dir`/`name`: a temporary file first, renamed when the whole 2xx
+// body arrived and is not empty; an existing link, folder or device at the name is left
+// alone and the save fails.
+bool FetchInto(int dir, const std::string& name, const Text& address, const SaveProgress& progress) {
+    if (!IsWebAddress(address) || name.empty()) return false;
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) return false;
+    std::string temp;
+    Fd file;
+    for (int attempt = 0; attempt < 16 && !file.ok(); ++attempt) {
+        temp = TempName();
+        file = Fd(::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (!file.ok() && errno != EEXIST) return false;
+    }
+    if (!file.ok()) return false;
+    std::int64_t written = 0;
+    bool writeFailed = false;
+    HttpStreamSink sink;
+    sink.write = [&](std::string_view chunk) {
+        if (!WriteAll(file.get(), chunk)) {
+            writeFailed = true;
+            return false;
+        }
+        written += static_cast<std::int64_t>(chunk.size());
+        return true;
+    };
+    if (progress.bytes) sink.progress = progress.bytes;
+    const bool fetched = HttpGetStream(address, sink, DownloadTimeouts());
+    const bool ok = fetched && !writeFailed && written > 0 && ::fsync(file.get()) == 0 &&
+                    ::renameat(dir, temp.c_str(), dir, name.c_str()) == 0;
+    if (!ok) ::unlinkat(dir, temp.c_str(), 0);
+    return ok;
+}
+
+}  // namespace
+
+std::string SafeFolderName(const Text& title) {
+    Text t = title;
+    for (const char* c : {"*", "/", "\\"}) t = ReplaceText(std::move(t), Text(c), Text());
+    std::string name = CutUtf8(WithoutControls(t.ToUtf8()), kMaxNameBytes);
+    if (name.find_first_not_of('.') == std::string::npos) return std::string();
+    return name;
+}
+
+std::string SafeExtension(const Text& address) {
+    const std::string tail = RightText(address, 4).bytes();
+    for (char c : tail) {
+        if (c == '/' || c == '\\' || IsControl(static_cast<unsigned char>(c))) return std::string();
+    }
+    return Text(tail).ToUtf8();
+}
+
+bool IsWebAddress(const Text& address) {
+    const Text lower = ToLowerAscii(LeftText(address, 8));
+    return LeftText(lower, 7) == Text("http://") || lower == Text("https://");
+}
+
+std::filesystem::path DesktopPath() { return NativePath(GetSpecialFolder(kDesktopFolder)); }
+
+SaveReport SavePictureList(const Text& title, const Text& word, const std::vector<Text>& addresses,
+                           const SaveProgress& progress) {
+    SaveReport report;
+    const std::string wordName = word.ToUtf8();
+    const Fd dir = OpenTarget(SafeFolderName(title), wordName);
+    const int total = static_cast<int>(addresses.size());
+    for (int k = 1; k <= total; ++k) {
+        if (progress.files && !progress.files(k - 1, total)) {
+            report.cancelled = true;
+            break;
+        }
+        const Text& address = addresses[static_cast<std::size_t>(k - 1)];
+        const std::string name = wordName + std::to_string(k) + SafeExtension(address);
+        if (dir.ok() && FetchInto(dir.get(), name, address, progress)) {
+            ++report.saved;
+        } else {
+            report.failed.push_back(address);
+        }
+    }
+    // What a cancel left out counts as not saved.
+    for (int k = report.saved + static_cast<int>(report.failed.size()) + 1; k <= total; ++k)
+        report.failed.push_back(addresses[static_cast<std::size_t>(k - 1)]);
+    if (!report.cancelled && progress.files) progress.files(total, total);
+    return report;
+}
+
+SaveReport SaveVideo(const Text& address, const Text& fileName, const SaveProgress& progress) {
+    SaveReport report;
+    const Fd dir = OpenTarget(std::string(), std::string());
+    if (dir.ok() && FetchInto(dir.get(), fileName.ToUtf8(), address, progress)) {
+        report.saved = 1;
+    } else {
+        report.failed.push_back(address);
+    }
+    return report;
+}
+
+}  // namespace vornel::collect

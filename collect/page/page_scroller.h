@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "collect/page/page_document.h"
 
@@ -41,7 +42,87 @@ public:
     void Destroy();
     std::int64_t WindowHandle() const { return handle_; }
 
+    // --- Element lookup and labelling over the held page (page_lookup.cpp).
+    //
+    // Elements of a tag are those below the page's body, in document order. A type list
+    // such as "text|password|file" lists an input's "type" when it contains it. The finders
+    // share one rule: each candidate in turn adds 1 to the position; a candidate with a
+    // match property equal to the identifier is taken unless `skip` matches are still to be
+    // passed over (then skip counts down); a candidate that does not match is taken when the
+    // position equals the identifier read as a whole number (position hits are never
+    // skipped). Finding nothing gives an empty element and the position -1. FindInput goes
+    // on over "button" elements of a listed type when the list holds "button", FindImage
+    // over every "img" element when it holds "image".
+    //
+    // Labels (show set) are written on the live page for a person to see which number
+    // addresses which element; the page is taken again afterwards. Without a page every
+    // count is 0 and nothing is labelled.
+    PageObject FindInput(const Text& types, const Text& identifier, int skip = 0, int* position = nullptr);
+    PageObject FindImage(const Text& types, const Text& identifier, int skip = 0, int* position = nullptr);
+    // These ignore the type list.
+    PageObject FindDiv(const Text& types, const Text& identifier, int skip = 0, int* position = nullptr);
+    PageObject FindSpan(const Text& types, const Text& identifier, int skip = 0, int* position = nullptr);
+    PageObject FindListItem(const Text& types, const Text& identifier, int skip = 0, int* position = nullptr);
+    PageObject FindTextarea(const Text& types, const Text& identifier, int skip = 0, int* position = nullptr);
+    PageObject FindLink(const Text& types, const Text& identifier, int skip = 0, int* position = nullptr);
+    PageObject FindCite(const Text& types, const Text& identifier, int skip = 0, int* position = nullptr);
+
+    // Inputs of a listed type; the label "<font color=red>[" + label + n + "]</font>" after each.
+    int MarkToggleInputs(const Text& types, const Text& label, bool show = false);
+    // Inputs of a listed type, then (with "button" listed) button elements of a listed type;
+    // labelled by "value" (buttons: their text) := label + n.
+    int MarkInputs(const Text& types, const Text& label, bool show = false);
+    struct ImageLists {
+        std::vector<Text> src, width, height, name, id, title;
+    };
+    // Inputs of a listed type, then (with "image" listed) every "img"; labelled by "title" :=
+    // label + n; with collect, their properties are appended to `lists`.
+    int MarkImages(const Text& types, const Text& label, bool show = false, bool collect = false,
+                   ImageLists* lists = nullptr);
+    // Every element of the tag, labelled at its start: "Div" + n, "Span" + n, "ULli" + n, and
+    // for text areas and cites the label given + n.
+    int MarkDivs(const Text& types, const Text& label, bool show = false);
+    int MarkSpans(const Text& types, const Text& label, bool show = false);
+    int MarkListItems(const Text& types, const Text& label, bool show = false);
+    int MarkTextareas(const Text& types, const Text& label, bool show = false);
+    int MarkCites(const Text& types, const Text& label, bool show = false);
+    struct LinkLists {
+        std::vector<Text> href, text, name, id;
+    };
+    // The page's number of links. With collect their properties are appended to `lists` and
+    // nothing is labelled; else with show each link ends with label + n.
+    int MarkLinks(const Text& types, const Text& label, bool show = false, bool collect = false,
+                  LinkLists* lists = nullptr);
+
+    // What ListElements appends to (never emptied first).
+    struct ElementLists {
+        std::vector<Text> texts, values, names, ids, tagNamesOrTypes, links, sources, widths, heights, selected,
+            outerHtml, titles, titledLinks;
+        std::vector<PageObject> elements;
+    };
+    // Lists elements of a kind (0 radio boxes, 1 check boxes, 2 text boxes, 3 multi-line
+    // boxes, 4 buttons, 5 advanced buttons, 6 picture buttons, 7 links, 8 pictures, 9 titled
+    // elements, 10 any listed element, 11 named elements, 12 list items, 13 spans) over the
+    // tags and types of two "|" lists; kinds 0 to 6 label what they list when `label` is set.
+    // The number of entries of `texts` (kinds 12, 13) or `tagNamesOrTypes` afterwards.
+    int ListElements(int kind, const Text& tags, const Text& types, ElementLists& out, bool label = false);
+
 private:
+    struct Family;
+    struct Label {
+        PageObject element;
+        Text name, value;
+    };
+    PageObject Lookup(const Family& family, const Text& types, const Text& identifier, int skip, int* position);
+    // The elements of a tag below the held page's body; nothing without a live page.
+    std::vector<PageObject> BodyElements(const std::string& tag) const;
+    std::vector<PageObject> TypedInputs(const std::string& tag, const Text& types) const;
+    int MarkAtStart(const std::string& tag, const Text& word, bool show);
+    // Writes the labels in reverse document order, so that no insertion moves an element
+    // still to be labelled, then takes the page again.
+    void WriteLabels(const std::vector<Label>& labels);
+    Text Read(const PageObject& e, const char* key) const;
+
     PageObject document_;
     std::int64_t handle_ = 0;
 };

@@ -79,7 +79,10 @@ public:
     virtual std::optional<PageSnapshot> Snapshot(int timeoutMs);
     // Writes a property (innerHTML, innerText, className, value, ... or else an attribute)
     // of an element of the current document, named by its frame and child positions as in
-    // the snapshot; false when it is not there. Built on RunScript.
+    // the snapshot; false when it is not there. A name "+beforebegin", "+afterbegin",
+    // "+beforeend" or "+afterend" inserts the value as HTML at that place; "!method" calls
+    // the element's method without arguments; "~onevent" fires that event at it. Built on
+    // RunScript.
     virtual bool WriteNodeProperty(const std::vector<int>& frames, const std::vector<int>& path,
                                    const Text& name, const Text& value, int timeoutMs);
     // Moves the page's root scroller by `delta` pixels down (or right) from its current

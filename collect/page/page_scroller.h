@@ -107,8 +107,60 @@ public:
     // The number of entries of `texts` (kinds 12, 13) or `tagNamesOrTypes` afterwards.
     int ListElements(int kind, const Text& tags, const Text& types, ElementLists& out, bool label = false);
 
+    // --- Form fields by kind (page_fields.cpp): text boxes (inputs of type text, password
+    // or file), multi-line boxes (textarea), radio boxes and check boxes, each found by the
+    // lookup rule above with its kind's type list. Positions count from 1 among the boxes
+    // of the kind, -1 for none; an Info operation looks the position up as an identifier,
+    // so a box named with that number comes first.
+    struct FieldInfo {
+        Text value, name, id, type, title;
+        PageObject element;
+    };
+    PageObject FindTextBox(const Text& identifier, int skip = 0);
+    int MarkTextBoxes(bool show = false);
+    Text GetTextBoxText(const Text& identifier, int skip = 0);
+    int TextBoxPosition(const Text& identifier);
+    // value, name, id, type; true when found.
+    bool TextBoxInfo(int position, FieldInfo& info);
+    bool SetTextBoxText(const Text& identifier, const Text& text, int skip = 0);
+    bool FocusTextBox(const Text& identifier, int skip = 0);
+
+    PageObject FindMultiLineBox(const Text& identifier, int skip = 0);
+    bool FocusMultiLineBox(const Text& identifier, int skip = 0);
+    // Hidden (display none) or shown again (display as the page has it).
+    bool HideMultiLineBox(const Text& identifier, int skip = 0, bool hide = false);
+    int MarkMultiLineBoxes(bool show = false);
+    Text GetMultiLineBoxText(const Text& identifier, int skip = 0);
+    int MultiLineBoxPosition(const Text& identifier, int skip = 0);
+    // value, name, id.
+    bool MultiLineBoxInfo(int position, FieldInfo& info);
+    bool SetMultiLineBoxText(const Text& identifier, const Text& text, int skip = 0);
+
+    PageObject FindRadioBox(const Text& identifier, int skip = 0);
+    bool IsRadioBoxChecked(const Text& identifier, int skip = 0);
+    int MarkRadioBoxes(bool show = false);
+    int RadioBoxPosition(const Text& identifier, int skip = 0);
+    // title, name, id, type.
+    bool RadioBoxInfo(int position, FieldInfo& info);
+    // Ticks (or unticks) the box; with fire its mouse-down handler runs afterwards.
+    bool CheckRadioBox(const Text& identifier, int skip = 0, bool fire = false);
+    bool UncheckRadioBox(const Text& identifier, int skip = 0, bool fire = false);
+    bool FocusRadioBox(const Text& identifier, int skip = 0);
+    bool HideRadioBox(const Text& identifier, int skip = 0, bool hide = false);
+
+    PageObject FindCheckBox(const Text& identifier, int skip = 0);
+    bool IsCheckBoxChecked(const Text& identifier, int skip = 0);
+    int MarkCheckBoxes(bool show = false);
+
+    // Fires the event ("onclick", "onmousedown", ...) at the element; false when it could not.
+    bool FireElementEvent(const PageObject& element, const Text& eventName);
+
 private:
     struct Family;
+    // A write to an element of the held page; the page is taken again after it.
+    bool WriteElement(const PageObject& element, const Text& name, const Text& value);
+    bool Tick(const char* types, const Text& identifier, int skip, bool on, bool fire);
+    bool Info(const PageObject& found, FieldInfo& info, const char* fourth);
     struct Label {
         PageObject element;
         Text name, value;

@@ -121,6 +121,23 @@ public:
             if (!(v.empty() || v == "0" || v == "false")) n->attributes.emplace_back(key, "");
             return true;
         }
+        if (key == "style.display") {
+            // The element's own style with its display declaration replaced (or dropped).
+            std::string style;
+            for (const auto& [k, v] : n->attributes) {
+                if (k == "style") style = v;
+            }
+            std::string kept;
+            for (const Text& decl : SplitText(Text(style), Text(";"))) {
+                const std::string d = TrimText(decl).bytes();
+                if (d.empty() || ToLowerAscii(TrimText(Text(d.substr(0, d.find(':'))))).bytes() == "display") continue;
+                kept += d + ";";
+            }
+            if (!value.empty()) kept += "display:" + value.ToUtf8() + ";";
+            std::erase_if(n->attributes, [](const auto& a) { return a.first == "style"; });
+            n->attributes.emplace_back("style", kept);
+            return true;
+        }
         if (key == "selectedindex") {
             // The option of that number (from 0) becomes the selected one.
             int i = 0;

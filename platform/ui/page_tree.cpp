@@ -119,7 +119,16 @@ std::string PageWriteScript(const std::vector<int>& frames, const std::vector<in
            "classname:'className',value:'value',checked:'checked',selected:'selected',disabled:'disabled',"
            "scrolltop:'scrollTop',scrollleft:'scrollLeft',selectedindex:'selectedIndex',text:'text'};"
            "var k=props[name.toLowerCase()];"
-           "try{if(k){if(k=='checked'||k=='selected'||k=='disabled')n[k]=!(v==''||v=='0'||v=='false');else n[k]=v;}"
+           // Form state is mirrored into the markup (attribute, text) so that the next
+           // snapshot, which reads the markup, sees what was written.
+           "try{if(name.toLowerCase()=='style.display'){n.style.display=v;return true;}"
+           "if(k=='checked'||k=='selected'||k=='disabled'){var on=!(v==''||v=='0'||v=='false');n[k]=on;"
+           "if(on)n.setAttribute(k,'');else n.removeAttribute(k);}"
+           "else if(k=='value'&&n.tagName=='TEXTAREA'){n.textContent=v;n.value=v;}"
+           "else if(k=='value'&&(n.tagName=='INPUT'||n.tagName=='OPTION')){n.setAttribute('value',v);n.value=v;}"
+           "else if(k=='selectedIndex'&&n.options){for(var o=0;o<n.options.length;o++){"
+           "if(o==v)n.options[o].setAttribute('selected','');else n.options[o].removeAttribute('selected');}n[k]=v;}"
+           "else if(k){n[k]=v;}"
            "else n.setAttribute(name,v);}catch(e){return false;}return true;})()";
 }
 

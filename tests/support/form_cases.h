@@ -21,7 +21,7 @@ inline const char* FormFixtureHtml() {
            "<input name=\"2\" id=\"u1\" value=\"a\">"
            "<input type=\"password\" name=\"pw\" value=\"b\">"
            "<input type=\"radio\" name=\"r\" id=\"r1\" value=\"r1\">"
-           "<input type=\"radio\" name=\"r\" id=\"r2\" value=\"r2\" checked>"
+           "<input type=\"radio\" name=\"r\" id=\"r2\" value=\"r2\" checked onmousedown=\"this.title='按下'\">"
            "<input type=\"file\" name=\"up\">"
            "<input type=\"TEXT\" name=\"dup\" value=\"d1\">"
            "<input type=\"text\" name=\"dup\" value=\"d2\">"
@@ -129,6 +129,80 @@ inline void RunLookupTable(collect::PageScroller& s) {
         EXPECT_EQ(position, c.position);
         EXPECT_EQ(Describe(reader, RunFinder(s, c, nullptr)), c.found) << "the position is optional";
     }
+}
+
+// The form fields by kind: find, read, write, tick, position and information. The scroller
+// must be attached to a fresh form page; the page is changed.
+inline void RunFieldTable(collect::PageScroller& s) {
+    collect::PageDocument reader;
+    collect::PageScroller::FieldInfo info;
+    // Text boxes: password and file inputs count, the radio inputs between them do not.
+    EXPECT_EQ(s.MarkTextBoxes(), 5);
+    EXPECT_EQ(Describe(reader, s.FindTextBox(T("pw"))), "pw");
+    EXPECT_EQ(s.GetTextBoxText(T("pw")), T("b"));
+    EXPECT_EQ(s.GetTextBoxText(T("dup"), 1), T("d2"));
+    EXPECT_EQ(s.GetTextBoxText(T("none")), Text());
+    EXPECT_EQ(s.TextBoxPosition(T("up")), 3);
+    EXPECT_EQ(s.TextBoxPosition(T("dup")), 4);
+    EXPECT_EQ(s.TextBoxPosition(T("none")), -1);
+    // Position 2 is looked up as an identifier: the box named 2 is the first one.
+    ASSERT_TRUE(s.TextBoxInfo(2, info));
+    EXPECT_EQ(std::vector<Text>({info.value, info.name, info.id, info.type}),
+              std::vector<Text>({T("a"), T("2"), T("u1"), T("text")}));
+    ASSERT_TRUE(s.TextBoxInfo(3, info));
+    EXPECT_EQ(std::vector<Text>({info.name, info.type}), std::vector<Text>({T("up"), T("file")}));
+    EXPECT_FALSE(s.TextBoxInfo(6, info));
+    EXPECT_TRUE(info.element.empty());
+    EXPECT_TRUE(s.SetTextBoxText(T("dup"), T("新值"), 1));
+    EXPECT_FALSE(s.SetTextBoxText(T("none"), T("x")));
+    EXPECT_EQ(s.GetTextBoxText(T("dup"), 1), T("新值"));
+    EXPECT_EQ(s.GetTextBoxText(T("dup")), T("d1"));
+    EXPECT_TRUE(s.FocusTextBox(T("pw")));
+    EXPECT_FALSE(s.FocusTextBox(T("none")));
+
+    // Multi-line boxes.
+    EXPECT_EQ(s.MarkMultiLineBoxes(), 1);
+    EXPECT_EQ(s.GetMultiLineBoxText(T("ta")), T("多行"));
+    EXPECT_EQ(s.MultiLineBoxPosition(T("big")), 1);
+    EXPECT_EQ(s.MultiLineBoxPosition(T("ta"), 1), -1);
+    ASSERT_TRUE(s.MultiLineBoxInfo(1, info));
+    EXPECT_EQ(std::vector<Text>({info.value, info.name, info.id}), std::vector<Text>({T("多行"), T("ta"), Text()}));
+    EXPECT_TRUE(s.SetMultiLineBoxText(T("ta"), T("两行")));
+    EXPECT_EQ(s.GetMultiLineBoxText(T("ta")), T("两行"));
+    const auto display = [&](const collect::PageObject& e) {
+        return ReplaceText(reader.ElementProperty(e, T("style")), T(" "), Text());
+    };
+    EXPECT_TRUE(s.HideMultiLineBox(T("ta"), 0, true));
+    EXPECT_EQ(display(s.FindMultiLineBox(T("ta"))), T("display:none;"));
+    EXPECT_TRUE(s.HideMultiLineBox(T("ta")));
+    EXPECT_EQ(display(s.FindMultiLineBox(T("ta"))), Text()) << "hide omitted: shown again";
+    EXPECT_TRUE(s.FocusMultiLineBox(T("ta")));
+
+    // Radio boxes.
+    EXPECT_EQ(s.MarkRadioBoxes(), 2);
+    EXPECT_EQ(reader.ElementProperty(s.FindRadioBox(T("r")), T("id")), T("r1"));
+    EXPECT_FALSE(s.IsRadioBoxChecked(T("r")));
+    EXPECT_TRUE(s.IsRadioBoxChecked(T("r"), 1));
+    EXPECT_EQ(s.RadioBoxPosition(T("r"), 1), 2);
+    EXPECT_EQ(s.RadioBoxPosition(T("none")), -1);
+    ASSERT_TRUE(s.RadioBoxInfo(1, info));
+    EXPECT_EQ(std::vector<Text>({info.title, info.name, info.id, info.type}),
+              std::vector<Text>({Text(), T("r"), T("r1"), T("radio")}));
+    EXPECT_FALSE(s.CheckRadioBox(T("none")));
+    EXPECT_TRUE(s.UncheckRadioBox(T("r2")));
+    EXPECT_FALSE(s.IsRadioBoxChecked(T("r2")));
+    EXPECT_TRUE(s.CheckRadioBox(T("r1")));
+    EXPECT_TRUE(s.IsRadioBoxChecked(T("r1")));
+    EXPECT_TRUE(s.HideRadioBox(T("r1"), 0, true));
+    EXPECT_EQ(display(s.FindRadioBox(T("r1"))), T("display:none;"));
+    EXPECT_TRUE(s.FocusRadioBox(T("r2")));
+
+    // Check boxes.
+    EXPECT_EQ(s.MarkCheckBoxes(), 2);
+    EXPECT_TRUE(s.IsCheckBoxChecked(T("c1")));
+    EXPECT_FALSE(s.IsCheckBoxChecked(T("c2")));
+    EXPECT_FALSE(s.IsCheckBoxChecked(T("none")));
+    EXPECT_EQ(Describe(reader, s.FindCheckBox(T("2"))), "c2");
 }
 
 }  // namespace vornel::test

@@ -171,3 +171,20 @@ TEST_F(PageLookupTest, ListingByKind) {
 
 }  // namespace
 }  // namespace vornel::test
+
+namespace vornel::test {
+namespace {
+
+TEST_F(PageLookupTest, FormFieldsByKind) {
+    OpenForm();
+    RunFieldTable(scroller);
+    // Focus and the fired mouse-down reach the page as events here.
+    EXPECT_TRUE(scroller.CheckRadioBox(T("r2"), 0, true));
+    EXPECT_TRUE(scroller.IsRadioBoxChecked(T("r2")));
+    std::vector<std::string> events;
+    for (const auto& e : driver.backend().pageEvents()) events.push_back(e.event + " " + e.name);
+    EXPECT_EQ(events, (std::vector<std::string>{"focus pw", "focus ta", "focus r", "onmousedown r"}));
+}
+
+}  // namespace
+}  // namespace vornel::test

@@ -141,6 +141,18 @@ TEST_F(QtPageTest, TheLookupTableGivesTheSameAnswersAsOnTheHeadlessBrowser) {
     RunLookupTable(scroller);
 }
 
+TEST_F(QtPageTest, FormFieldsGiveTheSameAnswersAsOnTheHeadlessBrowser) {
+    ASSERT_TRUE(Open("/form.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    RunFieldTable(scroller);
+    // The real page runs the box's mouse-down handler after the tick, and moves the focus.
+    EXPECT_TRUE(scroller.CheckRadioBox(T("r2"), 0, true));
+    EXPECT_EQ(Viewer().RunScript(T("document.getElementById('r2').checked+','+document.getElementById('r2').title")),
+              T("true,按下"));
+    EXPECT_EQ(Viewer().RunScript(T("document.activeElement.id")), T("r2"));
+}
+
 TEST_F(QtPageTest, LabelsAreWrittenOnTheRealPage) {
     ASSERT_TRUE(Open("/form.html"));
     collect::PageScroller scroller;

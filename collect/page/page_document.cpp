@@ -416,6 +416,31 @@ bool PageAccess::Write(const PageObject& e, const Text& name, const Text& value)
     }, false);
 }
 
+std::optional<Text> PageAccess::Value(const PageObject& e, const std::string& expression) {
+    if (e.empty() || !e.node_ || !StillShown(*e.page_)) return std::nullopt;
+    std::vector<int> frames, path;
+    if (!FindFramePath(*e.page_->root, e.doc_, frames) || !e.doc_->root || !FindPath(*e.doc_->root, e.node_, path)) {
+        return std::nullopt;
+    }
+    return WithEngine<std::optional<Text>>(e.page_->viewer, [&](ui::HtmlEngine& engine) {
+        return engine.NodeValue(frames, path, expression, kPageTimeoutMs);
+    }, std::nullopt);
+}
+
+bool PageAccess::MouseClick(const PageObject& e) {
+    // The middle of the element in the view, frames included.
+    const std::optional<Text> at = Value(e,
+        "(function(){n.scrollIntoView({block:'center',inline:'center'});var r=n.getBoundingClientRect(),"
+        "x=r.left+r.width/2,y=r.top+r.height/2,w=n.ownerDocument.defaultView;"
+        "while(w&&w.frameElement){var f=w.frameElement.getBoundingClientRect();x+=f.left;y+=f.top;w=w.parent;}"
+        "return Math.round(x)+','+Math.round(y);})()");
+    if (!at) return false;
+    const std::vector<Text> xy = SplitText(*at, Text(","));
+    if (xy.size() != 2) return false;
+    const int x = static_cast<int>(TextToInt(xy[0])), y = static_cast<int>(TextToInt(xy[1]));
+    return WithEngine<bool>(e.page_->viewer, [&](ui::HtmlEngine& engine) { return engine.ClickAt(x, y); }, false);
+}
+
 std::vector<PageObject> PageAccess::Elements(const PageObject& from, const std::string& tag) {
     std::vector<PageObject> out;
     if (from.empty() || !from.doc_ || !from.doc_->root) return out;

@@ -66,6 +66,36 @@ bool PageScroller::FocusTextBox(const Text& identifier, int skip) {
     return WriteElement(FindTextBox(identifier, skip), Text("!focus"), Text());
 }
 
+namespace {
+
+Text& LastUploadPath() {
+    static Text path;
+    return path;
+}
+
+constexpr int kChooserWaitMs = 3000;
+
+}  // namespace
+
+Text PageScroller::UploadPath() { return LastUploadPath(); }
+
+void PageScroller::UploadFile(const Text& identifier, const Text& path, int skip) {
+    LastUploadPath() = path;
+    ui::ArmPageFileChooser(path);
+    const PageObject field = FindTextBox(identifier, skip);
+    if (!field.empty()) {
+        if (PageAccess::MouseClick(field)) {
+            // The chooser comes once the page has taken the click.
+            const std::int64_t start = ui::GetUptimeMs();
+            while (ui::PageFileChooserArmed() && ui::GetUptimeMs() - start < kChooserWaitMs) ui::DelayWithEvents(10);
+        } else {
+            PageAccess::Write(field, Text("!click"), Text());
+        }
+    }
+    ui::DisarmPageFileChooser();
+    if (!document_.empty()) DocumentFromWindow(PageAccess::Page(document_)->viewer.Handle(), document_);
+}
+
 // --- Multi-line boxes -----------------------------------------------------------------------
 
 PageObject PageScroller::FindMultiLineBox(const Text& identifier, int skip) {

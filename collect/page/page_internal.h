@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct PageAccess {
     // at that place (insertAdjacentHTML) instead; "!method" calls a method without
     // arguments, "~onevent" fires that event.
     static bool Write(const PageObject& e, const Text& name, const Text& value);
+    // The value of a JavaScript expression over the element (the variable n) on the live
+    // page; nothing when the element is gone or no script could run.
+    static std::optional<Text> Value(const PageObject& e, const std::string& expression);
+    // A click of the mouse at the middle of the element, scrolled into view first; false
+    // when the browser has no view to click (the headless one).
+    static bool MouseClick(const PageObject& e);
     // The rows of a table ("rows": its own, not those of tables inside it) and the cells of
     // a row.
     static std::vector<PageObject> Rows(const PageObject& table);

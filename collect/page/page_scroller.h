@@ -125,6 +125,14 @@ public:
     bool SetTextBoxText(const Text& identifier, const Text& text, int skip = 0);
     bool FocusTextBox(const Text& identifier, int skip = 0);
 
+    // Hands the file to the file field without showing a dialog: the page's file chooser
+    // is armed with the path for this one upload, the field is clicked (with the mouse where
+    // the browser has a view, as a page opens its chooser only for the user's own click),
+    // and the chooser is disarmed again afterwards, whether a chooser came or not.
+    void UploadFile(const Text& identifier, const Text& path, int skip = 0);
+    // The path of the last upload.
+    static Text UploadPath();
+
     PageObject FindMultiLineBox(const Text& identifier, int skip = 0);
     bool FocusMultiLineBox(const Text& identifier, int skip = 0);
     // Hidden (display none) or shown again (display as the page has it).

@@ -112,6 +112,20 @@ public:
                 if (k == "name" || (k == "id" && who.empty())) who = v;
             }
             b_.pageEvents_.push_back({window_, control_, key.substr(1), n->tag, who});
+            std::string type;
+            for (const auto& [k, v] : n->attributes) {
+                if (k == "type") type = ToLowerAscii(Text(v)).bytes();
+            }
+            if (key == "!click" && n->tag == "input" && type == "file") {
+                // A file field's chooser: an armed upload answers it, as a browser shows the
+                // chosen file's name; without one no dialog can be shown here.
+                if (std::optional<Text> path = ui::TakePageFileChooserPath()) {
+                    std::string name = path->ToUtf8();
+                    name = name.substr(name.find_last_of("\\/") == std::string::npos ? 0 : name.find_last_of("\\/") + 1);
+                    std::erase_if(n->attributes, [](const auto& a) { return a.first == "value"; });
+                    n->attributes.emplace_back("value", "C:\\fakepath\\" + name);
+                }
+            }
             return true;
         }
         if (key == "checked" || key == "selected" || key == "disabled") {

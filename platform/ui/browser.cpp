@@ -84,6 +84,11 @@ bool HtmlEngine::WriteNodeProperty(const std::vector<int>& frames, const std::ve
     return IsTrue(RunScript(Text::FromUtf8(PageWriteScript(frames, path, name, value)), timeoutMs));
 }
 
+std::optional<Text> HtmlEngine::NodeValue(const std::vector<int>& frames, const std::vector<int>& path,
+                                          const std::string& expression, int timeoutMs) {
+    return RunScript(Text::FromUtf8(PageNodeScript(frames, path, expression)), timeoutMs);
+}
+
 bool HtmlEngine::ScrollRoot(int delta, bool horizontal, int timeoutMs) {
     const char* prop = horizontal ? "scrollLeft" : "scrollTop";
     const std::string script = std::string("(function(){") + kScroller + "if(!e)return false;e." + prop +

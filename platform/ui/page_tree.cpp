@@ -96,6 +96,40 @@ std::optional<PageSnapshot> ParsePageSnapshot(const Text& json) {
     return *snap;
 }
 
+namespace {
+
+// Finds the node at `frames` / `path` into the variable n (null when it is not there).
+std::string NodeFinder(const std::vector<int>& frames, const std::vector<int>& path) {
+    std::string f = "[", p = "[";
+    for (std::size_t i = 0; i < frames.size(); ++i) f += (i ? "," : "") + std::to_string(frames[i]);
+    for (std::size_t i = 0; i < path.size(); ++i) p += (i ? "," : "") + std::to_string(path[i]);
+    return std::string(VORNEL_KEPT_NODE "var d=document,f=") + f + "],p=" + p + "],n=null;"
+           "try{for(var i=0;i<f.length;i++){d=d.defaultView.frames[f[i]].document;}n=d&&d.documentElement;}catch(e){n=null;}"
+           "for(var i=0;n&&i<p.length;i++){var k=n.childNodes,m=-1,next=null;"
+           "for(var j=0;j<k.length;j++){if(kept(k[j])&&++m==p[i]){next=k[j];break;}}n=next;}"
+           "if(n&&n.nodeType!=1)n=null;";
+}
+
+std::optional<Text>& ArmedChooser() {
+    static std::optional<Text> armed;
+    return armed;
+}
+
+}  // namespace
+
+std::string PageNodeScript(const std::vector<int>& frames, const std::vector<int>& path, const std::string& expression) {
+    return "(function(){" + NodeFinder(frames, path) + "if(!n)return null;return (" + expression + ");})()";
+}
+
+void ArmPageFileChooser(const Text& path) { ArmedChooser() = path; }
+void DisarmPageFileChooser() { ArmedChooser().reset(); }
+bool PageFileChooserArmed() { return ArmedChooser().has_value(); }
+std::optional<Text> TakePageFileChooserPath() {
+    std::optional<Text> path = ArmedChooser();
+    ArmedChooser().reset();
+    return path;
+}
+
 std::string PageWriteScript(const std::vector<int>& frames, const std::vector<int>& path, const Text& name,
                             const Text& value) {
     std::string f = "[", p = "[";

@@ -188,3 +188,29 @@ TEST_F(PageLookupTest, FormFieldsByKind) {
 
 }  // namespace
 }  // namespace vornel::test
+
+namespace vornel::test {
+namespace {
+
+TEST_F(PageLookupTest, AnUploadAnswersTheFileFieldsChooserOnceAndNothingElse) {
+    OpenForm();
+    scroller.UploadFile(T("up"), T("D:\\图片\\主图.jpg"));
+    EXPECT_EQ(scroller.GetTextBoxText(T("up")), T("C:\\fakepath\\主图.jpg"));
+    EXPECT_EQ(PageScroller::UploadPath(), T("D:\\图片\\主图.jpg"));
+    EXPECT_FALSE(ui::PageFileChooserArmed());
+    // A field that is no file field, or none at all: the chooser is disarmed all the same.
+    scroller.UploadFile(T("pw"), T("D:\\x.jpg"));
+    scroller.UploadFile(T("none"), T("D:\\y.jpg"));
+    EXPECT_FALSE(ui::PageFileChooserArmed());
+    EXPECT_EQ(scroller.GetTextBoxText(T("pw")), T("b"));
+    EXPECT_EQ(PageScroller::UploadPath(), T("D:\\y.jpg"));
+    // A later click on the file field opens no armed answer.
+    PageDocument doc;
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    EXPECT_TRUE(doc.ClickAny(T("name=up")));
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    EXPECT_EQ(scroller.GetTextBoxText(T("up")), T("C:\\fakepath\\主图.jpg"));
+}
+
+}  // namespace
+}  // namespace vornel::test

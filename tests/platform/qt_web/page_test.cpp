@@ -2,6 +2,10 @@
 // headless backend, served on 127.0.0.1: the same query table, the same markup, pages that
 // are left, real scrolling; and the browser's cookies reaching SendHttpRequest.
 #include <QImage>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 
@@ -151,6 +155,22 @@ TEST_F(QtPageTest, FormFieldsGiveTheSameAnswersAsOnTheHeadlessBrowser) {
     EXPECT_EQ(Viewer().RunScript(T("document.getElementById('r2').checked+','+document.getElementById('r2').title")),
               T("true,按下"));
     EXPECT_EQ(Viewer().RunScript(T("document.activeElement.id")), T("r2"));
+}
+
+TEST_F(QtPageTest, AnUploadHandsTheFileToTheRealFileField) {
+    ASSERT_TRUE(Open("/form.html"));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vornel_upload_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "主图.jpg").string();
+    std::ofstream(file, std::ios::binary) << "jpg";
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    scroller.UploadFile(T("up"), T(file));
+    EXPECT_FALSE(ui::PageFileChooserArmed()) << "nothing is diverted afterwards";
+    EXPECT_EQ(Viewer().RunScript(T("(function(){var f=document.getElementsByName('up')[0].files;"
+                                   "return f.length+':'+(f.length?f[0].name+':'+f[0].size:'');})()")),
+              T("1:主图.jpg:3"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(QtPageTest, LabelsAreWrittenOnTheRealPage) {

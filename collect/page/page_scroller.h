@@ -163,7 +163,35 @@ public:
     // Fires the event ("onclick", "onmousedown", ...) at the element; false when it could not.
     bool FireElementEvent(const PageObject& element, const Text& eventName);
 
+    // --- The held page as a whole (page_scroller_page.cpp), through the page document's
+    // operations on the same page.
+    // 1 for the page plus its frames down to the fourth level; 0 without a page.
+    int CountFrames() const;
+    // An address whose first four characters are not "http" (any case) gets "http://".
+    void Navigate(const Text& address);
+    void SetLocation(const Text& address) { Navigate(address); }
+    Text GetPageText();
+    Text GetPageHtml();
+    Text GetTitle();
+    Text GetDomain();
+    Text GetLocation();
+    Text GetCharset();
+    // language 0: JavaScript; 1: VBScript, which has no engine here; anything else: nothing.
+    void RunScript(const Text& code, int language = 0);
+    void Reload() { RunScript(Text("window.location.reload()"), 0); }
+    // Lifts the page's blocks on selecting, dragging, the context menu, the mouse and the keys.
+    void UnlockPage();
+    void SuppressDialogs();
+    void HideScrollBars();
+    bool SetBodyHtml(const Text& html);
+    void SetScrollPosition(int left, int top);
+    void GetScrollPosition(int* left, int* top);
+    void GetScrollSize(int* height, int* width);
+    void WriteHtml(const Text& html);
+
 private:
+    // A page document on the held page.
+    PageDocument OnPage() const;
     struct Family;
     // A write to an element of the held page; the page is taken again after it.
     bool WriteElement(const PageObject& element, const Text& name, const Text& value);

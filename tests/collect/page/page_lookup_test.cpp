@@ -214,3 +214,42 @@ TEST_F(PageLookupTest, AnUploadAnswersTheFileFieldsChooserOnceAndNothingElse) {
 
 }  // namespace
 }  // namespace vornel::test
+
+namespace vornel::test {
+namespace {
+
+TEST_F(PageLookupTest, ThePageAsAWhole) {
+    EXPECT_EQ(scroller.CountFrames(), 0) << "no page";
+    OpenForm();
+    EXPECT_EQ(scroller.CountFrames(), 1);
+    EXPECT_EQ(scroller.GetTitle(), T("表单"));
+    EXPECT_EQ(scroller.GetDomain(), T("127.0.0.1"));
+    EXPECT_GE(FindText(scroller.GetPageText(), T("多行")), 1);
+    EXPECT_TRUE(scroller.SetBodyHtml(T("<p>新</p>")));
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    EXPECT_EQ(scroller.GetPageText(), T("表单新")) << "the title is text of the page too";
+    // Scripts: language 0 runs, 1 (VBScript) and any other value run nothing.
+    const std::size_t scripts = driver.backend().scripts().size();
+    scroller.RunScript(T("x=2"), 2);
+    scroller.RunScript(T("x=1"), 1);
+    EXPECT_EQ(driver.backend().scripts().size(), scripts);
+    scroller.Reload();
+    EXPECT_EQ(driver.backend().scripts().size(), scripts + 1);
+    // The address prefix rule: "http" in any case stays, anything else gets "http://".
+    scroller.Navigate(T("HTTPS://127.0.0.1:8123/form.html"));
+    EXPECT_EQ(driver.backend().navigations().back().address, T("HTTPS://127.0.0.1:8123/form.html"));
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    scroller.SetLocation(T("127.0.0.1:8123/form.html"));
+    EXPECT_EQ(driver.backend().navigations().back().address, T("http://127.0.0.1:8123/form.html"));
+    // Frames: the page, its two frames and the frame's frame.
+    Serve(QueryFixturePages(kOtherBase));
+    Open("/main.html");
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    EXPECT_EQ(scroller.CountFrames(), 4);
+    int h = 5, wd = 5;
+    scroller.GetScrollSize(&h, &wd);
+    EXPECT_EQ(std::make_pair(h, wd), std::make_pair(0, 0)) << "no script engine here";
+}
+
+}  // namespace
+}  // namespace vornel::test

@@ -327,7 +327,7 @@ bool PageDocument::FindElement(const Text& queryIn, PageObject& element, const T
         if (contains) key.erase(std::remove(key.begin(), key.end(), '?'), key.end());
         int skip = position;
         for (const PageObject& e : list) {
-            const Text property = ReadProperty(e, key);
+            const Text property = PageAccess::Read(e, key);
             const bool match = contains ? FindText(property, value, 1, true) > 0 : ToLowerAscii(property) == value;
             if (!match) continue;
             if (skip-- > 0) continue;
@@ -353,10 +353,10 @@ bool PageDocument::FindElement(const Text& queryIn, PageObject& element, const T
 
 Text PageDocument::ElementProperty(const PageObject& e, const Text& name) {
     if (e.empty() || !StillShown(*e.page_)) return Text();
-    return ReadProperty(e, Lower(name));
+    return PageAccess::Read(e, Lower(name));
 }
 
-Text PageDocument::ReadProperty(const PageObject& e, const std::string& key) {
+Text PageAccess::Read(const PageObject& e, const std::string& key) {
     if (e.empty()) return Text();
     if (!e.node_) {
         if (key == "url" || key == "location" || key == "urlunencoded") return Text::FromUtf8(e.doc_->address);
@@ -370,20 +370,97 @@ Text PageDocument::ReadProperty(const PageObject& e, const std::string& key) {
         return Text::FromUtf8(InnerText(n));
     }
     if (key == "tagname" || key == "nodename") return ToUpperAscii(Text(n.tag));
+    // Flags read as the browser's automation gives them: -1 for true, 0 for false.
+    if (key == "checked" || key == "selected" || key == "disabled") return Text(Attribute(n, key) ? "-1" : "0");
+    if (key == "value" && n.tag == "textarea") return Text::FromUtf8(InnerText(n));
+    if (n.tag == "select" && (key == "length" || key == "selectedindex" || key == "value")) {
+        const std::vector<PageObject> options = PageAccess::Elements(e, "option");
+        int selected = options.empty() ? -1 : 0;
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            if (Attribute(*options[i].node_, "selected")) selected = static_cast<int>(i);
+        }
+        if (key == "length") return ValueToText(static_cast<int>(options.size()));
+        if (key == "selectedindex") return ValueToText(selected);
+        return selected < 0 ? Text() : PageAccess::Read(options[static_cast<std::size_t>(selected)], "value");
+    }
+    if (key == "value" && n.tag == "option" && !Attribute(n, "value")) return Text::FromUtf8(InnerText(n));
+    if (key == "type" && n.tag == "textarea") return Text("textarea");
+    if (key == "type" && n.tag == "select") return Text(Attribute(n, "multiple") ? "select-multiple" : "select-one");
+    if (key == "type" && (n.tag == "input" || n.tag == "button")) {
+        // The type as the element has it: lower case, the default for an absent or unknown one.
+        const std::string* v = Attribute(n, "type");
+        const std::string t = v ? Lower(Text::FromUtf8(*v)) : std::string();
+        if (n.tag == "button") return Text(t == "button" || t == "reset" ? t : "submit");
+        static const char* const kTypes[] = {"text", "password", "checkbox", "radio", "submit", "reset", "file",
+                                             "hidden", "image", "button", "search", "email", "url", "tel",
+                                             "number", "range", "color", "date", "month", "week", "time",
+                                             "datetime-local"};
+        for (const char* k : kTypes) {
+            if (t == k) return Text(t);
+        }
+        return Text("text");
+    }
     const std::string attr = key == "classname" ? "class" : key == "htmlfor" ? "for" : key;
     const std::string* v = Attribute(n, attr);
     return v ? Text::FromUtf8(*v) : Text();
 }
 
-Text PageDocument::ElementProperty(const PageObject& e, const Text& name, const Text& value) {
-    if (e.empty() || !e.node_ || !StillShown(*e.page_)) return Text();
+bool PageAccess::Write(const PageObject& e, const Text& name, const Text& value) {
+    if (e.empty() || !e.node_ || !StillShown(*e.page_)) return false;
     std::vector<int> frames, path;
     if (!FindFramePath(*e.page_->root, e.doc_, frames) || !e.doc_->root || !FindPath(*e.doc_->root, e.node_, path)) {
-        return Text();
+        return false;
     }
-    WithEngine<bool>(e.page_->viewer, [&](ui::HtmlEngine& engine) {
+    return WithEngine<bool>(e.page_->viewer, [&](ui::HtmlEngine& engine) {
         return engine.WriteNodeProperty(frames, path, name, value, kPageTimeoutMs);
     }, false);
+}
+
+std::optional<Text> PageAccess::Value(const PageObject& e, const std::string& expression) {
+    if (e.empty() || !e.node_ || !StillShown(*e.page_)) return std::nullopt;
+    std::vector<int> frames, path;
+    if (!FindFramePath(*e.page_->root, e.doc_, frames) || !e.doc_->root || !FindPath(*e.doc_->root, e.node_, path)) {
+        return std::nullopt;
+    }
+    return WithEngine<std::optional<Text>>(e.page_->viewer, [&](ui::HtmlEngine& engine) {
+        return engine.NodeValue(frames, path, expression, kPageTimeoutMs);
+    }, std::nullopt);
+}
+
+bool PageAccess::MouseClick(const PageObject& e) {
+    // The middle of the element in the view, frames included.
+    const std::optional<Text> at = Value(e,
+        "(function(){n.scrollIntoView({block:'center',inline:'center'});var r=n.getBoundingClientRect(),"
+        "x=r.left+r.width/2,y=r.top+r.height/2,w=n.ownerDocument.defaultView;"
+        "while(w&&w.frameElement){var f=w.frameElement.getBoundingClientRect();x+=f.left;y+=f.top;w=w.parent;}"
+        "return Math.round(x)+','+Math.round(y);})()");
+    if (!at) return false;
+    const std::vector<Text> xy = SplitText(*at, Text(","));
+    if (xy.size() != 2) return false;
+    const int x = static_cast<int>(TextToInt(xy[0])), y = static_cast<int>(TextToInt(xy[1]));
+    return WithEngine<bool>(e.page_->viewer, [&](ui::HtmlEngine& engine) { return engine.ClickAt(x, y); }, false);
+}
+
+std::vector<PageObject> PageAccess::Elements(const PageObject& from, const std::string& tag) {
+    std::vector<PageObject> out;
+    if (from.empty() || !from.doc_ || !from.doc_->root) return out;
+    std::vector<const ui::PageNode*> nodes;
+    AllElements(from.node_ ? *from.node_ : *from.doc_->root, tag, nodes);
+    for (const ui::PageNode* n : nodes) out.push_back(PageObject(from.page_, from.doc_, n));
+    return out;
+}
+
+PageObject PageAccess::Body(const PageObject& document) {
+    std::vector<PageObject> bodies = Elements(DocumentOf(document), "body");
+    return bodies.empty() ? PageObject() : bodies.front();
+}
+
+PageObject PageAccess::DocumentOf(const PageObject& e) {
+    return e.empty() ? PageObject() : PageObject(e.page_, e.doc_, nullptr);
+}
+
+Text PageDocument::ElementProperty(const PageObject& e, const Text& name, const Text& value) {
+    PageAccess::Write(e, name, value);
     return Text();
 }
 

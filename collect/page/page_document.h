@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ public:
 private:
     friend class PageDocument;
     friend class PageScroller;
+    friend struct PageAccess;
     PageObject(std::shared_ptr<const PagePage> page, const ui::PageSnapshot* doc, const ui::PageNode* node)
         : page_(std::move(page)), doc_(doc), node_(node) {}
     std::shared_ptr<const PagePage> page_;
@@ -98,9 +100,152 @@ public:
     std::int64_t WindowHandle() const { return handle_; }
     PageObject Document() const { return document_; }
 
+    // --- Further operations (page_document_ops.cpp). A query and a tag are those of
+    // FindElement; a query that finds nothing makes the setters and clickers false and the
+    // getters empty. Writes and method calls reach the live page; what they change shows
+    // from the next search on, as operations that change the page take it again.
+    Text UserAgent();
+    bool LocateElement(const Text& query, PageObject& element, const Text& tag = Text());
+    // The document's own elements (no frames), of a tag unless it is empty or "*".
+    int DocumentElements(const PageObject& document, std::vector<PageObject>* list = nullptr,
+                         const Text& tag = Text());
+    Text Domain();
+    Text Location();
+    void Navigate(const Text& address);
+    PageObject ElementById(const PageObject& document, const Text& id);
+    // The list is emptied first.
+    int ElementsByName(const PageObject& document, const Text& name, std::vector<PageObject>* list = nullptr);
+    // The elements are appended to the list.
+    int ElementsByTagName(const PageObject& document, const Text& tag, std::vector<PageObject>* list = nullptr);
+    int CountElements(const Text& tag);
+    Text ReadWriteProperty(const PageObject& e, const Text& name) { return ElementProperty(e, name); }
+    Text ReadWriteProperty(const PageObject& e, const Text& name, const Text& value) {
+        return ElementProperty(e, name, value);
+    }
+    // Calls the element's method without arguments (click, focus, submit, ...).
+    void CallMethod(const PageObject& e, const Text& method);
+    void InvokeMethod(const PageObject& e, const Text& method) { CallMethod(e, method); }
+    bool SetValue(const Text& query, const Text& value, const Text& tag = Text());
+    Text GetValue(const Text& query, const Text& tag = Text());
+    bool SetInnerHtml(const Text& query, const Text& html, const Text& tag = Text());
+    // "key=value" only; counts the elements of the tag that the contains rule of FindElement
+    // matches (class / classname, src, href, "?key"); 0 for any other key.
+    int CountMatches(const Text& query, const Text& tag = Text());
+    bool SetInnerText(const Text& query, const Text& text, const Text& tag = Text());
+    Text GetInnerText(const Text& query, const Text& tag = Text());
+    bool SetChecked(const Text& query, bool state);
+    bool IsChecked(const Text& query);
+    bool SetCheckedA(const Text& query, bool state) { return SetChecked(query, state); }
+    bool IsCheckedA(const Text& query) { return IsChecked(query); }
+    bool SetCheckedB(const Text& query, bool state) { return SetChecked(query, state); }
+    bool IsCheckedB(const Text& query) { return IsChecked(query); }
+    bool Click(const Text& query, const Text& tag = Text());
+    Text GetInputValue(const Text& query) { return GetValue(query, Text("input")); }
+    bool SetInputValue(const Text& query, const Text& value) { return SetValue(query, value, Text("input")); }
+    bool SetInputInnerHtml(const Text& query, const Text& html) { return SetInnerHtml(query, html, Text("input")); }
+    Text ReadInputInnerHtml(const Text& query) { return ReadInnerHtml(query, Text("input")); }
+    bool SetTextAreaInnerHtml(const Text& query, const Text& html) {
+        return SetInnerHtml(query, html, Text("textarea"));
+    }
+    Text ReadTextAreaInnerHtml(const Text& query) { return ReadInnerHtml(query, Text("textarea")); }
+    bool SetTextAreaText(const Text& query, const Text& text) { return SetInnerText(query, text, Text("textarea")); }
+    Text GetTextAreaText(const Text& query) { return GetInnerText(query, Text("textarea")); }
+    bool ClickAny(const Text& query) { return Click(query); }
+    bool ClickLink(const Text& query) { return Click(query, Text("a")); }
+    bool ClickImage(const Text& query) { return Click(query, Text("img")); }
+    // Body n counted from 1 over every document's bodies.
+    bool SetBodyHtml(int n, const Text& html);
+    Text GetBodyHtml(int n);
+    int CountBodies() { return CountElements(Text("body")); }
+    Text NodeProperty(const PageObject& e, const Text& name) { return ElementProperty(e, name); }
+    Text NodeProperty(const PageObject& e, const Text& name, const Text& value) {
+        return ElementProperty(e, name, value);
+    }
+    bool FindSelect(const Text& query, PageObject& element) { return FindElement(query, element, Text("select")); }
+    // Option choices: a whole number that reads back unchanged is the option of that number
+    // counted from 1; any other text the option whose text equals it. No such option: the
+    // reads are empty and the writes false.
+    bool SetSelectedIndex(const PageObject& select, int index);
+    int OptionCount(const PageObject& select);
+    bool SetOptionValue(const PageObject& select, const Text& choice, const Text& value);
+    bool SetOptionText(const PageObject& select, const Text& choice, const Text& text);
+    // From 0; 0 also when no option has that text.
+    int FindOptionIndex(const PageObject& select, const Text& text);
+    Text GetOptionValue(const PageObject& select, const Text& choice);
+    Text GetOptionText(const PageObject& select, const Text& choice);
+    int SelectedIndex(const PageObject& select);
+    Text OuterText(const PageObject& e) { return NodeProperty(e, Text("outerText")); }
+    Text OuterHtml(const PageObject& e) { return NodeProperty(e, Text("outerHTML")); }
+    // Rows and columns counted from 1; a cell out of range reads empty and is not written.
+    int RowCount(const PageObject& table);
+    int ColumnCount(const PageObject& table);
+    Text CellText(const PageObject& table, int row, int column);
+    Text CellHtml(const PageObject& table, int row, int column);
+    bool SetCellText(const PageObject& table, int row, int column, const Text& text);
+    bool FindTable(const Text& query, PageObject& element) { return FindElement(query, element, Text("table")); }
+    bool SetCellHtml(const PageObject& table, int row, int column, const Text& html);
+
+    // --- The page as a whole (page_document_page.cpp). What needs the page's own script
+    // engine runs through the browser's script channel; without one (the headless browser)
+    // reads are empty or 0 and nothing runs.
+    // Disables the page's alert, confirm, prompt, showModalDialog and unload prompt, for as
+    // long as this load of the page lasts.
+    void SilenceDialogs();
+    // JavaScript; "VBScript" has no engine here and runs nothing.
+    void RunScript(const Text& code, const Text& language = Text());
+    // The expression's value as text; empty when it gives none.
+    Text EvaluateScript(const Text& expression);
+    // Fires the event ("onclick", "onmousedown", ...) at the element; false when it could not.
+    bool FireElementEvent(const PageObject& e, const Text& eventName);
+    void HideScrollBars();
+    // direction 0: down, 1: right; anything else: nothing.
+    void ScrollBy(int delta, int direction);
+    int ScrollTop();
+    int ScrollTop(int value);
+    int ScrollLeft();
+    int ScrollLeft(int value);
+    Text PageText();
+    Text PageHtml();
+    // Empties the body.
+    void ClearBody();
+    void SetCookie(const Text& cookie);
+    Text Cookie();
+    // Document n counted from 1 of Documents.
+    Text DocumentHtml(int n);
+    Text Title();
+    Text Charset();
+    // The page's scroll height and width; returns the width.
+    int PageSize(int* height, int* width);
+    void Write(const Text& html);
+    int CountDivs() { return CountElements(Text("div")); }
+    Text DivText(const Text& query) { return GetInnerText(query, Text("div")); }
+    Text DivHtml(const Text& query) { return ReadInnerHtml(query, Text("div")); }
+    bool ClickDiv(const Text& query) { return Click(query, Text("div")); }
+    int CountSpans() { return CountElements(Text("span")); }
+    Text SpanText(const Text& query) { return GetInnerText(query, Text("span")); }
+    Text SpanHtml(const Text& query) { return ReadInnerHtml(query, Text("span")); }
+    bool ClickSpan(const Text& query) { return Click(query, Text("span")); }
+    int CountLinks() { return CountElements(Text("a")); }
+    Text LinkText(const Text& query) { return GetInnerText(query, Text("a")); }
+    Text LinkHtml(const Text& query) { return ReadInnerHtml(query, Text("a")); }
+    // Waits, processing events, until a document of the page holds the text (case counts),
+    // holds one of the texts (the first of the list found in the first document that holds
+    // any), or has loaded completely; false or empty once the time-out has passed.
+    bool WaitForText(const Text& text, int timeoutMs = 5000);
+    Text WaitForAnyText(const std::vector<Text>& texts, int timeoutMs = 5000);
+    bool WaitUntilComplete(int timeoutMs = 5000);
+
 private:
+    std::optional<Text> Script(const Text& code);
+    // An operation changed the page: the caches go, and the page is taken again.
+    void PageChanged();
+    PageObject Option(const PageObject& select, const Text& choice);
+    // A property of the element the query finds; false or empty when it finds none.
+    bool WriteFound(const Text& query, const Text& tag, const char* name, const Text& value);
+    Text ReadFound(const Text& query, const Text& tag, const char* name);
+    PageObject Cell(const PageObject& table, int row, int column);
+
     bool Stale(const PageObject& o) const;
-    static Text ReadProperty(const PageObject& e, const std::string& key);
 
     PageObject document_;
     std::int64_t handle_ = 0;

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "collect/page/page_document.h"
 
@@ -28,5 +31,35 @@ R WithEngine(const ui::ControlRef& viewer, F f, R fallback) {
 std::shared_ptr<const PagePage> TakePage(const ui::ControlRef& viewer);
 // Whether the viewer still shows the page.
 bool StillShown(const PagePage& page);
+
+// The one reading and writing of element properties over the page tree, for the page
+// document and the page scroller alike.
+struct PageAccess {
+    // A property (lower-case key) of an element or document of the tree as it was taken.
+    static Text Read(const PageObject& e, const std::string& key);
+    // Writes a property on the live page; false when the element is no longer there. A name
+    // "+beforebegin", "+afterbegin", "+beforeend" or "+afterend" inserts the value as HTML
+    // at that place (insertAdjacentHTML) instead; "!method" calls a method without
+    // arguments, "~onevent" fires that event.
+    static bool Write(const PageObject& e, const Text& name, const Text& value);
+    // The value of a JavaScript expression over the element (the variable n) on the live
+    // page; nothing when the element is gone or no script could run.
+    static std::optional<Text> Value(const PageObject& e, const std::string& expression);
+    // A click of the mouse at the middle of the element, scrolled into view first; false
+    // when the browser has no view to click (the headless one).
+    static bool MouseClick(const PageObject& e);
+    // The rows of a table ("rows": its own, not those of tables inside it) and the cells of
+    // a row.
+    static std::vector<PageObject> Rows(const PageObject& table);
+    static std::vector<PageObject> Cells(const PageObject& row);
+    // The elements of a tag ("*": all) below `from` (itself included) in document order.
+    static std::vector<PageObject> Elements(const PageObject& from, const std::string& tag);
+    // The document's body; empty when it has none.
+    static PageObject Body(const PageObject& document);
+    // The document an object belongs to.
+    static PageObject DocumentOf(const PageObject& e);
+    // The page an object came from.
+    static const std::shared_ptr<const PagePage>& Page(const PageObject& e) { return e.page_; }
+};
 
 }  // namespace vornel::collect

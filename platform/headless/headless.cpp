@@ -1,6 +1,7 @@
 #include "platform/headless/headless.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vornel::headless {
 
@@ -82,12 +83,98 @@ public:
         }
         if (!doc || !doc->root) return false;
         ui::PageNode* n = &*doc->root;
+        ui::PageNode* parent = nullptr;
         for (int i : path) {
             if (i < 0 || i >= static_cast<int>(n->children.size())) return false;
+            parent = n;
             n = &n->children[i];
         }
         if (n->kind != ui::PageNode::Kind::Element) return false;
         const std::string key = ToLowerAscii(name).bytes();
+        if (!key.empty() && key[0] == '+') {
+            const bool outside = key == "+beforebegin" || key == "+afterend";
+            if (!outside && key != "+afterbegin" && key != "+beforeend") return false;
+            if (outside && !parent) return false;  // the document element has no siblings
+            std::vector<ui::PageNode> added = ParseFixtureFragment(value, outside ? parent->tag : n->tag);
+            std::vector<ui::PageNode>& into = outside ? parent->children : n->children;
+            const std::size_t at = key == "+beforebegin" ? static_cast<std::size_t>(path.back())
+                                   : key == "+afterend"  ? static_cast<std::size_t>(path.back()) + 1
+                                   : key == "+afterbegin" ? 0
+                                                          : into.size();
+            into.insert(into.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(added.begin()),
+                        std::make_move_iterator(added.end()));
+            return true;
+        }
+        if (!key.empty() && (key[0] == '!' || key[0] == '~')) {
+            // A method call or a fired event: recorded, as nothing here runs the page's scripts.
+            std::string who;
+            for (const auto& [k, v] : n->attributes) {
+                if (k == "name" || (k == "id" && who.empty())) who = v;
+            }
+            b_.pageEvents_.push_back({window_, control_, key.substr(1), n->tag, who});
+            std::string type;
+            for (const auto& [k, v] : n->attributes) {
+                if (k == "type") type = ToLowerAscii(Text(v)).bytes();
+            }
+            if (key == "!click" && n->tag == "input" && type == "file") {
+                // A file field's chooser: an armed upload answers it, as a browser shows the
+                // chosen file's name; without one no dialog can be shown here.
+                if (std::optional<Text> path = ui::TakePageFileChooserPath()) {
+                    std::string name = path->ToUtf8();
+                    name = name.substr(name.find_last_of("\\/") == std::string::npos ? 0 : name.find_last_of("\\/") + 1);
+                    std::erase_if(n->attributes, [](const auto& a) { return a.first == "value"; });
+                    n->attributes.emplace_back("value", "C:\\fakepath\\" + name);
+                }
+            }
+            return true;
+        }
+        if (key == "checked" || key == "selected" || key == "disabled") {
+            // Flags are there or not, as the page's script writes them.
+            std::erase_if(n->attributes, [&](const auto& a) { return a.first == key; });
+            const std::string v = value.ToUtf8();
+            if (!(v.empty() || v == "0" || v == "false")) n->attributes.emplace_back(key, "");
+            return true;
+        }
+        if (key == "style.display") {
+            // The element's own style with its display declaration replaced (or dropped).
+            std::string style;
+            for (const auto& [k, v] : n->attributes) {
+                if (k == "style") style = v;
+            }
+            std::string kept;
+            for (const Text& decl : SplitText(Text(style), Text(";"))) {
+                const std::string d = TrimText(decl).bytes();
+                if (d.empty() || ToLowerAscii(TrimText(Text(d.substr(0, d.find(':'))))).bytes() == "display") continue;
+                kept += d + ";";
+            }
+            if (!value.empty()) kept += "display:" + value.ToUtf8() + ";";
+            std::erase_if(n->attributes, [](const auto& a) { return a.first == "style"; });
+            n->attributes.emplace_back("style", kept);
+            return true;
+        }
+        if (key == "selectedindex") {
+            // The option of that number (from 0) becomes the selected one.
+            int i = 0;
+            const int wanted = static_cast<int>(TextToInt(value));
+            std::function<void(ui::PageNode&)> walk = [&](ui::PageNode& o) {
+                for (ui::PageNode& c : o.children) {
+                    if (c.kind != ui::PageNode::Kind::Element) continue;
+                    if (c.tag == "option") {
+                        std::erase_if(c.attributes, [](const auto& a) { return a.first == "selected"; });
+                        if (i++ == wanted) c.attributes.emplace_back("selected", "");
+                    } else {
+                        walk(c);
+                    }
+                }
+            };
+            walk(*n);
+            return true;
+        }
+        if (key == "innertext" || key == "textcontent" || key == "text" || (key == "value" && n->tag == "textarea")) {
+            n->children.clear();
+            if (!value.empty()) n->children.push_back({ui::PageNode::Kind::Text, {}, {}, value.ToUtf8(), {}});
+            return true;
+        }
         if (key == "innerhtml") {
             n->children = ParseFixtureFragment(value, n->tag);
         } else if (key == "innertext" || key == "textcontent") {

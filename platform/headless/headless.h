@@ -62,6 +62,14 @@ public:
         std::string window, control;
         Text script;
     };
+    // A method called on an element of a page (click, focus, submit, ...) or an event fired
+    // at it: what the headless browser cannot carry out, it records.
+    struct PageEventRecord {
+        std::string window, control;
+        std::string event;    // "click", "focus", ... ; fired events as "onmousedown", ...
+        std::string tag;      // the element's tag
+        std::string name;     // its name, else its id
+    };
     // A page the headless browser shows for an address: its HTML (parsed with an HTML5
     // parser into the page tree), the X-UA-Compatible response header and how far it
     // scrolls (the largest left and top positions; scrolls are clamped to them).
@@ -146,6 +154,7 @@ public:
     const std::vector<MenuRecord>& menus() const { return menus_; }
     const std::vector<Navigation>& navigations() const { return navigations_; }
     const std::vector<ScriptRecord>& scripts() const { return scripts_; }
+    const std::vector<PageEventRecord>& pageEvents() const { return pageEvents_; }
     int browserCacheClears() const { return cacheClears_; }
     // Every move of a page's root scroller, in order.
     const std::vector<ScrollRecord>& scrolls() const { return scrolls_; }
@@ -196,6 +205,7 @@ private:
     std::uint64_t serials_ = 0;
     ScriptHandler scriptHandler_;
     std::vector<ScriptRecord> scripts_;
+    std::vector<PageEventRecord> pageEvents_;
     int cacheClears_ = 0;
 
     std::string clipboard_;

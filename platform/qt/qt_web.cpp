@@ -1,8 +1,10 @@
 #include "platform/qt/qt_web.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QLayout>
 #include <QLocale>
@@ -33,7 +35,32 @@ struct Pending {
     T value;
 };
 
+// The page of a browser box: its file chooser answers an armed upload without a dialog
+// (ui::ArmPageFileChooser), and shows the ordinary one otherwise.
+class ChooserPage : public QWebEnginePage {
+public:
+    ChooserPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
+
+protected:
+    QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles, const QStringList& mimeTypes) override {
+        if (std::optional<Text> path = ui::TakePageFileChooserPath()) return {QString::fromStdString(path->ToUtf8())};
+        return QWebEnginePage::chooseFiles(mode, oldFiles, mimeTypes);
+    }
+};
+
 }  // namespace
+
+bool QtHtmlEngine::ClickAt(int x, int y) {
+    if (!view_ || !view_->isVisible()) return false;
+    QWidget* target = view_->focusProxy() ? view_->focusProxy() : view_.data();
+    const QPointF local(x, y);
+    const QPointF global = target->mapToGlobal(local.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    return true;
+}
 
 QtHtmlEngine::QtHtmlEngine(QtBackend& backend, QWidget* host, ui::ControlRef viewer)
     : backend_(backend), viewer_(std::move(viewer)), host_(host), context_(std::make_unique<QObject>()) {}
@@ -48,6 +75,7 @@ QWebEngineView* QtHtmlEngine::EnsureView() {
     auto* view = new QWebEngineView(host_);
     view->setContextMenuPolicy(Qt::NoContextMenu);
     if (host_->layout()) host_->layout()->addWidget(view);
+    view->setPage(new ChooserPage(view->page()->profile(), view));
     view_ = view;
     const ui::ControlRef ref = viewer_;
     MirrorBrowserCookies(view->page()->profile());

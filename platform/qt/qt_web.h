@@ -29,6 +29,7 @@ public:
     Text DocumentHtml() override;
     std::optional<Text> RunScript(const Text& script, int timeoutMs) override;
     std::uint64_t DocumentSerial() override { return serial_; }
+    bool ClickAt(int x, int y) override;
 
     QWebEngineView* view() const { return view_; }
     // The address a navigation to `address` loads: http, https and file addresses (a program

@@ -79,9 +79,23 @@ public:
     virtual std::optional<PageSnapshot> Snapshot(int timeoutMs);
     // Writes a property (innerHTML, innerText, className, value, ... or else an attribute)
     // of an element of the current document, named by its frame and child positions as in
-    // the snapshot; false when it is not there. Built on RunScript.
+    // the snapshot; false when it is not there. A name "+beforebegin", "+afterbegin",
+    // "+beforeend" or "+afterend" inserts the value as HTML at that place; "!method" calls
+    // the element's method without arguments; "~onevent" fires that event at it. Built on
+    // RunScript.
     virtual bool WriteNodeProperty(const std::vector<int>& frames, const std::vector<int>& path,
                                    const Text& name, const Text& value, int timeoutMs);
+    // The value of a JavaScript expression over an element (the variable n) of the current
+    // document, named as for WriteNodeProperty; nothing when it is not there or no script
+    // could run. Built on RunScript.
+    virtual std::optional<Text> NodeValue(const std::vector<int>& frames, const std::vector<int>& path,
+                                          const std::string& expression, int timeoutMs);
+    // A click of the left mouse button at (x, y) of the page's view, as the user's own (a
+    // file field opens its chooser only so); false when the engine has no view to click.
+    virtual bool ClickAt(int x, int y) {
+        (void)x, (void)y;
+        return false;
+    }
     // Moves the page's root scroller by `delta` pixels down (or right) from its current
     // position, cut to whole pixels; the page keeps the position within its range. False
     // when no script could run. Built on RunScript.

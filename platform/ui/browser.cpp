@@ -44,7 +44,7 @@ std::string JsStringLiteral(const Text& text) {
 Text HtmlEngine::ElementHtml(const Text& id, bool outer, int timeoutMs) {
     const std::string script = "(function(){var n=document.getElementById(" + JsStringLiteral(id) +
                                ");return n?n." + (outer ? "outerHTML" : "innerHTML") + ":\"\";})()";
-    return RunScript(Text(script), timeoutMs).value_or(Text());
+    return RunScript(Text::FromUtf8(script), timeoutMs).value_or(Text());
 }
 
 bool HtmlEngine::ScrollBy(int dx, int dy, int timeoutMs) {
@@ -81,7 +81,12 @@ std::optional<PageSnapshot> HtmlEngine::Snapshot(int timeoutMs) {
 
 bool HtmlEngine::WriteNodeProperty(const std::vector<int>& frames, const std::vector<int>& path, const Text& name,
                                    const Text& value, int timeoutMs) {
-    return IsTrue(RunScript(Text(PageWriteScript(frames, path, name, value)), timeoutMs));
+    return IsTrue(RunScript(Text::FromUtf8(PageWriteScript(frames, path, name, value)), timeoutMs));
+}
+
+std::optional<Text> HtmlEngine::NodeValue(const std::vector<int>& frames, const std::vector<int>& path,
+                                          const std::string& expression, int timeoutMs) {
+    return RunScript(Text::FromUtf8(PageNodeScript(frames, path, expression)), timeoutMs);
 }
 
 bool HtmlEngine::ScrollRoot(int delta, bool horizontal, int timeoutMs) {

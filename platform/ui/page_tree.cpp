@@ -96,6 +96,40 @@ std::optional<PageSnapshot> ParsePageSnapshot(const Text& json) {
     return *snap;
 }
 
+namespace {
+
+// Finds the node at `frames` / `path` into the variable n (null when it is not there).
+std::string NodeFinder(const std::vector<int>& frames, const std::vector<int>& path) {
+    std::string f = "[", p = "[";
+    for (std::size_t i = 0; i < frames.size(); ++i) f += (i ? "," : "") + std::to_string(frames[i]);
+    for (std::size_t i = 0; i < path.size(); ++i) p += (i ? "," : "") + std::to_string(path[i]);
+    return std::string(VORNEL_KEPT_NODE "var d=document,f=") + f + "],p=" + p + "],n=null;"
+           "try{for(var i=0;i<f.length;i++){d=d.defaultView.frames[f[i]].document;}n=d&&d.documentElement;}catch(e){n=null;}"
+           "for(var i=0;n&&i<p.length;i++){var k=n.childNodes,m=-1,next=null;"
+           "for(var j=0;j<k.length;j++){if(kept(k[j])&&++m==p[i]){next=k[j];break;}}n=next;}"
+           "if(n&&n.nodeType!=1)n=null;";
+}
+
+std::optional<Text>& ArmedChooser() {
+    static std::optional<Text> armed;
+    return armed;
+}
+
+}  // namespace
+
+std::string PageNodeScript(const std::vector<int>& frames, const std::vector<int>& path, const std::string& expression) {
+    return "(function(){" + NodeFinder(frames, path) + "if(!n)return null;return (" + expression + ");})()";
+}
+
+void ArmPageFileChooser(const Text& path) { ArmedChooser() = path; }
+void DisarmPageFileChooser() { ArmedChooser().reset(); }
+bool PageFileChooserArmed() { return ArmedChooser().has_value(); }
+std::optional<Text> TakePageFileChooserPath() {
+    std::optional<Text> path = ArmedChooser();
+    ArmedChooser().reset();
+    return path;
+}
+
 std::string PageWriteScript(const std::vector<int>& frames, const std::vector<int>& path, const Text& name,
                             const Text& value) {
     std::string f = "[", p = "[";
@@ -110,11 +144,25 @@ std::string PageWriteScript(const std::vector<int>& frames, const std::vector<in
            "for(var i=0;n&&i<p.length;i++){var k=n.childNodes,m=-1,next=null;"
            "for(var j=0;j<k.length;j++){if(kept(k[j])&&++m==p[i]){next=k[j];break;}}n=next;}"
            "if(!n||n.nodeType!=1)return false;"
+           "if(name.charAt(0)=='+'){try{n.insertAdjacentHTML(name.substr(1),v);}catch(e){return false;}return true;}"
+           "if(name.charAt(0)=='!'){try{n[name.substr(1)]();}catch(e){return false;}return true;}"
+           "if(name.charAt(0)=='~'){try{var t=name.substr(1).replace(/^on/i,'').toLowerCase();"
+           "n.dispatchEvent(/^mouse|click/.test(t)?new MouseEvent(t,{bubbles:true,cancelable:true,view:window})"
+           ":new Event(t,{bubbles:true,cancelable:true}));}catch(e){return false;}return true;}"
            "var props={innerhtml:'innerHTML',outerhtml:'outerHTML',innertext:'innerText',textcontent:'textContent',"
            "classname:'className',value:'value',checked:'checked',selected:'selected',disabled:'disabled',"
-           "scrolltop:'scrollTop',scrollleft:'scrollLeft',selectedindex:'selectedIndex'};"
+           "scrolltop:'scrollTop',scrollleft:'scrollLeft',selectedindex:'selectedIndex',text:'text'};"
            "var k=props[name.toLowerCase()];"
-           "try{if(k){if(k=='checked'||k=='selected'||k=='disabled')n[k]=!(v==''||v=='0'||v=='false');else n[k]=v;}"
+           // Form state is mirrored into the markup (attribute, text) so that the next
+           // snapshot, which reads the markup, sees what was written.
+           "try{if(name.toLowerCase()=='style.display'){n.style.display=v;return true;}"
+           "if(k=='checked'||k=='selected'||k=='disabled'){var on=!(v==''||v=='0'||v=='false');n[k]=on;"
+           "if(on)n.setAttribute(k,'');else n.removeAttribute(k);}"
+           "else if(k=='value'&&n.tagName=='TEXTAREA'){n.textContent=v;n.value=v;}"
+           "else if(k=='value'&&(n.tagName=='INPUT'||n.tagName=='OPTION')){n.setAttribute('value',v);n.value=v;}"
+           "else if(k=='selectedIndex'&&n.options){for(var o=0;o<n.options.length;o++){"
+           "if(o==v)n.options[o].setAttribute('selected','');else n.options[o].removeAttribute('selected');}n[k]=v;}"
+           "else if(k){n[k]=v;}"
            "else n.setAttribute(name,v);}catch(e){return false;}return true;})()";
 }
 

@@ -53,4 +53,17 @@ std::optional<PageSnapshot> ParsePageSnapshot(const Text& json);
 std::string PageWriteScript(const std::vector<int>& frames, const std::vector<int>& path,
                             const Text& name, const Text& value);
 
+// The script that gives the value of `expression` (JavaScript over the element `n`) for the
+// node at `path`, as PageWriteScript finds it; null when the node is not there.
+std::string PageNodeScript(const std::vector<int>& frames, const std::vector<int>& path, const std::string& expression);
+
+// The page's file chooser, armed for one upload: the next file chooser that a page opens
+// (a click on a file field) takes this path without showing a dialog, and disarms it. Every
+// other file dialog of the program is untouched. UI thread.
+void ArmPageFileChooser(const Text& path);
+void DisarmPageFileChooser();
+bool PageFileChooserArmed();
+// Consulted by the browser's file chooser: the armed path, once; nothing when not armed.
+std::optional<Text> TakePageFileChooserPath();
+
 }  // namespace vornel::ui

@@ -1,6 +1,11 @@
 // The page document and scroller on Qt WebEngine, against the same fixtures as on the
 // headless backend, served on 127.0.0.1: the same query table, the same markup, pages that
 // are left, real scrolling; and the browser's cookies reaching SendHttpRequest.
+#include <QImage>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 
@@ -10,6 +15,7 @@
 #include "platform/net/cookies.h"
 #include "platform/net/net.h"
 #include "support/loopback_server.h"
+#include "support/form_cases.h"
 #include "support/page_cases.h"
 
 namespace vornel::test {
@@ -41,6 +47,7 @@ protected:
             res.set_content("<html><body>c</body></html>", "text/html");
         });
         server.Reply("/echo", 200, "e");
+        server.Reply("/form.html", 200, FormFixtureHtml(), "text/html; charset=utf-8");
         ASSERT_TRUE(server.Start());
         // Nothing listens there: the frame fails at once and stays another site's.
         otherBase = "http://127.0.0.2:" + std::to_string(server.port());
@@ -129,6 +136,60 @@ TEST_F(QtPageTest, TheScrollerMovesTheRealPageWithinItsRange) {
     ASSERT_TRUE(Open("/second.html"));
     scroller.Scroll(100, 0);  // the page was left: nothing
     EXPECT_EQ(Viewer().PageScrollPosition().y, 0);
+}
+
+TEST_F(QtPageTest, TheLookupTableGivesTheSameAnswersAsOnTheHeadlessBrowser) {
+    ASSERT_TRUE(Open("/form.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    RunLookupTable(scroller);
+}
+
+TEST_F(QtPageTest, FormFieldsGiveTheSameAnswersAsOnTheHeadlessBrowser) {
+    ASSERT_TRUE(Open("/form.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    RunFieldTable(scroller);
+    // The real page runs the box's mouse-down handler after the tick, and moves the focus.
+    EXPECT_TRUE(scroller.CheckRadioBox(T("r2"), 0, true));
+    EXPECT_EQ(Viewer().RunScript(T("document.getElementById('r2').checked+','+document.getElementById('r2').title")),
+              T("true,按下"));
+    EXPECT_EQ(Viewer().RunScript(T("document.activeElement.id")), T("r2"));
+}
+
+TEST_F(QtPageTest, AnUploadHandsTheFileToTheRealFileField) {
+    ASSERT_TRUE(Open("/form.html"));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vornel_upload_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "主图.jpg").string();
+    std::ofstream(file, std::ios::binary) << "jpg";
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    scroller.UploadFile(T("up"), T(file));
+    EXPECT_FALSE(ui::PageFileChooserArmed()) << "nothing is diverted afterwards";
+    EXPECT_EQ(Viewer().RunScript(T("(function(){var f=document.getElementsByName('up')[0].files;"
+                                   "return f.length+':'+(f.length?f[0].name+':'+f[0].size:'');})()")),
+              T("1:主图.jpg:3"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(QtPageTest, LabelsAreWrittenOnTheRealPage) {
+    ASSERT_TRUE(Open("/form.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    EXPECT_EQ(scroller.MarkInputs(T("text|password|file"), T("文本框"), true), 5);
+    EXPECT_EQ(scroller.MarkToggleInputs(T("radio"), T("单选框"), true), 2);
+    EXPECT_EQ(scroller.MarkDivs(Text(), Text(), true), 2);
+    EXPECT_EQ(scroller.MarkLinks(Text(), T("链接"), true), 2);
+    EXPECT_EQ(Viewer().RunScript(T("document.getElementsByName('pw')[0].value")), T("文本框2"));
+    EXPECT_EQ(Viewer().RunScript(T("Array.prototype.map.call(document.querySelectorAll('font'),"
+                                   "function(f){return f.textContent+':'+f.color;}).join(',')")),
+              T("[单选框1]:red,[单选框2]:red,Div1:red,Div2:red,链接1:red,链接2:red"));
+    // The page as a person sees it, kept for a look when the tests run on a screen.
+    ui::DelayWithEvents(300);
+    const QImage shot = Top(w)->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") shot.save("page_labels.png");
 }
 
 TEST_F(QtPageTest, TheBrowsersCookiesGoWithSendHttpRequest) {

@@ -227,6 +227,21 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
             if (piece.box.height() >= 3 * LinePitch(piece.font)) continue;
             problem(s.name, piece.text, "wraps onto " + std::to_string(piece.runs.size()) + " lines");
         }
+        // A tab taller than the window that holds it: what lies in the part cut off below is
+        // out of sight. (A tab running past its window with nothing there is as its form
+        // places it.)
+        if (dynamic_cast<TabBox*>(w) && w->parentWidget() &&
+            w->geometry().bottom() > w->parentWidget()->rect().bottom()) {
+            const QRect seen = ClipOf(w, top);
+            for (auto& c : model->controls()) {
+                QWidget* inside = backend.ControlWidget(ui::ControlRef(window, c->name()));
+                if (!inside || inside == w || !w->isAncestorOf(inside) || !inside->isVisible()) continue;
+                const QRect r(inside->mapTo(top, QPoint(0, 0)), inside->size());
+                if (r.bottom() > seen.bottom())
+                    problem(c->name(), QString(),
+                            "out of sight below its window: " + std::to_string(r.bottom() - seen.bottom()) + " px");
+            }
+        }
         // An edit box whose opening value, meant to be read whole, does not fit.
         if (auto* edit = qobject_cast<QLineEdit*>(w); edit && ReadWhole(edit->text())) {
             if (const int over = EditValueOverflow(edit))

@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QRegularExpression>
 #include <QTabBar>
 
 #include <algorithm>
@@ -82,6 +84,24 @@ std::vector<Piece> PiecesOf(QWidget* w) {
         }
     }
     return pieces;
+}
+
+// A value meant to be read whole at a glance: a colour ("#d1d1d1") or a number ("1920", an
+// item ID). Addresses and longer texts scroll in their box by design.
+bool ReadWhole(const QString& value) {
+    static const QRegularExpression whole(QStringLiteral("^(#[0-9A-Fa-f]{3,8}|-?[0-9]+(\\.[0-9]+)?(px|%)?)$"));
+    return whole.match(value.trimmed()).hasMatch();
+}
+
+// How many pixels of an edit box's value do not fit its box (0 when it fits).
+int EditValueOverflow(QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const QRect field = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int room = field.width() - margins.left() - margins.right() - 4;  // the widget's own inner margin
+    const int need = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+    return std::max(0, need - room);
 }
 
 // The part of the window a widget can paint on: its rectangle clipped by every container.
@@ -206,6 +226,26 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
             if (piece.text.contains(QLatin1Char('\n')) || piece.runs.size() < 2 || qobject_cast<QComboBox*>(w)) continue;
             if (piece.box.height() >= 3 * LinePitch(piece.font)) continue;
             problem(s.name, piece.text, "wraps onto " + std::to_string(piece.runs.size()) + " lines");
+        }
+        // A tab taller than the window that holds it: what lies in the part cut off below is
+        // out of sight. (A tab running past its window with nothing there is as its form
+        // places it.)
+        if (dynamic_cast<TabBox*>(w) && w->parentWidget() &&
+            w->geometry().bottom() > w->parentWidget()->rect().bottom()) {
+            const QRect seen = ClipOf(w, top);
+            for (auto& c : model->controls()) {
+                QWidget* inside = backend.ControlWidget(ui::ControlRef(window, c->name()));
+                if (!inside || inside == w || !w->isAncestorOf(inside) || !inside->isVisible()) continue;
+                const QRect r(inside->mapTo(top, QPoint(0, 0)), inside->size());
+                if (r.bottom() > seen.bottom())
+                    problem(c->name(), QString(),
+                            "out of sight below its window: " + std::to_string(r.bottom() - seen.bottom()) + " px");
+            }
+        }
+        // An edit box whose opening value, meant to be read whole, does not fit.
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && ReadWhole(edit->text())) {
+            if (const int over = EditValueOverflow(edit))
+                problem(s.name, edit->text(), "text wider than the box by " + std::to_string(over) + " px");
         }
         // A group or container cut by what holds it.
         if (qobject_cast<QGroupBox*>(w) && w->parentWidget()) {

@@ -14,7 +14,11 @@
 // - a one-line text (label, button, check box, radio box, group title) must stay on one line:
 //   a text without a line break that the widget wraps in a box less than three lines tall
 //   is a finding;
+// - an edit box's value meant to be read whole (a colour like "#d1d1d1", a number or item ID)
+//   must fit its box; addresses and long texts scroll by design;
 // - a group box must lie inside the container (tab page, window) that holds it;
+// - a tab may run past its window's bottom only where it holds nothing: a visible control in
+//   the part cut off is a finding;
 // A finding names the control, its text and how many pixels are missing on which side, or
 // the control that covers it and the covered area, or what else is wrong.
 #pragma once

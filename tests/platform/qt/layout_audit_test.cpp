@@ -27,7 +27,9 @@ const char* kAuditForm = R"({
 })";
 
 // The other kinds: a one-line label that wraps (a paragraph box may), a group cut by its
-// window.
+// window, an edit box too narrow for a colour or a number (an address scrolls by design), a
+// control out of sight in a tab taller than its window (a hidden one, or a tab with nothing
+// there, is not).
 const char* kLinesForm = R"({
   "window": {"title": "审查", "place": [40, 40, 500, 300], "titleBar": false},
   "controls": [
@@ -35,7 +37,17 @@ const char* kLinesForm = R"({
     {"kind": "TransLabel", "name": "段落", "place": [60, 10, 100, 40], "caption": "这是一段很长的说明文字，本来就要折成几行显示"},
     {"kind": "GroupBox", "name": "分组框1", "place": [10, 60, 200, 80], "caption": "输出配置"},
     {"kind": "Button", "name": "在内", "parent": "分组框1", "place": [80, 30, 60, 20], "caption": "保存"},
-    {"kind": "GroupBox", "name": "分组框2", "place": [300, 200, 250, 150], "caption": "出界"}
+    {"kind": "GroupBox", "name": "分组框2", "place": [300, 200, 250, 150], "caption": "出界"},
+    {"kind": "EditBox", "name": "窄颜色", "place": [220, 10, 31, 20], "text": "#ffffff"},
+    {"kind": "EditBox", "name": "宽颜色", "place": [220, 40, 50, 20], "text": "#d1d1d1"},
+    {"kind": "EditBox", "name": "窄编号", "place": [280, 10, 60, 20], "text": "523148975772"},
+    {"kind": "EditBox", "name": "宽编号", "place": [280, 40, 90, 20], "text": "523148975772"},
+    {"kind": "EditBox", "name": "地址", "place": [380, 10, 60, 20], "text": "https://vornel.taobao.com/"},
+    {"kind": "EditBox", "name": "标题", "place": [380, 40, 40, 20], "text": "夏季新款冰丝阔腿裤"},
+    {"kind": "Tab", "name": "长页", "place": [10, 150, 120, 400], "pages": ["长"]},
+    {"kind": "Button", "name": "看得见", "parent": "长页", "page": 0, "place": [10, 10, 60, 20], "caption": "保存"},
+    {"kind": "Button", "name": "看不见", "parent": "长页", "page": 0, "place": [10, 140, 60, 20], "caption": "读取"},
+    {"kind": "EditBox", "name": "藏起来", "parent": "长页", "page": 0, "place": [10, 300, 60, 20], "visible": false}
   ]
 })";
 
@@ -92,6 +104,9 @@ TEST_F(QtLayoutAuditTest, ItNamesWrappedLinesAndGroupsCutByTheirWindow) {
     EXPECT_EQ(described, (std::set<std::string>{
                              "折行: wraps onto 2 lines",
                              "分组框2: cut by its container: bottom 50, right 50 px",
+                             "窄颜色: text wider than the box by 15 px",
+                             "窄编号: text wider than the box by 16 px",
+                             "看不见: out of sight below its window: 31 px",
                          }));
 }
 

@@ -20,6 +20,8 @@ struct EditionInfo {
     std::string collector;                  // the item collector window
     Text itemPickFile;                      // the file that collector writes
     Text saveWord;                          // "专业", "基础", "天猫"
+    const char* word;                       // in template names: "pro", "basic", "tmall"
+    const char* idSuffix;                   // ending window identifiers: "Pro", "Basic", "Tmall"
 };
 
 const EditionInfo& Edition(StoreEdition edition);

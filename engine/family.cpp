@@ -524,7 +524,7 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
             const Text address = Text::FromUtf8(sample.address);
             const bool opening = std::any_of(w.profile->createdWrites.begin(), w.profile->createdWrites.end(),
                                              [&](const CreatedWrite& write) { return write.text == address; });
-            if (opening || !FindSamplePicture(address))
+            if (opening || !IsSamplePicture(address))
                 RegisterDrawnSamplePicture(address, sample.width, sample.height, SampleLabel(w.id, sample));
         }
         NoteFamilyWindow(w.id, true, std::move(samples), w.profile);

@@ -1,6 +1,5 @@
 #include "engine/settings_reader.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -66,14 +65,11 @@ class SettingsReaderWindow : public ui::WindowHandler {
         if (row < 0 || row >= list.RowCount()) return;
         const Text path = SettingsFolder() + T("\\") + list.Cell(row, 1) + T(".ini");
         // Every value whole, however long: what Save wrote comes back as it was. A key the
-        // file lacks keeps the value read last.
-        std::map<int, Text> found;
+        // file lacks keeps the value read last (the section gives each name once).
         for (auto& [key, value] : ReadIniSectionWhole(path, SavedSettingsSection())) {
             const int k = static_cast<int>(TextToInt(key));
-            if (k >= 1 && k <= kSettingsRecordValues && ValueToText(k) == key && !found.count(k))
-                found.emplace(k, std::move(value));
+            if (k >= 1 && k <= kSettingsRecordValues && ValueToText(k) == key) values_[k - 1] = std::move(value);
         }
-        for (const auto& [k, value] : found) values_[k - 1] = value;
         WriteFileBytes(SettingsCacheFile(), SettingsCacheRecord(values_).bytes());
     }
 

@@ -1,5 +1,7 @@
 #include "engine/standard_form.h"
 
+#include "engine/edition.h"
+
 #include "platform/ui/resources.h"
 
 namespace vornel {
@@ -25,23 +27,9 @@ ImageSizeProbe StandardSizeProbe(std::string source, bool pictureFirst) {
                           pictureFirst};
 }
 
-const char* EditionWord(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "tmall";
-        case StoreEdition::Basic: return "basic";
-        case StoreEdition::Pro: break;
-    }
-    return "pro";
-}
+const char* EditionWord(StoreEdition edition) { return Edition(edition).word; }
 
-const char* EditionIdSuffix(StoreEdition edition) {
-    switch (edition) {
-        case StoreEdition::Tmall: return "Tmall";
-        case StoreEdition::Basic: return "Basic";
-        case StoreEdition::Pro: break;
-    }
-    return "Pro";
-}
+const char* EditionIdSuffix(StoreEdition edition) { return Edition(edition).idSuffix; }
 
 std::string EditionWindowId(std::string_view form, StoreEdition edition) {
     return std::string(form) + EditionIdSuffix(edition);

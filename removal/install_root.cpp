@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/sys/sys.h"
+#include "platform/sys/unique_fd.h"
 #include "removal/removal.h"
 
 namespace vornel::removal {
@@ -45,51 +46,22 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
-// An opened folder, closed with its scope.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-    Fd& operator=(Fd&& o) noexcept {
-        if (this != &o) {
-            if (fd_ >= 0) ::close(fd_);
-            fd_ = o.fd_;
-            o.fd_ = -1;
-        }
-        return *this;
-    }
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
-Fd OpenFolderAt(int dir, const char* name) {
-    return Fd(::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
-
 // The folder holding `relative`'s last part, reached from the root part by part without
-// following a link and without leaving the root's file system; an invalid Fd otherwise.
-Fd OpenParent(const Fd& root, dev_t device, const fs::path& relative) {
-    Fd dir(::fcntl(root.get(), F_DUPFD_CLOEXEC, 0));
+// following a link and without leaving the root's file system; an invalid UniqueFd otherwise.
+UniqueFd OpenParent(const UniqueFd& root, dev_t device, const fs::path& relative) {
+    UniqueFd dir(::fcntl(root.get(), F_DUPFD_CLOEXEC, 0));
     const fs::path parent = relative.parent_path();
     for (const fs::path& part : parent) {
-        Fd next = OpenFolderAt(dir.get(), part.c_str());
+        UniqueFd next = OpenFolderAt(dir.get(), part.c_str());
         struct stat st {};
-        if (!next.ok() || ::fstat(next.get(), &st) != 0 || st.st_dev != device) return Fd();
+        if (!next.ok() || ::fstat(next.get(), &st) != 0 || st.st_dev != device) return UniqueFd();
         dir = std::move(next);
     }
     return dir;
 }
 
 bool ReadSmallFile(const fs::path& path, std::string& out, std::size_t cap) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.ok()) return false;
     out.clear();
     char buffer[4096];
@@ -178,12 +150,12 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
 namespace {
 
 struct OpenRoot {
-    Fd fd;
+    UniqueFd fd;
     dev_t device = 0;
 };
 
 std::optional<OpenRoot> OpenInstallRoot(const fs::path& root) {
-    OpenRoot r{Fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))};
+    OpenRoot r{UniqueFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))};
     struct stat st {};
     if (!r.fd.ok() || ::fstat(r.fd.get(), &st) != 0) return std::nullopt;
     r.device = st.st_dev;
@@ -201,7 +173,7 @@ void RemoveEmptyFolders(const OpenRoot& root, const std::vector<fs::path>& files
         return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
     });
     for (const fs::path& folder : ordered) {
-        const Fd parent = OpenParent(root.fd, root.device, folder);
+        const UniqueFd parent = OpenParent(root.fd, root.device, folder);
         if (parent.ok()) ::unlinkat(parent.get(), folder.filename().c_str(), AT_REMOVEDIR);  // fails unless empty
     }
 }
@@ -217,7 +189,7 @@ RemovalCount RemoveListedFiles(const Installation& install, const std::vector<fs
     }
     for (const fs::path& file : install.files) {
         if (std::find(keep.begin(), keep.end(), file) != keep.end()) continue;
-        const Fd parent = OpenParent(root->fd, root->device, file);
+        const UniqueFd parent = OpenParent(root->fd, root->device, file);
         struct stat st {};
         const std::string name = file.filename().string();
         if (!parent.ok() || ::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||

@@ -53,12 +53,6 @@ std::string TmallItem(const std::string& id, const std::string& title, const std
            "</span><span class=\"sale-num\">" + sales + "</span></dd></dl>";
 }
 
-void Finish(int code) {
-    for (const std::string& id : ui::RegisteredWindows())
-        if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
-    if (code != 0) std::exit(code);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +90,7 @@ int main(int argc, char** argv) {
             ui::input::Click(taobao["按钮4"]);
             ui::input::ClickRow(taobao["超级列表框1"], 1);
             qt::SaveWindowPicture(kProgram, taobao, out + "/taobao.png");
-            if (rows == 0) Finish(1);
+            if (rows == 0) shot::Finish(1);
             // Loaded before the other goes, so that the program does not end in between.
             const ui::WindowRef tmall = ui::LoadWindow(collect::kTmallItemCollector);
             ui::UnloadWindow(taobao, true);
@@ -116,7 +110,7 @@ int main(int argc, char** argv) {
                     const ui::ControlRef list = tmall["超级列表框1"];
                     ui::input::DoubleClickListAt(list, 40 + 100 + 100 + 20, list.ItemPosition(1).y + 5);
                     qt::SaveWindowPicture(kProgram, tmall, out + "/tmall_editor.png");
-                    Finish(collected == 0 ? 1 : 0);
+                    shot::Finish(collected == 0 ? 1 : 0);
                 });
             });
             ui::input::Click(tmall["按钮3"]);

@@ -34,12 +34,6 @@ namespace fs = std::filesystem;
 
 constexpr char kProgram[] = "vornel_downloader_shot";
 
-void Finish(int code) {
-    for (const std::string& id : ui::RegisteredWindows())
-        if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
-    if (code != 0) std::exit(code);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +109,7 @@ int main(int argc, char** argv) {
                         QTimer::singleShot(2500, [=] {
                             const bool left = fs::exists(desktop / "主图视频.mp4");
                             std::printf("video file after closing: %s\n", left ? "present" : "none");
-                            Finish(pictures == 3 && !left ? 0 : 1);
+                            shot::Finish(pictures == 3 && !left ? 0 : 1);
                         });
                     });
                 });

@@ -17,12 +17,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
 
 #include "platform/sys/sys.h"
+#include "platform/ui/ui.h"
 
 namespace vornel::shot {
 
@@ -169,6 +171,12 @@ void LocalServer::Stop() {
 
 std::string LocalServer::Url(const std::string& path) const {
     return state_->scheme + "://127.0.0.1:" + std::to_string(state_->port) + path;
+}
+
+void Finish(int code) {
+    for (const std::string& id : ui::RegisteredWindows())
+        if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
+    if (code != 0) std::exit(code);
 }
 
 }  // namespace vornel::shot

@@ -10,6 +10,10 @@
 
 namespace vornel::shot {
 
+// The end of a picture program's walk: every loaded window is unloaded (so the program ends);
+// a code other than 0 ends the process with it at once.
+void Finish(int code);
+
 // A new folder under the temporary folder, readable by its owner only, with "data" and "run"
 // inside; VORNEL_DATA_DIR, XDG_RUNTIME_DIR and TMPDIR point into it from now on. Removed with
 // everything in it when the object goes.

@@ -10,30 +10,12 @@
 
 #include "platform/net/net.h"
 #include "platform/sys/sys.h"
+#include "platform/sys/unique_fd.h"
 
 namespace vornel::collect {
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 255;
-
-// A file descriptor closed when it goes.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-    Fd& operator=(Fd&& o) noexcept {
-        std::swap(fd_, o.fd_);
-        return *this;
-    }
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
@@ -62,25 +44,25 @@ std::string CutUtf8(std::string s, std::size_t max) {
 }
 
 // The folder `name` inside `parent`, made when missing, opened without following a link.
-Fd OpenFolder(int parent, const std::string& name) {
-    if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) return Fd();
-    return Fd(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+UniqueFd OpenFolder(int parent, const std::string& name) {
+    if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) return UniqueFd();
+    return OpenFolderAt(parent, name.c_str());
 }
 
 // desktop/<folder>/<word>, each made when missing; folder may be empty (no item folder).
-Fd OpenTarget(const std::string& folder, const std::string& word) {
-    Fd desktop(::open(DesktopPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+UniqueFd OpenTarget(const std::string& folder, const std::string& word) {
+    UniqueFd desktop(::open(DesktopPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!desktop.ok()) {
         std::error_code ec;
         std::filesystem::create_directories(DesktopPath(), ec);
-        desktop = Fd(::open(DesktopPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        desktop = UniqueFd(::open(DesktopPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     }
-    if (!desktop.ok()) return Fd();
-    Fd at = std::move(desktop);
+    if (!desktop.ok()) return UniqueFd();
+    UniqueFd at = std::move(desktop);
     for (const std::string& name : {folder, word}) {
         if (name.empty()) continue;
         at = OpenFolder(at.get(), name);
-        if (!at.ok()) return Fd();
+        if (!at.ok()) return UniqueFd();
     }
     return at;
 }
@@ -120,10 +102,10 @@ bool FetchInto(int dir, const std::string& name, const Text& address, const Save
     struct stat st {};
     if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) return false;
     std::string temp;
-    Fd file;
+    UniqueFd file;
     for (int attempt = 0; attempt < 16 && !file.ok(); ++attempt) {
         temp = TempName();
-        file = Fd(::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        file = UniqueFd(::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (!file.ok() && errno != EEXIST) return false;
     }
     if (!file.ok()) return false;
@@ -175,7 +157,7 @@ SaveReport SavePictureList(const Text& title, const Text& word, const std::vecto
                            const SaveProgress& progress) {
     SaveReport report;
     const std::string wordName = word.ToUtf8();
-    const Fd dir = OpenTarget(SafeFolderName(title), wordName);
+    const UniqueFd dir = OpenTarget(SafeFolderName(title), wordName);
     const int total = static_cast<int>(addresses.size());
     for (int k = 1; k <= total; ++k) {
         if (progress.files && !progress.files(k - 1, total)) {
@@ -199,7 +181,7 @@ SaveReport SavePictureList(const Text& title, const Text& word, const std::vecto
 
 SaveReport SaveVideo(const Text& address, const Text& fileName, const SaveProgress& progress) {
     SaveReport report;
-    const Fd dir = OpenTarget(std::string(), std::string());
+    const UniqueFd dir = OpenTarget(std::string(), std::string());
     if (dir.ok() && FetchInto(dir.get(), fileName.ToUtf8(), address, progress)) {
         report.saved = 1;
     } else {

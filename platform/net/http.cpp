@@ -618,18 +618,30 @@ Text FetchUtf8Text(const Text& address, HttpAltRequestOptions& options) {
     }
 }
 
+namespace {
+
+// The exchange of a plain GET (Host, the default User-Agent, "Accept: */*"); nothing for an
+// address that cannot be requested.
+std::optional<Exchange> PlainGet(const Text& address, const HttpTimeouts& timeouts) {
+    const bool secure = ToLowerAscii(LeftText(address, 8)) == Text("https://");
+    const auto target = MakeTarget(address, secure);
+    if (!target) return std::nullopt;
+    Exchange ex;
+    ex.target = *target;
+    ex.secure = secure;
+    ex.agent = net::kDefaultAgent;
+    ex.timeouts = timeouts;
+    ex.headers.push_back("Expect:");
+    return ex;
+}
+
+}  // namespace
+
 Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts) {
     try {
-        const bool secure = ToLowerAscii(LeftText(address, 8)) == Text("https://");
-        const auto target = MakeTarget(address, secure);
-        if (!target) return Bytes();
-        Exchange ex;
-        ex.target = *target;
-        ex.secure = secure;
-        ex.agent = net::kDefaultAgent;
-        ex.timeouts = timeouts;
-        ex.headers.push_back("Expect:");
-        Outcome out = Perform(ex);
+        std::optional<Exchange> ex = PlainGet(address, timeouts);
+        if (!ex) return Bytes();
+        Outcome out = Perform(*ex);
         return out.ok ? std::move(out.body) : Bytes();
     } catch (...) {
         return Bytes();
@@ -638,15 +650,9 @@ Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts) {
 
 bool HttpGetStream(const Text& address, const HttpStreamSink& sink, const HttpTimeouts& timeouts) {
     try {
-        const bool secure = ToLowerAscii(LeftText(address, 8)) == Text("https://");
-        const auto target = MakeTarget(address, secure);
-        if (!target) return false;
-        Exchange ex;
-        ex.target = *target;
-        ex.secure = secure;
-        ex.agent = net::kDefaultAgent;
-        ex.timeouts = timeouts;
-        ex.headers.push_back("Expect:");
+        std::optional<Exchange> plain = PlainGet(address, timeouts);
+        if (!plain) return false;
+        Exchange& ex = *plain;
         // Only a 2xx body reaches the writer; any other status ends the transfer.
         ex.onBody = [&](std::string_view chunk, long status) {
             return status >= 200 && status < 300 && (!sink.write || sink.write(chunk));

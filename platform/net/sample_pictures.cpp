@@ -80,6 +80,12 @@ const Bytes* FindSamplePicture(const Text& address) {
     return entry.bytes && !entry.bytes->empty() ? entry.bytes : nullptr;
 }
 
+bool IsSamplePicture(const Text& address) {
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return r.pictures.count(address.bytes()) > 0;
+}
+
 std::vector<Text> RegisteredSampleAddresses() {
     std::vector<Text> all;
     {

@@ -26,8 +26,11 @@ void RegisterSamplePicture(const Text& address, const Bytes* bytes);
 // height with `label` (DrawSamplePicture, its colour chosen by the address). Drawn pictures
 // are kept for the whole run, so the bytes FindSamplePicture gives stay valid.
 void RegisterDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label);
-// The registered picture of `address`; null when it is no sample.
+// The registered picture of `address` (a drawn one is drawn now, the first time); null when
+// it is no sample.
 const Bytes* FindSamplePicture(const Text& address);
+// Whether `address` is a registered sample, without drawing anything.
+bool IsSamplePicture(const Text& address);
 
 // Every registered sample address, longest first (so that a replacement of addresses in a
 // page never hits a shorter address inside a longer one).

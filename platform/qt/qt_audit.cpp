@@ -220,13 +220,6 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
 
     for (const Shown& s : shown) {
         QWidget* w = s.widget;
-        // A one-line text that wraps.
-        // (A box three lines tall or more holds a paragraph, which wraps by design.)
-        for (const Piece& piece : PiecesOf(w)) {
-            if (piece.text.contains(QLatin1Char('\n')) || piece.runs.size() < 2 || qobject_cast<QComboBox*>(w)) continue;
-            if (piece.box.height() >= 3 * LinePitch(piece.font)) continue;
-            problem(s.name, piece.text, "wraps onto " + std::to_string(piece.runs.size()) + " lines");
-        }
         // A tab taller than the window that holds it: what lies in the part cut off below is
         // out of sight. (A tab running past its window with nothing there is as its form
         // places it.)
@@ -269,6 +262,11 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
         const QPoint at = s.widget->mapTo(top, QPoint(0, 0));
         const QRect clip = ClipOf(s.widget, top);
         for (const Piece& piece : PiecesOf(s.widget)) {
+            // A one-line text that wraps (a box three lines tall or more holds a paragraph,
+            // which wraps by design).
+            if (!piece.text.contains(QLatin1Char('\n')) && piece.runs.size() >= 2 &&
+                !qobject_cast<QComboBox*>(s.widget) && piece.box.height() < 3 * LinePitch(piece.font))
+                problem(s.name, piece.text, "wraps onto " + std::to_string(piece.runs.size()) + " lines");
             const QRect box = piece.box.translated(at) & clip;
             std::map<std::string, QRect> worstCover;  // by covering control: the largest part hidden
             std::map<std::string, QString> worstText;

@@ -610,11 +610,6 @@ void QtView::TieToOwner() {
     if (mine && ownerTop->windowHandle()) mine->setTransientParent(ownerTop->windowHandle());
 }
 
-QWindow* QtView::TransientParent() const {
-    const QWindow* mine = top_->windowHandle();
-    return mine ? mine->transientParent() : nullptr;
-}
-
 void QtView::HideWindow() {
     if (!top_->isVisible()) return;  // never shown, or hidden already
     Updating u(updating_);

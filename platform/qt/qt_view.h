@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -87,8 +86,6 @@ public:
     const std::string& id() const { return id_; }
     ui::WindowRef ref() const { return ref_; }
     WindowWidget* top() const { return top_; }
-    // The native window this one is transient for (its modal owner's); null for none.
-    QWindow* TransientParent() const;
     // The control's widget; null for the window itself and controls without one.
     QWidget* Widget(const std::string& name) const;
     // Where an HtmlViewer's browser goes (made first if its page was never shown).

@@ -6,6 +6,7 @@
 // address "编辑框10" and the template "编辑框11". Buttons: "按钮1" generate, "按钮5" clear,
 // "按钮2" tutorial, "按钮3" the hotspot tool. "时钟1" the gap timer (1000 ms).
 #include "generators/placement_posters/fixed_background.h"
+#include "generators/placement_posters/sample_table.h"
 
 #include <string>
 #include <utility>
@@ -14,7 +15,6 @@
 #include "engine/option_maps.h"
 #include "engine/poster_viewport.h"
 #include "engine/standard_form.h"
-#include "platform/net/sample_pictures.h"
 
 namespace vornel::placement {
 namespace {
@@ -93,17 +93,16 @@ protected:
 
 const FixedBackgroundSamples& FixedBackgroundSample() {
     static const FixedBackgroundSamples samples = [] {
-        const std::string host = "https://img.alicdn.com/imgextra/i3/vornel/";
         FixedBackgroundSamples s;
-        s.background = T(host + "fixed-background-poster.jpg");
-        s.moduleWidth = 1920;
-        s.moduleHeight = 2500;
-        s.floating = T(host + "fixed-background-layer.png");
-        s.layerWidth = 900;
-        s.layerHeight = 2390;
-        s.layerLeft = 510;
-        s.layerTop = 100;
-        s.shop = T("https://www.taobao.com/");
+        s.background = T(samples::kBackground.address);
+        s.moduleWidth = samples::kBackground.width;
+        s.moduleHeight = samples::kBackground.height;
+        s.floating = T(samples::kFloating.address);
+        s.layerWidth = samples::kFloating.width;
+        s.layerHeight = samples::kFloating.height;
+        s.layerLeft = samples::kFloatingLeft;
+        s.layerTop = samples::kFloatingTop;
+        s.shop = T(samples::kAreaLink);
         return s;
     }();
     return samples;
@@ -192,14 +191,10 @@ namespace vornel {
 
 void RegisterPlacementPosterWindows() {
     using namespace placement;
-    RegisterFamily(FixedBackgroundFamily());
+    GeneratorFamily family = FixedBackgroundFamily();
     // The two pictures a new window shows, at the sizes it starts with.
-    const FixedBackgroundSamples& s = FixedBackgroundSample();
-    auto size = [](int w, int h) { return std::to_string(w) + " x " + std::to_string(h); };
-    RegisterDrawnSamplePicture(s.background, s.moduleWidth, s.moduleHeight,
-                               {"Fixed Background Poster", "background", size(s.moduleWidth, s.moduleHeight)});
-    RegisterDrawnSamplePicture(s.floating, s.layerWidth, s.layerHeight,
-                               {"Fixed Background Poster", "floating layer", size(s.layerWidth, s.layerHeight)});
+    family.samplePictures = samples::kAllPictures;
+    RegisterFamily(family);
 }
 
 }  // namespace vornel

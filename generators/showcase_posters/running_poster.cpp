@@ -13,6 +13,7 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
+#include "generators/showcase_posters/sample_table.h"
 #include "generators/showcase_posters/showcase_posters.h"
 #include "platform/sys/sys.h"
 
@@ -39,10 +40,6 @@ constexpr const char* kTemplateFiles[] = {
     "templates/showcase_posters/running_basic.html",
 };
 
-// The fireworks movies, the same folder on the movie host.
-constexpr const char* kFireworksMovies[] = {"T1QuJEFvtXXXXtxVjX.swf", "T1CRkMFh0hXXXtxVjX.swf"};
-constexpr const char* kBuiltInPlayerHost = "cloud.video.taobao.com";
-constexpr const char* kBuiltInMovieHost = "img.alicdn.com";
 
 // The query value of the player: the movie's address, every byte but letters, digits and
 // "-._~" percent-encoded.
@@ -63,7 +60,8 @@ std::string PercentEncoded(const std::string& s) {
 
 Text FireworksAt(const std::string& playerHost, const std::string& movieHost, int layer) {
     if (layer != 1 && layer != 2) return Text();
-    const std::string movie = "https://" + movieHost + "/tfscom/" + kFireworksMovies[layer - 1];
+    // The two movies lie in the same folder of the movie host.
+    const std::string movie = "https://" + movieHost + "/tfscom/" + samples::kFireworksMovies[layer - 1];
     return T("https://" + playerHost + "/https/playercase0.0.1.swf?playerurl=" + PercentEncoded(movie));
 }
 
@@ -103,11 +101,10 @@ FormOverlay WindowOverlay() {
 
 const RunningSamples& RunningSample() {
     static const RunningSamples samples = [] {
-        const std::string host = "https://img.alicdn.com/imgextra/i2/vornel/";
         RunningSamples s;
-        s.poster = T(host + "running-poster.jpg");
-        for (const char* band : {"a", "b", "c"}) s.bands.push_back(T(host + "running-band-" + band + ".png"));
-        s.shop = T("https://vornel-sample.taobao.com/");
+        s.poster = T(samples::kRunningPoster.address);
+        for (const SamplePicture& band : samples::kRunningBands) s.bands.push_back(T(band.address));
+        s.shop = T(samples::kShop);
         return s;
     }();
     return samples;
@@ -116,10 +113,13 @@ const RunningSamples& RunningSample() {
 Text FireworksAddress(int layer) {
     const std::string player = GetSetting("FireworksPlayerHost").ToUtf8();
     const std::string movie = GetSetting("FireworksMovieHost").ToUtf8();
-    return FireworksAt(player.empty() ? kBuiltInPlayerHost : player, movie.empty() ? kBuiltInMovieHost : movie, layer);
+    return FireworksAt(player.empty() ? samples::kFireworksPlayerHost : player,
+                       movie.empty() ? samples::kFireworksMovieHost : movie, layer);
 }
 
-Text TemplateFireworksAddress(int layer) { return FireworksAt(kBuiltInPlayerHost, kBuiltInMovieHost, layer); }
+Text TemplateFireworksAddress(int layer) {
+    return FireworksAt(samples::kFireworksPlayerHost, samples::kFireworksMovieHost, layer);
+}
 
 std::string RunningWindowId(StoreEdition edition) {
     constexpr EditionWindows kWindows{"RunningImagePosterPro", "RunningImagePosterTmall", "RunningImagePosterBasic"};
@@ -187,9 +187,11 @@ std::shared_ptr<const GeneratorProfile> RunningProfile(StoreEdition edition) {
 }
 
 GeneratorFamily RunningFamily() {
-    return AssembleFamily("showcase_posters running", "RunningImagePoster", kStoreEditions, [](StoreEdition e) {
+    GeneratorFamily family = AssembleFamily("showcase_posters running", "RunningImagePoster", kStoreEditions, [](StoreEdition e) {
         return FamilyWindow{RunningWindowId(e), RunningProfile(e), WindowOverlay(), ""};
     });
+    family.samplePictures = samples::kAllPictures;
+    return family;
 }
 
 void SetRunningOpeningPictureForTests(std::optional<Text> address) { SetSampleForTests(kSampleKey, std::move(address)); }

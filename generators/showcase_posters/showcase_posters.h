@@ -63,7 +63,8 @@ const RunningSamples& RunningSample();
 
 // The fireworks movie of layer 1 or 2: the marketplace's player movie with the address of a
 // fireworks movie as its one query value. The hosts are the settings "FireworksPlayerHost"
-// and "FireworksMovieHost"; the template holds the address under their built-in values.
+// and "FireworksMovieHost"; the template holds the address under the sample table's hosts,
+// which an empty setting keeps.
 Text FireworksAddress(int layer);
 Text TemplateFireworksAddress(int layer);
 

@@ -11,6 +11,7 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
+#include "generators/showcase_posters/sample_table.h"
 #include "generators/showcase_posters/showcase_posters.h"
 
 namespace vornel::showcase {
@@ -53,15 +54,14 @@ FormOverlay WindowOverlay(StoreEdition edition) {
 
 const StageSamples& StageSample() {
     static const StageSamples samples = [] {
-        const std::string host = "https://img.alicdn.com/imgextra/i1/vornel/";
         StageSamples s;
-        s.background = T(host + "stage-background.jpg");
-        s.leftArrow = T(host + "stage-arrow-left.png");
-        s.rightArrow = T(host + "stage-arrow-right.png");
-        s.shadow = T(host + "stage-shadow.png");
-        for (const char* slide : {"a", "b", "c", "d", "e"}) s.slides.push_back(T(host + "stage-slide-" + slide + ".jpg"));
-        s.shop = T("https://vornel-sample.taobao.com/");
-        s.shadowField = T("https://gd1.alicdn.com/imgextra/i1/vornel/stage-shadow.png");
+        s.background = T(samples::kStageBackground.address);
+        s.leftArrow = T(samples::kStageLeftArrow.address);
+        s.rightArrow = T(samples::kStageRightArrow.address);
+        s.shadow = T(samples::kStageShadow.address);
+        for (const SamplePicture& slide : samples::kStageSlides) s.slides.push_back(T(slide.address));
+        s.shop = T(samples::kShop);
+        s.shadowField = T(samples::kStageShadowField.address);
         return s;
     }();
     return samples;
@@ -138,9 +138,11 @@ std::shared_ptr<const GeneratorProfile> StageProfile(StoreEdition edition) {
 }
 
 GeneratorFamily StageFamily() {
-    return AssembleFamily("showcase_posters stage", "StageCarousel", kStoreEditions, [](StoreEdition e) {
+    GeneratorFamily family = AssembleFamily("showcase_posters stage", "StageCarousel", kStoreEditions, [](StoreEdition e) {
         return FamilyWindow{StageWindowId(e), StageProfile(e), WindowOverlay(e), ""};
     });
+    family.samplePictures = samples::kAllPictures;
+    return family;
 }
 
 void SetStageOpeningPictureForTests(std::optional<Text> address) { SetSampleForTests(kSampleKey, std::move(address)); }

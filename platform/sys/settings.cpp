@@ -54,9 +54,9 @@ constexpr SettingDefault kSettingDefaults[] = {
     {"StartupConnectTimeoutSeconds", "3"},
     {"StartupTotalTimeoutSeconds", "8"},
     // The running-image poster's fireworks: the host of the marketplace's player movie and
-    // the host of the fireworks movies it plays.
-    {"FireworksPlayerHost", "cloud.video.taobao.com"},
-    {"FireworksMovieHost", "img.alicdn.com"},
+    // the host of the fireworks movies it plays (empty: the hosts its templates hold).
+    {"FireworksPlayerHost", ""},
+    {"FireworksMovieHost", ""},
     // The falling-movie overlays of "雪花样式：" (items 1..7; item 0's movie is in the templates).
     {"SnowStyleMovie1", "https://img.alicdn.com/tfscom/T1svNgFBxdXXXtxVjX.swf"},
     {"SnowStyleMovie2", "https://img.alicdn.com/tfscom/T1wXoBFh0eXXXtxVjX.swf"},

@@ -3,6 +3,8 @@
 // and a round from the gallery to the clipboard and the holder.
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/gallery/catalogue.h"
@@ -248,6 +250,18 @@ TEST_F(FixedBackgroundWindowTest, NewContentMeasuresItsPictureAndAPictureThatFai
     EXPECT_EQ(d.Field(w["编辑框10"]), s.floating);
     EXPECT_EQ(d.Field(w["编辑框6"]), T("900"));
     EXPECT_EQ(d.Field(w["编辑框7"]), T("2390"));
+    // An address naming a picture file on this machine is no address: nothing is read from it.
+    const std::filesystem::path local = std::filesystem::temp_directory_path() / "vornel-fixed-background-local.bmp";
+    {
+        std::ofstream out(local, std::ios::binary);
+        const Bytes bmp = test::BmpHeader(640, 480);
+        out.write(bmp.data(), static_cast<std::streamsize>(bmp.size()));
+    }
+    w["编辑框5"].SetText(T("<img src=\"" + local.string() + "\" width=\"1\">"));
+    Settle();
+    std::filesystem::remove(local);
+    EXPECT_EQ(d.Field(w["编辑框6"]), T("0"));
+    EXPECT_EQ(d.Field(w["编辑框7"]), T("0"));
 }
 
 TEST_F(FixedBackgroundWindowTest, ClearEmptiesEveryFieldAndLeavesThePreviewAtZero) {

@@ -22,18 +22,28 @@ void SetPosterHeight(const ui::WindowRef& window, const PosterViewport& v, int h
 }
 
 void ScrollPoster(const ui::WindowRef& window, const PosterViewport& v, bool horizontal, int position) {
-    if (horizontal) window[v.poster].SetLeft(-Limited(position));
-    else window[v.poster].SetTop(-Limited(position));
+    if (horizontal)
+        window[v.poster].SetLeft(-Limited(position));
+    else
+        window[v.poster].SetTop(-Limited(position));
 }
 
 void PlaceLayer(const ui::WindowRef& window, const PosterViewport& v, LayerEdge edge, int value) {
     const ui::ControlRef layer = window[v.layer];
     const int n = Limited(value);
     switch (edge) {
-        case LayerEdge::Left: layer.SetLeft(n); break;
-        case LayerEdge::Top: layer.SetTop(n); break;
-        case LayerEdge::Width: layer.SetWidth(n); break;
-        case LayerEdge::Height: layer.SetHeight(n); break;
+        case LayerEdge::Left:
+            layer.SetLeft(n);
+            break;
+        case LayerEdge::Top:
+            layer.SetTop(n);
+            break;
+        case LayerEdge::Width:
+            layer.SetWidth(n);
+            break;
+        case LayerEdge::Height:
+            layer.SetHeight(n);
+            break;
     }
 }
 

@@ -6,7 +6,6 @@
 // address "编辑框10" and the template "编辑框11". Buttons: "按钮1" generate, "按钮5" clear,
 // "按钮2" tutorial, "按钮3" the hotspot tool. "时钟1" the gap timer (1000 ms).
 #include "generators/placement_posters/fixed_background.h"
-#include "generators/placement_posters/sample_table.h"
 
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "engine/option_maps.h"
 #include "engine/poster_viewport.h"
 #include "engine/standard_form.h"
+#include "generators/placement_posters/sample_table.h"
 
 namespace vornel::placement {
 namespace {
@@ -51,7 +51,8 @@ public:
 
 protected:
     void BindFamily() override {
-        Add(kWidthField, ui::Ev::Changed, [this] { SetPosterWidth(window(), kViewport, PosterNumber(Field(kWidthField))); });
+        Add(kWidthField, ui::Ev::Changed,
+            [this] { SetPosterWidth(window(), kViewport, PosterNumber(Field(kWidthField))); });
         Add(kHeightField, ui::Ev::Changed,
             [this] { SetPosterHeight(window(), kViewport, PosterNumber(Field(kHeightField))); });
         // The engine's probe shows the new picture; the poster keeps the module's size.
@@ -64,7 +65,8 @@ protected:
                                                            {kLayerLeftField, LayerEdge::Left},
                                                            {kLayerTopField, LayerEdge::Top}};
         for (const auto& [field, edge] : layer)
-            Add(field, ui::Ev::Changed, [this, field, edge] { PlaceLayer(window(), kViewport, edge, PosterNumber(Field(field))); });
+            Add(field, ui::Ev::Changed,
+                [this, field, edge] { PlaceLayer(window(), kViewport, edge, PosterNumber(Field(field))); });
         Add(kViewport.horizontal, ui::Ev::PositionChanged,
             [this] { ScrollPoster(window(), kViewport, true, Ctl(kViewport.horizontal).Position()); });
         Add(kViewport.vertical, ui::Ev::PositionChanged,
@@ -131,7 +133,9 @@ std::string FixedBackgroundTemplateResource(StoreEdition edition) {
                           EditionTemplateName("templates/placement_posters/fixed_background_", edition, ".html"));
 }
 
-Text FixedBackgroundTemplate(StoreEdition edition) { return EmbeddedTemplate(FixedBackgroundTemplateResource(edition)); }
+Text FixedBackgroundTemplate(StoreEdition edition) {
+    return EmbeddedTemplate(FixedBackgroundTemplateResource(edition));
+}
 
 LiteralMap FixedBackgroundLiteralMap() {
     const OnePassStep fill{{
@@ -160,8 +164,8 @@ std::shared_ptr<const GeneratorProfile> FixedBackgroundProfile(StoreEdition edit
     for (int n = 1; n <= 9; ++n) mode.clearFields.push_back(N("编辑框", n));
     mode.clearDeletesImagePickFile = false;
     p->modes = {mode};
-    p->doubleClickFields = {kWidthField, kHeightField, kPictureField, kContentField, kLayerWidthField,
-                            kLayerHeightField, kLayerLeftField, kLayerTopField};
+    p->doubleClickFields = {kWidthField,      kHeightField,      kPictureField,   kContentField,
+                            kLayerWidthField, kLayerHeightField, kLayerLeftField, kLayerTopField};
     p->selectAllFields = mode.clearFields;
     p->gaps = {GapOption{kGapTimer, kGapCombo, kCustomGapField, ""}};
     p->probes = {ImageSizeProbe{kPictureField, "", "", kViewport.poster, true}};
@@ -179,7 +183,9 @@ GeneratorFamily FixedBackgroundFamily() {
     overlay.patches = {{kContentField, "text", DefaultFloatingContent().ToUtf8()}};
     return AssembleFamily(
         "placement_posters fixed_background", "FixedBackgroundPoster", kEditions,
-        [overlay](StoreEdition e) { return FamilyWindow{FixedBackgroundWindowId(e), FixedBackgroundProfile(e), overlay, "fixed_background"}; },
+        [overlay](StoreEdition e) {
+            return FamilyWindow{FixedBackgroundWindowId(e), FixedBackgroundProfile(e), overlay, "fixed_background"};
+        },
         {{"fixed_background", [](std::shared_ptr<const GeneratorProfile> profile) {
               return std::make_unique<FixedBackgroundWindow>(std::move(profile));
           }}});

@@ -40,7 +40,6 @@ constexpr const char* kTemplateFiles[] = {
     "templates/showcase_posters/running_basic.html",
 };
 
-
 // The query value of the player: the movie's address, every byte but letters, digits and
 // "-._~" percent-encoded.
 std::string PercentEncoded(const std::string& s) {
@@ -134,10 +133,8 @@ Text RunningTemplate(StoreEdition edition) { return EmbeddedTemplate(RunningTemp
 
 LiteralMap RunningLiteralMap() {
     const RunningSamples& s = RunningSample();
-    LiteralMap steps{FieldStep{T("1920"), T(kStandardWidthField)},
-                     FieldStep{T("565"), T(kStandardHeightField)},
-                     FieldStep{s.poster, T(kPosterField)},
-                     FieldStep{T("tzdz1"), T(kPosterLinkField)}};
+    LiteralMap steps{FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("565"), T(kStandardHeightField)},
+                     FieldStep{s.poster, T(kPosterField)}, FieldStep{T("tzdz1"), T(kPosterLinkField)}};
     for (int k = 1; k <= 3; ++k) {
         const Text n = ValueToText(k);
         steps.push_back(FieldStep{s.bands[k - 1], T(BandPicture(k))});
@@ -146,12 +143,13 @@ LiteralMap RunningLiteralMap() {
         steps.push_back(FieldStep{T("奔跑速度") + n, T(BandSpeed(k))});
     }
     steps.push_back(OptionStep{T("组合框1"), LinkTargetRule(), LinkTargetTarget()});
-    steps.push_back(GapStep{T(kStandardGapCombo), T(kStandardHeightField), T(kStandardCustomGapField), T("top:0px"),
-                            T("top:0px")});
+    steps.push_back(
+        GapStep{T(kStandardGapCombo), T(kStandardHeightField), T(kStandardCustomGapField), T("top:0px"), T("top:0px")});
     steps.push_back(FireworksStep(1));
     steps.push_back(FireworksStep(2));
     for (int k = 1; k <= 3; ++k)
-        steps.push_back(OptionStep{T(BandDirection(k)), DirectionMap(), OptionTarget::Placeholder(T("方向设置") + ValueToText(k))});
+        steps.push_back(
+            OptionStep{T(BandDirection(k)), DirectionMap(), OptionTarget::Placeholder(T("方向设置") + ValueToText(k))});
     return steps;
 }
 
@@ -173,9 +171,10 @@ std::shared_ptr<const GeneratorProfile> RunningProfile(StoreEdition edition) {
     const char* pictureButtons[] = {"按钮6", "按钮11", "按钮12"};
     const char* linkButtons[] = {"按钮8", "按钮9", "按钮10"};
     for (int k = 1; k <= 3; ++k) {
-        p->picks.push_back(PickButton{pictureButtons[k - 1], PickKind::Image, N("时钟", 2 * k + 2), BandPicture(k), {}});
-        p->picks.push_back(PickButton{linkButtons[k - 1], PickKind::Item, N("时钟", 2 * k + 3), "",
-                                      {ItemLine{kItemLink, BandLink(k)}}});
+        p->picks.push_back(
+            PickButton{pictureButtons[k - 1], PickKind::Image, N("时钟", 2 * k + 2), BandPicture(k), {}});
+        p->picks.push_back(PickButton{
+            linkButtons[k - 1], PickKind::Item, N("时钟", 2 * k + 3), "", {ItemLine{kItemLink, BandLink(k)}}});
     }
     p->doubleClickFields = mode.clearFields;
     p->selectAllFields = mode.clearFields;
@@ -187,14 +186,17 @@ std::shared_ptr<const GeneratorProfile> RunningProfile(StoreEdition edition) {
 }
 
 GeneratorFamily RunningFamily() {
-    GeneratorFamily family = AssembleFamily("showcase_posters running", "RunningImagePoster", kStoreEditions, [](StoreEdition e) {
-        return FamilyWindow{RunningWindowId(e), RunningProfile(e), WindowOverlay(), ""};
-    });
+    GeneratorFamily family =
+        AssembleFamily("showcase_posters running", "RunningImagePoster", kStoreEditions, [](StoreEdition e) {
+            return FamilyWindow{RunningWindowId(e), RunningProfile(e), WindowOverlay(), ""};
+        });
     family.samplePictures = samples::kAllPictures;
     return family;
 }
 
-void SetRunningOpeningPictureForTests(std::optional<Text> address) { SetSampleForTests(kSampleKey, std::move(address)); }
+void SetRunningOpeningPictureForTests(std::optional<Text> address) {
+    SetSampleForTests(kSampleKey, std::move(address));
+}
 
 }  // namespace vornel::showcase
 

@@ -80,10 +80,8 @@ Text StageTemplate(StoreEdition edition) { return EmbeddedTemplate(StageTemplate
 
 LiteralMap StageLiteralMap() {
     const StageSamples& s = StageSample();
-    LiteralMap steps{FieldStep{T("1920"), T(kStandardWidthField)},
-                     FieldStep{T("868"), T(kStandardHeightField)},
-                     FieldStep{s.leftArrow, T(kLeftArrowField)},
-                     FieldStep{s.rightArrow, T(kRightArrowField)},
+    LiteralMap steps{FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("868"), T(kStandardHeightField)},
+                     FieldStep{s.leftArrow, T(kLeftArrowField)}, FieldStep{s.rightArrow, T(kRightArrowField)},
                      FieldStep{s.background, T(kBackgroundField)}};
     for (int k = 1; k <= 5; ++k) {
         steps.push_back(FieldStep{s.slides[k - 1], T(SlideField(k))});
@@ -91,12 +89,14 @@ LiteralMap StageLiteralMap() {
     }
     steps.push_back(FieldStep{s.shadow, T(kShadowField)});
     steps.push_back(OptionStep{T("组合框1"), LinkTargetRule(), LinkTargetTarget()});
-    steps.push_back(GapStep{T(kStandardGapCombo), T(kStandardHeightField), T(kStandardCustomGapField), T("top:0px"),
-                            T("top:0px")});
+    steps.push_back(
+        GapStep{T(kStandardGapCombo), T(kStandardHeightField), T(kStandardCustomGapField), T("top:0px"), T("top:0px")});
     steps.push_back(OptionStep{T("组合框4"), IntervalMap(), OptionTarget::Placeholder(T("时间"))});
-    steps.push_back(OptionStep{T("组合框6"), EffectMap(EffectOrder::VerticalFirst), OptionTarget::Placeholder(T("scrollx"))});
+    steps.push_back(
+        OptionStep{T("组合框6"), EffectMap(EffectOrder::VerticalFirst), OptionTarget::Placeholder(T("scrollx"))});
     steps.push_back(OptionStep{T("组合框7"), EasingMap(), OptionTarget::Placeholder(T("easeOutStrong"))});
-    steps.push_back(OptionStep{T("组合框8"), SpeedMap(T("1"), T("1.3"), T("0.5")), OptionTarget::Placeholder(T("速度"))});
+    steps.push_back(
+        OptionStep{T("组合框8"), SpeedMap(T("1"), T("1.3"), T("0.5")), OptionTarget::Placeholder(T("速度"))});
     return steps;
 }
 
@@ -113,8 +113,8 @@ std::shared_ptr<const GeneratorProfile> StageProfile(StoreEdition edition) {
         mode.saveFields.push_back(SlideField(k));
         mode.saveFields.push_back(LinkField(k));
     }
-    mode.clearFields = {kStandardWidthField, kStandardHeightField, kStandardCustomGapField, kLeftArrowField,
-                        kRightArrowField, kBackgroundField};
+    mode.clearFields = {kStandardWidthField, kStandardHeightField, kStandardCustomGapField,
+                        kLeftArrowField,     kRightArrowField,     kBackgroundField};
     for (int n = 8; n <= 17; ++n) mode.clearFields.push_back(N("编辑框", n));
     p->modes = {mode};
 
@@ -123,8 +123,8 @@ std::shared_ptr<const GeneratorProfile> StageProfile(StoreEdition edition) {
                 PickButton{"按钮9", PickKind::Image, "时钟4", kRightArrowField, {}}};
     for (int k = 1; k <= 5; ++k) {
         p->picks.push_back(PickButton{N("按钮", 8 + 2 * k), PickKind::Image, N("时钟", 2 * k + 3), SlideField(k), {}});
-        p->picks.push_back(
-            PickButton{N("按钮", 9 + 2 * k), PickKind::Item, N("时钟", 2 * k + 4), "", {ItemLine{kItemLink, LinkField(k)}}});
+        p->picks.push_back(PickButton{
+            N("按钮", 9 + 2 * k), PickKind::Item, N("时钟", 2 * k + 4), "", {ItemLine{kItemLink, LinkField(k)}}});
     }
     // The seventeen data fields have both gestures.
     p->doubleClickFields = mode.clearFields;
@@ -138,9 +138,10 @@ std::shared_ptr<const GeneratorProfile> StageProfile(StoreEdition edition) {
 }
 
 GeneratorFamily StageFamily() {
-    GeneratorFamily family = AssembleFamily("showcase_posters stage", "StageCarousel", kStoreEditions, [](StoreEdition e) {
-        return FamilyWindow{StageWindowId(e), StageProfile(e), WindowOverlay(e), ""};
-    });
+    GeneratorFamily family =
+        AssembleFamily("showcase_posters stage", "StageCarousel", kStoreEditions, [](StoreEdition e) {
+            return FamilyWindow{StageWindowId(e), StageProfile(e), WindowOverlay(e), ""};
+        });
     family.samplePictures = samples::kAllPictures;
     return family;
 }

@@ -2,10 +2,11 @@
 // computed (below the minimum for a poster smaller than its view), scrolling by moving the
 // poster, the layer placed in poster pixels, numbers read as the preview reads them
 // (forms/ViewportTestWindow.json).
+#include "engine/poster_viewport.h"
+
 #include <array>
 #include <memory>
 
-#include "engine/poster_viewport.h"
 #include "engine_test_support.h"
 
 namespace vornel::test {
@@ -17,7 +18,8 @@ class PosterViewportTest : public EngineTest {
 protected:
     PosterViewportTest() {
         std::shared_ptr<const GeneratorProfile> profile = std::make_shared<GeneratorProfile>();
-        ui::RegisterWindow("ViewportTest", "ViewportTestWindow", [profile] { return std::make_unique<GeneratorWindow>(profile); });
+        ui::RegisterWindow("ViewportTest", "ViewportTestWindow",
+                           [profile] { return std::make_unique<GeneratorWindow>(profile); });
         w = d.Load("ViewportTest");
     }
     ui::WindowRef w;
@@ -63,9 +65,9 @@ TEST_F(PosterViewportTest, ScrollingMovesThePosterAndTheLayerStandsInPosterPixel
 }
 
 TEST(PosterNumbers, LeadingWholeNumbersWithinTheLimit) {
-    const std::pair<const char*, int> cases[] = {{"510", 510},   {"510.9", 510}, {"-0.5", 0},   {"", 0},
-                                                 {"abc", 0},     {"12px", 12},   {"-20", -20},  {"２０", 20},
-                                                 {"-99999999999", -kPosterLimit}};
+    const std::pair<const char*, int> cases[] = {{"510", 510}, {"510.9", 510}, {"-0.5", 0},
+                                                 {"", 0},      {"abc", 0},     {"12px", 12},
+                                                 {"-20", -20}, {"２０", 20},   {"-99999999999", -kPosterLimit}};
     for (const auto& [text, n] : cases) EXPECT_EQ(PosterNumber(T(text)), n) << text;
 }
 

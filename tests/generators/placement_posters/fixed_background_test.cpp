@@ -1,6 +1,8 @@
 // The fixed-background poster: its templates, the one-pass map with the gap rule after it,
 // the real-size preview from start-up to Clear, the floating picture taken from the content,
 // and a round from the gallery to the clipboard and the holder.
+#include "generators/placement_posters/fixed_background.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -12,7 +14,6 @@
 #include "app/gallery/placeholder.h"
 #include "engine/engine.h"
 #include "engine/notices.h"
-#include "generators/placement_posters/fixed_background.h"
 #include "platform/headless/driver.h"
 #include "platform/net/sample_pictures.h"
 #include "platform/ui/input.h"
@@ -39,16 +40,17 @@ struct Expected {
 
 Text Code(const Expected& e) {
     const std::string wh = "width:" + e.width + "px;height:" + e.height + "px;";
-    return T("<div class=\"vrnl\" style=\"height:" + e.outer +
-             "px\" data-title=\"本代码由Vornel自动生成\"><div class=\"footer-more-trigger sn-simple-logo\" style=\"" + wh +
-             "top:auto;padding:0px;left:50%;border:none;\"><div class=\"footer-more-trigger sn-simple-logo\" style=\"" + wh +
-             "padding:0px;border:none;left:" + e.offset + ";" + e.top +
-             ";\"><a href=\"\" target=\"_blank\"><div data-title=\"本代码由Vornel自动生成\" style=\"height:" + e.height +
-             "px;width:" + e.width + "px; background-image:url(" + e.background +
-             ");background-attachment:fixed;background-repeat: no-repeat;background-position: center;position: "
-             "relative;\"><span class=\"footer-more-trigger sn-simple-logo\" style=\"height:" + e.layerHeight +
-             "px;width:" + e.layerWidth + "px;left:" + e.left + "px;top:" + e.top2 +
-             "px;padding:0px;border:none;border:0;\">" + e.content + "</span></div></a></div></div></div>");
+    return T(
+        "<div class=\"vrnl\" style=\"height:" + e.outer +
+        "px\" data-title=\"本代码由Vornel自动生成\"><div class=\"footer-more-trigger sn-simple-logo\" style=\"" + wh +
+        "top:auto;padding:0px;left:50%;border:none;\"><div class=\"footer-more-trigger sn-simple-logo\" style=\"" + wh +
+        "padding:0px;border:none;left:" + e.offset + ";" + e.top +
+        ";\"><a href=\"\" target=\"_blank\"><div data-title=\"本代码由Vornel自动生成\" style=\"height:" + e.height +
+        "px;width:" + e.width + "px; background-image:url(" + e.background +
+        ");background-attachment:fixed;background-repeat: no-repeat;background-position: center;position: "
+        "relative;\"><span class=\"footer-more-trigger sn-simple-logo\" style=\"height:" +
+        e.layerHeight + "px;width:" + e.layerWidth + "px;left:" + e.left + "px;top:" + e.top2 +
+        "px;padding:0px;border:none;border:0;\">" + e.content + "</span></div></a></div></div></div>");
 }
 
 // What a new window generates.
@@ -71,15 +73,18 @@ TEST(FixedBackgroundTemplates, AreTheModuleWithItsLiteralsAndDifferInTheOffsetOn
         e.offset = edition == StoreEdition::Basic ? "-1060px" : "-960px";
         const Text code = FixedBackgroundTemplate(edition);
         EXPECT_EQ(code, Code(e));
-        const std::pair<Text, int> counts[] = {{T("1920"), 3}, {T("3400"), 3}, {FixedBackgroundSample().background, 1},
-                                               {T("1100"), 1}, {T("2920"), 1}, {T("492"), 1}, {T("184"), 1},
-                                               {T("浮动层内容"), 1}, {T("消除缝隙"), 1}, {T("top:-0px"), 1}};
+        const std::pair<Text, int> counts[] = {
+            {T("1920"), 3},    {T("3400"), 3},       {FixedBackgroundSample().background, 1},
+            {T("1100"), 1},    {T("2920"), 1},       {T("492"), 1},
+            {T("184"), 1},     {T("浮动层内容"), 1}, {T("消除缝隙"), 1},
+            {T("top:-0px"), 1}};
         for (const auto& [literal, n] : counts) EXPECT_EQ(Count(code, literal), n) << literal.ToUtf8();
     }
     // The samples hold no literal of the map.
     const FixedBackgroundSamples& s = FixedBackgroundSample();
     for (const Text& a : {s.background, s.floating})
-        for (const char* l : {"1920", "3400", "1100", "2920", "492", "184", "消除缝隙", "top:-0px"}) EXPECT_EQ(Count(a, l), 0) << l;
+        for (const char* l : {"1920", "3400", "1100", "2920", "492", "184", "消除缝隙", "top:-0px"})
+            EXPECT_EQ(Count(a, l), 0) << l;
 }
 
 TEST(FixedBackgroundContent, TheFloatingPictureIsWhatStandsBetweenSrcAndWidth) {
@@ -100,9 +105,15 @@ TEST(FixedBackgroundContent, TheFloatingPictureIsWhatStandsBetweenSrcAndWidth) {
 
 test::MapForm DefaultForm() {
     test::MapForm f;
-    f.fields = {{"编辑框1", "1920"}, {"编辑框2", "2500"}, {"编辑框3", ""},
-                {"编辑框4", FixedBackgroundSample().background.ToUtf8()}, {"编辑框5", DefaultFloatingContent().ToUtf8()},
-                {"编辑框6", "900"}, {"编辑框7", "2390"}, {"编辑框8", "510"}, {"编辑框9", "100"}};
+    f.fields = {{"编辑框1", "1920"},
+                {"编辑框2", "2500"},
+                {"编辑框3", ""},
+                {"编辑框4", FixedBackgroundSample().background.ToUtf8()},
+                {"编辑框5", DefaultFloatingContent().ToUtf8()},
+                {"编辑框6", "900"},
+                {"编辑框7", "2390"},
+                {"编辑框8", "510"},
+                {"编辑框9", "100"}};
     f.combos = {{"组合框2", 0}};
     return f;
 }
@@ -118,8 +129,11 @@ TEST(FixedBackgroundGeneration, GapTableAtHeight2500) {
         const char* outer;
         const char* top;
     };
-    const Case cases[] = {{0, "", "2500", "top:-0px"}, {1, "", "2480", "top:-20px"}, {2, "", "2490", "top:-10px"},
-                          {3, "15", "2485", "top:-15px"}, {3, "", "2500", "top:-px"}};
+    const Case cases[] = {{0, "", "2500", "top:-0px"},
+                          {1, "", "2480", "top:-20px"},
+                          {2, "", "2490", "top:-10px"},
+                          {3, "15", "2485", "top:-15px"},
+                          {3, "", "2500", "top:-px"}};
     for (const Case& c : cases) {
         test::MapForm f = DefaultForm();
         f.combos["组合框2"] = c.item;

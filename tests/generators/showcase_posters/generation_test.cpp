@@ -9,8 +9,12 @@ namespace {
 test::MapForm StageForm() {
     test::MapForm f;
     const StageSamples& s = StageSample();
-    f.fields = {{"编辑框1", "1920"}, {"编辑框2", "868"}, {"编辑框3", ""}, {"编辑框5", s.leftArrow.ToUtf8()},
-                {"编辑框6", s.rightArrow.ToUtf8()}, {"编辑框7", s.background.ToUtf8()},
+    f.fields = {{"编辑框1", "1920"},
+                {"编辑框2", "868"},
+                {"编辑框3", ""},
+                {"编辑框5", s.leftArrow.ToUtf8()},
+                {"编辑框6", s.rightArrow.ToUtf8()},
+                {"编辑框7", s.background.ToUtf8()},
                 {"编辑框18", s.shadowField.ToUtf8()}};
     for (int k = 1; k <= 5; ++k) {
         f.fields["编辑框" + std::to_string(6 + 2 * k)] = s.slides[k - 1].ToUtf8();
@@ -33,16 +37,40 @@ TEST(StageGeneration, OptionCases) {
     };
     const Case cases[] = {
         {"defaults", {}, {}, [](StageExpected&) {}},
-        {"gap -20 with 868", {{"组合框2", 1}}, {}, [](StageExpected& e) { e.outer = "848"; e.top = "top:-20px"; }},
-        {"gap -10", {{"组合框2", 2}}, {}, [](StageExpected& e) { e.outer = "858"; e.top = "top:-10px"; }},
+        {"gap -20 with 868",
+         {{"组合框2", 1}},
+         {},
+         [](StageExpected& e) {
+             e.outer = "848";
+             e.top = "top:-20px";
+         }},
+        {"gap -10",
+         {{"组合框2", 2}},
+         {},
+         [](StageExpected& e) {
+             e.outer = "858";
+             e.top = "top:-10px";
+         }},
         {"custom gap empty", {{"组合框2", 3}}, {}, [](StageExpected& e) { e.top = "top:-px"; }},
-        {"custom gap 15", {{"组合框2", 3}}, {{"编辑框3", "15"}}, [](StageExpected& e) { e.outer = "853"; e.top = "top:-15px"; }},
+        {"custom gap 15",
+         {{"组合框2", 3}},
+         {{"编辑框3", "15"}},
+         [](StageExpected& e) {
+             e.outer = "853";
+             e.top = "top:-15px";
+         }},
         {"this window", {{"组合框1", 1}}, {}, [](StageExpected& e) { e.target = "_self"; }},
         {"先慢后快+", {{"组合框7", 2}}, {}, [](StageExpected& e) { e.easing = "easeInStrong"; }},
         {"匀速运动 keeps the easing", {{"组合框7", 13}}, {}, [](StageExpected&) {}},
         {"slow", {{"组合框8", 1}}, {}, [](StageExpected& e) { e.duration = "1.3"; }},
         {"fast", {{"组合框8", 2}}, {}, [](StageExpected& e) { e.duration = "0.5"; }},
-        {"9 seconds, fade", {{"组合框4", 8}, {"组合框6", 2}}, {}, [](StageExpected& e) { e.interval = "9"; e.effect = "fade"; }},
+        {"9 seconds, fade",
+         {{"组合框4", 8}, {"组合框6", 2}},
+         {},
+         [](StageExpected& e) {
+             e.interval = "9";
+             e.effect = "fade";
+         }},
         {"vertical", {{"组合框6", 0}}, {}, [](StageExpected& e) { e.effect = "scrolly"; }},
     };
     for (const Case& c : cases) {
@@ -104,10 +132,14 @@ test::MapForm RunningForm() {
     test::MapForm f;
     const RunningSamples& s = RunningSample();
     const std::string shop = s.shop.ToUtf8();
-    f.fields = {{"编辑框1", "1920"}, {"编辑框2", "565"}, {"编辑框3", ""}, {"编辑框4", s.poster.ToUtf8()},
-                {"编辑框5", shop}, {"编辑框6", s.bands[0].ToUtf8()}, {"编辑框7", shop}, {"编辑框8", "11"},
-                {"编辑框9", "20"}, {"编辑框10", s.bands[1].ToUtf8()}, {"编辑框11", shop}, {"编辑框12", "300"},
-                {"编辑框13", "8"}, {"编辑框14", s.bands[2].ToUtf8()}, {"编辑框15", shop}, {"编辑框16", "389"},
+    f.fields = {{"编辑框1", "1920"}, {"编辑框2", "565"},
+                {"编辑框3", ""},     {"编辑框4", s.poster.ToUtf8()},
+                {"编辑框5", shop},   {"编辑框6", s.bands[0].ToUtf8()},
+                {"编辑框7", shop},   {"编辑框8", "11"},
+                {"编辑框9", "20"},   {"编辑框10", s.bands[1].ToUtf8()},
+                {"编辑框11", shop},  {"编辑框12", "300"},
+                {"编辑框13", "8"},   {"编辑框14", s.bands[2].ToUtf8()},
+                {"编辑框15", shop},  {"编辑框16", "389"},
                 {"编辑框17", "5"}};
     f.combos = {{"组合框1", 0}, {"组合框2", 0}, {"组合框3", 0}, {"组合框4", 0}, {"组合框5", 1}, {"组合框6", 1}};
     return f;
@@ -132,16 +164,44 @@ TEST(RunningGeneration, DefaultsAndOptionCases) {
         void (*expect)(RunningExpected&);
     };
     const Case cases[] = {
-        {"-20", {{"组合框2", 1}}, {}, [](RunningExpected& e) { e.outer = "545"; e.top = "top:-20px"; }},
-        {"custom 15", {{"组合框2", 3}}, {{"编辑框3", "15"}}, [](RunningExpected& e) { e.outer = "550"; e.top = "top:-15px"; }},
+        {"-20",
+         {{"组合框2", 1}},
+         {},
+         [](RunningExpected& e) {
+             e.outer = "545";
+             e.top = "top:-20px";
+         }},
+        {"custom 15",
+         {{"组合框2", 3}},
+         {{"编辑框3", "15"}},
+         [](RunningExpected& e) {
+             e.outer = "550";
+             e.top = "top:-15px";
+         }},
         {"custom empty", {{"组合框2", 3}}, {}, [](RunningExpected& e) { e.top = "top:-px"; }},
-        {"no fireworks", {{"组合框3", 1}}, {}, [](RunningExpected& e) { e.fireworks = {"", ""}; }},
+        {"no fireworks",
+         {{"组合框3", 1}},
+         {},
+         [](RunningExpected& e) {
+             e.fireworks = {"", ""};
+         }},
         {"this window", {{"组合框1", 1}}, {}, [](RunningExpected& e) { e.target = "_self"; }},
-        {"band 1 right to left, band 2 left to right", {{"组合框4", 1}, {"组合框5", 0}}, {},
-         [](RunningExpected& e) { e.bands[0].direction = "left"; e.bands[1].direction = "right"; }},
+        {"band 1 right to left, band 2 left to right",
+         {{"组合框4", 1}, {"组合框5", 0}},
+         {},
+         [](RunningExpected& e) {
+             e.bands[0].direction = "left";
+             e.bands[1].direction = "right";
+         }},
         // A band at top 0 moves with the gap, together with the frame.
-        {"band top 0 with -10", {{"组合框2", 2}}, {{"编辑框8", "0"}},
-         [](RunningExpected& e) { e.outer = "555"; e.top = "top:-10px"; e.bands[0].top = "-10"; }},
+        {"band top 0 with -10",
+         {{"组合框2", 2}},
+         {{"编辑框8", "0"}},
+         [](RunningExpected& e) {
+             e.outer = "555";
+             e.top = "top:-10px";
+             e.bands[0].top = "-10";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,8 +251,11 @@ TEST(RunningGeneration, FireworksFromTheSettingsHosts) {
     SetSettingForTests("FireworksPlayerHost", T("player.example.com"));
     SetSettingForTests("FireworksMovieHost", T("movies.example.com"));
     RunningExpected e = RunningDefaults(StoreEdition::Pro);
-    e.fireworks = {"https://player.example.com/https/playercase0.0.1.swf?playerurl=https%3A%2F%2Fmovies.example.com%2Ftfscom%2FT1QuJEFvtXXXXtxVjX.swf",
-                   "https://player.example.com/https/playercase0.0.1.swf?playerurl=https%3A%2F%2Fmovies.example.com%2Ftfscom%2FT1CRkMFh0hXXXtxVjX.swf"};
+    e.fireworks = {
+        "https://player.example.com/https/"
+        "playercase0.0.1.swf?playerurl=https%3A%2F%2Fmovies.example.com%2Ftfscom%2FT1QuJEFvtXXXXtxVjX.swf",
+        "https://player.example.com/https/"
+        "playercase0.0.1.swf?playerurl=https%3A%2F%2Fmovies.example.com%2Ftfscom%2FT1CRkMFh0hXXXtxVjX.swf"};
     EXPECT_EQ(Running(RunningForm()), RunningCode(e));
     SetSettingForTests("FireworksPlayerHost", std::nullopt);
     SetSettingForTests("FireworksMovieHost", std::nullopt);

@@ -63,8 +63,9 @@ inline Text StageCode(const StageExpected& e) {
         const std::string d = std::to_string(n);
         return "{'effect':'" + e.effect + "','easing':'" + e.easing +
                "','circular':true,'prevBtnCls':'Mprev','nextBtnCls':'Mnext','autoplay':true,'triggerType':'mouse',"
-               "'interval':" + e.interval + ",'contentCls':'rbkwtd" + d + "','navCls':'rbkwtdNav" + d +
-               "','duration':" + e.duration + ",'activeTriggerCls':'hidden'}";
+               "'interval':" +
+               e.interval + ",'contentCls':'rbkwtd" + d + "','navCls':'rbkwtdNav" + d + "','duration':" + e.duration +
+               ",'activeTriggerCls':'hidden'}";
     };
     struct Column {
         std::string style;
@@ -72,28 +73,34 @@ inline Text StageCode(const StageExpected& e) {
         const char* shadowAt;  // null: no shadow overlay
     };
     const Column columns[] = {
-        {"margin:0px;padding:0px;left:-75px;top:60px;width:270px;height:392px;overflow:hidden;z-index:4;background:none;border:none;",
+        {"margin:0px;padding:0px;left:-75px;top:60px;width:270px;height:392px;overflow:hidden;z-index:4;background:"
+         "none;border:none;",
          392, "201px 0"},
-        {"margin:0px;width:270px;height:452px;left:195px;top:24px;background:none;padding:0;overflow:hidden;z-index:5;border:none;",
+        {"margin:0px;width:270px;height:452px;left:195px;top:24px;background:none;padding:0;overflow:hidden;z-index:5;"
+         "border:none;",
          452, "201px 0"},
         {"margin:0px;padding:0px;left:465px;" + e.top +
              ";z-index:99;width:270px;height:500px;overflow:hidden;background:none;border:none;",
          500, nullptr},
-        {"margin:0px;width:270px;height:452px;;left:auto;right:195px;top:24px;background:none;padding:0;overflow:hidden;z-index:5;border:none;",
+        {"margin:0px;width:270px;height:452px;;left:auto;right:195px;top:24px;background:none;padding:0;overflow:"
+         "hidden;z-index:5;border:none;",
          452, "-69px 0"},
-        {"margin:0px;padding:0px;left:auto;right:-75px;top:60px;width:270px;height:392px;overflow:hidden;z-index:4;background:none;border:none;",
+        {"margin:0px;padding:0px;left:auto;right:-75px;top:60px;width:270px;height:392px;overflow:hidden;z-index:4;"
+         "background:none;border:none;",
          392, "-69px 0"},
     };
     std::string stage =
-        "<div class=\"footer-more-trigger UP1708113624 UO1708113624\" style=\"padding:0;left:360px;top:auto;bottom:65px;"
+        "<div class=\"footer-more-trigger UP1708113624 UO1708113624\" "
+        "style=\"padding:0;left:360px;top:auto;bottom:65px;"
         "height:500px;background-color:transparent;padding:0;border:0;margin:0;width:1200px;\">";
     for (int c = 0; c < 5; ++c) {
         const std::string h = std::to_string(columns[c].height);
         stage += "<div class=\"footer-more-trigger\" style=\"" + columns[c].style + "\">";
         if (columns[c].shadowAt)
-            stage += "<div class=\"footer-more-trigger\" style=\"margin:0px;padding:0px;left:0;top:0;width:270px;height:" + h +
-                     "px;z-index:99;background:url(" + e.shadow + ") repeat-y " + columns[c].shadowAt +
-                     " rgba(0,0,0,0.3);border:none;\"></div>";
+            stage +=
+                "<div class=\"footer-more-trigger\" style=\"margin:0px;padding:0px;left:0;top:0;width:270px;height:" +
+                h + "px;z-index:99;background:url(" + e.shadow + ") repeat-y " + columns[c].shadowAt +
+                " rgba(0,0,0,0.3);border:none;\"></div>";
         stage += "<ul class=\"rbkwtd" + std::to_string(c) + "\">";
         for (int j = 0; j < 5; ++j) {
             const int k = (c + j) % 5;  // column c starts at slide c + 1
@@ -106,21 +113,25 @@ inline Text StageCode(const StageExpected& e) {
     stage += "</div>";
     auto popup = [](const std::string& cls, const std::string& points, const std::string& picture) {
         return "<div class=\"J_TWidget " + cls +
-               "\" data-widget-config=\"{'trigger':'.UO1708113624','triggerType':'mouse','align':{'node':'.UP1708113624',"
-               "'offset':[0,0],'points':" + points + "}}\" data-widget-type=\"Popup\" style=\"display:none;\"><div class=\"" +
-               cls + "\" style=\"font-size:100px;cursor:pointer;\"><img src=\"" + picture + "\"></div></div>";
+               "\" "
+               "data-widget-config=\"{'trigger':'.UO1708113624','triggerType':'mouse','align':{'node':'.UP1708113624',"
+               "'offset':[0,0],'points':" +
+               points + "}}\" data-widget-type=\"Popup\" style=\"display:none;\"><div class=\"" + cls +
+               "\" style=\"font-size:100px;cursor:pointer;\"><img src=\"" + picture + "\"></div></div>";
     };
-    std::string inner = stage + popup("Mprev", "['cl','cr']", e.leftArrow) + popup("Mnext", "['cr','cl']", e.rightArrow) +
+    std::string inner = stage + popup("Mprev", "['cl','cr']", e.leftArrow) +
+                        popup("Mnext", "['cr','cl']", e.rightArrow) +
                         "<ul class=\"rbkwtdNav4\" style=\"display:none;\"></ul>";
     for (int n = 4; n >= 0; --n) {
-        inner = "<div class=\"J_TWidget\" data-widget-type=\"Carousel\" data-widget-config=\"" + config(n) + "\">" + inner +
-                "</div>";
+        inner = "<div class=\"J_TWidget\" data-widget-type=\"Carousel\" data-widget-config=\"" + config(n) + "\">" +
+                inner + "</div>";
         if (n > 0) inner += "<ul class=\"rbkwtdNav" + std::to_string(n - 1) + "\" style=\"display:none;\"></ul>";
     }
     return T("<div class=\"Rbkwtd\" data-title=\"本代码由Vornel自动生成\" style=\"height:" + e.outer +
              "px;\"><div class=\"footer-more-trigger\" style=\"left:auto;right:auto;width:950px;height:" + e.height +
              "px;top:auto;padding:0;border:none;z-index:1;background:none; \"><div class=\"footer-more-trigger "
-             "UO1708113624\" style=\"left:" + e.offset + ";" + e.top + ";height:" + e.height + "px;width:" + e.width +
+             "UO1708113624\" style=\"left:" +
+             e.offset + ";" + e.top + ";height:" + e.height + "px;width:" + e.width +
              "px;border:none;padding:0;background:url(" + e.background + "); \">" + inner + "</div></div></div>");
 }
 
@@ -154,9 +165,10 @@ struct RunningExpected {
     std::string posterLink = "tzdz1";
     std::string target = "_blank";
     std::array<std::string, 2> fireworks = {TemplateFireworksAddress(1).ToUtf8(), TemplateFireworksAddress(2).ToUtf8()};
-    std::array<Band, 3> bands = {Band{"距顶距离1", "方向设置1", "奔跑速度1", "ljdz1", RunningSample().bands[0].ToUtf8()},
-                                 Band{"距顶距离2", "方向设置2", "奔跑速度2", "ljdz2", RunningSample().bands[1].ToUtf8()},
-                                 Band{"距顶距离3", "方向设置3", "奔跑速度3", "ljdz3", RunningSample().bands[2].ToUtf8()}};
+    std::array<Band, 3> bands = {
+        Band{"距顶距离1", "方向设置1", "奔跑速度1", "ljdz1", RunningSample().bands[0].ToUtf8()},
+        Band{"距顶距离2", "方向设置2", "奔跑速度2", "ljdz2", RunningSample().bands[1].ToUtf8()},
+        Band{"距顶距离3", "方向设置3", "奔跑速度3", "ljdz3", RunningSample().bands[2].ToUtf8()}};
 };
 
 inline RunningExpected RunningTemplateValues(StoreEdition edition) {
@@ -172,7 +184,8 @@ inline Text RunningCode(const RunningExpected& e) {
         return "<div class=\"" + layer + "\" style=\"width:" + width +
                ";height:260px;padding:0px;border:none;border:0;display:block;" + place +
                "z-index:1;background:none;cursor:auto;display:block;\"><embed allownetworking=\"all\" "
-               "allowscriptaccess=\"never\" flashvars=\"scene=taobao_shop\" height=\"260\" src=\"" + src +
+               "allowscriptaccess=\"never\" flashvars=\"scene=taobao_shop\" height=\"260\" src=\"" +
+               src +
                "\" type=\"application/x-shockwave-flash\" width=\"250\" wmode=\"transparent\" "
                "style=\"z-index:55;border:0;\"></embed></div>";
     };
@@ -182,25 +195,31 @@ inline Text RunningCode(const RunningExpected& e) {
         const Band& b = e.bands[k];
         const std::string h = std::to_string(heights[k]);
         bands += "<div class=\"" + layer + "\" style=\"width:" + e.width + "px;height:" + h +
-                 "px;padding:0px;border:none;border:0;display:block;top:" + b.top + "px;left:9px;z-index:" +
-                 std::to_string(70 + k) + ";overflow:hidden;background:none;cursor:auto;display:block;color:#FFFF00;\">"
-                 "<marquee direction=\"" + b.direction + "\" scrollamount=\"" + b.speed + "\" height=\"" + h +
-                 "\" width=\"" + e.width + "\" behavior=\"scroll\"><a href=\"" + b.link + "\" target=\"" + e.target +
-                 "\"><img src=\"" + b.picture + "\" alt=\"\"/></a></marquee></div>";
+                 "px;padding:0px;border:none;border:0;display:block;top:" + b.top +
+                 "px;left:9px;z-index:" + std::to_string(70 + k) +
+                 ";overflow:hidden;background:none;cursor:auto;display:block;color:#FFFF00;\">"
+                 "<marquee direction=\"" +
+                 b.direction + "\" scrollamount=\"" + b.speed + "\" height=\"" + h + "\" width=\"" + e.width +
+                 "\" behavior=\"scroll\"><a href=\"" + b.link + "\" target=\"" + e.target + "\"><img src=\"" +
+                 b.picture + "\" alt=\"\"/></a></marquee></div>";
     }
     const std::string wh = "width:" + e.width + "px;height:" + e.height + "px;";
-    return T("<div data-title=\"本代码由Vornel自动生成\" style=\"height:" + e.outer +
-             "px;border:none;\"><div class=\"J_TWidget freeze-layer footer-more-trigger sn-simple-logo\" "
-             "style=\"background:none;cursor:auto;display:block;border:none;z-index:30;margin:0;padding:0;left:auto;"
-             "top:auto;right:auto;width:" + e.boxWidth + ";height:" + e.height +
-             "px;\"><div class=\"crazy_kuangCfVUN clearfix freeze-layer footer-more-trigger sn-simple-logo\" "
-             "style=\"z-index:30;" + wh + "margin:0;padding:0;border:none;left:" + e.offset + ";" + e.top +
-             ";right:auto;overflow:hidden;background:none;cursor:auto;display:block;\"><div class=\"crazy_contentCfVUN\" "
-             "style=\"z-index:30;\">" + fireworks("350px", "top:9px;left:573px;", e.fireworks[0]) +
-             fireworks("250px", "top:177px;left:1119px;", e.fireworks[1]) + "<div style=\"" + wh +
-             "display:block;\"><a href=\"" + e.posterLink + "\" target=\"" + e.target + "\"><div style=\"" + wh +
-             "background:url(" + e.poster + ");overflow:hidden;position:relative;\">" + bands +
-             "</div></a></div></div></div></div></div><a data-flag=\"from-dpxr\" style=\"display:none;\"></a>");
+    return T(
+        "<div data-title=\"本代码由Vornel自动生成\" style=\"height:" + e.outer +
+        "px;border:none;\"><div class=\"J_TWidget freeze-layer footer-more-trigger sn-simple-logo\" "
+        "style=\"background:none;cursor:auto;display:block;border:none;z-index:30;margin:0;padding:0;left:auto;"
+        "top:auto;right:auto;width:" +
+        e.boxWidth + ";height:" + e.height +
+        "px;\"><div class=\"crazy_kuangCfVUN clearfix freeze-layer footer-more-trigger sn-simple-logo\" "
+        "style=\"z-index:30;" +
+        wh + "margin:0;padding:0;border:none;left:" + e.offset + ";" + e.top +
+        ";right:auto;overflow:hidden;background:none;cursor:auto;display:block;\"><div class=\"crazy_contentCfVUN\" "
+        "style=\"z-index:30;\">" +
+        fireworks("350px", "top:9px;left:573px;", e.fireworks[0]) +
+        fireworks("250px", "top:177px;left:1119px;", e.fireworks[1]) + "<div style=\"" + wh +
+        "display:block;\"><a href=\"" + e.posterLink + "\" target=\"" + e.target + "\"><div style=\"" + wh +
+        "background:url(" + e.poster + ");overflow:hidden;position:relative;\">" + bands +
+        "</div></a></div></div></div></div></div><a data-flag=\"from-dpxr\" style=\"display:none;\"></a>");
 }
 
 // The window's defaults: the samples, tops 11, 300, 389, directions right, left, left,

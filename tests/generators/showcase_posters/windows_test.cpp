@@ -69,7 +69,8 @@ TEST_F(ShowcaseWindowsTest, SaveWritesTheKeysInOrderIntoOneFile) {
         SetClockForTests([] { return DateTime{2024, 3, 5, 14, 5, 9}; });
         ASSERT_TRUE(d.Click(w[e.stage ? "按钮5" : "按钮13"]));
         std::string expected = "[软件数据]\r\n";
-        for (std::size_t i = 1; i <= saved.size(); ++i) expected += std::to_string(i) + "=值" + std::to_string(i) + "\r\n";
+        for (std::size_t i = 1; i <= saved.size(); ++i)
+            expected += std::to_string(i) + "=值" + std::to_string(i) + "\r\n";
         EXPECT_EQ(d.ReadFile(SettingsFolder() + T("\\") + T(std::string(e.savePrefix) + "2024年3月5日14时5分9秒.ini")),
                   T(expected).bytes());
         d.Close(w);
@@ -116,7 +117,8 @@ TEST_F(ShowcaseWindowsTest, ClearEmptiesTheDataFieldsButTheShadowAndTheProbeWrit
     ui::WindowRef w = Open("StageCarouselPro");
     const Text shadow = w["编辑框18"].Text();
     ASSERT_TRUE(d.Click(w["按钮7"]));
-    for (int n : {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) EXPECT_EQ(d.Field(w["编辑框" + std::to_string(n)]), Text()) << n;
+    for (int n : {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
+        EXPECT_EQ(d.Field(w["编辑框" + std::to_string(n)]), Text()) << n;
     EXPECT_EQ(w["编辑框18"].Text(), shadow);
     Settle();
     EXPECT_EQ(d.Field(w["编辑框1"]), T("0"));

@@ -171,6 +171,28 @@ TEST_F(QrBigImageTest, SaveAndLoadKeepTheFormsGroupOrder) {
     EXPECT_EQ(Periods(w), std::vector<int>(3, 0));
 }
 
+TEST_F(QrBigImageTest, NinePickersWriteTheirFieldsAndCtrlAloneSelectsAll) {
+    ui::WindowRef w = Open(kProWindow);
+    const std::pair<const char*, const char*> pairs[] = {
+        {"颜色选择器1", "编辑框4"}, {"颜色选择器2", "编辑框5"}, {"颜色选择器3", "编辑框6"},
+        {"颜色选择器4", "编辑框7"}, {"颜色选择器5", "编辑框8"}, {"颜色选择器6", "编辑框9"},
+        {"颜色选择器7", "编辑框10"}, {"颜色选择器8", "编辑框11"}, {"颜色选择器9", "编辑框25"}};
+    std::uint32_t colour = 0x010203;
+    for (const auto& [picker, field] : pairs) {
+        ASSERT_TRUE(d.PickColor(w[picker], colour));
+        EXPECT_EQ(d.Field(w[field]), ColorToHexText(colour)) << picker;
+        colour += 0x111111;
+    }
+    EXPECT_EQ(d.Field(w["编辑框4"]), T("#030201"));
+    for (const std::string& f : SaveOrder()) {
+        for (const auto& [state, selects] : {std::pair<int, bool>{1, true}, {3, false}, {5, false}, {0, false}}) {
+            w[f].SetSelectionLength(0);
+            EXPECT_TRUE(d.PressKey(w[f], 65, state));
+            EXPECT_EQ(w[f].SelectionLength() != 0, selects) << f << " " << state;
+        }
+    }
+}
+
 TEST_F(QrBigImageTest, FromTheGalleryButtonsToThePreviewPage) {
     const std::vector<std::string> standIns = gallery::RegisterPlaceholderWindows();
     for (const char* id : {kProWindow, kTmallWindow}) EXPECT_EQ(std::count(standIns.begin(), standIns.end(), id), 0) << id;

@@ -15,6 +15,11 @@
 if(NOT TARGET vornel_embed)
   add_executable(vornel_embed ${CMAKE_CURRENT_LIST_DIR}/../tools/embed_resources.cpp)
 endif()
+if(NOT TARGET vornel_sample_table)
+  find_package(nlohmann_json 3 REQUIRED)
+  add_executable(vornel_sample_table ${CMAKE_CURRENT_LIST_DIR}/../tools/sample_table.cpp)
+  target_link_libraries(vornel_sample_table PRIVATE nlohmann_json::nlohmann_json)
+endif()
 
 function(vornel_embed_resources target base)
   cmake_parse_arguments(ARG "GBK" "PREFIX" "" ${ARGN})
@@ -79,17 +84,21 @@ function(vornel_carry_resources library resources)
 endfunction()
 
 # vornel_generator_family(<library> REGISTER <function> [DEPS <lib>...]
-#                         [TEMPLATES_AS <prefix>])
+#                         [TEMPLATES_AS <prefix>] [NAMESPACE <namespace>])
 #   Declares the generator family of the current folder (generators/<folder>, which may be
 #   nested: "thumb_carousels/thumbnail"), which holds everything of the family: its library,
 #   made of the folder's sources; its forms, forms/<Form>.json (UTF-8 JSON), embedded as
 #   "forms/<Form>.json"; its code templates, templates/<file> (UTF-8 in the repository,
 #   embedded as GBK under <prefix>/<file>, e.g. "templates/card_carousel/pro_5.html"); and
+#   its sample table, samples.json (engine/sample_table.h), made into the header
+#   "generators/<folder>/sample_table.h" with its constants in <namespace>::samples (the
+#   family's own namespace, "vornel::three_layer"), read by the family's code and by its
+#   template-writing script (scripts/family_samples.py); and
 #   the function that registers its windows (in namespace vornel, no arguments). The program
 #   calls every family's function (generators/CMakeLists.txt makes the list), and
 #   tests/generators/<folder> becomes the family's test program.
 function(vornel_generator_family library)
-  cmake_parse_arguments(ARG "" "REGISTER;TEMPLATES_AS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "REGISTER;TEMPLATES_AS;NAMESPACE" "DEPS" ${ARGN})
   if(NOT ARG_REGISTER)
     message(FATAL_ERROR "vornel_generator_family(${library}): REGISTER <function> is missing")
   endif()
@@ -108,6 +117,20 @@ function(vornel_generator_family library)
     vornel_carry_resources(${library} ${resources})
   endif()
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/generators ${CMAKE_CURRENT_SOURCE_DIR})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/samples.json)
+    if(NOT ARG_NAMESPACE)
+      message(FATAL_ERROR "vornel_generator_family(${library}): NAMESPACE <namespace> holds its sample table")
+    endif()
+    set(table ${PROJECT_BINARY_DIR}/generated/generators/${folder}/sample_table.h)
+    add_custom_command(OUTPUT ${table}
+      COMMAND vornel_sample_table ${table} generators/${folder}/samples.json ${ARG_NAMESPACE}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      DEPENDS vornel_sample_table ${CMAKE_CURRENT_SOURCE_DIR}/samples.json
+      COMMENT "Making the sample table of ${folder}"
+      VERBATIM)
+    target_sources(${library} PRIVATE ${table})
+    target_include_directories(${library} PUBLIC ${PROJECT_BINARY_DIR}/generated)
+  endif()
   set_property(GLOBAL APPEND PROPERTY VORNEL_FAMILY_FOLDERS ${folder})
   set_property(GLOBAL APPEND PROPERTY VORNEL_FAMILY_LIBRARIES ${library})
   set_property(GLOBAL APPEND PROPERTY VORNEL_FAMILY_REGISTRARS ${ARG_REGISTER})

@@ -395,7 +395,15 @@ int PositiveNumber(const Text& text) {
     return std::stoi(digits);
 }
 
-std::vector<PictureSample> WindowPictureSamples(const Json& windowForm, const FamilyWindow& window) {
+// The table's picture of `address`; null when the table has none.
+const SamplePicture* TablePicture(const GeneratorFamily& family, const std::string& address) {
+    for (const SamplePicture& p : family.samplePictures)
+        if (address == p.address) return &p;
+    return nullptr;
+}
+
+std::vector<PictureSample> WindowPictureSamples(const GeneratorFamily& family, const Json& windowForm,
+                                                const FamilyWindow& window) {
     std::vector<PictureSample> samples;
     if (!window.profile) return samples;
     const BoxTexts texts = IndexBoxTexts(windowForm);
@@ -407,7 +415,7 @@ std::vector<PictureSample> WindowPictureSamples(const Json& windowForm, const Fa
         if (probe.widthField.empty() || probe.heightField.empty()) continue;
         const int width = PositiveNumber(text(probe.widthField));
         const int height = PositiveNumber(text(probe.heightField));
-        if (width <= 0 || height <= 0) continue;
+        const bool sized = width > 0 && height > 0;
         std::vector<Text> addresses;
         for (const CreatedWrite& w : window.profile->createdWrites)
             if (w.field == probe.source) addresses.push_back(w.text);
@@ -417,7 +425,12 @@ std::vector<PictureSample> WindowPictureSamples(const Json& windowForm, const Fa
             if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0) continue;
             const bool known = std::any_of(samples.begin(), samples.end(),
                                            [&address](const PictureSample& p) { return p.address == address; });
-            if (!known) samples.push_back(PictureSample{address, width, height});
+            if (known) continue;
+            if (sized) {
+                samples.push_back(PictureSample{address, width, height});
+            } else if (const SamplePicture* table = TablePicture(family, address)) {
+                samples.push_back(PictureSample{address, table->width, table->height});
+            }
         }
     }
     return samples;
@@ -519,7 +532,7 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
-        std::vector<PictureSample> samples = WindowPictureSamples(windowForm, w);
+        std::vector<PictureSample> samples = WindowPictureSamples(family, windowForm, w);
         // The pictures behind the samples are the program's own: a window opens with its
         // sample shown and measured, offline too.
         // A window that writes a sample when it opens probes it there and then, so its size is
@@ -533,6 +546,16 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
                 RegisterDrawnSamplePicture(address, sample.width, sample.height, SampleLabel(w.id, sample));
         }
         NoteFamilyWindow(w.id, true, std::move(samples), w.profile);
+    }
+    // The table's other pictures (thumbnails, arrows, layers no probe reads) are shown in
+    // picture boxes and previews all the same.
+    if (!family.windows.empty()) {
+        for (const SamplePicture& p : family.samplePictures) {
+            const Text address = Text::FromUtf8(p.address);
+            if (address.empty() || IsSamplePicture(address)) continue;
+            RegisterDrawnSamplePicture(address, p.width, p.height,
+                                       SampleLabel(family.windows.front().id, PictureSample{p.address, p.width, p.height}));
+        }
     }
     return problems;
 }
@@ -552,7 +575,8 @@ std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::strin
 
 std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window) {
     std::optional<Json> form = ParseFamilyForm(family.form);
-    return form ? WindowPictureSamples(WindowFormJson(std::move(*form), window), window) : std::vector<PictureSample>();
+    return form ? WindowPictureSamples(family, WindowFormJson(std::move(*form), window), window)
+                : std::vector<PictureSample>();
 }
 
 std::vector<PictureSample> RegisteredPictureSamples() {

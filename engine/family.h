@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/generator_window.h"
+#include "engine/sample_table.h"
 
 namespace vornel {
 
@@ -59,6 +60,10 @@ struct GeneratorFamily {
     std::string form;  // the shared form ("FullScreenModule" for "forms/FullScreenModule.json")
     std::vector<FamilyWindow> windows;
     std::map<std::string, WindowHook> hooks;
+    // The family's sample table's pictures (samples::kAllPictures of its sample_table.h):
+    // each is registered as a sample picture of its size, and gives the size of a probed
+    // sample whose window's form holds none.
+    std::span<const SamplePicture> samplePictures;
 };
 
 // The problems of a family's windows ("family F, window W: ..."); empty when all is well.
@@ -77,9 +82,11 @@ std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::strin
 
 // A sample picture a window shows when it opens: an address that an opening write or the
 // window's form puts into a probed field, with the size the probe's width and height fields
-// hold on that form (the size the window's template is made for). RegisterFamily registers
-// each as a picture the program draws for itself (RegisterDrawnSamplePicture), labelled with
-// the module, the picture's name and its size.
+// hold on that form (the size the window's template is made for), or, where they hold no
+// positive number, the size the family's sample table gives the address. RegisterFamily
+// registers each, and every other picture of the table, as a picture the program draws for
+// itself (RegisterDrawnSamplePicture), labelled with the module, the picture's name and its
+// size.
 struct PictureSample {
     std::string address;  // UTF-8
     int width = 0;
@@ -89,7 +96,7 @@ struct PictureSample {
 
 // The picture samples of one window of a family, in the order of its probes (opening writes
 // before the form's texts), each address once; a probe without both size fields, or whose
-// fields hold no positive number, gives none.
+// fields hold no positive number (and whose address the table does not size), gives none.
 std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window);
 // The picture samples of every window RegisterFamily has registered (and not refused since),
 // windows in the order of their identifiers, each address once (its first size).

@@ -7,21 +7,22 @@ Each template is one line of HTML, built from the element tree below: no white s
 tags, attributes in the order written here, no final line break. The five templates of an
 edition differ in their slide and dot counts and their stamp; the editions differ only in the
 width of the centred box and the offset of the full-width layer. The files are UTF-8 here and
-become GBK when they are embedded; the committed files are the canonical ones. Keep the
-picture addresses equal to those in three_layer_carousel.cpp.
+become GBK when they are embedded; the committed files are the canonical ones. The picture
+addresses come from the family's sample table, samples.json, which its C++ reads too.
 
     python3 generators/three_layer_carousel/make_templates.py
 """
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/i4/vornel/"
-ARROWS = (HOST + "three-layer-prev.png", HOST + "three-layer-next.png")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
+ARROWS = tuple(SAMPLES.arrows)
 # Slides 1 and 2: background, middle and top picture; later slides hold markers.
-PICTURES = {
-    1: (HOST + "three-layer-bg-1.jpg", HOST + "three-layer-mid-1.png", HOST + "three-layer-top-1.png"),
-    2: (HOST + "three-layer-bg-2.jpg", HOST + "three-layer-mid-2.png", HOST + "three-layer-top-2.png"),
-}
+PICTURES = {k: (SAMPLES.backgrounds[k - 1], SAMPLES.middles[k - 1], SAMPLES.tops[k - 1]) for k in (1, 2)}
 STAMPS = {2: "1708042025", 3: "1708045857", 4: "1708050518", 5: "1708052515", 6: "1708052749"}
 EDITIONS = {
     "pro": ("width:950px", "left:-485px"),
@@ -108,7 +109,7 @@ def template(slides, edition):
 
 # The repository to write into: this one, or the folder given (a check writes elsewhere and
 # compares).
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..")
 
 
 def main():

@@ -3,6 +3,7 @@
 
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/three_layer_carousel/sample_table.h"
 
 namespace vornel {
 namespace {
@@ -34,9 +35,6 @@ const ThreeLayerWindowInfo kWindows[] = {
     {"ThreeLayerCarouselBasic", StoreEdition::Basic},
 };
 
-// Kept equal to make_templates.py and to the form's defaults.
-const char* const kHost = "https://img.alicdn.com/imgextra/i4/vornel/";
-const char* const kRowHost = "https://img.alicdn.com/imgextra/i5/vornel/";
 constexpr const char* kOpeningSample = "three_layer_carousel.opening";
 constexpr int kTmallHeight = 707;  // 23 px taller than drawn for, as the others: the tab header
 
@@ -122,23 +120,34 @@ std::string ThreeLayerSpeedCombo(Layer layer) { return Numbered("组合框", 8 +
 
 std::span<const ThreeLayerWindowInfo> ThreeLayerCarouselWindows() { return kWindows; }
 
-Text ThreeLayerTemplatePicture(int slide, Layer layer) {
-    static const char* const names[] = {"bg", "mid", "top"};
-    static const char* const endings[] = {".jpg", ".png", ".png"};
-    const int l = static_cast<int>(layer);
-    return T(std::string(kHost) + "three-layer-" + names[l] + "-" + std::to_string(slide) + endings[l]);
+// A layer's picture of a slide from the sample table's lists, which start at slide `first`.
+template <std::size_t N>
+Text LayerSample(const SamplePicture (&list)[N], int first, int slide) {
+    const int i = slide - first;
+    return i >= 0 && i < static_cast<int>(N) ? T(list[i].address) : Text();
 }
 
-Text ThreeLayerArrowPicture(bool right) {
-    return T(std::string(kHost) + (right ? "three-layer-next.png" : "three-layer-prev.png"));
+Text ThreeLayerTemplatePicture(int slide, Layer layer) {
+    switch (layer) {
+        case Layer::Middle: return LayerSample(samples::kMiddles, 1, slide);
+        case Layer::Top: return LayerSample(samples::kTops, 1, slide);
+        case Layer::Background: break;
+    }
+    return LayerSample(samples::kBackgrounds, 1, slide);
 }
+
+Text ThreeLayerArrowPicture(bool right) { return T(samples::kArrows[right ? 1 : 0].address); }
 
 Text ThreeLayerRowSample(int slide, Layer layer) {
-    static const char* const names[] = {"back", "middle", "front"};
-    return T(std::string(kRowHost) + "sample-" + names[static_cast<int>(layer)] + "-" + std::to_string(slide) + ".png");
+    switch (layer) {
+        case Layer::Middle: return LayerSample(samples::kRowMiddles, 3, slide);
+        case Layer::Top: return LayerSample(samples::kRowTops, 3, slide);
+        case Layer::Background: break;
+    }
+    return LayerSample(samples::kRowBackgrounds, 3, slide);
 }
 
-Text ThreeLayerShopSample() { return T("https://vornel.taobao.com/"); }
+Text ThreeLayerShopSample() { return T(samples::kShop); }
 
 std::string ThreeLayerTemplateResource(StoreEdition edition, int slides) {
     if (!ValidSlides(slides)) return {};
@@ -259,9 +268,12 @@ std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLay
 }
 
 GeneratorFamily ThreeLayerCarouselFamily() {
-    return AssembleFamily("three_layer_carousel", kThreeLayerCarouselForm, kWindows, [](const ThreeLayerWindowInfo& w) {
-        return FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    GeneratorFamily family =
+        AssembleFamily("three_layer_carousel", kThreeLayerCarouselForm, kWindows, [](const ThreeLayerWindowInfo& w) {
+            return FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""};
+        });
+    family.samplePictures = samples::kAllPictures;
+    return family;
 }
 
 void SetThreeLayerOpeningPictureForTests(std::optional<Text> address) {

@@ -9,6 +9,8 @@
 
 #include "engine/family.h"
 #include "engine_test_support.h"
+#include "platform/image/image.h"
+#include "platform/net/sample_pictures.h"
 #include "platform/ui/resources.h"
 
 namespace vornel::test {
@@ -229,6 +231,32 @@ TEST_F(FamilyTest, PictureSamplesAreTheProbedAddressesAtTheFormsSize) {
     EXPECT_THAT(FamilyWindowPictureSamples(family, family.windows[0]), ::testing::IsEmpty());
     ASSERT_THAT(RegisterFamily(family), ::testing::IsEmpty());
     EXPECT_THAT(RegisteredPictureSamples(), ::testing::Not(::testing::Contains(expected[0])));
+}
+
+// The family's sample table: a probed sample whose form holds no size takes the table's, and
+// every picture of the table, probed or not, is registered at its size.
+TEST_F(FamilyTest, TheSampleTableSizesUnsizedSamplesAndRegistersEveryPicture) {
+    static constexpr SamplePicture kTable[] = {{"https://img.example.com/open.jpg", 1920, 625},
+                                               {"https://img.example.com/arrow.png", 40, 80}};
+    GeneratorFamily family = CleanFamily();
+    family.samplePictures = kTable;
+    auto profile = std::make_shared<GeneratorProfile>(*family.windows[0].profile);
+    profile->probes = {ImageSizeProbe{"编辑框4", "编辑框1", "编辑框2", "图片框1", false}};
+    profile->createdWrites = {CreatedWrite{"编辑框4", T("https://img.example.com/open.jpg"), "family_test.open"}};
+    family.windows[0].profile = profile;
+    family.windows[0].overlay.patches.push_back({"编辑框1", "text", "0"});
+    family.windows[0].overlay.patches.push_back({"编辑框2", "text", "0"});
+    const std::vector<PictureSample> expected{{"https://img.example.com/open.jpg", 1920, 625}};
+    EXPECT_EQ(FamilyWindowPictureSamples(family, family.windows[0]), expected);
+    ClearSamplePicturesForTests();
+    ASSERT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+    for (const SamplePicture& p : kTable) {
+        const Bytes* picture = FindSamplePicture(T(p.address));
+        ASSERT_NE(picture, nullptr) << p.address;
+        EXPECT_EQ(MeasureImageSize(*picture).width, p.width) << p.address;
+        EXPECT_EQ(MeasureImageSize(*picture).height, p.height) << p.address;
+    }
+    ClearSamplePicturesForTests();
 }
 
 TEST_F(FamilyTest, AMissingOrDamagedFormRefusesEveryWindow) {

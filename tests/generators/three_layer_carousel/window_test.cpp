@@ -341,7 +341,10 @@ TEST_F(ThreeLayerTest, FromTheGalleryButtonToTheClipboard) {
     // Preview once, then the notice that code is to be generated first.
     ASSERT_TRUE(d.Click(w["按钮2"]));
     ASSERT_EQ(d.OpenedUrls().size(), 1u);
-    EXPECT_GT(FindText(Text::FromBytes(d.ReadFile(PreviewFilePath())), expected), 0);
+    // The page shows the samples still in the code (layers, arrows) from their copies beside it.
+    const Text shown = LocaliseSamplePictures(expected, GetSpecialFolder(kTempFolder));
+    EXPECT_NE(shown, expected);
+    EXPECT_GT(FindText(Text::FromBytes(d.ReadFile(PreviewFilePath())), shown), 0);
     d.ProcessEvents();
     ASSERT_TRUE(d.Click(w["按钮2"]));
     EXPECT_EQ(ModalCount(kGenerateFirstNotice), 1);

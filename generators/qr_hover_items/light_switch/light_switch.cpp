@@ -6,6 +6,7 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
+#include "generators/qr_hover_items/light_switch/sample_table.h"
 
 namespace vornel {
 namespace light_switch {
@@ -64,15 +65,14 @@ std::string LinkField(int tile) { return NumberedField(4 + 2 * tile); }
 const std::vector<Text>& TemplatePictures() {
     static const std::vector<Text> pictures = [] {
         std::vector<Text> out;
-        for (int k = 1; k <= kTiles; ++k)
-            out.push_back(T("https://img.alicdn.com/imgextra/i1/vornel/light-switch-tile-" + std::to_string(k) + "_!!0-tile.jpg"));
+        for (const SamplePicture& p : samples::kTilePictures) out.push_back(T(p.address));
         return out;
     }();
     return pictures;
 }
 
 const Text& SampleShopAddress() {
-    static const Text shop = T("https://vornel.taobao.com/");
+    static const Text shop = T(samples::kShop);
     return shop;
 }
 
@@ -101,9 +101,11 @@ LiteralMap Steps() {
 }
 
 GeneratorFamily Family() {
-    return AssembleFamily("qr_hover_items/light_switch", kForm, kEditions, [](StoreEdition e) {
+    GeneratorFamily family = AssembleFamily("qr_hover_items/light_switch", kForm, kEditions, [](StoreEdition e) {
         return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
     });
+    family.samplePictures = samples::kAllPictures;
+    return family;
 }
 
 }  // namespace light_switch

@@ -31,8 +31,9 @@ inline constexpr const char* kTmallWindow = "LightSwitchTilesTmall";
 std::string PictureField(int tile);
 std::string LinkField(int tile);
 
-// Tile k's sample picture: the same text in the template (twice), in its picture box as the
-// window opens and in the steps; and the shop address every link box opens with.
+// Tile k's sample picture, from the family's sample table (samples.json, which
+// make_templates.py reads too): the same text in the template (twice), in its picture box as
+// the window opens and in the steps; and the shop address every link box opens with.
 const std::vector<Text>& TemplatePictures();
 const Text& SampleShopAddress();
 

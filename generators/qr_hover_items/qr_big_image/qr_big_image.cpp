@@ -7,6 +7,7 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
+#include "generators/qr_hover_items/qr_big_image/sample_table.h"
 
 namespace vornel {
 namespace qr_big_image {
@@ -59,39 +60,42 @@ std::shared_ptr<const GeneratorProfile> Profile(StoreEdition edition) {
     return p;
 }
 
+// The module's pictures as the template has them; the form's own sample items and QR picture.
 FormOverlay Overlay() {
-    return FormOverlay{{}, {ControlPatch{kTitleBarField, "text", TitleBarSample().ToUtf8()},
-                            ControlPatch{kBuyIconField, "text", BuyIconSample().ToUtf8()}}};
+    FormOverlay overlay;
+    overlay.patches.push_back({kTitleBarField, "text", samples::kTitleBar.address});
+    overlay.patches.push_back({kBuyIconField, "text", samples::kBuyIcon.address});
+    for (int k = 1; k <= kItems; ++k) {
+        const std::string id = samples::kFormIds[k - 1];
+        overlay.patches.push_back({StandardItemField(k, ItemRole::Title), "text", samples::kFormTitles[k - 1]});
+        overlay.patches.push_back({StandardItemField(k, ItemRole::Picture), "text", samples::kFormPictures[k - 1].address});
+        overlay.patches.push_back({StandardItemField(k, ItemRole::Link), "text", samples::kItemPage + id});
+        overlay.patches.push_back({StandardItemField(k, ItemRole::Id), "text", id});
+    }
+    overlay.patches.push_back({kQrField, "text", samples::kFormQr.address});
+    return overlay;
 }
 
 }  // namespace
 
 const Text& TitleBarSample() {
-    static const Text t = T("https://img.alicdn.com/imgextra/i3/vornel/qr-big-image-title-bar_!!0-title.gif");
+    static const Text t = T(samples::kTitleBar.address);
     return t;
 }
 
 const Text& BuyIconSample() {
-    static const Text t = T("https://img.alicdn.com/imgextra/i4/vornel/qr-big-image-buy-now_!!0-icon.png");
+    static const Text t = T(samples::kBuyIcon.address);
     return t;
 }
 
 std::vector<ItemSample> TemplateSamples(StoreEdition edition) {
-    const char* const titles[] = {
-        "羊毛呢大衣女中长款 秋冬新款双面呢高端显瘦过膝外套",
-        "男士真丝衬衫长袖 商务休闲垂感桑蚕丝免烫纯色上衣",
-    };
-    const char* const ids[] = {"547281930264", "558392041375"};
-    const std::string size = edition == StoreEdition::Tmall ? "480x480" : "460x460";
+    const SamplePicture* pictures =
+        edition == StoreEdition::Tmall ? samples::kTemplatePicturesTmall : samples::kTemplatePicturesPro;
     std::vector<ItemSample> out;
-    for (int k = 1; k <= kItems; ++k) {
-        const std::string id = ids[k - 1];
-        out.push_back(ItemSample{
-            T(titles[k - 1]),
-            T("https://img.alicdn.com/bao/uploaded/i2/vornel/qr-big-image-sample-" + std::to_string(k) +
-              "_!!0-item_pic.jpg_" + size + ".jpg"),
-            T("https://item.taobao.com/item.htm?id=" + id), T(id),
-            T("https://gqrcode.alicdn.com/img?type=ci&item_id=" + id + "&w=90&h=90")});
+    for (int k = 0; k < kItems; ++k) {
+        const std::string id = samples::kTemplateIds[k];
+        out.push_back(ItemSample{T(samples::kTemplateTitles[k]), T(pictures[k].address), T(samples::kItemPage + id), T(id),
+                                 T(samples::kTemplateQrStart + id + samples::kTemplateQrEnd)});
     }
     return out;
 }
@@ -134,9 +138,11 @@ LiteralMap Steps(StoreEdition edition) {
 }
 
 GeneratorFamily Family() {
-    return AssembleFamily("qr_hover_items/qr_big_image", kForm, kEditions, [](StoreEdition e) {
+    GeneratorFamily family = AssembleFamily("qr_hover_items/qr_big_image", kForm, kEditions, [](StoreEdition e) {
         return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
     });
+    family.samplePictures = samples::kAllPictures;
+    return family;
 }
 
 }  // namespace qr_big_image

@@ -34,7 +34,8 @@ inline constexpr const char* kTmallWindow = "QrBigImageTmall";
 const Text& TitleBarSample();
 const Text& BuyIconSample();
 
-// What item k carries in the template: its title, its picture (the edition's size: 460 x 460
+// What item k carries in the template, from the family's sample table (samples.json, which
+// make_templates.py reads too): its title, its picture (the edition's size: 460 x 460
 // professional, 480 x 480 Tmall), its item page, its ID (inside the link and the QR address)
 // and its QR picture (raw "&" in the query).
 struct ItemSample {

@@ -6,6 +6,7 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
+#include "generators/qr_hover_items/qr_popup/sample_table.h"
 
 namespace vornel {
 namespace qr_popup {
@@ -45,29 +46,34 @@ std::shared_ptr<const GeneratorProfile> Profile(StoreEdition edition) {
     return p;
 }
 
+// The form's own sample items and QR picture, other than the template's.
+FormOverlay Overlay() {
+    FormOverlay overlay;
+    for (int k = 1; k <= kItems; ++k) {
+        const std::string id = samples::kFormIds[k - 1];
+        overlay.patches.push_back({StandardItemField(k, ItemRole::Title), "text", samples::kFormTitles[k - 1]});
+        overlay.patches.push_back({StandardItemField(k, ItemRole::Picture), "text", samples::kFormPictures[k - 1].address});
+        overlay.patches.push_back({StandardItemField(k, ItemRole::Link), "text", samples::kItemPage + id});
+        overlay.patches.push_back({StandardItemField(k, ItemRole::Id), "text", id});
+    }
+    overlay.patches.push_back({kQrField, "text", samples::kFormQr.address});
+    return overlay;
+}
+
 }  // namespace
 
 const std::vector<ItemSample>& TemplateSamples() {
-    static const std::vector<ItemSample> samples = [] {
-        const char* const titles[] = {
-            "北欧实木餐桌椅组合 小户型家用长方形饭桌 原木色一桌四椅",
-            "真皮沙发头层牛皮客厅整装 现代简约转角大户型组合沙发",
-            "美式床头柜实木简约卧室收纳柜 带抽屉储物边柜 胡桃色",
-        };
-        const char* const ids[] = {"583920174615", "594031285726", "605142396837"};
+    static const std::vector<ItemSample> table = [] {
         std::vector<ItemSample> out;
-        for (int k = 1; k <= kItems; ++k) {
-            const std::string id = ids[k - 1];
-            out.push_back(ItemSample{
-                T(titles[k - 1]),
-                T("https://img.alicdn.com/bao/uploaded/i1/vornel/qr-popup-sample-" + std::to_string(k) +
-                  "_!!0-item_pic.jpg_360x360.jpg"),
-                T("https://item.taobao.com/item.htm?id=" + id), T(id),
-                T("//gqrcode.alicdn.com/img?type=cs&amp;shop_id=" + id + "&amp;w=100&amp;h=100")});
+        for (int k = 0; k < kItems; ++k) {
+            const std::string id = samples::kTemplateIds[k];
+            out.push_back(ItemSample{T(samples::kTemplateTitles[k]), T(samples::kTemplatePictures[k].address),
+                                     T(samples::kItemPage + id), T(id),
+                                     T(samples::kTemplateQrStart + id + samples::kTemplateQrEnd)});
         }
         return out;
     }();
-    return samples;
+    return table;
 }
 
 std::string TemplateResource(StoreEdition edition) {
@@ -99,9 +105,11 @@ LiteralMap Steps() {
 }
 
 GeneratorFamily Family() {
-    return AssembleFamily("qr_hover_items/qr_popup", kForm, kStoreEditions, [](StoreEdition e) {
-        return FamilyWindow{kWindows.Of(e), Profile(e), {}, ""};
+    GeneratorFamily family = AssembleFamily("qr_hover_items/qr_popup", kForm, kStoreEditions, [](StoreEdition e) {
+        return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
     });
+    family.samplePictures = samples::kAllPictures;
+    return family;
 }
 
 }  // namespace qr_popup

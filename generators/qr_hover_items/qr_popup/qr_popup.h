@@ -30,8 +30,10 @@ inline constexpr const char* kProWindow = "QrPopupItemsPro";
 inline constexpr const char* kTmallWindow = "QrPopupItemsTmall";
 inline constexpr const char* kBasicWindow = "QrPopupItemsBasic";
 
-// What item k carries in the template of every edition: its title, its 360 x 360 picture, its
-// item page (the ID in its query) and its QR picture (the ID again, ampersands as "&amp;").
+// What item k carries in the template of every edition, from the family's sample table
+// (samples.json, which make_templates.py reads too): its title, its 360 x 360 picture, its item
+// page (the ID in its query) and its QR picture (the ID again, ampersands as "&amp;"). The form's
+// own sample items, other ones, come from the same table.
 struct ItemSample {
     Text title;
     Text picture;

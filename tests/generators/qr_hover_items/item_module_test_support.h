@@ -36,6 +36,10 @@ inline Text Cache(const std::vector<std::string>& first) {
     return T(s);
 }
 
+// The code as the preview page shows it: the sample pictures the program carries point at
+// their copies beside the page.
+inline Text ShownInPreview(const Text& code) { return LocaliseSamplePictures(code, GetSpecialFolder(kTempFolder)); }
+
 // The names in the settings folder.
 inline std::vector<Text> SavedFiles() { return ListFolder(SettingsFolder() + T("\\*.*")); }
 

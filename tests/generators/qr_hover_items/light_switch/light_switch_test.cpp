@@ -198,7 +198,7 @@ TEST_F(LightSwitchTest, FromTheGalleryButtonsToThePreviewPage) {
     EXPECT_EQ(code.ToUtf8(), expected.ToUtf8());
     EXPECT_EQ(ui::FindWindow(Edition(StoreEdition::Pro).holder)["编辑框1"].Text(), code);
     ASSERT_TRUE(d.Click(w["按钮3"]));
-    EXPECT_GT(FindText(Text::FromBytes(d.ReadFile(PreviewFilePath())), code), 0);
+    EXPECT_GT(FindText(Text::FromBytes(d.ReadFile(PreviewFilePath())), ShownInPreview(code)), 0);
     d.Close(w);
     EXPECT_EQ(gallery::OpenTool(242).id(), kProWindow);
 }

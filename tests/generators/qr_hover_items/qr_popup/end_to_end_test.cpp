@@ -59,7 +59,10 @@ TEST_F(QrPopupEndToEndTest, FromTheGalleryButtonToThePreviewPage) {
 
     ASSERT_TRUE(d.Click(w["按钮3"]));
     const Text page = Text::FromBytes(d.ReadFile(PreviewFilePath()));
-    EXPECT_GT(FindText(page, code), 0);
+    // The page shows the table's pictures from copies beside it; the clipboard keeps the addresses.
+    const Text shown = ShownInPreview(code);
+    EXPECT_NE(shown, code);
+    EXPECT_GT(FindText(page, shown), 0);
     ASSERT_FALSE(d.OpenedUrls().empty());
     EXPECT_FALSE(ui::FindWindow(Edition(StoreEdition::Pro).holder).IsCreated());
     ASSERT_TRUE(d.Click(w["按钮3"]));  // no code since: "generate first"

@@ -185,6 +185,10 @@ TEST_F(LightSwitchTest, FromTheGalleryButtonsToThePreviewPage) {
     ui::WindowRef w = gallery::OpenTool(240);
     ASSERT_TRUE(w.IsCreated());
     EXPECT_EQ(w.id(), kProWindow);
+    SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
+    ASSERT_TRUE(d.Click(w["按钮4"]));  // "使用教程"
+    ASSERT_FALSE(d.OpenedUrls().empty());
+    EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com/thread-54-1-1.html");
     ASSERT_TRUE(d.Click(w["按钮8"]));
     ASSERT_TRUE(Write(ItemPickFile(), Record({"t", "https://item.taobao.com/item.htm?id=8", "p", "8", "8", "8"})));
     d.Advance(300);

@@ -201,6 +201,10 @@ TEST_F(QrBigImageTest, FromTheGalleryButtonsToThePreviewPage) {
     ui::WindowRef w = gallery::OpenTool(234);
     ASSERT_TRUE(w.IsCreated());
     EXPECT_EQ(w.id(), kProWindow);
+    SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
+    ASSERT_TRUE(d.Click(w["按钮4"]));  // "使用教程"
+    ASSERT_FALSE(d.OpenedUrls().empty());
+    EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com/thread-52-1-1.html");
     ASSERT_TRUE(d.Click(w["按钮7"]));
     ASSERT_TRUE(Write(ItemPickFile(), Record({"采集的大衣", "https://item.taobao.com/item.htm?id=812345678901",
                                               "https://img.example.com/coat.jpg_460x460.jpg", "812345678901", "666.00", "12"})));

@@ -33,6 +33,10 @@ TEST_F(QrPopupEndToEndTest, FromTheGalleryButtonToThePreviewPage) {
     ui::WindowRef w = gallery::OpenTool(225);
     ASSERT_TRUE(w.IsCreated());
     EXPECT_EQ(w.id(), kProWindow);
+    SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
+    ASSERT_TRUE(d.Click(w["按钮4"]));  // "使用教程"
+    ASSERT_FALSE(d.OpenedUrls().empty());
+    EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com/thread-49-1-1.html");
     ASSERT_TRUE(d.Click(w["按钮9"]));
     const std::string link = "https://item.taobao.com/item.htm?id=812345678903";
     const std::string picture = "https://img.alicdn.com/imgextra/i1/vornel/picked-three.jpg_360x360.jpg";

@@ -60,6 +60,14 @@ PickButton StandardItemPick(int row, int lastLine) {
     return pick;
 }
 
+std::vector<ControlPatch> StandardItemSample(int row, const std::string& title, const std::string& picture,
+                                             const std::string& link, const std::string& id) {
+    return {ControlPatch{StandardItemField(row, ItemRole::Title), "text", title},
+            ControlPatch{StandardItemField(row, ItemRole::Picture), "text", picture},
+            ControlPatch{StandardItemField(row, ItemRole::Link), "text", link},
+            ControlPatch{StandardItemField(row, ItemRole::Id), "text", id}};
+}
+
 const char* EditionWord(StoreEdition edition) { return Edition(edition).word; }
 
 const char* EditionIdSuffix(StoreEdition edition) { return Edition(edition).idSuffix; }

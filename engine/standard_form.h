@@ -73,6 +73,10 @@ std::vector<std::string> StandardItemRowFields(int row);
 // link, picture, item ID, price, sales (line 6 into the last field); the row's other fields stop
 // its timer on a double-click all the same.
 PickButton StandardItemPick(int row, int lastLine = kItemSales);
+// A form's own sample item in row k as the window opens: the texts of its title, picture, link
+// and item ID fields (UTF-8).
+std::vector<ControlPatch> StandardItemSample(int row, const std::string& title, const std::string& picture,
+                                             const std::string& link, const std::string& id);
 
 // --- The editions.
 inline constexpr std::array<StoreEdition, 3> kStoreEditions{StoreEdition::Pro, StoreEdition::Tmall,

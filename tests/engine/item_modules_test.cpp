@@ -108,6 +108,20 @@ TEST(ItemRows, RowKHoldsSixFieldsFromTwelveAndItsPickTakesTheLinesAsked) {
     }
 }
 
+TEST(ItemRows, AFormsSampleItemFillsTitlePictureLinkAndIdOfItsRow) {
+    const std::vector<ControlPatch> patches = StandardItemSample(2, "标题", "https://img.example.com/p.jpg",
+                                                                 "https://item.example.com/?id=7", "7");
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const ControlPatch& p : patches) {
+        EXPECT_EQ(p.key, "text");
+        got.emplace_back(p.control, p.value.get<std::string>());
+    }
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{{"编辑框18", "标题"},
+                                                                      {"编辑框19", "https://img.example.com/p.jpg"},
+                                                                      {"编辑框20", "https://item.example.com/?id=7"},
+                                                                      {"编辑框21", "7"}}));
+}
+
 void RegisterWith(const std::string& id, const std::function<void(GeneratorProfile&)>& change) {
     auto profile = std::make_shared<GeneratorProfile>(*MakeTestProfile());
     change(*profile);

@@ -51,10 +51,9 @@ FormOverlay Overlay() {
     FormOverlay overlay;
     for (int k = 1; k <= kItems; ++k) {
         const std::string id = samples::kFormIds[k - 1];
-        overlay.patches.push_back({StandardItemField(k, ItemRole::Title), "text", samples::kFormTitles[k - 1]});
-        overlay.patches.push_back({StandardItemField(k, ItemRole::Picture), "text", samples::kFormPictures[k - 1].address});
-        overlay.patches.push_back({StandardItemField(k, ItemRole::Link), "text", samples::kItemPage + id});
-        overlay.patches.push_back({StandardItemField(k, ItemRole::Id), "text", id});
+        for (ControlPatch& p : StandardItemSample(k, samples::kFormTitles[k - 1], samples::kFormPictures[k - 1].address,
+                                                  samples::kItemPage + id, id))
+            overlay.patches.push_back(std::move(p));
     }
     overlay.patches.push_back({kQrField, "text", samples::kFormQr.address});
     return overlay;

@@ -116,6 +116,16 @@ TEST_F(QrPopupGenerationTest, LaterStepsRewriteWhatEarlierStepsPutIn) {
                                  .ToUtf8());
 }
 
+TEST_F(QrPopupGenerationTest, TheSellersTextsGoInAsTheyStand) {
+    ui::WindowRef w = Open(kProWindow);
+    w["编辑框12"].SetText(T("<b>\"爆款\"</b> & 包邮"));
+    w["编辑框14"].SetText(T("https://item.taobao.com/item.htm?id=1&spm=a\"b"));
+    const Text code = Generate(w);
+    EXPECT_EQ(Count(code, "> <b>\"爆款\"</b> & 包邮 </a>"), 1);
+    EXPECT_EQ(Count(code, "href=\"https://item.taobao.com/item.htm?id=1&spm=a\"b\""), 3);
+    EXPECT_EQ(Count(code, "&lt;"), 0);
+}
+
 TEST_F(QrPopupGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsWidths) {
     struct WidthCase {
         StoreEdition edition;

@@ -117,6 +117,7 @@ public:
                 itemPicks = true;
                 for (const ItemLine& l : pk.lines) Need(l.field, kField, "item pick field");
             }
+            for (const std::string& f : pk.rowFields) Need(f, kField, "pick row field");
         }
         if (itemPicks) {
             Need(p.itemTextBox, kField, "item text box");
@@ -301,6 +302,10 @@ private:
         Optional(m.saveButton, kButton, "save button");
         Optional(m.loadButton, kButton, "load button");
         Optional(m.clearButton, kButton, "clear button");
+        for (const FieldRewrite& r : m.fieldRewrites) {
+            Need(r.field, kField, "rewritten field");
+            if (r.from.empty()) Problem("the rewrite of " + r.field + " names no text");
+        }
         std::set<std::string> boxes;
         if (m.templateCombo.empty()) {
             Need(m.templateBox, kField, "template box");

@@ -36,6 +36,16 @@ std::vector<std::string> PickButton::Fields() const {
     return fields;
 }
 
+std::vector<std::string> PickButton::StoppedBy() const {
+    std::vector<std::string> fields = Fields();
+    for (const std::string& f : rowFields) AddOnce(fields, f);
+    return fields;
+}
+
+Text RewriteIgnoringCase(const Text& text, const FieldRewrite& rewrite) {
+    return ReplaceText(text, rewrite.from, rewrite.to, 1, -1, false);
+}
+
 Text GeneratorProfile::SaveNameOf(const GeneratorMode& mode) const {
     return mode.saveName.empty() ? Edition(edition).saveWord + mode.saveStem : mode.saveName;
 }
@@ -217,6 +227,7 @@ Text GeneratorWindow::CodeOf(const GeneratorMode& mode) const {
 
 void GeneratorWindow::Generate(const GeneratorMode& mode) {
     if (profile_->generateStopsTimers) StopPollingTimersButKept();
+    for (const FieldRewrite& r : mode.fieldRewrites) SetField(r.field, RewriteIgnoringCase(Field(r.field), r));
     if (!BeforeGenerate(mode)) return;
     const Text code = BuildCode(mode);
     DeliverGeneratedCode(edition(), code);
@@ -232,7 +243,7 @@ void GeneratorWindow::Tutorial() { OpenSettingAddress(window(), "MakerSiteAddres
 void GeneratorWindow::EmptyField(const std::string& field) {
     SetField(field, Text());
     for (const PickButton& p : profile_->picks)
-        if (Contains(p.Fields(), field)) Timer(p.timer).SetPeriod(0);
+        if (Contains(p.StoppedBy(), field)) Timer(p.timer).SetPeriod(0);
 }
 
 void GeneratorWindow::ColorChosen(const ColorPair& pair) {

@@ -71,8 +71,13 @@ struct PickButton {
     // The period its button starts the timer with; its first tick sets kPollingPeriod. A timer
     // already at this period is not restarted (writing a timer's current period changes nothing).
     int startPeriod = kArmedPeriod;
+    // Fields of the pick's row that it does not fill but whose double-click stops its timer
+    // too (a regular price beside the picked sale price).
+    std::vector<std::string> rowFields = {};
     // The fields this pick writes (the image field, or the item lines' fields).
     std::vector<std::string> Fields() const;
+    // The fields whose double-click stops its timer: Fields() and rowFields.
+    std::vector<std::string> StoppedBy() const;
 };
 
 struct ColorPair {
@@ -124,6 +129,18 @@ void SetSampleForTests(const std::string& key, std::optional<Text> text);
 // The text a created write puts into its field now.
 Text CreatedWriteText(const CreatedWrite& write);
 
+// A field's own text rewritten when Generate starts, after the polling timers have stopped and
+// before any step reads it: every occurrence of `from`, ASCII letters compared without regard
+// to case, becomes `to`, and the result is written back into the field (its Changed fires),
+// so the seller sees the text the code uses and a later Save stores it.
+struct FieldRewrite {
+    std::string field;
+    Text from;
+    Text to;
+};
+// The rewritten text (pure).
+Text RewriteIgnoringCase(const Text& text, const FieldRewrite& rewrite);
+
 struct GeneratorMode {
     // --- Output
     std::string generateButton;             // "生成并复制"
@@ -139,6 +156,7 @@ struct GeneratorMode {
     // without a separator (a template kept in several boxes is their joined text).
     std::vector<std::vector<std::string>> templateJoins;
     LiteralMap steps;                       // applied in order, each over the whole text
+    std::vector<FieldRewrite> fieldRewrites; // in order, when Generate starts
     // What fills the template boxes: box -> embedded template (of the window's edition),
     // written into the box when the window is made. A box not named here keeps what its
     // form gives it.

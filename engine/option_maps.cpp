@@ -94,6 +94,29 @@ OptionMap SnowStyleMap(Text label) {
                    {"小雪花", "大雪花", "飘元宝", "放烟花", "花瓣", "蝴蝶", "荧光", "萤火虫"}, std::move(words), 0);
 }
 
+const Text& OverlayPicture(int item) {
+    static const Text pictures[kOverlayCount] = {
+        Text(),
+        T("https://img.alicdn.com/imgextra/i1/vornel/hover-overlay-darken_!!0-overlay.png"),
+        T("https://img.alicdn.com/imgextra/i2/vornel/hover-overlay-large-grid_!!0-overlay.gif"),
+        T("https://img.alicdn.com/imgextra/i3/vornel/hover-overlay-small-grid_!!0-overlay.gif"),
+        T("https://img.alicdn.com/imgextra/i4/vornel/hover-overlay-diagonal_!!0-overlay.gif"),
+        T("https://img.alicdn.com/imgextra/i1/vornel/hover-overlay-bubbles_!!0-overlay.gif"),
+    };
+    return item >= 1 && item < kOverlayCount ? pictures[item] : pictures[0];
+}
+
+const Text& DarkenOverlayPicture() { return OverlayPicture(1); }
+
+OptionTarget OverlayTarget() { return OptionTarget::Placeholder(DarkenOverlayPicture()); }
+
+OptionMap OverlayMap(Text label) {
+    std::vector<std::optional<Text>> words = {Text()};
+    for (int item = 1; item < kOverlayCount; ++item) words.push_back(OverlayPicture(item));
+    return MakeMap(label.empty() ? T("宝贝划过动画：") : std::move(label),
+                   {"不显示效果", "颜色变暗", "大网格遮罩", "小网格遮罩", "斜线遮罩", "阳光泡泡"}, std::move(words), 0);
+}
+
 Text ApplyOptionMap(Text code, const OptionMap& map, int item, const OptionTarget& target) {
     if (item < 0 || item >= static_cast<int>(map.words.size()) || !map.words[item]) return code;
     const Text& word = *map.words[item];

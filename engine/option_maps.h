@@ -66,6 +66,19 @@ OptionTarget SnowStyleTarget();
 std::string SnowStyleSetting(int item);
 OptionMap SnowStyleMap(Text label = Text());
 
+// "宝贝划过动画：": the hover overlay of the item modules ("不显示效果", "颜色变暗", "大网格遮罩",
+// "小网格遮罩", "斜线遮罩", "阳光泡泡"). Templates carry the darkening overlay picture; item 0
+// writes the empty text over it, item 1 itself, items 2..5 the large-grid, small-grid, diagonal
+// and bubbles overlays. The five addresses are fixed texts of the program, the same for every
+// family.
+inline constexpr int kOverlayCount = 6;
+// The overlay picture of item i (1..5; item 1 the darkening one); empty for another item.
+const Text& OverlayPicture(int item);
+// The darkening overlay: the literal a template holds and the map's target.
+const Text& DarkenOverlayPicture();
+OptionTarget OverlayTarget();
+OptionMap OverlayMap(Text label = Text());
+
 // Applies a map other than the gap rule: every occurrence of the target, from the first
 // byte, case-sensitive. An item without a word (or out of range) leaves the code as it is.
 Text ApplyOptionMap(Text code, const OptionMap& map, int item, const OptionTarget& target);

@@ -2,6 +2,8 @@
 
 #include "engine/edition.h"
 
+#include <algorithm>
+
 #include "platform/ui/resources.h"
 
 namespace vornel {
@@ -25,6 +27,45 @@ GapOption StandardGap() {
 ImageSizeProbe StandardSizeProbe(std::string source, bool pictureFirst) {
     return ImageSizeProbe{std::move(source), kStandardWidthField, kStandardHeightField, kStandardPictureBox,
                           pictureFirst};
+}
+
+std::string NumberedField(int number) { return "编辑框" + std::to_string(number); }
+
+std::vector<std::string> NumberedFields(int first, int last) {
+    std::vector<std::string> fields;
+    for (int n = first; n <= last; ++n) fields.push_back(NumberedField(n));
+    return fields;
+}
+
+std::string StandardItemField(int row, ItemRole role) {
+    return NumberedField(12 + kItemRowFields * (row - 1) + static_cast<int>(role));
+}
+
+std::vector<std::string> StandardItemRowFields(int row) {
+    std::vector<std::string> fields;
+    for (int r = 0; r < kItemRowFields; ++r) fields.push_back(StandardItemField(row, static_cast<ItemRole>(r)));
+    return fields;
+}
+
+PickButton StandardItemPick(int row, int lastLine) {
+    // The record's lines in order and the role each fills.
+    constexpr ItemRole kRoleOfLine[kItemRecordLines] = {ItemRole::Title, ItemRole::Link,  ItemRole::Picture,
+                                                        ItemRole::Id,    ItemRole::Price, ItemRole::Last};
+    PickButton pick{"按钮" + std::to_string(6 + row), PickKind::Item, "时钟" + std::to_string(row), "", {}};
+    for (int line = kItemTitle; line <= std::min(lastLine, kItemRecordLines); ++line)
+        pick.lines.push_back(ItemLine{line, StandardItemField(row, kRoleOfLine[line - 1])});
+    const std::vector<std::string> filled = pick.Fields();
+    for (const std::string& f : StandardItemRowFields(row))
+        if (std::find(filled.begin(), filled.end(), f) == filled.end()) pick.rowFields.push_back(f);
+    return pick;
+}
+
+std::vector<ControlPatch> StandardItemSample(int row, const std::string& title, const std::string& picture,
+                                             const std::string& link, const std::string& id) {
+    return {ControlPatch{StandardItemField(row, ItemRole::Title), "text", title},
+            ControlPatch{StandardItemField(row, ItemRole::Picture), "text", picture},
+            ControlPatch{StandardItemField(row, ItemRole::Link), "text", link},
+            ControlPatch{StandardItemField(row, ItemRole::Id), "text", id}};
 }
 
 const char* EditionWord(StoreEdition edition) { return Edition(edition).word; }

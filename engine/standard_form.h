@@ -57,6 +57,27 @@ inline constexpr const char* kStandardPictureBox = "图片框1";
 // The probe of `source` into the size fields and the picture box.
 ImageSizeProbe StandardSizeProbe(std::string source, bool pictureFirst = false);
 
+// --- The item rows of the item modules: row k (from 1) holds six fields numbered from
+// 12 + 6(k - 1), in the order title, picture, link, item ID, price and a last field (the sales,
+// or a regular price), beside its "读取" button "按钮<6 + k>" with its PickTimer "时钟<k>".
+enum class ItemRole { Title = 0, Picture = 1, Link = 2, Id = 3, Price = 4, Last = 5 };
+inline constexpr int kItemRowFields = 6;
+// "编辑框<n>"; "编辑框<first>".."编辑框<last>".
+std::string NumberedField(int number);
+std::vector<std::string> NumberedFields(int first, int last);
+// The field of a role in row k.
+std::string StandardItemField(int row, ItemRole role);
+// The six fields of row k, in row order.
+std::vector<std::string> StandardItemRowFields(int row);
+// Row k's item pick: record lines kItemTitle..lastLine go into their fields, written title,
+// link, picture, item ID, price, sales (line 6 into the last field); the row's other fields stop
+// its timer on a double-click all the same.
+PickButton StandardItemPick(int row, int lastLine = kItemSales);
+// A form's own sample item in row k as the window opens: the texts of its title, picture, link
+// and item ID fields (UTF-8).
+std::vector<ControlPatch> StandardItemSample(int row, const std::string& title, const std::string& picture,
+                                             const std::string& link, const std::string& id);
+
 // --- The editions.
 inline constexpr std::array<StoreEdition, 3> kStoreEditions{StoreEdition::Pro, StoreEdition::Tmall,
                                                             StoreEdition::Basic};

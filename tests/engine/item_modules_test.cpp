@@ -1,0 +1,183 @@
+// What the item-module windows take from the engine: the hover overlay map, the rewrite of a
+// field's own text when Generate starts, and pick rows whose double-click stops their timer
+// also on fields the pick does not fill.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/option_maps.h"
+#include "engine/standard_form.h"
+#include "engine_test_support.h"
+
+namespace vornel::test {
+namespace {
+
+TEST(OverlayMap, EveryItemOverTheDarkeningPicture) {
+    const OptionMap map = OverlayMap();
+    ASSERT_EQ(map.items.size(), 6u);
+    EXPECT_EQ(map.label, T("宝贝划过动画："));
+    EXPECT_EQ(map.items.front(), T("不显示效果"));
+    EXPECT_EQ(map.items.back(), T("阳光泡泡"));
+    EXPECT_EQ(map.defaultItem, 0);
+    const Text darken = DarkenOverlayPicture();
+    ASSERT_FALSE(darken.empty());
+    const Text code = T("<div style=\"background:url(") + darken + T(")\"></div><i>") + darken + T("</i>");
+    // Item 0 empties every occurrence, item 1 keeps it, items 2..5 write their own picture.
+    EXPECT_EQ(ApplyOptionMap(code, map, 0, OverlayTarget()), T("<div style=\"background:url()\"></div><i></i>"));
+    EXPECT_EQ(ApplyOptionMap(code, map, 1, OverlayTarget()), code);
+    std::vector<Text> seen = {darken};
+    for (int item = 2; item <= 5; ++item) {
+        SCOPED_TRACE(item);
+        const Text picture = OverlayPicture(item);
+        ASSERT_FALSE(picture.empty());
+        for (const Text& other : seen) EXPECT_NE(picture, other);
+        seen.push_back(picture);
+        EXPECT_EQ(ApplyOptionMap(code, map, item, OverlayTarget()),
+                  T("<div style=\"background:url(") + picture + T(")\"></div><i>") + picture + T("</i>"));
+    }
+    // Darkening and bubbles are the PNG and a GIF; none selected changes nothing.
+    EXPECT_TRUE(darken.ToUtf8().ends_with(".png"));
+    for (int item = 2; item <= 5; ++item) EXPECT_TRUE(OverlayPicture(item).ToUtf8().ends_with(".gif"));
+    for (int item : {-1, 6, 99}) EXPECT_EQ(ApplyOptionMap(code, map, item, OverlayTarget()), code);
+    EXPECT_TRUE(OverlayPicture(0).empty());
+    EXPECT_TRUE(OverlayPicture(6).empty());
+}
+
+struct RewriteCase {
+    const char* text;
+    const char* expected;
+};
+
+TEST(FieldRewrite, EveryOccurrenceInAnyLetterCaseAndNothingElse) {
+    const FieldRewrite rewrite{"编辑框3", T("&w=140&h=140&"), T("&w=100&h=100&")};
+    const RewriteCase cases[] = {
+        {"//qr.example.com/img?type=cs&w=140&h=140&v=1", "//qr.example.com/img?type=cs&w=100&h=100&v=1"},
+        {"//qr.example.com/img?type=cs&W=140&H=140&v=1", "//qr.example.com/img?type=cs&w=100&h=100&v=1"},
+        {"//qr.example.com/img?type=cs&w=140&H=140&v=1", "//qr.example.com/img?type=cs&w=100&h=100&v=1"},
+        {"a&w=140&h=140&b&W=140&h=140&c", "a&w=100&h=100&b&w=100&h=100&c"},
+        // Written as entities, or without the closing "&": not the text, left alone.
+        {"a&amp;w=140&amp;h=140&amp;b", "a&amp;w=140&amp;h=140&amp;b"},
+        {"//qr.example.com/img?type=cs&w=140&h=140", "//qr.example.com/img?type=cs&w=140&h=140"},
+        {"", ""},
+        // Rewritten once, the text holds nothing to rewrite again.
+        {"x&w=100&h=100&y", "x&w=100&h=100&y"},
+        // Double-byte characters are stepped over whole.
+        {"二维码&W=140&H=140&图", "二维码&w=100&h=100&图"},
+    };
+    for (const RewriteCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RewriteIgnoringCase(T(c.text), rewrite), T(c.expected));
+    }
+}
+
+TEST(ItemRows, RowKHoldsSixFieldsFromTwelveAndItsPickTakesTheLinesAsked) {
+    EXPECT_EQ(StandardItemRowFields(1),
+              (std::vector<std::string>{"编辑框12", "编辑框13", "编辑框14", "编辑框15", "编辑框16", "编辑框17"}));
+    EXPECT_EQ(StandardItemField(3, ItemRole::Last), "编辑框29");
+    EXPECT_EQ(StandardItemField(2, ItemRole::Title), "编辑框18");
+    struct Case {
+        int row;
+        int lastLine;
+        std::vector<std::pair<int, std::string>> lines;
+        std::vector<std::string> rowFields;
+    };
+    const Case cases[] = {
+        {1, kItemSales,
+         {{1, "编辑框12"}, {2, "编辑框14"}, {3, "编辑框13"}, {4, "编辑框15"}, {5, "编辑框16"}, {6, "编辑框17"}},
+         {}},
+        // The regular price is the row's but never picked.
+        {2, kItemPrice, {{1, "编辑框18"}, {2, "编辑框20"}, {3, "编辑框19"}, {4, "编辑框21"}, {5, "编辑框22"}}, {"编辑框23"}},
+        {3, kItemLink, {{1, "编辑框24"}, {2, "编辑框26"}}, {"编辑框25", "编辑框27", "编辑框28", "编辑框29"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const PickButton pick = StandardItemPick(c.row, c.lastLine);
+        EXPECT_EQ(pick.button, "按钮" + std::to_string(6 + c.row));
+        EXPECT_EQ(pick.timer, "时钟" + std::to_string(c.row));
+        EXPECT_EQ(pick.kind, PickKind::Item);
+        std::vector<std::pair<int, std::string>> lines;
+        for (const ItemLine& l : pick.lines) lines.emplace_back(l.line, l.field);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(pick.rowFields, c.rowFields);
+        std::vector<std::string> stopped = pick.StoppedBy();
+        std::sort(stopped.begin(), stopped.end());
+        std::vector<std::string> row = StandardItemRowFields(c.row);
+        std::sort(row.begin(), row.end());
+        EXPECT_EQ(stopped, row);
+    }
+}
+
+TEST(ItemRows, AFormsSampleItemFillsTitlePictureLinkAndIdOfItsRow) {
+    const std::vector<ControlPatch> patches = StandardItemSample(2, "标题", "https://img.example.com/p.jpg",
+                                                                 "https://item.example.com/?id=7", "7");
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const ControlPatch& p : patches) {
+        EXPECT_EQ(p.key, "text");
+        got.emplace_back(p.control, p.value.get<std::string>());
+    }
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{{"编辑框18", "标题"},
+                                                                      {"编辑框19", "https://img.example.com/p.jpg"},
+                                                                      {"编辑框20", "https://item.example.com/?id=7"},
+                                                                      {"编辑框21", "7"}}));
+}
+
+void RegisterWith(const std::string& id, const std::function<void(GeneratorProfile&)>& change) {
+    auto profile = std::make_shared<GeneratorProfile>(*MakeTestProfile());
+    change(*profile);
+    std::shared_ptr<const GeneratorProfile> shared = profile;
+    ui::RegisterWindow(id, "EngineTestWindow", [shared] { return std::make_unique<TestGeneratorWindow>(shared); });
+}
+
+class ItemModulesTest : public EngineTest {};
+
+TEST_F(ItemModulesTest, GenerateRewritesTheFieldAfterTheTimersStopAndTheCodeTakesIt) {
+    RegisterWith("TestRewrite", [](GeneratorProfile& p) {
+        p.modes[0].fieldRewrites = {FieldRewrite{"编辑框4", T("&w=140&h=140&"), T("&w=90&h=90&")}};
+    });
+    ui::WindowRef w = d.Load("TestRewrite");
+    w["编辑框6"].SetText(T("<img src=\"") + T(kSampleAddress) + T("\">"));
+    ASSERT_TRUE(d.Click(w["按钮14"]));  // an item pick runs: Generate stops it first
+    int writes = TestGeneratorWindow::imageWrites;
+    w["编辑框4"].SetText(T("//qr.example.com/img?id=1&W=140&h=140&x&w=140&H=140&"));
+    ++writes;
+    ASSERT_TRUE(d.Click(w["按钮1"]));
+    EXPECT_EQ(w["时钟6"].Period(), 0);
+    const Text rewritten = T("//qr.example.com/img?id=1&w=90&h=90&x&w=90&h=90&");
+    EXPECT_EQ(d.Field(w["编辑框4"]), rewritten);
+    EXPECT_EQ(TestGeneratorWindow::imageWrites, writes + 1);  // written back: Changed fired
+    EXPECT_EQ(d.Clipboard(), T("<img src=\"") + rewritten + T("\">"));
+    // A second Generate finds nothing more to rewrite; the field is written all the same.
+    ASSERT_TRUE(d.Click(w["按钮1"]));
+    EXPECT_EQ(d.Field(w["编辑框4"]), rewritten);
+    EXPECT_EQ(TestGeneratorWindow::imageWrites, writes + 2);
+    // A later Save stores the rewritten text.
+    ASSERT_TRUE(d.Click(w["按钮9"]));
+    const std::vector<Text> files = ListFolder(SettingsFolder() + T("\\*.*"));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(ReadIniValue(SettingsFolder() + T("\\") + files.front(), T("软件数据"), T("3"), Text()), rewritten);
+    d.Close(w);
+}
+
+TEST_F(ItemModulesTest, ADoubleClickOnARowFieldThePickDoesNotFillStopsItsTimerOnly) {
+    RegisterWith("TestRowFields", [](GeneratorProfile& p) { p.picks[1].rowFields = {"编辑框1"}; });
+    ui::WindowRef w = d.Load("TestRowFields");
+    w["编辑框1"].SetText(T("1500"));
+    w["编辑框2"].SetText(T("900"));
+    ASSERT_TRUE(d.Click(w["按钮14"]));
+    ASSERT_EQ(w["时钟6"].Period(), 300);
+    ASSERT_TRUE(d.DoubleClick(w["编辑框2"]));  // outside the row: the pick runs on
+    EXPECT_EQ(d.Field(w["编辑框2"]), Text());
+    EXPECT_EQ(w["时钟6"].Period(), 300);
+    ASSERT_TRUE(d.DoubleClick(w["编辑框1"]));
+    EXPECT_EQ(d.Field(w["编辑框1"]), Text());
+    EXPECT_EQ(w["时钟6"].Period(), 0);
+    // The image pick's timer is not the row's: a double-click on the row field leaves it.
+    ASSERT_TRUE(d.Click(w["按钮13"]));
+    ASSERT_TRUE(d.DoubleClick(w["编辑框1"]));
+    EXPECT_EQ(w["时钟5"].Period(), 300);
+    d.Close(w);
+}
+
+}  // namespace
+}  // namespace vornel::test

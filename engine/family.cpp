@@ -213,6 +213,11 @@ private:
                         Need(s.combo, kCombo, "option combo");
                     } else if constexpr (std::is_same_v<S, OptionGroupStep>) {
                         for (const OptionGroupMember& m : s.members) Need(m.combo, kCombo, "option group combo");
+                    } else if constexpr (std::is_same_v<S, OnePassStep>) {
+                        LiteralMap members;
+                        for (const SubstitutionStep& sub : s.steps)
+                            std::visit([&](const auto& m) { members.push_back(m); }, sub);
+                        CheckSteps(members);
                     } else if constexpr (std::is_same_v<S, GapStep>) {
                         Need(s.combo, kCombo, "gap combo");
                         Need(s.heightField, kField, "gap height field");
@@ -274,6 +279,9 @@ private:
                     } else if constexpr (std::is_same_v<S, OptionGroupStep>) {
                         for (const OptionGroupMember& member : s.members)
                             literals.emplace_back("option group step of " + member.combo.ToUtf8(), member.literal);
+                    } else if constexpr (std::is_same_v<S, OnePassStep>) {
+                        for (const SubstitutionStep& sub : s.steps)
+                            literals.emplace_back("one-pass step", SubstitutionLiteral(sub));
                     }
                 },
                 step);

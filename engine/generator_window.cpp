@@ -300,6 +300,11 @@ void GeneratorWindow::BindEngine() {
             AddOnce(yielding, pr.widthField);
             AddOnce(yielding, pr.heightField);
         }
+    for (const CodeImageProbe& pr : p.codeProbes)
+        if (pr.yieldsToLaterWrites) {
+            AddOnce(yielding, pr.widthField);
+            AddOnce(yielding, pr.heightField);
+        }
     for (const std::string& f : yielding) Add(f, ui::Ev::Changed, [this, f] { probes_.NoteWrite(f); });
     for (const CountRows& c : p.countRows) {
         const CountRows* count = &c;

@@ -124,23 +124,27 @@ Text ApplyOptionMap(Text code, const OptionMap& map, int item, const OptionTarge
     return ReplaceText(std::move(code), target.fragment, written);
 }
 
-Text ApplyGapRule(Text code, int item, const Text& height, const Text& custom,
-                  const Text& gapLiteral, const Text& zeroWord) {
-    const Text wrapper = T("消除缝隙");
+std::optional<GapValues> GapRuleValues(int item, const Text& height, const Text& custom, const Text& zeroWord) {
     const double h = TextToNumber(height);
     switch (item) {
-        case 0:
-            return ReplaceText(ReplaceText(std::move(code), wrapper, height), gapLiteral, zeroWord);
-        case 1:
-            return ReplaceText(ReplaceText(std::move(code), gapLiteral, T("top:-20px")), wrapper, ValueToText(h - 20));
-        case 2:
-            return ReplaceText(ReplaceText(std::move(code), gapLiteral, T("top:-10px")), wrapper, ValueToText(h - 10));
-        case 3:
-            return ReplaceText(ReplaceText(std::move(code), wrapper, ValueToText(h - TextToNumber(custom))),
-                               gapLiteral, T("top:-") + custom + T("px"));
-        default:
-            return code;
+        case 0: return GapValues{height, zeroWord};
+        case 1: return GapValues{ValueToText(h - 20), T("top:-20px")};
+        case 2: return GapValues{ValueToText(h - 10), T("top:-10px")};
+        case 3: return GapValues{ValueToText(h - TextToNumber(custom)), T("top:-") + custom + T("px")};
+        default: return std::nullopt;
     }
+}
+
+Text ApplyGapRule(Text code, int item, const Text& height, const Text& custom,
+                  const Text& gapLiteral, const Text& zeroWord) {
+    const std::optional<GapValues> values = GapRuleValues(item, height, custom, zeroWord);
+    if (!values) return code;
+    const Text wrapper = T("消除缝隙");
+    // "默认" and "自定义" write the height first, "-20" and "-10" the offset first: a value
+    // written first is rewritten by the second replacement where it holds its literal.
+    if (item == 0 || item == 3)
+        return ReplaceText(ReplaceText(std::move(code), wrapper, values->height), gapLiteral, values->offset);
+    return ReplaceText(ReplaceText(std::move(code), gapLiteral, values->offset), wrapper, values->height);
 }
 
 }  // namespace vornel

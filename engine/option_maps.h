@@ -83,6 +83,18 @@ OptionMap OverlayMap(Text label = Text());
 // byte, case-sensitive. An item without a word (or out of range) leaves the code as it is.
 Text ApplyOptionMap(Text code, const OptionMap& map, int item, const OptionTarget& target);
 
+// The two values the gap rule writes for an item: what "消除缝隙" (the wrapper's height)
+// becomes and what the family's gap literal becomes. "默认": H as typed and the zero word Z;
+// "-20" / "-10": H - 20 / H - 10 and "top:-20px" / "top:-10px"; "自定义": H - C and "top:-" +
+// C as typed + "px" (H and C read as their leading numbers). nullopt for any other item,
+// which writes nothing. A map that fills its literals in one pass (OnePassStep) takes them
+// from here.
+struct GapValues {
+    Text height;
+    Text offset;
+};
+std::optional<GapValues> GapRuleValues(int item, const Text& height, const Text& custom, const Text& zeroWord);
+
 // The gap rule by item: H is the height field's text, C the custom value box's text, X the
 // family's gap literal ("top:-0px", "top:0px", ...) and Z the zero word "默认" writes.
 Text ApplyGapRule(Text code, int item, const Text& height, const Text& custom,

@@ -12,35 +12,55 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-Text ApplyOptionGroup(const Text& code, const std::vector<OptionGroupMember>& members, const std::vector<int>& items) {
-    // What each member writes over its literal: its word, or the literal itself.
-    std::vector<const Text*> written;
-    for (std::size_t k = 0; k < members.size(); ++k) {
-        const OptionGroupMember& m = members[k];
-        const int item = k < items.size() ? items[k] : -1;
-        const bool hasWord = item >= 0 && item < static_cast<int>(m.map.words.size()) && m.map.words[item];
-        written.push_back(hasWord ? &*m.map.words[item] : &m.literal);
-    }
+Text ReplaceInOnePass(const Text& code, const std::vector<Replacement>& replacements) {
     const std::string_view text = code.bytes();
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        bool matched = false;
-        for (std::size_t k = 0; k < members.size() && !matched; ++k) {
-            const std::string& literal = members[k].literal.bytes();
+        const Replacement* hit = nullptr;
+        for (const Replacement& r : replacements) {
+            const std::string& literal = r.literal.bytes();
             if (literal.empty() || text.compare(i, literal.size(), literal) != 0) continue;
-            out += written[k]->bytes();
-            i += literal.size();
-            matched = true;
+            hit = &r;
+            break;
         }
-        if (matched) continue;
+        if (hit) {
+            out += hit->written.bytes();
+            i += hit->literal.bytes().size();
+            continue;
+        }
         // Literals only begin on a character: a double-byte character is copied whole.
         const std::size_t width = IsLeadByteAt(text, i) ? 2 : 1;
         out.append(text, i, width);
         i += width;
     }
     return Text(std::move(out));
+}
+
+Text ApplyOptionGroup(const Text& code, const std::vector<OptionGroupMember>& members, const std::vector<int>& items) {
+    // What each member writes over its literal: its word, or the literal itself.
+    std::vector<Replacement> replacements;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        const OptionGroupMember& m = members[k];
+        const int item = k < items.size() ? items[k] : -1;
+        const bool hasWord = item >= 0 && item < static_cast<int>(m.map.words.size()) && m.map.words[item];
+        replacements.push_back({m.literal, hasWord ? *m.map.words[item] : m.literal});
+    }
+    return ReplaceInOnePass(code, replacements);
+}
+
+const Text& SubstitutionLiteral(const SubstitutionStep& step) {
+    return std::visit([](const auto& s) -> const Text& { return s.literal; }, step);
+}
+
+Text SubstitutionValue(const SubstitutionStep& step, const FormValues& form) {
+    return std::visit(Overloaded{
+                          [&](const FieldStep& s) { return form.field(s.field); },
+                          [&](const ComputedStep& s) { return s.value(form); },
+                          [&](const FixedStep& s) { return s.value; },
+                      },
+                      step);
 }
 
 Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form) {
@@ -61,6 +81,13 @@ Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form) {
                 std::vector<int> items;
                 for (const OptionGroupMember& m : s.members) items.push_back(form.currentItem(m.combo));
                 return ApplyOptionGroup(code, s.members, items);
+            },
+            [&](const OnePassStep& s) {
+                // Every value is read before the pass, in the steps' order.
+                std::vector<Replacement> replacements;
+                for (const SubstitutionStep& sub : s.steps)
+                    replacements.push_back({SubstitutionLiteral(sub), SubstitutionValue(sub, form)});
+                return ReplaceInOnePass(code, replacements);
             },
         },
         step);

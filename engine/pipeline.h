@@ -64,6 +64,15 @@ struct OptionGroupMember {
 struct OptionGroupStep {
     std::vector<OptionGroupMember> members;
 };
+// Field, computed and fixed steps applied together in one pass from left to right: every
+// step's literal is replaced where it stands in the text the pass begins with, and what a
+// step inserts is never searched again, so a value that holds another step's literal (a
+// picture address with "492" in it) comes out as typed. Where two literals begin at the same
+// byte, the step listed first wins. The option group's pass is the same routine.
+using SubstitutionStep = std::variant<FieldStep, ComputedStep, FixedStep>;
+struct OnePassStep {
+    std::vector<SubstitutionStep> steps;
+};
 // Anything a family does that the kinds above do not cover; `reads` as for ComputedStep.
 struct CustomStep {
     std::function<Text(const Text& code, const FormValues&)> apply;
@@ -71,11 +80,25 @@ struct CustomStep {
 };
 
 using GenerationStep =
-    std::variant<FieldStep, ComputedStep, FixedStep, OptionStep, GapStep, CustomStep, OptionGroupStep>;
+    std::variant<FieldStep, ComputedStep, FixedStep, OptionStep, GapStep, CustomStep, OptionGroupStep, OnePassStep>;
 using LiteralMap = std::vector<GenerationStep>;
 
 Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form);
 Text ApplyLiteralMap(Text code, const LiteralMap& steps, const FormValues& form);
+
+// One pass over `code`: at each byte the first of `replacements` (literal, written text) whose
+// literal begins there is written in its place and the pass goes on after the literal; other
+// bytes are copied (a double-byte character whole, so no literal begins inside one). Empty
+// literals never match.
+struct Replacement {
+    Text literal;
+    Text written;
+};
+Text ReplaceInOnePass(const Text& code, const std::vector<Replacement>& replacements);
+
+// The literal a substitution step rewrites, and what it writes for `form`.
+const Text& SubstitutionLiteral(const SubstitutionStep& step);
+Text SubstitutionValue(const SubstitutionStep& step, const FormValues& form);
 
 // The option group's pass with each member's current item given (items[k] for members[k];
 // a missing item counts as one without a word).

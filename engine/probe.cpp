@@ -76,10 +76,11 @@ Text CutCodeImageAddress(const Text& code) {
 }
 
 bool StartCodeImageProbe(const ui::WindowRef& window, ProbeCounter& counter, const CodeImageProbe& probe) {
-    window[probe.addressBox].SetText(CutCodeImageAddress(window[probe.source].Text()));
+    const Text code = window[probe.source].Text();
+    window[probe.addressBox].SetText(probe.cut ? probe.cut(code) : CutCodeImageAddress(code));
     return StartImageSizeProbe(window, counter,
                                ImageSizeProbe{probe.addressBox, probe.widthField, probe.heightField, probe.pictureBox,
-                                              true});
+                                              true, probe.yieldsToLaterWrites});
 }
 
 }  // namespace vornel

@@ -109,6 +109,10 @@ struct CodeImageProbe {
     std::string widthField;
     std::string heightField;
     std::string pictureBox;
+    // How the address is cut from the code; empty: CutCodeImageAddress.
+    std::function<Text(const Text& code)> cut = {};
+    // As ImageSizeProbe::yieldsToLaterWrites, for the width and height fields.
+    bool yieldsToLaterWrites = false;
 };
 
 // Cuts and writes the address now, then starts the image-size probe of `addressBox`.

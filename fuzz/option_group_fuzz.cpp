@@ -1,4 +1,4 @@
-// The literal map's replacements and the option group's pass. Input: the code, then up to
+// The literal map's replacements, the option group's pass and the one-pass map. Input: the code, then up to
 // three literals and their words, cut at "\n|\n"; the parts are taken as GBK and used only
 // when they read back the same through UTF-8. Both are checked against the same steps run
 // over the UTF-8 form, where a byte search cannot begin inside a character: a GBK step
@@ -80,5 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         words.push_back(utf8[k + 1]);
     }
     fuzz::Expect(ApplyLiteralMap(gbk[0], LiteralMap{group}, form).ToUtf8() == GroupPass(utf8[0], literals, words));
+
+    // The same literals and words as fixed steps of a one-pass map: the group's pass again.
+    OnePassStep pass;
+    for (std::size_t k = 1; k + 1 < parts.size(); k += 2) pass.steps.push_back(FixedStep{gbk[k], gbk[k + 1]});
+    fuzz::Expect(ApplyLiteralMap(gbk[0], LiteralMap{pass}, form).ToUtf8() == GroupPass(utf8[0], literals, words));
     return 0;
 }

@@ -10,6 +10,7 @@
 //   page:<control>=<page>     chooses a tab's page (0-based)
 //   click:<control>           clicks a button (a modal notice is pictured while it is up)
 //   picture:<control>=<name>  shows an embedded picture ("pictures/notice_background.png")
+//   scroll:<control>=<pos>    moves a scroll bar like a user (its PositionChanged fires)
 //   wait:<ms>                 lets the window run this long before the next steps
 //   @<file>                   the steps of a file, one a line (empty lines and # lines left out)
 // The window runs on a private data folder (removed at the end) and fetches nothing from
@@ -44,7 +45,7 @@ constexpr int kSettleMs = 800;
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: %s <window id> [<picture.png>] [field:|type:|combo:|page:|picture:<control>=<value> | "
+                 "usage: %s <window id> [<picture.png>] [field:|type:|combo:|page:|picture:|scroll:<control>=<value> | "
                  "click:<control> | wait:<ms> | @<file>]...\n",
                  kProgram);
 }
@@ -85,6 +86,7 @@ bool RunStep(const vornel::ui::WindowRef& w, const std::string& step) {
     if (verb == "type") return ui::input::Type(w[control], T(value)), true;
     if (verb == "combo") return ui::input::ChooseItem(w[control], std::atoi(value.c_str())), true;
     if (verb == "page") return ui::input::ChoosePage(w[control], std::atoi(value.c_str())), true;
+    if (verb == "scroll") return ui::input::Scroll(w[control], std::atoi(value.c_str()));
     if (verb == "picture") {
         const Bytes* picture = ui::FindResource(value);
         if (picture) w[control].SetPicture(*picture);

@@ -619,6 +619,11 @@ void QtView::HideWindow() {
     else top_->hide();
 }
 
+namespace {
+// A range whose maximum lies below its minimum, stored as it was computed.
+bool InvertedRange(const Control& c) { return c.Raw("Maximum").AsInt() < c.Raw("Minimum").AsInt(); }
+}  // namespace
+
 void QtView::ApplyControl(Control& c, std::string_view prop) {
     QWidget* w = Widget(c.name());
     if (!w) return;
@@ -631,7 +636,9 @@ void QtView::ApplyControl(Control& c, std::string_view prop) {
     } else if (prop == "Visible") {
         w->setVisible(c.Raw("Visible").AsBool());
     } else if (prop == "Enabled") {
-        w->setEnabled(c.Raw("Enabled").AsBool());
+        // A scroll bar whose maximum lies below its minimum (a picture smaller than its view)
+        // has nothing to scroll and stays disabled.
+        w->setEnabled(c.Raw("Enabled").AsBool() && !(dynamic_cast<QScrollBar*>(w) && InvertedRange(c)));
     } else if (prop == "ToolTip") {
         w->setToolTip(ToQString(c.Raw("ToolTip").AsText()));
     } else if (prop == "Font" || prop == "FontSize") {
@@ -665,6 +672,7 @@ void QtView::ApplyControl(Control& c, std::string_view prop) {
         if (auto* bar = dynamic_cast<QScrollBar*>(w)) {
             bar->setRange(lo, std::max(lo, hi));
             bar->setValue(pos);
+            bar->setEnabled(c.Raw("Enabled").AsBool() && !InvertedRange(c));
         } else if (auto* p = dynamic_cast<QProgressBar*>(w)) {
             p->setRange(lo, std::max(lo, hi));
             p->setValue(std::clamp(pos, lo, std::max(lo, hi)));

@@ -53,6 +53,10 @@ constexpr SettingDefault kSettingDefaults[] = {
     {"HttpCaFile", ""},
     {"StartupConnectTimeoutSeconds", "3"},
     {"StartupTotalTimeoutSeconds", "8"},
+    // The running-image poster's fireworks: the host of the marketplace's player movie and
+    // the host of the fireworks movies it plays (empty: the hosts its templates hold).
+    {"FireworksPlayerHost", ""},
+    {"FireworksMovieHost", ""},
     // The falling-movie overlays of "雪花样式：" (items 1..7; item 0's movie is in the templates).
     {"SnowStyleMovie1", "https://img.alicdn.com/tfscom/T1svNgFBxdXXXtxVjX.swf"},
     {"SnowStyleMovie2", "https://img.alicdn.com/tfscom/T1wXoBFh0eXXXtxVjX.swf"},

@@ -143,7 +143,7 @@ TEST_F(AddressesTest, EveryKindOfControlShowsTheMessageOncePerClickUntilTheSetti
     }
 }
 
-// Every generator window's tutorial button ("使用教程") goes the same way.
+// Every generator window's tutorial button ("使用教程", "视频教程" in a few) goes the same way.
 TEST_F(AddressesTest, EveryGeneratorsTutorialButtonShowsTheMessageWithoutTheSiteAddress) {
     SetSettingForTests("MakerSiteAddress", Text());
     int windows = 0;
@@ -154,7 +154,8 @@ TEST_F(AddressesTest, EveryGeneratorsTutorialButtonShowsTheMessageWithoutTheSite
         int clicked = 0;
         for (int n = 1; n <= 12; ++n) {
             const ui::ControlRef button = w["按钮" + std::to_string(n)];
-            if (button.Text() != T("使用教程") || !button.Visible()) continue;
+            const bool tutorial = button.Text() == T("使用教程") || button.Text() == T("视频教程");
+            if (!tutorial || !button.Visible()) continue;
             bool taken = false;
             const Outcome o = ClickAndSee(button, &taken);
             if (!taken) continue;  // on a page not shown

@@ -44,6 +44,35 @@ TEST(GapRule, EveryItemWithHeightAndCustomValues) {
     }
 }
 
+// The two values the rule writes, taken by a map that fills its literals in one pass: on a
+// template where neither value holds the other literal, the pass gives what the rule gives.
+TEST(GapRule, ItsTwoValuesFillAOnePassMapAsTheRuleWould) {
+    const char* cases[][4] = {
+        // item, H, C, height, offset
+        {"0", "600", "", "600"}, {"1", "600", "", "580"}, {"2", "600px", "", "590"},
+        {"3", "600", "35", "565"}, {"3", "600", "", "600"}, {"1", "abc", "", "-20"},
+    };
+    const char* offsets[] = {"top:-0px", "top:-20px", "top:-10px", "top:-35px", "top:-px", "top:-20px"};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const int item = std::stoi(cases[k][0]);
+        SCOPED_TRACE(k);
+        const std::optional<GapValues> v = GapRuleValues(item, T(cases[k][1]), T(cases[k][2]), T("top:-0px"));
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->height, T(cases[k][3]));
+        EXPECT_EQ(v->offset, T(offsets[k]));
+        EXPECT_EQ(ReplaceInOnePass(T(kGapCode), {{T("消除缝隙"), v->height}, {T("top:-0px"), v->offset}}),
+                  ApplyGapRule(T(kGapCode), item, T(cases[k][1]), T(cases[k][2]), T("top:-0px"), T("top:-0px")));
+    }
+    EXPECT_FALSE(GapRuleValues(4, T("600"), T(""), T("top:-0px")));
+    EXPECT_FALSE(GapRuleValues(-1, T("600"), T(""), T("top:-0px")));
+    // The rule itself runs in two replacements: a custom value holding "消除缝隙" ... is kept
+    // apart only by the pass.
+    const Text custom = T("消除缝隙");
+    const std::optional<GapValues> v = GapRuleValues(3, T("600"), custom, T("top:-0px"));
+    EXPECT_EQ(ReplaceInOnePass(T("h:消除缝隙;top:-0px"), {{T("消除缝隙"), v->height}, {T("top:-0px"), v->offset}}),
+              T("h:600;top:-消除缝隙px"));
+}
+
 TEST(GapRule, ZeroWordOfTheFamilyReplacesItsGapLiteral) {
     EXPECT_EQ(ApplyGapRule(T("h:消除缝隙;top:auto"), 0, T("300"), T(""), T("top:auto"), T("top:0px")),
               T("h:300;top:0px"));

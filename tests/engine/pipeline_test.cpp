@@ -119,6 +119,50 @@ TEST(OptionGroups, MatchesWholeCharactersAndTheFirstListedMemberWins) {
     EXPECT_EQ(ApplyOptionGroup(Text("ab a"), members, {1}), Text("ab a"));
 }
 
+// A map of field, fixed and computed steps in one pass: each literal where it stands in the
+// template, values never searched again, the first listed step winning at one position.
+TEST(OnePassMaps, LiteralsWhereTheyStandInTheTemplateAndInsertedTextNeverSearched) {
+    Form form{{{T("宽"), T("1100")}, {T("左"), T("x492")}, {T("图"), T("a/492/184.jpg")}, {T("顶"), T("")}}, {}};
+    const OnePassStep pass{{
+        FieldStep{T("1100"), T("宽")},
+        FieldStep{T("pic.jpg"), T("图")},
+        FieldStep{T("492"), T("左")},
+        FieldStep{T("184"), T("顶")},
+        FixedStep{T("49"), T("[49]")},
+        ComputedStep{T("消除"), [](const FormValues& f) { return f.field(T("宽")) + T("!"); }, {T("宽")}},
+    }};
+    struct Case {
+        const char* code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // The picture's "492" and "184" and the width's "1100" stay as typed.
+        {"w:1100;url(pic.jpg);l:492;t:184;", "w:1100;url(a/492/184.jpg);l:x492;t:;"},
+        // "492" is listed before "49": at one position the earlier step wins; "49" elsewhere.
+        {"4920 49 消除", "x4920 [49] 1100!"},
+        // Double-byte text around the literals is copied whole.
+        {"轮播492播184", "轮播x492播"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(ApplyLiteralMap(T(c.code), {pass}, form.Values()), T(c.expected));
+    }
+    // The same steps one after another chain: the width's "1100" is not hit, but the picture's
+    // "492" and "184" are.
+    LiteralMap chained;
+    for (const SubstitutionStep& s : pass.steps) std::visit([&](const auto& m) { chained.push_back(m); }, s);
+    EXPECT_EQ(ApplyLiteralMap(T("url(pic.jpg);"), chained, form.Values()), T("url(a/x[49]2/.jpg);"));
+}
+
+TEST(OnePassMaps, ReplacementsMatchWholeCharactersAndSkipEmptyLiterals) {
+    EXPECT_EQ(ReplaceInOnePass(Text("\xB5\x5C" "a\\a"), {{Text("\\a"), T("X")}, {Text(""), T("never")}}),
+              Text("\xB5\x5C" "aX"));
+    EXPECT_EQ(ReplaceInOnePass(T("abab"), {}), T("abab"));
+    // What a replacement writes may hold any literal, itself included.
+    EXPECT_EQ(ReplaceInOnePass(T("ab"), {{T("a"), T("ab")}, {T("b"), T("a")}}), T("aba"));
+}
+
 // The group runs among the other steps: later steps still see its words.
 TEST(OptionGroups, LaterStepsRewriteTheGroupsWords) {
     Form form{{}, {{T("底"), 0}, {T("中"), 1}, {T("顶"), 2}, {T("link"), 0}}};

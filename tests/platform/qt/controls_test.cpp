@@ -164,6 +164,29 @@ TEST_F(QtControlsTest, ThePictureCacheStaysWithinItsBudget) {
     p.SetPicture(Bytes());
 }
 
+// A picture box inside another at a negative offset: its picture is drawn 1:1 from its own
+// top-left corner and the outer box shows the part that falls inside it.
+TEST_F(QtControlsTest, ANestedPictureBoxAtANegativeOffsetIsDrawnWholeAndClipped) {
+    RegisterTestForm("QtNested", R"({"window": {"title": "视图", "place": [50, 50, 100, 100], "titleBar": false},
+      "controls": [{"kind": "PicBox", "name": "图片框3", "place": [20, 10, 30, 30]},
+                   {"kind": "PicBox", "name": "图片框2", "place": [-10, -5, 0, 0], "parent": "图片框3"}]})");
+    RegisterTestWindow("QtNested", [](TestHandler&) {}, "QtNested");
+    const ui::WindowRef nested = Show("QtNested");
+    ASSERT_TRUE(nested.IsCreated());
+    ui::ControlRef inner = nested["图片框2"];
+    inner.SetWidth(50);
+    inner.SetHeight(50);
+    inner.SetPicture(Png(Qt::blue, 12, 12));  // smaller than its box: never scaled
+    QWidget* outer = WidgetOf(nested["图片框3"]);
+    EXPECT_EQ(WidgetOf(inner)->parentWidget(), outer);
+    EXPECT_EQ(WidgetOf(inner)->geometry(), QRect(-10, -5, 50, 50));
+    EXPECT_EQ(PixelOf(outer, 0, 0), QColor(Qt::blue));    // the picture's pixel (10, 5)
+    EXPECT_EQ(PixelOf(outer, 1, 6), QColor(Qt::blue));    // (11, 11), its last pixel
+    EXPECT_NE(PixelOf(outer, 2, 7), QColor(Qt::blue));    // beyond the picture
+    inner.SetWidth(-5);  // taken as 0
+    EXPECT_EQ(WidgetOf(inner)->width(), 0);
+}
+
 TEST_F(QtControlsTest, AHeaderlessTabShowsOnlyItsCurrentPage) {
     auto* tab = As<qt::TabBox>(w["选择夹1"]);
     ASSERT_NE(tab, nullptr);
@@ -268,6 +291,18 @@ TEST_F(QtControlsTest, RangesFollowTheUserAndTheProgram) {
     EXPECT_EQ(As<QProgressBar>(w["进度条1"])->value(), 30);
     w["进度条1"].SetPosition(80);
     EXPECT_EQ(As<QProgressBar>(w["进度条1"])->value(), 80);
+    // A maximum below the minimum is kept as written and leaves the bar nothing to scroll.
+    w["横向滚动条1"].Set("Maximum", std::int64_t{-302});
+    EXPECT_EQ(w["横向滚动条1"].Get("Maximum").AsInt(), -302);
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_EQ(bar->maximum(), 0);
+    w["横向滚动条1"].Set("Maximum", std::int64_t{818});
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_EQ(bar->maximum(), 818);
+    w["横向滚动条1"].SetEnabled(false);
+    EXPECT_FALSE(bar->isEnabled());
+    w["横向滚动条1"].SetEnabled(true);
+    EXPECT_TRUE(bar->isEnabled());
 }
 
 TEST_F(QtControlsTest, SpinArrowsRaisePressedUpAndDown) {

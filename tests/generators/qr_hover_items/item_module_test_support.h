@@ -1,6 +1,7 @@
-// What the tests of the QR and hover item modules share: a window fixture, the readers of its
-// polling timers, item records and settings caches written as the collectors and the settings
-// reader write them, and the saved file of a save at a given time.
+// What the tests of the item modules (QR and hover items, recommended and new items) share: a
+// window fixture, the readers of its polling timers, item records and settings caches written
+// as the collectors and the settings reader write them, and the saved file of a save at a
+// given time.
 #pragma once
 
 #include <gtest/gtest.h>

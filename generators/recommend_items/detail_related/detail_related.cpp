@@ -43,28 +43,15 @@ std::shared_ptr<const GeneratorProfile> Profile(StoreEdition edition) {
 
 // The form's own sample items, other than the template's.
 FormOverlay Overlay() {
-    FormOverlay overlay;
-    for (int k = 1; k <= kItems; ++k) {
-        const std::string id = samples::kFormIds[k - 1];
-        for (ControlPatch& p : StandardItemSample(k, samples::kFormTitles[k - 1], samples::kFormPictures[k - 1].address,
-                                                  samples::kItemPage + id, id))
-            overlay.patches.push_back(std::move(p));
-    }
-    return overlay;
+    return FormOverlay{
+        {}, StandardItemSamples(ItemSamplesOf(samples::kFormTitles, samples::kFormPictures, samples::kFormIds, samples::kItemPage))};
 }
 
 }  // namespace
 
 const std::vector<ItemSample>& TemplateSamples() {
-    static const std::vector<ItemSample> table = [] {
-        std::vector<ItemSample> out;
-        for (int k = 0; k < kItems; ++k) {
-            const std::string id = samples::kTemplateIds[k];
-            out.push_back(ItemSample{T(samples::kTemplateTitles[k]), T(samples::kTemplatePictures[k].address),
-                                     T(samples::kItemPage + id), T(id)});
-        }
-        return out;
-    }();
+    static const std::vector<ItemSample> table =
+        ItemSamplesOf(samples::kTemplateTitles, samples::kTemplatePictures, samples::kTemplateIds, samples::kItemPage);
     return table;
 }
 
@@ -85,15 +72,8 @@ LiteralMap Steps() {
     LiteralMap steps;
     steps.push_back(FieldStep{T("#9383f0"), T("编辑框1")});
     steps.push_back(FieldStep{T("#666666"), T("编辑框2")});
-    for (int k = 1; k <= kItems; ++k) {
-        const ItemSample& s = TemplateSamples()[k - 1];
-        steps.push_back(FieldStep{s.title, T(StandardItemField(k, ItemRole::Title))});
-        steps.push_back(FieldStep{s.picture, T(StandardItemField(k, ItemRole::Picture))});
-        steps.push_back(FieldStep{s.link, T(StandardItemField(k, ItemRole::Link))});
-        // After the link: it meets its ID only in what the link field inserted.
-        steps.push_back(FieldStep{s.id, T(StandardItemField(k, ItemRole::Id))});
-        steps.push_back(FieldStep{T("价格") + ValueToText(k), T(StandardItemField(k, ItemRole::Price))});
-    }
+    for (int k = 1; k <= kItems; ++k)
+        for (GenerationStep& step : StandardItemSteps(k, TemplateSamples()[k - 1])) steps.push_back(std::move(step));
     steps.push_back(OptionStep{T(kLinkCombo), LinkTargetRule(), LinkTargetTarget()});
     return steps;
 }

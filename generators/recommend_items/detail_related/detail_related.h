@@ -11,6 +11,7 @@
 #include "engine/edition.h"
 #include "engine/family.h"
 #include "engine/pipeline.h"
+#include "engine/standard_form.h"
 #include "platform/text/text.h"
 
 namespace vornel {
@@ -31,12 +32,7 @@ inline constexpr const char* kTmallWindow = "DetailRelatedTmall";
 // What item k carries in the templates, from the family's sample table (samples.json, which
 // make_templates.py reads too): its title, its 230 x 230 picture, its item page (the ID in its
 // query) and that ID. The form's own sample items, other ones, come from the same table.
-struct ItemSample {
-    Text title;
-    Text picture;
-    Text link;
-    Text id;
-};
+using ItemSample = ItemSampleTexts;
 const std::vector<ItemSample>& TemplateSamples();  // item 1 first
 
 // The data fields in key order.

@@ -84,13 +84,8 @@ std::shared_ptr<const GeneratorProfile> Profile(StoreEdition edition) {
 // The form's own sample items and background picture, other than the templates'; the basic
 // window is 9 pixels lower.
 FormOverlay Overlay(StoreEdition edition) {
-    FormOverlay overlay;
-    for (int k = 1; k <= kItems; ++k) {
-        const std::string id = samples::kFormIds[k - 1];
-        for (ControlPatch& p : StandardItemSample(k, samples::kFormTitles[k - 1], samples::kFormPictures[k - 1].address,
-                                                  samples::kItemPage + id, id))
-            overlay.patches.push_back(std::move(p));
-    }
+    FormOverlay overlay{
+        {}, StandardItemSamples(ItemSamplesOf(samples::kFormTitles, samples::kFormPictures, samples::kFormIds, samples::kItemPage))};
     overlay.patches.push_back({kPictureField, "text", samples::kFormBackground.address});
     if (edition == StoreEdition::Basic) {
         overlay.patches.push_back({"", "height", 526});
@@ -110,15 +105,8 @@ const OptionMap& BackgroundPositionRule() {
 OptionTarget BackgroundPositionTarget() { return OptionTarget::Placeholder(T("repeat-y center center fixed")); }
 
 const std::vector<ItemSample>& TemplateSamples() {
-    static const std::vector<ItemSample> table = [] {
-        std::vector<ItemSample> out;
-        for (int k = 0; k < kItems; ++k) {
-            const std::string id = samples::kTemplateIds[k];
-            out.push_back(ItemSample{T(samples::kTemplateTitles[k]), T(samples::kTemplatePictures[k].address),
-                                     T(samples::kItemPage + id), T(id)});
-        }
-        return out;
-    }();
+    static const std::vector<ItemSample> table =
+        ItemSamplesOf(samples::kTemplateTitles, samples::kTemplatePictures, samples::kTemplateIds, samples::kItemPage);
     return table;
 }
 
@@ -159,15 +147,8 @@ LiteralMap Steps(Background background) {
     for (int n = 0; n < 4; ++n) steps.push_back(FieldStep{T(kColors[n]), T(NumberedField(n + 5))});
     if (background == Background::Picture) steps.push_back(FieldStep{T("tpdz1"), T(kPictureField)});
     if (background == Background::Color) steps.push_back(FieldStep{T("#ff0000"), T(kColorField)});
-    for (int k = 1; k <= kItems; ++k) {
-        const ItemSample& s = TemplateSamples()[k - 1];
-        steps.push_back(FieldStep{s.title, T(StandardItemField(k, ItemRole::Title))});
-        steps.push_back(FieldStep{s.picture, T(StandardItemField(k, ItemRole::Picture))});
-        steps.push_back(FieldStep{s.link, T(StandardItemField(k, ItemRole::Link))});
-        // After the link: it meets its ID only in what the link field inserted.
-        steps.push_back(FieldStep{s.id, T(StandardItemField(k, ItemRole::Id))});
-        steps.push_back(FieldStep{T("价格") + ValueToText(k), T(StandardItemField(k, ItemRole::Price))});
-    }
+    for (int k = 1; k <= kItems; ++k)
+        for (GenerationStep& step : StandardItemSteps(k, TemplateSamples()[k - 1])) steps.push_back(std::move(step));
     steps.push_back(OptionStep{T(kLinkCombo), LinkTargetRule(), LinkTargetTarget()});
     steps.push_back(GapStep{T(kGapCombo), T(kHeightField), T(kCustomGapField), T("top:-0px"), T("top:0px")});
     steps.push_back(OptionStep{T(kPositionCombo), BackgroundPositionRule(), BackgroundPositionTarget()});

@@ -12,6 +12,7 @@
 #include "engine/edition.h"
 #include "engine/family.h"
 #include "engine/pipeline.h"
+#include "engine/standard_form.h"
 #include "platform/text/text.h"
 
 namespace vornel {
@@ -64,12 +65,7 @@ OptionTarget BackgroundPositionTarget();
 // What item k carries in every template, from the family's sample table (samples.json, which
 // make_templates.py reads too): its title, its 300 x 300 picture, its item page (the ID in its
 // query) and that ID. The form's own sample items, other ones, come from the same table.
-struct ItemSample {
-    Text title;
-    Text picture;
-    Text link;
-    Text id;
-};
+using ItemSample = ItemSampleTexts;
 const std::vector<ItemSample>& TemplateSamples();  // item 1 first
 
 // The class stem of an edition's template for a background (the card's digit follows it).

@@ -46,27 +46,17 @@ std::shared_ptr<const GeneratorProfile> Profile(StoreEdition edition) {
 
 // The form's own sample items, other than the template's.
 FormOverlay Overlay() {
-    FormOverlay overlay;
-    for (int k = 1; k <= kItems; ++k) {
-        const std::string id = samples::kFormIds[k - 1];
-        for (ControlPatch& p : StandardItemSample(k, samples::kFormTitles[k - 1], samples::kFormPictures[k - 1].address,
-                                                  samples::kItemPage + id, id))
-            overlay.patches.push_back(std::move(p));
-    }
-    return overlay;
+    return FormOverlay{
+        {}, StandardItemSamples(ItemSamplesOf(samples::kFormTitles, samples::kFormPictures, samples::kFormIds, samples::kItemPage))};
 }
 
 }  // namespace
 
 std::vector<ItemSample> TemplateSamples(StoreEdition edition) {
-    std::vector<ItemSample> out;
-    for (int k = 0; k < kItems; ++k) {
-        const std::string id = samples::kTemplateIds[k];
-        const SamplePicture& picture =
-            edition == StoreEdition::Tmall ? samples::kTemplatePicturesTmall[k] : samples::kTemplatePictures[k];
-        out.push_back(ItemSample{T(samples::kTemplateTitles[k]), T(picture.address), T(samples::kItemPage + id), T(id)});
-    }
-    return out;
+    return ItemSamplesOf(samples::kTemplateTitles,
+                         edition == StoreEdition::Tmall ? std::span<const SamplePicture>(samples::kTemplatePicturesTmall)
+                                                        : std::span<const SamplePicture>(samples::kTemplatePictures),
+                         samples::kTemplateIds, samples::kItemPage);
 }
 
 std::vector<std::string> DataFields() {
@@ -88,15 +78,8 @@ LiteralMap Steps(StoreEdition edition) {
     steps.push_back(FieldStep{T("NEW ITEMS RECOMMEND"), T("编辑框2")});
     for (int n = 0; n < 8; ++n) steps.push_back(FieldStep{T(kColors[n]), T(NumberedField(n + 4))});
     const std::vector<ItemSample> items = TemplateSamples(edition);
-    for (int k = 1; k <= kItems; ++k) {
-        const ItemSample& s = items[k - 1];
-        steps.push_back(FieldStep{s.title, T(StandardItemField(k, ItemRole::Title))});
-        steps.push_back(FieldStep{s.picture, T(StandardItemField(k, ItemRole::Picture))});
-        steps.push_back(FieldStep{s.link, T(StandardItemField(k, ItemRole::Link))});
-        // After the link: it meets its ID only in what the link field inserted.
-        steps.push_back(FieldStep{s.id, T(StandardItemField(k, ItemRole::Id))});
-        steps.push_back(FieldStep{T("价格") + ValueToText(k), T(StandardItemField(k, ItemRole::Price))});
-    }
+    for (int k = 1; k <= kItems; ++k)
+        for (GenerationStep& step : StandardItemSteps(k, items[k - 1])) steps.push_back(std::move(step));
     steps.push_back(OptionStep{T(kLinkCombo), LinkTargetRule(), LinkTargetTarget()});
     steps.push_back(OptionStep{T(kOverlayCombo), OverlayMap(), OverlayTarget()});
     return steps;

@@ -11,6 +11,7 @@
 #include "engine/edition.h"
 #include "engine/family.h"
 #include "engine/pipeline.h"
+#include "engine/standard_form.h"
 #include "platform/text/text.h"
 
 namespace vornel {
@@ -34,12 +35,7 @@ inline constexpr const char* kBasicWindow = "ThreeNewItemsBasic";
 // which make_templates.py reads too): its title, its picture (315 x 315, Tmall 336 x 336), its
 // item page (the ID in its query) and that ID. The form's own sample items, other ones, come
 // from the same table.
-struct ItemSample {
-    Text title;
-    Text picture;
-    Text link;
-    Text id;
-};
+using ItemSample = ItemSampleTexts;
 std::vector<ItemSample> TemplateSamples(StoreEdition edition);  // item 1 first
 
 // The data fields in key order.

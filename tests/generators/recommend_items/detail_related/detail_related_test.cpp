@@ -2,13 +2,9 @@
 // modules written out by hand, the chains of the map, the templates' literals, the data side
 // (six row picks, Save with its 38 keys, Load, Clear) and a round from the gallery buttons to
 // the preview page.
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
-#include "app/gallery/placeholder.h"
 #include "engine/standard_form.h"
 #include "generators/qr_hover_items/item_module_test_support.h"
 #include "generators/recommend_items/detail_related/detail_related.h"
@@ -154,29 +150,15 @@ TEST_F(DetailRelatedTest, SixRowPicksThirtyEightKeysLoadAndClear) {
 }
 
 TEST_F(DetailRelatedTest, FromTheGalleryButtonsToThePreviewPage) {
-    const std::vector<std::string> standIns = gallery::RegisterPlaceholderWindows();
-    for (const char* id : {kProWindow, kTmallWindow}) EXPECT_EQ(std::count(standIns.begin(), standIns.end(), id), 0) << id;
-    for (const auto& [button, id] : {std::pair<int, const char*>{214, kProWindow}, {213, kProWindow}, {215, kTmallWindow}})
-        EXPECT_EQ(gallery::FindButton(button)->target, id) << button;
-    ui::WindowRef w = gallery::OpenTool(214);
+    // The basic edition's page opens the professional window.
+    ui::WindowRef w = OpenFromGallery({{214, kProWindow}, {213, kProWindow}, {215, kTmallWindow}}, "/thread-45-1-1.html");
     ASSERT_TRUE(w.IsCreated());
-    EXPECT_EQ(w.id(), kProWindow);
-    SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
-    ASSERT_TRUE(d.Click(w["按钮4"]));
-    ASSERT_FALSE(d.OpenedUrls().empty());
-    EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com/thread-45-1-1.html");
     ASSERT_TRUE(d.PickColor(w["颜色选择器1"], 0xF08393));
     EXPECT_EQ(d.Field(w["编辑框1"]), T("#9383F0"));
     const Text code = Generate(w);
     EXPECT_EQ(code.ToUtf8(),
               ReplaceText(test::GoldenNextTo(__FILE__, "pro_defaults.html"), T("#9383f0"), T("#9383F0")).ToUtf8());
-    EXPECT_EQ(ModalCount(kGeneratedNotice), 1);
-    ASSERT_TRUE(d.Click(w["按钮3"]));
-    const Text page = Text::FromBytes(d.ReadFile(PreviewFilePath()));
-    EXPECT_GT(FindText(page, ShownInPreview(code)), 0);
-    EXPECT_FALSE(ui::FindWindow(Edition(StoreEdition::Pro).holder).IsCreated());
-    ASSERT_TRUE(d.Click(w["按钮3"]));
-    EXPECT_EQ(ModalCount(kGenerateFirstNotice), 1);
+    ExpectPreviewShows(w, code, StoreEdition::Pro);
 }
 
 }  // namespace

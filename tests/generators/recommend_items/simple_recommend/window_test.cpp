@@ -2,13 +2,9 @@
 // timer and its hint, the ten polling timers on the virtual clock (eight item rows, the
 // background picture, the settings load), Save with its 55 keys, Load, Clear, and a round from
 // the gallery buttons to the preview page.
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
-#include "app/gallery/placeholder.h"
 #include "generators/qr_hover_items/item_module_test_support.h"
 #include "generators/recommend_items/simple_recommend/simple_recommend.h"
 
@@ -153,18 +149,8 @@ TEST_F(SimpleRecommendWindowTest, SaveWritesFiftyFiveKeysThatLoadBringsBackAndCl
 }
 
 TEST_F(SimpleRecommendWindowTest, FromTheGalleryButtonToThePreviewPage) {
-    const std::vector<std::string> standIns = gallery::RegisterPlaceholderWindows();
-    for (const char* id : {kProWindow, kTmallWindow, kBasicWindow})
-        EXPECT_EQ(std::count(standIns.begin(), standIns.end(), id), 0) << id;
-    for (const auto& [button, id] : {std::pair<int, const char*>{212, kProWindow}, {210, kTmallWindow}, {211, kBasicWindow}})
-        EXPECT_EQ(gallery::FindButton(button)->target, id) << button;
-    ui::WindowRef w = gallery::OpenTool(212);
+    ui::WindowRef w = OpenFromGallery({{212, kProWindow}, {210, kTmallWindow}, {211, kBasicWindow}}, "/thread-44-1-1.html");
     ASSERT_TRUE(w.IsCreated());
-    EXPECT_EQ(w.id(), kProWindow);
-    SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
-    ASSERT_TRUE(d.Click(w["按钮4"]));
-    ASSERT_FALSE(d.OpenedUrls().empty());
-    EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com/thread-44-1-1.html");
     ASSERT_TRUE(d.Choose(w[kBackgroundCombo], 1));
     ASSERT_TRUE(d.Choose(w[kPositionCombo], 1));
     ASSERT_TRUE(d.Choose(w[kGapCombo], 1));
@@ -174,13 +160,7 @@ TEST_F(SimpleRecommendWindowTest, FromTheGalleryButtonToThePreviewPage) {
     expected = ReplaceText(expected, T("height:850px\" data-title"), T("height:830px\" data-title"));
     expected = ReplaceText(expected, T("left:-960px;top:0px;"), T("left:-960px;top:-20px;"));
     EXPECT_EQ(code.ToUtf8(), expected.ToUtf8());
-    EXPECT_EQ(ModalCount(kGeneratedNotice), 1);
-    ASSERT_TRUE(d.Click(w["按钮3"]));
-    const Text page = Text::FromBytes(d.ReadFile(PreviewFilePath()));
-    EXPECT_GT(FindText(page, ShownInPreview(code)), 0);
-    EXPECT_FALSE(ui::FindWindow(Edition(StoreEdition::Pro).holder).IsCreated());
-    ASSERT_TRUE(d.Click(w["按钮3"]));
-    EXPECT_EQ(ModalCount(kGenerateFirstNotice), 1);
+    ExpectPreviewShows(w, code, StoreEdition::Pro);
 }
 
 }  // namespace

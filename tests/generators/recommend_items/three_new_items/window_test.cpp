@@ -1,12 +1,8 @@
 // The three new items' data side on the virtual clock (item picks, Save with its 28 keys, Load,
 // Clear, the field gestures) and a seller's round from the gallery buttons to the preview page.
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
-#include "app/gallery/placeholder.h"
 #include "engine/option_maps.h"
 #include "generators/qr_hover_items/item_module_test_support.h"
 #include "generators/recommend_items/three_new_items/three_new_items.h"
@@ -99,18 +95,8 @@ TEST_F(ThreeNewItemsWindowTest, SaveWritesTwentyEightKeysThatLoadBringsBackLeavi
 }
 
 TEST_F(ThreeNewItemsWindowTest, FromTheGalleryButtonToThePreviewPage) {
-    const std::vector<std::string> standIns = gallery::RegisterPlaceholderWindows();
-    for (const char* id : {kProWindow, kTmallWindow, kBasicWindow})
-        EXPECT_EQ(std::count(standIns.begin(), standIns.end(), id), 0) << id;
-    for (const auto& [button, id] : {std::pair<int, const char*>{207, kProWindow}, {208, kTmallWindow}, {209, kBasicWindow}})
-        EXPECT_EQ(gallery::FindButton(button)->target, id) << button;
-    ui::WindowRef w = gallery::OpenTool(207);
+    ui::WindowRef w = OpenFromGallery({{207, kProWindow}, {208, kTmallWindow}, {209, kBasicWindow}}, "/thread-43-1-1.html");
     ASSERT_TRUE(w.IsCreated());
-    EXPECT_EQ(w.id(), kProWindow);
-    SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
-    ASSERT_TRUE(d.Click(w["按钮4"]));
-    ASSERT_FALSE(d.OpenedUrls().empty());
-    EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com/thread-43-1-1.html");
     ASSERT_TRUE(d.Click(w["按钮7"]));
     const std::string link = "https://item.taobao.com/item.htm?id=812345678901";
     const std::string picture = "https://img.alicdn.com/imgextra/i1/vornel/picked-one.jpg_315x315.jpg";
@@ -128,14 +114,8 @@ TEST_F(ThreeNewItemsWindowTest, FromTheGalleryButtonToThePreviewPage) {
         expected = ReplaceText(expected, T(from), T(to));
     expected = ReplaceText(expected, T("background:url()\""), T("background:url(") + OverlayPicture(2) + T(")\""));
     EXPECT_EQ(code.ToUtf8(), expected.ToUtf8());
-    EXPECT_EQ(ModalCount(kGeneratedNotice), 1);
 
-    ASSERT_TRUE(d.Click(w["按钮3"]));
-    const Text page = Text::FromBytes(d.ReadFile(PreviewFilePath()));
-    EXPECT_GT(FindText(page, ShownInPreview(code)), 0);
-    EXPECT_FALSE(ui::FindWindow(Edition(StoreEdition::Pro).holder).IsCreated());
-    ASSERT_TRUE(d.Click(w["按钮3"]));
-    EXPECT_EQ(ModalCount(kGenerateFirstNotice), 1);
+    ExpectPreviewShows(w, code, StoreEdition::Pro);
 }
 
 }  // namespace

@@ -68,6 +68,33 @@ std::vector<ControlPatch> StandardItemSample(int row, const std::string& title, 
             ControlPatch{StandardItemField(row, ItemRole::Id), "text", id}};
 }
 
+std::vector<ItemSampleTexts> ItemSamplesOf(std::span<const char* const> titles, std::span<const SamplePicture> pictures,
+                                           std::span<const char* const> ids, std::string_view itemPage) {
+    std::vector<ItemSampleTexts> items;
+    for (std::size_t k = 0; k < titles.size() && k < pictures.size() && k < ids.size(); ++k)
+        items.push_back(ItemSampleTexts{T(titles[k]), T(pictures[k].address), T(std::string(itemPage) + ids[k]), T(ids[k])});
+    return items;
+}
+
+std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSampleTexts> items) {
+    std::vector<ControlPatch> patches;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const ItemSampleTexts& s = items[k];
+        for (ControlPatch& p : StandardItemSample(static_cast<int>(k) + 1, s.title.ToUtf8(), s.picture.ToUtf8(),
+                                                  s.link.ToUtf8(), s.id.ToUtf8()))
+            patches.push_back(std::move(p));
+    }
+    return patches;
+}
+
+LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample) {
+    return {FieldStep{sample.title, T(StandardItemField(row, ItemRole::Title))},
+            FieldStep{sample.picture, T(StandardItemField(row, ItemRole::Picture))},
+            FieldStep{sample.link, T(StandardItemField(row, ItemRole::Link))},
+            FieldStep{sample.id, T(StandardItemField(row, ItemRole::Id))},
+            FieldStep{T("价格") + ValueToText(row), T(StandardItemField(row, ItemRole::Price))}};
+}
+
 const char* EditionWord(StoreEdition edition) { return Edition(edition).word; }
 
 const char* EditionIdSuffix(StoreEdition edition) { return Edition(edition).idSuffix; }

@@ -78,6 +78,26 @@ PickButton StandardItemPick(int row, int lastLine = kItemSales);
 std::vector<ControlPatch> StandardItemSample(int row, const std::string& title, const std::string& picture,
                                              const std::string& link, const std::string& id);
 
+// A sample item as a template or a form holds it (program text): its title, its picture, its
+// item page (the ID in its query) and that ID.
+struct ItemSampleTexts {
+    Text title;
+    Text picture;
+    Text link;
+    Text id;
+};
+// A family's sample items from the lists of its sample table (titles, pictures and IDs, item 1
+// first, the link being the item page address followed by the ID); as many as the shortest
+// list holds.
+std::vector<ItemSampleTexts> ItemSamplesOf(std::span<const char* const> titles, std::span<const SamplePicture> pictures,
+                                           std::span<const char* const> ids, std::string_view itemPage);
+// The form's own sample items as the window opens, item k in row k (StandardItemSample).
+std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSampleTexts> items);
+// Row k's steps over the template's sample item k: its title, picture and link become the
+// row's fields, then its ID (met only inside what the link field put in, so it changes the
+// code only when that field holds the sample link), then "价格<k>" the row's price.
+LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample);
+
 // --- The editions.
 inline constexpr std::array<StoreEdition, 3> kStoreEditions{StoreEdition::Pro, StoreEdition::Tmall,
                                                             StoreEdition::Basic};

@@ -9,6 +9,7 @@
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
 #include "engine_test_support.h"
+#include "support/generator_test_support.h"
 
 namespace vornel::test {
 namespace {
@@ -120,6 +121,42 @@ TEST(ItemRows, AFormsSampleItemFillsTitlePictureLinkAndIdOfItsRow) {
                                                                       {"编辑框19", "https://img.example.com/p.jpg"},
                                                                       {"编辑框20", "https://item.example.com/?id=7"},
                                                                       {"编辑框21", "7"}}));
+}
+
+TEST(ItemRows, SampleItemsOfATableFillTheirRowsAndTheirStepsRunInRowOrder) {
+    const char* const titles[] = {"甲", "乙"};
+    const SamplePicture pictures[] = {{"https://img.example.com/a.jpg", 300, 300}, {"https://img.example.com/b.jpg", 300, 300},
+                                      {"https://img.example.com/c.jpg", 300, 300}};
+    const char* const ids[] = {"11", "22"};
+    const std::vector<ItemSampleTexts> items = ItemSamplesOf(titles, pictures, ids, "https://item.example.com/?id=");
+    ASSERT_EQ(items.size(), 2u);  // the shortest list
+    EXPECT_EQ(items[1].link, T("https://item.example.com/?id=22"));
+    EXPECT_EQ(items[1].picture, T("https://img.example.com/b.jpg"));
+    const std::vector<ControlPatch> patches = StandardItemSamples(items);
+    ASSERT_EQ(patches.size(), 8u);
+    EXPECT_EQ(patches[4].control, "编辑框18");
+    EXPECT_EQ(patches[4].value.get<std::string>(), "乙");
+    EXPECT_EQ(patches[7].control, "编辑框21");
+    EXPECT_EQ(patches[7].value.get<std::string>(), "22");
+
+    // Row 2's steps: a title holding "价格2" takes the price; the ID is met only inside a link
+    // field that holds the sample link.
+    const Text code = T("<a href=\"https://item.example.com/?id=22\"><img src=\"https://img.example.com/b.jpg\">乙</a>￥价格2");
+    const struct {
+        const char* title;
+        const char* link;
+        const char* expected;
+    } cases[] = {
+        {"新", "https://shop.example.com/x", "<a href=\"https://shop.example.com/x\"><img src=\"P\">新</a>￥9.90"},
+        {"特价价格2", "https://shop.example.com/x", "<a href=\"https://shop.example.com/x\"><img src=\"P\">特价9.90</a>￥9.90"},
+        {"新", "https://item.example.com/?id=22", "<a href=\"https://item.example.com/?id=99\"><img src=\"P\">新</a>￥9.90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        MapForm form;
+        form.fields = {{"编辑框18", c.title}, {"编辑框19", "P"}, {"编辑框20", c.link}, {"编辑框21", "99"}, {"编辑框22", "9.90"}};
+        EXPECT_EQ(ApplyLiteralMap(code, StandardItemSteps(2, items[1]), form.Values()).ToUtf8(), c.expected);
+    }
 }
 
 void RegisterWith(const std::string& id, const std::function<void(GeneratorProfile&)>& change) {

@@ -1,16 +1,23 @@
-// What the tests of the QR and hover item modules share: a window fixture, the readers of its
-// polling timers, item records and settings caches written as the collectors and the settings
-// reader write them, and the saved file of a save at a given time.
+// What the tests of the item modules (QR and hover items, recommended and new items) share: a
+// window fixture, the readers of its polling timers, item records and settings caches written
+// as the collectors and the settings reader write them, and the saved file of a save at a
+// given time.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/gallery/catalogue.h"
+#include "app/gallery/open_tool.h"
+#include "app/gallery/placeholder.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
 #include "engine/notices.h"
+#include "engine/option_maps.h"
 #include "engine/preview.h"
 #include "platform/headless/driver.h"
 #include "platform/sys/sys.h"
@@ -53,6 +60,52 @@ protected:
     Text Generate(const ui::WindowRef& w) {
         EXPECT_TRUE(d.Click(w["按钮1"]));
         return d.Clipboard();
+    }
+    // Every hover overlay item with each link target over the module of the defaults
+    // (`golden`, whose pop-up layers keep an empty "background:url()"): the layers take the
+    // item's picture, "本窗口" turns every "_blank" into "_self".
+    void ExpectOverlayAndLinkChoices(const ui::WindowRef& w, const Text& golden, const char* overlayCombo,
+                                     const char* linkCombo) {
+        for (int overlay = 0; overlay < kOverlayCount; ++overlay) {
+            for (int link = 0; link < 2; ++link) {
+                SCOPED_TRACE(overlay * 10 + link);
+                ASSERT_TRUE(d.Choose(w[overlayCombo], overlay));
+                ASSERT_TRUE(d.Choose(w[linkCombo], link));
+                Text expected =
+                    ReplaceText(golden, T("background:url()\""), T("background:url(") + OverlayPicture(overlay) + T(")\""));
+                if (link == 1) expected = ReplaceText(expected, T("_blank"), T("_self"));
+                EXPECT_EQ(Generate(w).ToUtf8(), expected.ToUtf8());
+            }
+        }
+    }
+    // The gallery's stand-ins leave every window of `buttons` to the family, each button opens
+    // its window, and the first one's window opens; its Tutorial opens the forum page `path`.
+    ui::WindowRef OpenFromGallery(const std::vector<std::pair<int, const char*>>& buttons, const char* path) {
+        const std::vector<std::string> standIns = gallery::RegisterPlaceholderWindows();
+        for (const auto& [button, id] : buttons) {
+            EXPECT_EQ(std::count(standIns.begin(), standIns.end(), id), 0) << id;
+            const gallery::CatalogueButton* b = gallery::FindButton(button);
+            EXPECT_TRUE(b != nullptr && b->target == id) << button;
+        }
+        ui::WindowRef w = gallery::OpenTool(buttons.front().first);
+        EXPECT_TRUE(w.IsCreated());
+        EXPECT_EQ(w.id(), buttons.front().second);
+        SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
+        EXPECT_TRUE(d.Click(w["按钮4"]));
+        EXPECT_TRUE(!d.OpenedUrls().empty() && d.OpenedUrls().back() == std::string("https://forum.example.com") + path);
+        return w;
+    }
+    // After a Generate of `code`: "效果预览" shows it in the preview page (the program's sample
+    // pictures from copies beside it) and consumes the edition's holder, so a second one asks
+    // to generate first.
+    void ExpectPreviewShows(const ui::WindowRef& w, const Text& code, StoreEdition edition) {
+        EXPECT_EQ(ModalCount(kGeneratedNotice), 1);
+        ASSERT_TRUE(d.Click(w["按钮3"]));
+        const Text page = Text::FromBytes(d.ReadFile(PreviewFilePath()));
+        EXPECT_GT(FindText(page, ShownInPreview(code)), 0);
+        EXPECT_FALSE(ui::FindWindow(Edition(edition).holder).IsCreated());
+        ASSERT_TRUE(d.Click(w["按钮3"]));
+        EXPECT_EQ(ModalCount(kGenerateFirstNotice), 1);
     }
     // The saved value of key k of the only file in the settings folder.
     Text SavedValue(int key) {

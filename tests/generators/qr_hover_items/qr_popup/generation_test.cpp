@@ -48,16 +48,7 @@ TEST_F(QrPopupGenerationTest, EveryEditionsDefaultsGiveTheModuleWrittenOutByHand
 TEST_F(QrPopupGenerationTest, OverlayItemsAndLinkTargetsOverTheDefaults) {
     ui::WindowRef w = Open(kProWindow);
     const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    for (int overlay = 0; overlay < 6; ++overlay) {
-        for (int link = 0; link < 2; ++link) {
-            SCOPED_TRACE(overlay * 10 + link);
-            ASSERT_TRUE(d.Choose(w[kOverlayCombo], overlay));
-            ASSERT_TRUE(d.Choose(w[kLinkCombo], link));
-            Text expected = ReplaceText(golden, T("background:url()\""), T("background:url(") + OverlayPicture(overlay) + T(")\""));
-            if (link == 1) expected = ReplaceText(expected, T("_blank"), T("_self"));
-            EXPECT_EQ(Generate(w).ToUtf8(), expected.ToUtf8());
-        }
-    }
+    ExpectOverlayAndLinkChoices(w, golden, kOverlayCombo, kLinkCombo);
     EXPECT_EQ(Count(d.Clipboard(), "_self"), 9);
     EXPECT_EQ(Count(d.Clipboard(), OverlayPicture(5)), 3);
 }

@@ -1,0 +1,165 @@
+// The detail-page related items: both editions' modules with the form's defaults against the
+// modules written out by hand, the chains of the map, the templates' literals, the data side
+// (six row picks, Save with its 38 keys, Load, Clear) and a round from the gallery buttons to
+// the preview page.
+#include <string>
+#include <vector>
+
+#include "engine/standard_form.h"
+#include "generators/qr_hover_items/item_module_test_support.h"
+#include "generators/recommend_items/detail_related/detail_related.h"
+
+namespace vornel::itemtest {
+namespace {
+
+using namespace detail_related;
+
+const std::vector<std::string> kTimers = {"时钟1", "时钟2", "时钟3", "时钟4", "时钟5", "时钟6", "时钟16"};
+
+class DetailRelatedTest : public ItemWindowTest {
+protected:
+    DetailRelatedTest() : ItemWindowTest(RegisterDetailRelatedWindows) {}
+    std::vector<int> Periods(const ui::WindowRef& w) { return test::PeriodsOf(w, kTimers); }
+    std::vector<int> Only(const std::string& timer, int period) { return test::OnlyRunningOf(kTimers, timer, period); }
+};
+
+TEST_F(DetailRelatedTest, BothEditionsDefaultsGiveTheModuleWrittenOutByHand) {
+    for (const auto& [id, edition, golden] :
+         {std::tuple<const char*, StoreEdition, const char*>{kProWindow, StoreEdition::Pro, "pro_defaults.html"},
+          {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"}}) {
+        SCOPED_TRACE(id);
+        ui::WindowRef w = Open(id);
+        EXPECT_EQ(w.Self().Text(), T("【Vornel】详情关联"));
+        const Text code = Generate(w);
+        EXPECT_EQ(code.ToUtf8(), test::GoldenNextTo(__FILE__, golden).ToUtf8());
+        EXPECT_EQ(ui::FindWindow(Edition(edition).holder)["编辑框1"].Text(), code);
+        ASSERT_TRUE(d.Choose(w[kLinkCombo], 1));
+        EXPECT_EQ(Generate(w).ToUtf8(), ReplaceText(code, T("_blank"), T("_self")).ToUtf8());
+        EXPECT_EQ(Count(d.Clipboard(), "_self"), 6);
+        d.Close(w);
+    }
+}
+
+TEST_F(DetailRelatedTest, TheColourStepsComeFirstAndTitlesMeetLaterPrices) {
+    const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
+    ui::WindowRef w = Open(kProWindow);
+    // A theme colour typed as the title colour's literal ends as the (changed) title colour.
+    w["编辑框1"].SetText(T("#666666"));
+    w["编辑框2"].SetText(T("#222222"));
+    Text code = Generate(w);
+    EXPECT_EQ(Count(code, "#222222"), 31);
+    EXPECT_EQ(Count(code, "#666666"), 0);
+    EXPECT_EQ(code.ToUtf8(), ReplaceText(ReplaceText(golden, T("#666666"), T("#222222")), T("#9383f0"), T("#222222")).ToUtf8());
+    // "价格3" in row 1's title takes row 3's price; a price holding "#666666" stays as typed.
+    w["编辑框1"].SetText(T("#9383f0"));
+    w["编辑框2"].SetText(T("#666666"));
+    w["编辑框12"].SetText(T("特惠价格3元"));
+    w["编辑框16"].SetText(T("#666666"));
+    code = Generate(w);
+    EXPECT_EQ(Count(code, "overflow:hidden;\" >特惠1120.00元</span>"), 1);
+    EXPECT_EQ(Count(code, "<em style=\"font-style: normal;\">#666666</em>"), 1);
+    // An ID changes the code only inside what its link field put in; the sales never show.
+    w["编辑框12"].SetText(T("樱桃木床头柜 两抽储物小柜子"));
+    w["编辑框16"].SetText(T("1420.80"));
+    w["编辑框17"].SetText(T("77777"));
+    w["编辑框32"].SetText(TemplateSamples()[3].link);
+    w["编辑框33"].SetText(T("700000000004"));
+    code = Generate(w);
+    EXPECT_EQ(code.ToUtf8(), ReplaceText(golden, T("https://item.taobao.com/item.htm?id=641736452069"),
+                                         T("https://item.taobao.com/item.htm?id=700000000004"))
+                                 .ToUtf8());
+    // Empty colours leave their places empty.
+    w["编辑框1"].SetText(Text());
+    EXPECT_EQ(Count(Generate(w), "background-color:;"), 7);
+}
+
+TEST_F(DetailRelatedTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsWidths) {
+    for (const auto& [edition, width, padding] : {std::tuple<StoreEdition, const char*, const char*>{
+                                                      StoreEdition::Pro, "width:750px", "padding:5px;"},
+                                                  {StoreEdition::Tmall, "width:790px", "padding:12px;"}}) {
+        SCOPED_TRACE(EditionWord(edition));
+        const Text t = Template(edition);
+        ASSERT_FALSE(t.empty());
+        EXPECT_EQ(Count(t, "#9383f0"), 25);
+        EXPECT_EQ(Count(t, "#666666"), 6);
+        EXPECT_EQ(Count(t, "_blank"), 6);
+        EXPECT_EQ(Count(t, width), 1);
+        EXPECT_EQ(Count(t, padding), 6);
+        EXPECT_EQ(Count(t, "_230x230.jpg"), 6);
+        EXPECT_EQ(Count(t, "立即抢购"), 6);
+        for (int k = 1; k <= kItems; ++k) EXPECT_EQ(Count(t, T("价格") + ValueToText(k)), 1);
+        for (const ItemSample& s : TemplateSamples()) {
+            EXPECT_EQ(Count(t, s.id), 1);
+            EXPECT_EQ(Count(t, T("href=\"") + s.link + T("\" >")), 1);
+            EXPECT_EQ(Count(t, s.picture), 1);
+            EXPECT_EQ(Count(t, T(" >") + s.title + T("</span>")), 1);
+        }
+        // No widget, no class, no watermark; one blank ends the text.
+        for (const char* none : {"class=", "J_TWidget", "data-title", "\n"}) EXPECT_EQ(Count(t, none), 0) << none;
+        EXPECT_EQ(t.ToUtf8().substr(t.ToUtf8().size() - 13), "</div></div> ");
+    }
+    EXPECT_EQ(Template(StoreEdition::Tmall).ToUtf8().size(), Template(StoreEdition::Pro).ToUtf8().size() + 6);
+}
+
+TEST_F(DetailRelatedTest, SixRowPicksThirtyEightKeysLoadAndClear) {
+    SetClockForTests([] { return DateTime{2026, 12, 15, 0, 0, 0}; });
+    ui::WindowRef w = Open(kTmallWindow);
+    // Row 6 from the Tmall pick file only; its gestures stop it, row 5's do not.
+    ASSERT_TRUE(d.Click(w["按钮12"]));
+    EXPECT_EQ(Periods(w), Only("时钟6", 300));
+    ASSERT_TRUE(Write(ItemPickFile(), Record({"淘宝的", "l", "p", "1", "1", "1"})));
+    d.Advance(300);
+    EXPECT_NE(d.Field(w["编辑框42"]), T("淘宝的"));
+    ASSERT_TRUE(Write(TmallItemPickFile(), Record({"天猫的", "https://detail.tmall.com/item.htm?id=6", "https://img.example.com/6.jpg",
+                                                   "6", "66.00", "6"})));
+    d.Advance(1000);
+    EXPECT_EQ(d.Field(w["编辑框42"]), T("天猫的"));
+    EXPECT_EQ(d.Field(w["编辑框43"]), T("https://img.example.com/6.jpg"));
+    EXPECT_EQ(d.Field(w["编辑框44"]), T("https://detail.tmall.com/item.htm?id=6"));
+    EXPECT_EQ(d.Field(w["编辑框47"]), T("6"));
+    for (const char* other : {"编辑框41", "编辑框1"}) {
+        ASSERT_TRUE(d.DoubleClick(w[other]));
+        EXPECT_EQ(Periods(w), Only("时钟6", 1000)) << other;
+    }
+    ASSERT_TRUE(d.DoubleClick(w["编辑框46"]));
+    EXPECT_EQ(Periods(w), std::vector<int>(7, 0));
+
+    const std::vector<std::string> fields = DataFields();
+    ASSERT_EQ(fields.size(), 38u);
+    EXPECT_EQ(fields[2], "编辑框12");
+    EXPECT_EQ(fields[37], "编辑框47");
+    for (std::size_t k = 0; k < fields.size(); ++k) w[fields[k]].SetText(T("值" + std::to_string(k + 1)));
+    ASSERT_TRUE(d.Click(w["按钮5"]));
+    EXPECT_EQ(SavedFiles(), std::vector<Text>{T("天猫详情关联软件数据2026年12月15日.ini")});
+    for (int key = 1; key <= 38; ++key) EXPECT_EQ(SavedValue(key), T("值" + std::to_string(key))) << key;
+    EXPECT_EQ(SavedValue(39), T("<none>"));
+
+    ASSERT_TRUE(d.Choose(w[kLinkCombo], 1));
+    ASSERT_TRUE(d.Click(w["按钮6"]));
+    EXPECT_EQ(Periods(w), Only("时钟16", 300));
+    std::vector<std::string> values;
+    for (int k = 1; k <= 40; ++k) values.push_back("载入" + std::to_string(k));
+    ASSERT_TRUE(Write(SettingsCacheFile(), Cache(values)));
+    d.Advance(300);
+    for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(d.Field(w[fields[k]]), T(values[k])) << fields[k];
+    EXPECT_EQ(w[kLinkCombo].CurrentItem(), 1);
+
+    ASSERT_TRUE(d.Click(w["按钮2"]));
+    EXPECT_EQ(Periods(w), std::vector<int>(7, 0));
+    for (const std::string& f : fields) EXPECT_EQ(d.Field(w[f]), Text()) << f;
+}
+
+TEST_F(DetailRelatedTest, FromTheGalleryButtonsToThePreviewPage) {
+    // The basic edition's page opens the professional window.
+    ui::WindowRef w = OpenFromGallery({{214, kProWindow}, {213, kProWindow}, {215, kTmallWindow}}, "/thread-45-1-1.html");
+    ASSERT_TRUE(w.IsCreated());
+    ASSERT_TRUE(d.PickColor(w["颜色选择器1"], 0xF08393));
+    EXPECT_EQ(d.Field(w["编辑框1"]), T("#9383F0"));
+    const Text code = Generate(w);
+    EXPECT_EQ(code.ToUtf8(),
+              ReplaceText(test::GoldenNextTo(__FILE__, "pro_defaults.html"), T("#9383f0"), T("#9383F0")).ToUtf8());
+    ExpectPreviewShows(w, code, StoreEdition::Pro);
+}
+
+}  // namespace
+}  // namespace vornel::itemtest

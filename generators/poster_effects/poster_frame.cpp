@@ -92,13 +92,15 @@ FormOverlay PosterOverlay(const PosterBinding& binding, StoreEdition edition) {
 }
 
 GeneratorFamily PosterFamily(const PosterBinding& binding) {
-    return AssembleFamily(
+    GeneratorFamily family = AssembleFamily(
         "poster_effects/" + binding.family, binding.form, kStoreEditions,
         [&binding](StoreEdition e) {
             return FamilyWindow{WindowId(binding, e), PosterProfile(binding, e), PosterOverlay(binding, e),
                                 binding.hook};
         },
         binding.hooks);
+    family.samplePictures = binding.samplePictures;
+    return family;
 }
 
 }  // namespace vornel::poster

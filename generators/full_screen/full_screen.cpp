@@ -214,6 +214,7 @@ GeneratorFamily FullScreenFamily() {
                                                             {kFullScreenModuleTmall, StoreEdition::Tmall}};
     for (const auto& [id, edition] : windows)
         family.windows.push_back(FamilyWindow{id, FullScreenProfile(edition), {}, "full_screen"});
+    family.samplePictures = full_screen::samples::kAllPictures;
     return family;
 }
 

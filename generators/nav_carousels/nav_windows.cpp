@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include "engine/standard_form.h"
+#include "generators/nav_carousels/sample_table.h"
 
 namespace vornel {
 namespace {
@@ -152,9 +153,10 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
 }
 
 GeneratorFamily NavCarouselFamily() {
-    return AssembleFamily("nav_carousels", kNavCarouselForm, kWindows, [](const NavWindowInfo& w) {
-        return FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    return AssembleFamily(
+        "nav_carousels", kNavCarouselForm, kWindows,
+        [](const NavWindowInfo& w) { return FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), ""}; }, {},
+        nav::samples::kAllPictures);
 }
 
 std::string NavWindowFormName(const NavWindowInfo& window) { return std::string(kNavCarouselForm) + "/" + window.id; }

@@ -92,15 +92,13 @@ FormOverlay PosterOverlay(const PosterBinding& binding, StoreEdition edition) {
 }
 
 GeneratorFamily PosterFamily(const PosterBinding& binding) {
-    GeneratorFamily family = AssembleFamily(
+    return AssembleFamily(
         "poster_effects/" + binding.family, binding.form, kStoreEditions,
         [&binding](StoreEdition e) {
             return FamilyWindow{WindowId(binding, e), PosterProfile(binding, e), PosterOverlay(binding, e),
                                 binding.hook};
         },
-        binding.hooks);
-    family.samplePictures = binding.samplePictures;
-    return family;
+        binding.hooks, binding.samplePictures);
 }
 
 }  // namespace vornel::poster

@@ -268,12 +268,10 @@ std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLay
 }
 
 GeneratorFamily ThreeLayerCarouselFamily() {
-    GeneratorFamily family =
-        AssembleFamily("three_layer_carousel", kThreeLayerCarouselForm, kWindows, [](const ThreeLayerWindowInfo& w) {
-            return FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""};
-        });
-    family.samplePictures = samples::kAllPictures;
-    return family;
+    return AssembleFamily(
+        "three_layer_carousel", kThreeLayerCarouselForm, kWindows,
+        [](const ThreeLayerWindowInfo& w) { return FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""}; },
+        {}, samples::kAllPictures);
 }
 
 void SetThreeLayerOpeningPictureForTests(std::optional<Text> address) {

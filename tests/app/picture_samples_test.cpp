@@ -52,6 +52,14 @@ TEST_F(PictureSamplesTest, EveryWindowOpensWithItsSamplesShownAndMeasuredOffline
         for (const ImageSizeProbe& probe : profile->probes) {
             const Text address = w[probe.source].Text();
             const Bytes* picture = FindSamplePicture(address);
+            // A sample written as the window opens is always one the program carries (a poster
+            // whose form holds no size takes it from its family's sample table).
+            const bool writtenAtOpening =
+                std::any_of(profile->createdWrites.begin(), profile->createdWrites.end(),
+                            [&](const CreatedWrite& write) { return write.field == probe.source && write.text == address; });
+            if (writtenAtOpening && LeftText(address, 4) == T("http")) {
+                EXPECT_NE(picture, nullptr) << id << " " << probe.source << " " << address.ToUtf8();
+            }
             if (!picture || probe.widthField.empty() || probe.heightField.empty()) continue;
             SCOPED_TRACE(id + " " + probe.source);
             EXPECT_NE(w[probe.widthField].Text(), T("0"));
@@ -75,7 +83,48 @@ TEST_F(PictureSamplesTest, EveryWindowOpensWithItsSamplesShownAndMeasuredOffline
     }
     std::printf("%d windows probe a sample as they open (%d fields), none reads \"0\"\n", windowsWithSamples,
                 probedFields);
-    EXPECT_GE(windowsWithSamples, 20);
+    EXPECT_GE(windowsWithSamples, 51);
+}
+
+// The poster effects' forms hold no size: their windows open with the sample their table sizes,
+// measured, and shown.
+TEST_F(PictureSamplesTest, APosterEffectOpensAtItsTemplatesSize) {
+    struct Case {
+        const char* id;
+        const char* width;
+        const char* height;
+    };
+    for (const Case& c : {Case{"MeteorPosterPro", "1920", "625"}, Case{"AlternatingBackgroundPosterTmall", "1920", "650"},
+                          Case{"VideoBackgroundPosterBasic", "1920", "830"}, Case{"DoorPosterPro", "1920", "860"}}) {
+        SCOPED_TRACE(c.id);
+        const ui::WindowRef w = ui::LoadWindow(c.id);
+        ASSERT_TRUE(w.IsCreated());
+        ASSERT_TRUE(d().JoinWorkers());
+        d().ProcessEvents();
+        EXPECT_EQ(w["编辑框1"].Text(), T(c.width));
+        EXPECT_EQ(w["编辑框2"].Text(), T(c.height));
+        EXPECT_FALSE(w["图片框1"].PictureBytes().empty());
+        ui::UnloadWindow(w, true);
+        d().ProcessEvents();
+    }
+}
+
+// Samples no probe reads (arrows, falling pictures, layers) are carried at their table's size.
+TEST_F(PictureSamplesTest, SamplesNoProbeReadsAreCarriedAtTheirTablesSize) {
+    struct Case {
+        const char* address;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{"https://img.alicdn.com/imgextra/i4/vornel/three-layer-next.png", 50, 100},
+                          Case{"http://img.alicdn.com/imgextra/i1/vornel/meteor-stone.png", 200, 200},
+                          Case{"http://img.alicdn.com/imgextra/i5/vornel/parallax-upper.png", 2280, 578}}) {
+        SCOPED_TRACE(c.address);
+        const Bytes* picture = FindSamplePicture(T(c.address));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(MeasureImageSize(*picture).width, c.width);
+        EXPECT_EQ(MeasureImageSize(*picture).height, c.height);
+    }
 }
 
 // The preview page shows the samples from copies beside it; the code keeps their addresses.

@@ -7,6 +7,7 @@
 //   - Generate joins the template boxes of the chosen count and applies its LiteralMap.
 #include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
 #include "engine/standard_form.h"
+#include "generators/blinds_carousels/blinds_carousel/sample_table.h"
 
 namespace vornel {
 namespace {
@@ -111,9 +112,10 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
 }
 
 GeneratorFamily BlindsCarouselFamily() {
-    return AssembleFamily("blinds_carousel", kBlindsCarouselForm, kWindows, [](const BlindsWindowInfo& w) {
-        return FamilyWindow{w.id, BlindsCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    return AssembleFamily(
+        "blinds_carousel", kBlindsCarouselForm, kWindows,
+        [](const BlindsWindowInfo& w) { return FamilyWindow{w.id, BlindsCarouselProfile(w), WindowOverlay(w), ""}; },
+        {}, blinds::samples::kAllPictures);
 }
 
 Text BlindsOpeningPicture() { return CreatedWriteText(OpeningWrite()); }

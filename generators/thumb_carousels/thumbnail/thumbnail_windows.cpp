@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 #include "engine/standard_form.h"
+#include "generators/thumb_carousels/thumbnail/sample_table.h"
 
 namespace vornel {
 namespace {
@@ -119,9 +120,10 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
 }
 
 GeneratorFamily ThumbnailCarouselFamily() {
-    return AssembleFamily("thumbnail", thumb::kForm, kWindows, [](const ThumbnailWindowInfo& w) {
-        return FamilyWindow{w.id, ThumbnailCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    return AssembleFamily(
+        "thumbnail", thumb::kForm, kWindows,
+        [](const ThumbnailWindowInfo& w) { return FamilyWindow{w.id, ThumbnailCarouselProfile(w), WindowOverlay(w), ""}; },
+        {}, thumb::samples::kAllPictures);
 }
 
 Text ThumbnailOpeningPicture() { return CreatedWriteText(OpeningWrite()); }

@@ -64,9 +64,9 @@ std::string CardTemplateResource(StoreEdition edition, int items);
 Text CardTemplate(StoreEdition edition, int items);
 
 // --- Samples --------------------------------------------------------------------------------
-// What card k carries in every template (make_templates.py writes the same): the title, the
-// whole picture address (its "_180x180.jpg" included), the item link and the item id that
-// stands only inside that link.
+// What card k carries in every template (the family's sample table, samples.json, which
+// make_templates.py writes into the templates): the title, the whole picture address (its
+// "_180x180.jpg" included), the item link and the item id that stands only inside that link.
 struct CardSample {
     Text title;
     Text picture;

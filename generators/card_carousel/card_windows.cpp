@@ -7,6 +7,7 @@
 //   - ten item picks fill an item's six fields from the edition's item pick file.
 #include "generators/card_carousel/card_carousel.h"
 #include "engine/standard_form.h"
+#include "generators/card_carousel/sample_table.h"
 
 namespace vornel {
 namespace {
@@ -82,9 +83,10 @@ std::shared_ptr<const GeneratorProfile> CardCarouselProfile(const CardWindowInfo
 }
 
 GeneratorFamily CardCarouselFamily() {
-    return AssembleFamily("card_carousel", kCardCarouselForm, kWindows, [](const CardWindowInfo& w) {
-        return FamilyWindow{w.id, CardCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    return AssembleFamily(
+        "card_carousel", kCardCarouselForm, kWindows,
+        [](const CardWindowInfo& w) { return FamilyWindow{w.id, CardCarouselProfile(w), WindowOverlay(w), ""}; }, {},
+        card::samples::kAllPictures);
 }
 
 void RegisterCardCarouselWindows() { RegisterFamily(CardCarouselFamily()); }

@@ -10,6 +10,7 @@
 //   "时钟16" loads the settings.
 #include "generators/detail_carousels/detail_carousels.h"
 #include "engine/standard_form.h"
+#include "generators/detail_carousels/sample_table.h"
 
 namespace vornel {
 namespace {
@@ -161,13 +162,13 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
 GeneratorFamily DetailCarouselFamily() {
     return AssembleFamily("detail_carousels", detail::kForm, kDetailWindows, [](const CarouselWindowInfo& w) {
         return FamilyWindow{w.id, DetailCarouselProfile(w), DetailOverlay(w), ""};
-    });
+    }, {}, carousel::samples::kAllPictures);
 }
 
 GeneratorFamily CodeCarouselFamily() {
     return AssembleFamily("detail_carousels", code::kForm, kCodeWindows, [](const CarouselWindowInfo& w) {
         return FamilyWindow{w.id, CodeCarouselProfile(w), CodeOverlay(), ""};
-    });
+    }, {}, carousel::samples::kAllPictures);
 }
 
 void RegisterDetailCarouselWindows() {

@@ -8,6 +8,7 @@
 // them): its hook keeps every polling timer through Clear and stops them all before Generate.
 #include "generators/titled_snow_carousels/titled_snow_carousels.h"
 #include "engine/standard_form.h"
+#include "generators/titled_snow_carousels/sample_table.h"
 
 namespace vornel {
 namespace {
@@ -156,6 +157,7 @@ GeneratorFamily FamilyOf(PosterCarousel family) {
             return std::unique_ptr<GeneratorWindow>(new ClearKeepsTimersWindow(std::move(profile)));
         };
     }
+    out.samplePictures = titledsnow::samples::kAllPictures;
     return out;
 }
 

@@ -1,5 +1,6 @@
 // The two-layer text carousel's package: LiteralMaps, profiles, form overlays.
 #include "generators/two_layer_carousels/two_layer_carousels.h"
+#include "generators/two_layer_carousels/sample_table.h"
 
 namespace vornel {
 namespace {
@@ -119,7 +120,8 @@ GeneratorFamily TwoLayerTextFamily() {
     return AssembleFamily("two_layer_carousels text", kTwoLayerTextForm, kWindows,
                           [&overlay](const TwoLayerWindowInfo& w) {
                               return FamilyWindow{w.id, TwoLayerTextProfile(w), overlay, ""};
-                          });
+                          },
+                          {}, twolayer::samples::kAllPictures);
 }
 
 }  // namespace vornel

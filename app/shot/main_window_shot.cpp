@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
     // The generators' sample pictures would be fetched from the marketplace's host.
     SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
-    SetNavOpeningPictureForTests(Text());
+    nav::SetNavOpeningPictureForTests(Text());
 
     const char* folder = std::getenv("VORNEL_MAIN_WINDOW_SHOT");
     const std::string out = folder && *folder ? std::string(folder) : std::string();

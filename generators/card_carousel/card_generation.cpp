@@ -7,7 +7,7 @@
 #include "engine/standard_form.h"
 #include "generators/card_carousel/sample_table.h"
 
-namespace vornel {
+namespace vornel::card {
 namespace {
 
 // The family's template files, whole.
@@ -102,4 +102,4 @@ std::vector<LiteralMap> CardLiteralMaps() {
     return maps;
 }
 
-}  // namespace vornel
+}  // namespace vornel::card

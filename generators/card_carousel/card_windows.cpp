@@ -9,7 +9,7 @@
 #include "engine/standard_form.h"
 #include "generators/card_carousel/sample_table.h"
 
-namespace vornel {
+namespace vornel::card {
 namespace {
 
 const CardWindowInfo kWindows[] = {
@@ -89,6 +89,8 @@ GeneratorFamily CardCarouselFamily() {
         card::samples::kAllPictures);
 }
 
-void RegisterCardCarouselWindows() { RegisterFamily(CardCarouselFamily()); }
+}  // namespace vornel::card
 
+namespace vornel {
+void RegisterCardCarouselWindows() { RegisterFamily(card::CardCarouselFamily()); }
 }  // namespace vornel

@@ -6,7 +6,7 @@
 #include "generators/nav_carousels/nav_carousels.h"
 #include "generators/nav_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::nav {
 
 const Text& PageTurnPicture(PageTurnStyle style) {
     static const std::vector<Text> pictures = SampleAddresses(nav::samples::kTurnPictures);
@@ -52,4 +52,4 @@ const NavFormSamples& FormSamples(NavFamily family) {
     return dot;
 }
 
-}  // namespace vornel
+}  // namespace vornel::nav

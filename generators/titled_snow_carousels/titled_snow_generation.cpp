@@ -6,7 +6,7 @@
 #include "engine/standard_form.h"
 #include "generators/titled_snow_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::titledsnow {
 namespace {
 
 // The family's template files, whole.
@@ -33,7 +33,6 @@ const char* const kTemplateFiles[] = {
     "templates/titled_snow_carousels/titled_basic_6.html",
 };
 
-using namespace titledsnow;
 
 bool ValidCount(int posters) { return posters >= kMinPosters && posters <= kMaxPosters; }
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
@@ -203,4 +202,4 @@ Text GeneratePosterCarousel(PosterCarousel family, StoreEdition edition, const F
     return ApplyLiteralMap(PosterTemplate(family, edition, posters), PosterLiteralMap(family, posters), form);
 }
 
-}  // namespace vornel
+}  // namespace vornel::titledsnow

@@ -10,10 +10,9 @@
 #include "engine/standard_form.h"
 #include "generators/titled_snow_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::titledsnow {
 namespace {
 
-using namespace titledsnow;
 
 const PosterWindowInfo kWindows[] = {
     {"TitledCarouselPro", PosterCarousel::Titled, StoreEdition::Pro},
@@ -172,9 +171,11 @@ void SetPosterOpeningPictureForTests(PosterCarousel family, std::optional<Text> 
     SetSampleForTests(SampleKey(family), std::move(address));
 }
 
-void RegisterTitledSnowCarouselWindows() {
-    RegisterFamily(TitledCarouselFamily());
-    RegisterFamily(SnowCarouselFamily());
-}
+}  // namespace vornel::titledsnow
 
+namespace vornel {
+void RegisterTitledSnowCarouselWindows() {
+    RegisterFamily(titledsnow::TitledCarouselFamily());
+    RegisterFamily(titledsnow::SnowCarouselFamily());
+}
 }  // namespace vornel

@@ -23,7 +23,7 @@ protected:
     AddressesTest() {
         SkipGuidePrompt();
         SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
-        SetNavOpeningPictureForTests(Text());
+        nav::SetNavOpeningPictureForTests(Text());
         SetSampleForTests("*", Text());
         SetSettingForTests("BackOfficeUrl", std::nullopt);
         main = Start();
@@ -31,7 +31,7 @@ protected:
     ~AddressesTest() override {
         EndDriver();
         SetFullScreenSamplesForTests(std::nullopt);
-        SetNavOpeningPictureForTests(std::nullopt);
+        nav::SetNavOpeningPictureForTests(std::nullopt);
         SetSampleForTests("*", std::nullopt);
         SetSettingForTests("BackOfficeUrl", std::nullopt);
     }

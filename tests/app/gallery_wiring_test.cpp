@@ -55,7 +55,7 @@ protected:
         SkipGuidePrompt();
         // Opening the generators measures their sample pictures: empty ones fetch nothing.
         SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
-        SetNavOpeningPictureForTests(Text());
+        nav::SetNavOpeningPictureForTests(Text());
         SetSampleForTests("*", Text());  // and every other family's opening pictures
         SetSettingForTests("MakerSiteAddress", T("https://maker.example"));
         main = Start();
@@ -63,7 +63,7 @@ protected:
     ~GalleryWiringTest() override {
         EndDriver();
         SetFullScreenSamplesForTests(std::nullopt);
-        SetNavOpeningPictureForTests(std::nullopt);
+        nav::SetNavOpeningPictureForTests(std::nullopt);
         SetSampleForTests("*", std::nullopt);
     }
 

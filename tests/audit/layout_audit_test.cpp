@@ -36,7 +36,7 @@ protected:
         WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
         SetSampleForTests("*", Text());
         SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
-        SetNavOpeningPictureForTests(Text());
+        nav::SetNavOpeningPictureForTests(Text());
         skin::InstallQtSkinApplier();
         skin::LoadSkinLibrary();
         skin::AttachSkin();
@@ -46,7 +46,7 @@ protected:
         QtTest::TearDown();
         SetSampleForTests("*", std::nullopt);
         SetFullScreenSamplesForTests(std::nullopt);
-        SetNavOpeningPictureForTests(std::nullopt);
+        nav::SetNavOpeningPictureForTests(std::nullopt);
         skin::ResetSkinForTests();
     }
 

@@ -6,7 +6,7 @@
 #include "engine/standard_form.h"
 #include "generators/blinds_carousels/blinds_carousel/sample_table.h"
 
-namespace vornel {
+namespace vornel::blinds {
 namespace {
 
 // The family's template files, whole.
@@ -131,4 +131,4 @@ Text GenerateBlindsCarousel(StoreEdition edition, const FormValues& form) {
     return ApplyLiteralMap(BlindsTemplate(edition, pictures), BlindsLiteralMap(edition, pictures), form);
 }
 
-}  // namespace vornel
+}  // namespace vornel::blinds

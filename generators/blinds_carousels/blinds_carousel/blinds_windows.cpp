@@ -9,7 +9,7 @@
 #include "engine/standard_form.h"
 #include "generators/blinds_carousels/blinds_carousel/sample_table.h"
 
-namespace vornel {
+namespace vornel::blinds {
 namespace {
 
 const BlindsWindowInfo kWindows[] = {
@@ -124,6 +124,8 @@ void SetBlindsOpeningPictureForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterBlindsCarouselWindows() { RegisterFamily(BlindsCarouselFamily()); }
+}  // namespace vornel::blinds
 
+namespace vornel {
+void RegisterBlindsCarouselWindows() { RegisterFamily(blinds::BlindsCarouselFamily()); }
 }  // namespace vornel

@@ -6,7 +6,7 @@
 #include "engine/standard_form.h"
 #include "generators/blinds_carousels/two_column/sample_table.h"
 
-namespace vornel {
+namespace vornel::twocolumn {
 namespace {
 
 // The family's template files, whole.
@@ -38,7 +38,6 @@ std::string PictureField(TwoColumnKind kind, int k) {
 std::string LinkField(TwoColumnKind kind, int k) {
     return Numbered("编辑框", kind == TwoColumnKind::Accordion ? 4 * k + 2 : 2 * k + 8);
 }
-
 
 const char* FormOf(TwoColumnKind kind) {
     switch (kind) {
@@ -264,9 +263,12 @@ GeneratorFamily TwoColumnFamily(TwoColumnKind kind) {
                           {}, twocolumn::samples::kAllPictures);
 }
 
-void RegisterTwoColumnWindows() {
-    for (TwoColumnKind kind : {TwoColumnKind::BlindsSlider, TwoColumnKind::DualSlider, TwoColumnKind::Accordion})
-        RegisterFamily(TwoColumnFamily(kind));
-}
+}  // namespace vornel::twocolumn
 
+namespace vornel {
+void RegisterTwoColumnWindows() {
+    using twocolumn::TwoColumnKind;
+    for (TwoColumnKind kind : {TwoColumnKind::BlindsSlider, TwoColumnKind::DualSlider, TwoColumnKind::Accordion})
+        RegisterFamily(twocolumn::TwoColumnFamily(kind));
+}
 }  // namespace vornel

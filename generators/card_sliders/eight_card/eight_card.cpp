@@ -6,7 +6,7 @@
 #include "engine/standard_form.h"
 #include "generators/card_sliders/eight_card/sample_table.h"
 
-namespace vornel {
+namespace vornel::eightcard {
 namespace {
 
 // The family's template files, whole.
@@ -115,6 +115,8 @@ GeneratorFamily EightCardFamily() {
     return family;
 }
 
-void RegisterEightCardWindows() { RegisterFamily(EightCardFamily()); }
+}  // namespace vornel::eightcard
 
+namespace vornel {
+void RegisterEightCardWindows() { RegisterFamily(eightcard::EightCardFamily()); }
 }  // namespace vornel

@@ -6,7 +6,7 @@
 #include "engine/standard_form.h"
 #include "generators/card_sliders/four_card/sample_table.h"
 
-namespace vornel {
+namespace vornel::fourcard {
 namespace {
 
 // The family's template files, whole.
@@ -26,7 +26,6 @@ constexpr int kRows = 4;
 std::string SlideField(int k) { return Numbered("编辑框", 3 * k + 6); }
 std::string ThumbField(int k) { return Numbered("编辑框", 3 * k + 7); }
 std::string LinkField(int k) { return Numbered("编辑框", 3 * k + 8); }
-
 
 OptionStep Option(const char* combo, OptionMap map, const char* literal) {
     return OptionStep{T(combo), std::move(map), OptionTarget::Placeholder(T(literal))};
@@ -135,6 +134,8 @@ GeneratorFamily FourCardFamily() {
     }, {}, fourcard::samples::kAllPictures);
 }
 
-void RegisterFourCardWindows() { RegisterFamily(FourCardFamily()); }
+}  // namespace vornel::fourcard
 
+namespace vornel {
+void RegisterFourCardWindows() { RegisterFamily(fourcard::FourCardFamily()); }
 }  // namespace vornel

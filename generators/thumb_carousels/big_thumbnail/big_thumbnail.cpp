@@ -7,7 +7,7 @@
 #include "engine/standard_form.h"
 #include "generators/thumb_carousels/big_thumbnail/sample_table.h"
 
-namespace vornel {
+namespace vornel::bigthumb {
 namespace {
 
 const BigThumbnailWindowInfo kWindows[] = {
@@ -85,7 +85,6 @@ Text BigThumbnailStageOffset(StoreEdition edition) {
 }
 
 LiteralMap BigThumbnailLiteralMap() {
-    using namespace bigthumb;
     LiteralMap steps;
     steps.push_back(FieldStep{T("1920"), T(kWidthField)});
     steps.push_back(FieldStep{T("620"), T(kHeightField)});
@@ -111,7 +110,6 @@ LiteralMap BigThumbnailLiteralMap() {
 }
 
 std::shared_ptr<const GeneratorProfile> BigThumbnailProfile(const BigThumbnailWindowInfo& window) {
-    using namespace bigthumb;
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
@@ -168,6 +166,8 @@ void SetBigThumbnailOpeningPosterForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterBigThumbnailWindows() { RegisterFamily(BigThumbnailFamily()); }
+}  // namespace vornel::bigthumb
 
+namespace vornel {
+void RegisterBigThumbnailWindows() { RegisterFamily(bigthumb::BigThumbnailFamily()); }
 }  // namespace vornel

@@ -7,7 +7,7 @@
 #include "engine/standard_form.h"
 #include "generators/thumb_carousels/grouped/sample_table.h"
 
-namespace vornel {
+namespace vornel::grouped {
 namespace {
 
 // The family's template files, whole.
@@ -120,7 +120,6 @@ Text GroupedTemplate(StoreEdition edition, bool arrows) {
 }
 
 LiteralMap GroupedLiteralMap(bool arrows) {
-    using namespace grouped;
     LiteralMap steps;
     for (int k = 1; k <= kGroups; ++k) steps.push_back(FieldStep{GroupedTitleLiterals()[k - 1], T(GroupedTitleField(k))});
     for (int k = 1; k <= kGroups; ++k) steps.push_back(FieldStep{T("图片") + ValueToText(k), T(GroupedPictureField(k))});
@@ -138,7 +137,6 @@ LiteralMap GroupedLiteralMap(bool arrows) {
 }
 
 std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWindowInfo& window) {
-    using namespace grouped;
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
@@ -209,6 +207,8 @@ void SetGroupedOpeningPictureForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterGroupedCarouselWindows() { RegisterFamily(GroupedCarouselFamily()); }
+}  // namespace vornel::grouped
 
+namespace vornel {
+void RegisterGroupedCarouselWindows() { RegisterFamily(grouped::GroupedCarouselFamily()); }
 }  // namespace vornel

@@ -7,7 +7,7 @@
 #include "engine/standard_form.h"
 #include "generators/thumb_carousels/thumbnail/sample_table.h"
 
-namespace vornel {
+namespace vornel::thumb {
 namespace {
 
 // The family's template files, whole.
@@ -186,4 +186,4 @@ std::vector<LiteralMap> ThumbnailGenerationMaps() {
     return maps;
 }
 
-}  // namespace vornel
+}  // namespace vornel::thumb

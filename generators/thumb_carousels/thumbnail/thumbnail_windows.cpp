@@ -21,7 +21,7 @@
 #include "engine/standard_form.h"
 #include "generators/thumb_carousels/thumbnail/sample_table.h"
 
-namespace vornel {
+namespace vornel::thumb {
 namespace {
 
 const ThumbnailWindowInfo kWindows[] = {
@@ -132,6 +132,8 @@ void SetThumbnailOpeningPictureForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterThumbnailCarouselWindows() { RegisterFamily(ThumbnailCarouselFamily()); }
+}  // namespace vornel::thumb
 
+namespace vornel {
+void RegisterThumbnailCarouselWindows() { RegisterFamily(thumb::ThumbnailCarouselFamily()); }
 }  // namespace vornel

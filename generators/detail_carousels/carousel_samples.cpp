@@ -7,7 +7,7 @@
 #include "engine/standard_form.h"
 #include "generators/detail_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::carousel {
 namespace {
 
 // The family's template files, whole.
@@ -45,7 +45,7 @@ bool ValidCount(int slides) { return slides >= kMinSlides && slides <= kMaxSlide
 
 int SlideCountOfItem(int item) { return item >= 0 && item <= kMaxSlides - kMinSlides ? item + kMinSlides : 0; }
 
-std::string carousel::TemplateBox(int slides) { return "编辑框" + std::to_string(25 + slides); }
+std::string TemplateBox(int slides) { return "编辑框" + std::to_string(25 + slides); }
 
 const Text& DetailLeftArrow() {
     static const Text t = T(carousel::samples::kDetailArrows[0].address);
@@ -101,4 +101,4 @@ std::string CodeTemplateResource(StoreEdition edition, int slides) {
 }
 Text CodeTemplate(StoreEdition edition, int slides) { return EmbeddedTemplate(CodeTemplateResource(edition, slides)); }
 
-}  // namespace vornel
+}  // namespace vornel::carousel

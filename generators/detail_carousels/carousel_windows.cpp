@@ -12,7 +12,7 @@
 #include "engine/standard_form.h"
 #include "generators/detail_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::carousel {
 namespace {
 
 const CarouselWindowInfo kDetailWindows[] = {
@@ -171,9 +171,11 @@ GeneratorFamily CodeCarouselFamily() {
     }, {}, carousel::samples::kAllPictures);
 }
 
-void RegisterDetailCarouselWindows() {
-    RegisterFamily(DetailCarouselFamily());
-    RegisterFamily(CodeCarouselFamily());
-}
+}  // namespace vornel::carousel
 
+namespace vornel {
+void RegisterDetailCarouselWindows() {
+    RegisterFamily(carousel::DetailCarouselFamily());
+    RegisterFamily(carousel::CodeCarouselFamily());
+}
 }  // namespace vornel

@@ -8,7 +8,7 @@
 #include "platform/ui/ui.h"
 #include "engine/standard_form.h"
 
-namespace vornel {
+namespace vornel::full_screen {
 namespace {
 
 // --- Controls of the form ------------------------------------------------------------------
@@ -218,11 +218,13 @@ GeneratorFamily FullScreenFamily() {
     return family;
 }
 
-void RegisterFullScreenWindows() { RegisterFamily(FullScreenFamily()); }
-
 void SetFullScreenSamplesForTests(std::optional<FullScreenSamples> samples) {
     SetSampleForTests(SamplePictureWrite().sampleKey, samples ? std::optional<Text>(samples->picture) : std::nullopt);
     SetSampleForTests(SampleShopWrite().sampleKey, samples ? std::optional<Text>(samples->shop) : std::nullopt);
 }
 
+}  // namespace vornel::full_screen
+
+namespace vornel {
+void RegisterFullScreenWindows() { RegisterFamily(full_screen::FullScreenFamily()); }
 }  // namespace vornel

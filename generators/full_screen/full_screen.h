@@ -30,7 +30,7 @@
 #include "generators/full_screen/sample_table.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::full_screen {
 
 inline constexpr const char* kFullScreenModulePro = "FullScreenModulePro";
 inline constexpr const char* kFullScreenModuleBasic = "FullScreenModuleBasic";
@@ -66,7 +66,6 @@ GeneratorFamily FullScreenFamily();
 
 // Registers FullScreenModulePro, FullScreenModuleBasic and FullScreenModuleTmall. A window
 // registered earlier under the same identifier (a stand-in) is replaced.
-void RegisterFullScreenWindows();
 
 // The sample values a new window starts with. Tests point them at their own servers (so
 // that opening a window fetches nothing from the network); nullopt restores ours.
@@ -76,4 +75,8 @@ struct FullScreenSamples {
 };
 void SetFullScreenSamplesForTests(std::optional<FullScreenSamples> samples);
 
+}  // namespace vornel::full_screen
+
+namespace vornel {
+void RegisterFullScreenWindows();
 }  // namespace vornel

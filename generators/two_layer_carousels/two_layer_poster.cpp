@@ -2,7 +2,7 @@
 #include "generators/two_layer_carousels/two_layer_carousels.h"
 #include "generators/two_layer_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::twolayer {
 namespace {
 
 const TwoLayerWindowInfo kWindows[] = {
@@ -140,4 +140,4 @@ GeneratorFamily TwoLayerPosterFamily() {
                           {}, twolayer::samples::kAllPictures);
 }
 
-}  // namespace vornel
+}  // namespace vornel::twolayer

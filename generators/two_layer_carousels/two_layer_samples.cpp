@@ -5,7 +5,7 @@
 #include "engine/standard_form.h"
 #include "generators/two_layer_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::twolayer {
 namespace {
 
 // The family's template files, whole.
@@ -64,11 +64,6 @@ std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const Tw
 
 void SetTwoLayerOpeningPicturesForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
-}
-
-void RegisterTwoLayerCarouselWindows() {
-    RegisterFamily(TwoLayerTextFamily());
-    RegisterFamily(TwoLayerPosterFamily());
 }
 
 const std::vector<Text>& TwoLayerTextBigSamples() {
@@ -143,4 +138,11 @@ Text TwoLayerPosterTemplate(StoreEdition edition, int slides) {
     return EmbeddedTemplate(TwoLayerPosterTemplateResource(edition, slides));
 }
 
+}  // namespace vornel::twolayer
+
+namespace vornel {
+void RegisterTwoLayerCarouselWindows() {
+    RegisterFamily(twolayer::TwoLayerTextFamily());
+    RegisterFamily(twolayer::TwoLayerPosterFamily());
+}
 }  // namespace vornel

@@ -2,7 +2,7 @@
 #include "generators/two_layer_carousels/two_layer_carousels.h"
 #include "generators/two_layer_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::twolayer {
 namespace {
 
 const TwoLayerWindowInfo kWindows[] = {
@@ -124,4 +124,4 @@ GeneratorFamily TwoLayerTextFamily() {
                           {}, twolayer::samples::kAllPictures);
 }
 
-}  // namespace vornel
+}  // namespace vornel::twolayer

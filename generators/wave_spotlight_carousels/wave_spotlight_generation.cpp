@@ -68,13 +68,11 @@ void AddPosterSteps(LiteralMap& steps, PosterCarousel kind, int posters) {
 
 // The option combos that both carousels apply after the field steps, in their order.
 void AddLinkAndGap(LiteralMap& steps, const char* gapLiteral) {
-    using namespace wavespot;
     steps.push_back(OptionStep{T(kLinkTargetCombo), LinkTargetRule(), LinkTargetTarget()});
     steps.push_back(GapStep{T(kGapCombo), T(kHeightField), T(kCustomGapField), T(gapLiteral), T("top:0px")});
 }
 
 LiteralMap WaveLiteralMap(int posters) {
-    using namespace wavespot;
     LiteralMap steps;
     steps.push_back(FieldStep{T("1920"), T(kWidthField)});
     steps.push_back(FieldStep{T("490"), T(kHeightField)});
@@ -92,7 +90,6 @@ LiteralMap WaveLiteralMap(int posters) {
 }
 
 LiteralMap SpotlightLiteralMap(StoreEdition edition, int posters) {
-    using namespace wavespot;
     LiteralMap steps;
     // Every edition's pictures follow the width field, the Tmall "990" as the others' "950".
     steps.push_back(FieldStep{SpotlightPosterWidth(edition), T(kWidthField)});

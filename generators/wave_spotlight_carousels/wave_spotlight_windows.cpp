@@ -11,7 +11,6 @@
 namespace vornel::wavespot {
 namespace {
 
-using namespace wavespot;
 
 const char* SampleKey(PosterCarousel kind) {
     return kind == PosterCarousel::Wave ? "wave_carousel.opening" : "spotlight_carousel.opening";

@@ -22,7 +22,7 @@ class AddressesTest : public ShellTest {
 protected:
     AddressesTest() {
         SkipGuidePrompt();
-        SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
+        full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
         nav::SetNavOpeningPictureForTests(Text());
         SetSampleForTests("*", Text());
         SetSettingForTests("BackOfficeUrl", std::nullopt);
@@ -30,7 +30,7 @@ protected:
     }
     ~AddressesTest() override {
         EndDriver();
-        SetFullScreenSamplesForTests(std::nullopt);
+        full_screen::SetFullScreenSamplesForTests(std::nullopt);
         nav::SetNavOpeningPictureForTests(std::nullopt);
         SetSampleForTests("*", std::nullopt);
         SetSettingForTests("BackOfficeUrl", std::nullopt);

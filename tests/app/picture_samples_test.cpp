@@ -118,7 +118,9 @@ TEST_F(PictureSamplesTest, SamplesNoProbeReadsAreCarriedAtTheirTablesSize) {
     };
     for (const Case& c : {Case{"https://img.alicdn.com/imgextra/i4/vornel/three-layer-next.png", 50, 100},
                           Case{"http://img.alicdn.com/imgextra/i1/vornel/meteor-stone.png", 200, 200},
-                          Case{"http://img.alicdn.com/imgextra/i5/vornel/parallax-upper.png", 2280, 578}}) {
+                          Case{"http://img.alicdn.com/imgextra/i5/vornel/parallax-upper.png", 2280, 578},
+                          Case{"https://img.alicdn.com/imgextra/i4/vornel/card-carousel-form-picture-07-q7w2e9r4t6y1u3i8.jpg",
+                               180, 180}}) {
         SCOPED_TRACE(c.address);
         const Bytes* picture = FindSamplePicture(T(c.address));
         ASSERT_NE(picture, nullptr);

@@ -25,9 +25,8 @@ FormOverlay WindowOverlay() {
     // Every picture field shows its sample with the plain scheme; opening writes the first big
     // picture as the template holds it, which starts its probe.
     for (int k = 1; k <= twolayertext::kSlides; ++k) {
-        overlay.patches.push_back({TwoLayerTextBigField(k), "text", PlainScheme(TwoLayerTextBigSamples()[k - 1]).ToUtf8()});
-        overlay.patches.push_back(
-            {TwoLayerTextSmallField(k), "text", PlainScheme(TwoLayerTextSmallSamples()[k - 1]).ToUtf8()});
+        overlay.patches.push_back({TwoLayerTextBigField(k), "text", samples::kTextFormBig[k - 1].address});
+        overlay.patches.push_back({TwoLayerTextSmallField(k), "text", samples::kTextFormSmall[k - 1].address});
         overlay.patches.push_back({TwoLayerTextLinkField(k), "text", TwoLayerShopSample().ToUtf8()});
         overlay.patches.push_back({TwoLayerTextDescriptionField(k), "text", TwoLayerTextDescriptionSample().ToUtf8()});
     }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
@@ -48,6 +49,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_widgets.h"
+#include "platform/ui/interactive_move.h"
 
 namespace vornel::qt {
 
@@ -301,6 +303,7 @@ QtView::~QtView() {
     *alive_ = false;
     backend_.views_.erase(id_);
     context_.reset();  // no widget signal reaches this view any more
+    if (dragLoop_) dragLoop_->quit();
     if (top_) {
         top_->Detach();
         if (drag_) top_->releaseMouse();
@@ -921,7 +924,7 @@ std::optional<ui::Point> QtView::ListItemPosition(Control& list, int row) {
 }
 
 void QtView::StartInteractiveMove(Control& c, int hit) {
-    if (!top_) return;
+    if (!top_ || !ui::IsInteractiveMoveCode(hit)) return;
     const bool self = c.kind() == Kind::Window;
     if (self && hit == 2 && top_->windowHandle() && top_->windowHandle()->startSystemMove()) return;
     // The window system cannot move it: follow the mouse ourselves while the button is held.
@@ -934,6 +937,15 @@ void QtView::StartInteractiveMove(Control& c, int hit) {
                     static_cast<int>(c.Raw("Width").AsInt()), static_cast<int>(c.Raw("Height").AsInt()));
     drag_ = d;
     top_->grabMouse();
+    // The window follows the mouse on its own (a drag by the window's face); a control's move
+    // or resize, as the system's own, returns when the button is released, while timers,
+    // posted events and painting go on.
+    if (self) return;
+    QEventLoop loop;
+    dragLoop_ = &loop;
+    auto alive = alive_;
+    loop.exec();
+    if (*alive) dragLoop_ = nullptr;
 }
 
 bool QtView::DragEvent(QEvent* e) {
@@ -941,24 +953,15 @@ bool QtView::DragEvent(QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         drag_.reset();
         if (top_) top_->releaseMouse();
+        if (dragLoop_) dragLoop_->quit();
         return true;
     }
     if (e->type() != QEvent::MouseMove) return true;
     const Drag d = *drag_;
     const QPoint delta = me->globalPosition().toPoint() - d.anchor;
-    QRect r = d.start;
-    switch (d.hit) {
-        case 2: r.translate(delta); break;
-        case 10: r.setLeft(std::min(r.left() + delta.x(), r.right())); break;
-        case 11: r.setRight(std::max(r.right() + delta.x(), r.left())); break;
-        case 12: r.setTop(std::min(r.top() + delta.y(), r.bottom())); break;
-        case 13: r.setTopLeft(QPoint(std::min(r.left() + delta.x(), r.right()), std::min(r.top() + delta.y(), r.bottom()))); break;
-        case 14: r.setTopRight(QPoint(std::max(r.right() + delta.x(), r.left()), std::min(r.top() + delta.y(), r.bottom()))); break;
-        case 15: r.setBottom(std::max(r.bottom() + delta.y(), r.top())); break;
-        case 16: r.setBottomLeft(QPoint(std::min(r.left() + delta.x(), r.right()), std::max(r.bottom() + delta.y(), r.top()))); break;
-        case 17: r.setBottomRight(QPoint(std::max(r.right() + delta.x(), r.left()), std::max(r.bottom() + delta.y(), r.top()))); break;
-        default: return true;
-    }
+    const ui::MoveRect m = ui::InteractiveMoveRect({d.start.left(), d.start.top(), d.start.width(), d.start.height()},
+                                                   d.hit, delta.x(), delta.y());
+    const QRect r(m.left, m.top, m.width, m.height);
     auto alive = alive_;
     QtBackend& backend = backend_;
     const ui::WindowRef w = ref_;

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
@@ -303,7 +302,6 @@ QtView::~QtView() {
     *alive_ = false;
     backend_.views_.erase(id_);
     context_.reset();  // no widget signal reaches this view any more
-    if (dragLoop_) dragLoop_->quit();
     if (top_) {
         top_->Detach();
         if (drag_) top_->releaseMouse();
@@ -941,11 +939,8 @@ void QtView::StartInteractiveMove(Control& c, int hit) {
     // or resize, as the system's own, returns when the button is released, while timers,
     // posted events and painting go on.
     if (self) return;
-    QEventLoop loop;
-    dragLoop_ = &loop;
     auto alive = alive_;
-    loop.exec();
-    if (*alive) dragLoop_ = nullptr;
+    backend_.WaitFor([this, alive] { return !*alive || !drag_; }, std::numeric_limits<int>::max());
 }
 
 bool QtView::DragEvent(QEvent* e) {
@@ -953,7 +948,6 @@ bool QtView::DragEvent(QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         drag_.reset();
         if (top_) top_->releaseMouse();
-        if (dragLoop_) dragLoop_->quit();
         return true;
     }
     if (e->type() != QEvent::MouseMove) return true;

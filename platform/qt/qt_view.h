@@ -2,7 +2,6 @@
 // with the model, with the user's input sent back through ui::input.
 #pragma once
 
-#include <QEventLoop>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -175,7 +174,6 @@ private:
     QPoint pressGlobal_;
     std::optional<std::string> clickCandidate_;
     std::optional<Drag> drag_;
-    QEventLoop* dragLoop_ = nullptr;  // while StartInteractiveMove waits for the release
     struct LastInput {
         int type = 0, code = 0;
         int modifiers = 0;

@@ -13,6 +13,7 @@
 #include "app/gallery/placeholder.h"
 #include "engine/engine.h"
 #include "engine/notices.h"
+#include "engine/preview.h"
 #include "generators/placement_posters/fixed_background.h"
 #include "generators/placement_posters/placement_editor.h"
 #include "platform/headless/driver.h"
@@ -359,10 +360,12 @@ TEST_F(CountdownWindowTest, FromTheGalleryToTheClipboardAndAPreviewElsewhere) {
     wrap.code = Countdown(e, 4).ToUtf8();
     EXPECT_EQ(d.Clipboard(), Wrapper(wrap));
     EXPECT_EQ(ModalCount(kGeneratedNotice), 1);
-    // A Preview in another professional window shows it.
-    ui::WindowRef other = Open("FixedBackgroundPosterPro");
-    (void)other;
+    // A Preview in any professional window (the engine's Preview of the edition) shows it.
     EXPECT_EQ(ui::FindWindow("ProPreviewHolder")["编辑框1"].Text(), Wrapper(wrap));
+    ShowEditionPreview(StoreEdition::Pro);
+    const Text page = Text::FromBytes(d.ReadFile(PreviewFilePath()));
+    EXPECT_GT(FindText(page, LocaliseSamplePictures(Wrapper(wrap), GetSpecialFolder(kTempFolder))), 0);
+    EXPECT_FALSE(ui::FindWindow("ProPreviewHolder").IsCreated());
 }
 
 }  // namespace

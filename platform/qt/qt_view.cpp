@@ -500,7 +500,7 @@ void QtView::Connect(Control& c, QWidget* w) {
 
 void QtView::ApplyAll(Control& c) {
     for (std::string_view prop : {"Font", "Left", "Visible", "Enabled", "ToolTip", "TextColor", "Text", "Picture",
-                                  "ReadOnly", "Checked", "Minimum", "Color", "Items"})
+                                  "ReadOnly", "Checked", "Minimum", "Color", "Items", "Cursor"})
         ApplyControl(c, prop);
 }
 
@@ -634,6 +634,17 @@ void QtView::ApplyControl(Control& c, std::string_view prop) {
                        std::max<int>(0, static_cast<int>(c.Raw("Width").AsInt())),
                        std::max<int>(0, static_cast<int>(c.Raw("Height").AsInt())));
         if (auto* l = dynamic_cast<QLabel*>(w)) l->setWordWrap(l->height() >= 2 * LinePitch(l->font()));
+    } else if (prop == "Cursor") {
+        // The form's mouse pointer over the control: the system's resize pointers by their
+        // directions, or the hand.
+        static const std::pair<std::string_view, Qt::CursorShape> kCursors[] = {
+            {"sizeNWSE", Qt::SizeFDiagCursor}, {"sizeNESW", Qt::SizeBDiagCursor}, {"sizeNS", Qt::SizeVerCursor},
+            {"sizeWE", Qt::SizeHorCursor},     {"hand", Qt::PointingHandCursor}};
+        const ui::Value* cursor = c.Find("Cursor");
+        if (!cursor) return;
+        const std::string name = cursor->AsText().bytes();
+        for (const auto& [word, shape] : kCursors)
+            if (name == word) w->setCursor(shape);
     } else if (prop == "Visible") {
         w->setVisible(c.Raw("Visible").AsBool());
     } else if (prop == "Enabled") {

@@ -477,6 +477,8 @@ TEST_F(QtControlsTest, APressOnAPassiveControlDragsTheWindowWhenItMovesByDraggin
 TEST_F(QtControlsTest, AnInteractiveResizeReturnsAtTheReleaseWhileTimersGoOn) {
     RegisterTestForm("QtResize", R"({"window": {"place": [50, 50, 300, 200]},
         "controls": [{"kind": "TransLabel", "name": "透明标签1", "place": [10, 10, 40, 30]},
+                     {"kind": "Label", "name": "右下", "place": [60, 50, 4, 4], "cursor": "sizeNWSE"},
+                     {"kind": "Label", "name": "中中", "place": [70, 50, 4, 4], "cursor": "sizeNS"},
                      {"kind": "Timer", "name": "时钟1", "period": 10}]})");
     EventLog events;
     int ticks = 0;
@@ -507,6 +509,9 @@ TEST_F(QtControlsTest, AnInteractiveResizeReturnsAtTheReleaseWhileTimersGoOn) {
     EXPECT_EQ(win["透明标签1"].Width(), 60);
     EXPECT_EQ(win["透明标签1"].Height(), 40);
     EXPECT_EQ(win["透明标签1"].Left(), 10);
+    // The grips' pointers come from the form.
+    EXPECT_EQ(WidgetOf(win["右下"])->cursor().shape(), Qt::SizeFDiagCursor);
+    EXPECT_EQ(WidgetOf(win["中中"])->cursor().shape(), Qt::SizeVerCursor);
 }
 
 TEST_F(QtControlsTest, TheCloseBoxDestroysTheWindow) {

@@ -270,6 +270,13 @@ TEST_F(HomeVideoWindowTest, ArrowKeysNudgeWhileTheGripsShowAndNothingAfterTheyAr
         EXPECT_EQ(Box(e), c.to) << c.key << "/" << c.state;
         EXPECT_EQ(w["左上"].Left(), c.to[0] - 4);
     }
+    // Keys pressed in a button reach the window too; in an edit box they do not.
+    e.Move(704, 120, 200, 192);
+    ASSERT_TRUE(d.Drag(e, {}));
+    ASSERT_TRUE(d.PressKey(w["按钮5"], 39));
+    EXPECT_EQ(e.Left(), 705);
+    ASSERT_TRUE(d.PressKey(w["编辑框1"], 39));
+    EXPECT_EQ(e.Left(), 705);
     // A press on the poster hides the grips; then the keys do nothing.
     e.Move(704, 120, 200, 192);
     ASSERT_TRUE(d.Drag(e, {}));

@@ -174,8 +174,10 @@ private:
     }
 
     // Every label gets the size as its font and becomes square: the font size it reports + 20.
+    // The number is read as the preview reads its numbers (kept within ±kPosterLimit), so a
+    // typed size of any length never overflows the label's side.
     void SetFontSize() {
-        const int n = static_cast<int>(TextToInt(Field(kFontSizeField)));
+        const int n = PosterNumber(Field(kFontSizeField));
         for (const CountdownUnit& u : kCountdownUnits) Ctl(u.label).Set("FontSize", n);
         for (const CountdownUnit& u : kCountdownUnits) {
             const int side = static_cast<int>(Ctl(u.label).Get("FontSize").AsInt()) + 20;

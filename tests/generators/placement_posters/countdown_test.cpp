@@ -291,6 +291,12 @@ TEST_F(CountdownWindowTest, AlignmentFontSizeColourAndADrag) {
         EXPECT_EQ(w[u.label].Width(), 68);
         EXPECT_EQ(w[u.label].Height(), 68);
     }
+    // A size of any length is kept within bounds; none gives 0 and sides of 20.
+    w["编辑框6"].SetText(T("99999999999999999999"));
+    EXPECT_EQ(w["透明标签15"].Width(), 1000020);
+    w["编辑框6"].SetText(T("大"));
+    EXPECT_EQ(w["透明标签15"].Width(), 20);
+    w["编辑框6"].SetText(T("48"));
     ASSERT_TRUE(d.PickColor(w["颜色选择器1"], 0x0000FF));
     EXPECT_EQ(d.Field(w["编辑框25"]), T("#FF0000"));
     for (const CountdownUnit& u : kCountdownUnits) EXPECT_EQ(w[u.label].Get("TextColor").AsInt(), 0x0000FF);

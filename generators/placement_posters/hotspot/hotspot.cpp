@@ -20,6 +20,7 @@
 #include "app/skin/skin.h"
 #include "engine/addresses.h"
 #include "engine/edition.h"
+#include "engine/family.h"
 #include "engine/preview.h"
 #include "engine/probe.h"
 #include "engine/standard_form.h"
@@ -526,7 +527,8 @@ namespace vornel {
 
 void RegisterHotspotWindows() {
     using namespace hotspot;
-    ui::RegisterWindow<HotspotToolWindow>(kToolWindow, kToolWindow);
+    RegisterFamilyTool(kToolWindow, kToolWindow, [] { return std::make_unique<HotspotToolWindow>(); });
+    // The tool's own windows, which only the tool opens.
     ui::RegisterWindow<HotspotContentEditorWindow>(kEditorWindow, kEditorWindow);
     ui::RegisterWindow<HotspotCodeWindowHandler>(kCodeWindow, kCodeWindow);
 }

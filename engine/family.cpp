@@ -580,7 +580,8 @@ namespace {
 std::set<std::string> familyTools;  // guarded by familyWindowsMutex
 }  // namespace
 
-bool RegisterFamilyTool(const std::string& id, const std::string& form, ui::HandlerFactory factory) {
+bool RegisterFamilyTool(const std::string& id, const std::string& form, ui::HandlerFactory factory,
+                        std::span<const SamplePicture> samplePictures) {
     ui::Form parsed;
     const bool ok = ui::LoadForm(form, parsed);
     {
@@ -594,6 +595,11 @@ bool RegisterFamilyTool(const std::string& id, const std::string& form, ui::Hand
         return false;
     }
     ui::RegisterWindow(id, form, std::move(factory));
+    for (const SamplePicture& p : samplePictures) {
+        const Text address = Text::FromUtf8(p.address);
+        if (!address.empty() && !IsSamplePicture(address))
+            RegisterDrawnSamplePicture(address, p.width, p.height, SampleLabel(id, PictureSample{p.address, p.width, p.height}));
+    }
     return true;
 }
 

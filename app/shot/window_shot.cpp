@@ -11,6 +11,11 @@
 //   click:<control>           clicks a button (a modal notice is pictured while it is up)
 //   picture:<control>=<name>  shows an embedded picture ("pictures/notice_background.png")
 //   scroll:<control>=<pos>    moves a scroll bar like a user (its PositionChanged fires)
+//   press:<control>=<x>,<y>   the left button goes down at a point of the control (a canvas
+//                             reports the sprite hit); move: and release: go on with the
+//                             gesture, move:<control>=<x>,<y> with the button held or not
+//   window:<id>               the later steps and the picture are of that window (one the
+//                             steps opened)
 //   wait:<ms>                 lets the window run this long before the next steps
 //   @<file>                   the steps of a file, one a line (empty lines and # lines left out)
 // The window runs on a private data folder (removed at the end) and fetches nothing from
@@ -23,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +52,7 @@ constexpr int kSettleMs = 800;
 void Usage() {
     std::fprintf(stderr,
                  "usage: %s <window id> [<picture.png>] [field:|type:|combo:|page:|picture:|scroll:<control>=<value> | "
-                 "click:<control> | wait:<ms> | @<file>]...\n",
+                 "press:|move:|release:<control>=<x>,<y> | click:<control> | window:<id> | wait:<ms> | @<file>]...\n",
                  kProgram);
 }
 
@@ -71,6 +77,18 @@ bool ReadSteps(const std::vector<std::string>& args, std::vector<std::string>& s
 }
 
 // Runs one step on the window; false for a step it does not know.
+// A mouse step: press, move or release at "<x>,<y>" of a control; a canvas takes its gestures.
+bool MouseStep(const vornel::ui::ControlRef& c, const std::string& verb, const std::string& value) {
+    using namespace vornel::ui;
+    const auto comma = value.find(',');
+    if (comma == std::string::npos) return false;
+    const int x = std::atoi(value.c_str()), y = std::atoi(value.c_str() + comma + 1);
+    const bool canvas = c.kind() == Kind::CartoonBox;
+    if (verb == "press") return canvas ? input::CanvasPress(c, x, y) : input::MouseDown(c, x, y);
+    if (verb == "move") return canvas ? input::CanvasMove(c, x, y) : input::MouseMove(c, x, y);
+    return canvas ? input::CanvasRelease(c, x, y) : input::MouseUp(c, x, y);
+}
+
 bool RunStep(const vornel::ui::WindowRef& w, const std::string& step) {
     using namespace vornel;
     const auto colon = step.find(':');
@@ -87,6 +105,7 @@ bool RunStep(const vornel::ui::WindowRef& w, const std::string& step) {
     if (verb == "combo") return ui::input::ChooseItem(w[control], std::atoi(value.c_str())), true;
     if (verb == "page") return ui::input::ChoosePage(w[control], std::atoi(value.c_str())), true;
     if (verb == "scroll") return ui::input::Scroll(w[control], std::atoi(value.c_str()));
+    if (verb == "press" || verb == "move" || verb == "release") return MouseStep(w[control], verb, value);
     if (verb == "picture") {
         const Bytes* picture = ui::FindResource(value);
         if (picture) w[control].SetPicture(*picture);
@@ -122,8 +141,9 @@ int main(int argc, char** argv) {
         RegisterEngineWindows();
         RegisterGeneratorFamilies();
         SetLoopbackOnlyForTests(true);
-        const ui::WindowRef w = ui::LoadWindow(id);
-        if (!w.IsCreated()) {
+        // The window the steps and the picture are of; a window: step changes it.
+        auto w = std::make_shared<ui::WindowRef>(ui::LoadWindow(id));
+        if (!w->IsCreated()) {
             std::fprintf(stderr, "%s: no window %s\n", kProgram, id.c_str());
             return;
         }
@@ -135,12 +155,19 @@ int main(int argc, char** argv) {
                 continue;
             }
             QTimer::singleShot(at, [w, step] {
-                if (!RunStep(w, step)) std::fprintf(stderr, "%s: step not done: %s\n", kProgram, step.c_str());
+                bool done = false;
+                if (step.rfind("window:", 0) == 0) {
+                    *w = ui::FindWindow(step.substr(7));
+                    done = w->IsCreated();
+                } else {
+                    done = RunStep(*w, step);
+                }
+                if (!done) std::fprintf(stderr, "%s: step not done: %s\n", kProgram, step.c_str());
             });
         }
         if (out.empty()) return;
         QTimer::singleShot(at + kSettleMs, [w, out] {
-            qt::SaveWindowPicture(kProgram, w, out);
+            qt::SaveWindowPicture(kProgram, *w, out);
             for (const std::string& open : ui::RegisteredWindows())
                 if (ui::IsCreated(open)) ui::UnloadWindow(ui::FindWindow(open), true);
         });

@@ -24,6 +24,7 @@
 #include "engine/preview.h"
 #include "engine/probe.h"
 #include "engine/standard_form.h"
+#include "generators/placement_posters/hotspot/sample_table.h"
 #include "platform/image/image.h"
 #include "platform/net/sample_pictures.h"
 #include "platform/sys/sys.h"
@@ -527,7 +528,9 @@ namespace vornel {
 
 void RegisterHotspotWindows() {
     using namespace hotspot;
-    RegisterFamilyTool(kToolWindow, kToolWindow, [] { return std::make_unique<HotspotToolWindow>(); });
+    // The sample picture, for trying the tool offline.
+    RegisterFamilyTool(
+        kToolWindow, kToolWindow, [] { return std::make_unique<HotspotToolWindow>(); }, samples::kAllPictures);
     // The tool's own windows, which only the tool opens.
     ui::RegisterWindow<HotspotContentEditorWindow>(kEditorWindow, kEditorWindow);
     ui::RegisterWindow<HotspotCodeWindowHandler>(kCodeWindow, kCodeWindow);

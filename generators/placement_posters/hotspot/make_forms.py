@@ -27,7 +27,7 @@ def handle(name):
 
 def tool():
     return {
-        "window": {"title": "【Vornel】通用热点工具", "place": [120, 60, 1000, 680]},
+        "window": {"title": "【Vornel】通用热点工具", "place": [120, 60, 1000, 680], "retargetsMouse": True},
         "controls": [
             {"kind": "TransLabel", "name": "透明标签1", "place": [8, 8, 56, 16], "caption": "图片地址："},
             {"kind": "EditBox", "name": "编辑框1", "place": [64, 4, 624, 24], "text": ""},

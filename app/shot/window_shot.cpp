@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "app/shot/shot_env.h"
 #include "engine/engine.h"
 #include "engine/generator_window.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     }
 
     return qt::RunWithQtBackend(argc, argv, [id, out, steps] {
+        app::InstallPictureSizeReader();  // sprites measure their pictures as in the program
         RegisterEngineWindows();
         RegisterGeneratorFamilies();
         SetLoopbackOnlyForTests(true);

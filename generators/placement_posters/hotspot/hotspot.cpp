@@ -504,7 +504,12 @@ Text WrapImageMap(int edition, const Text& width, const Text& height, const Text
     Text code = tmall ? TmallHotspotWrapper() : TaobaoHotspotWrapper();
     if (!tmall)
         code = Replace(code, "标识", ValueToText(suffix > 0 ? suffix : static_cast<int>(RandomNumber(10000, 999999))), 2);
-    code = Replace(code, "总高", ValueToText(TextToInt(height) + TextToInt(gap)), twice);
+    // Numbers too large for a whole sum are added as decimals rather than overflowing.
+    std::int64_t total = 0;
+    const Text totalText = __builtin_add_overflow(TextToInt(height), TextToInt(gap), &total)
+                               ? ValueToText(static_cast<double>(TextToInt(height)) + static_cast<double>(TextToInt(gap)))
+                               : ValueToText(total);
+    code = Replace(code, "总高", totalText, twice);
     code = Replace(code, "宽度", width, twice);
     code = Replace(code, "高度", height, twice);
     code = Replace(code, "距顶", gap, 1);

@@ -3,23 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "platform/image/image.h"
+#include "support/hex_bytes.h"
 
 namespace vornel {
 namespace {
-
-// "42 4D ..." as bytes.
-Bytes Hex(const std::string& text) {
-    std::istringstream in(text);
-    Bytes out;
-    unsigned v = 0;
-    while (in >> std::hex >> v) out.push_back(static_cast<char>(v));
-    return out;
-}
 
 TEST(BitmapFile, TwoByTwoWithOnePixelSetIsItsHeadersAndPaddedBottomUpRows) {
     Bitmap b = CreateBlankBitmap(2, 2, 0x0000FF);  // red
@@ -27,7 +18,7 @@ TEST(BitmapFile, TwoByTwoWithOnePixelSetIsItsHeadersAndPaddedBottomUpRows) {
     SetBitmapPixel(b, 2, 0, 0x00FF00);             // outside: ignored
     SetBitmapPixel(b, -1, 1, 0x00FF00);
     SetBitmapPixel(b, 0, 2, 0x00FF00);
-    const Bytes expected = Hex(
+    const Bytes expected = test::HexBytes(
         "42 4D 46 00 00 00 00 00 00 00 36 00 00 00"              // file header: 70 bytes, pixels at 54
         " 28 00 00 00 02 00 00 00 02 00 00 00 01 00 18 00"       // 40, 2 x 2, 1 plane, 24 bits
         " 00 00 00 00 10 00 00 00 00 00 00 00 00 00 00 00"       // BI_RGB, 16 bytes, resolutions 0

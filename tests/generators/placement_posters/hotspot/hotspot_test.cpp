@@ -4,7 +4,6 @@
 #include "generators/placement_posters/hotspot/hotspot.h"
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,11 @@
 #include "engine/engine.h"
 #include "engine/preview.h"
 #include "generators/placement_posters/fixed_background.h"
+#include "generators/placement_posters/hotspot/sample_table.h"
 #include "platform/headless/driver.h"
 #include "platform/image/image.h"
+#include "platform/net/sample_pictures.h"
+#include "support/hex_bytes.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/input.h"
 #include "support/generator_test_support.h"
@@ -25,28 +27,20 @@ namespace {
 
 namespace input = ui::input;
 
-Bytes Hex(const std::string& text) {
-    std::istringstream in(text);
-    Bytes out;
-    unsigned v = 0;
-    while (in >> std::hex >> v) out.push_back(static_cast<char>(v));
-    return out;
-}
-
 TEST(AreaPicture, IsAFramedBitmapWrittenByHand) {
     const std::uint32_t red = 0x0000FF, green = 0x00FF00;
     const std::string header2 =
         "42 4D 46 00 00 00 00 00 00 00 36 00 00 00 28 00 00 00 02 00 00 00 02 00 00 00 01 00 18 00"
         " 00 00 00 00 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
     // 2 x 2: every pixel lies in the frame.
-    EXPECT_EQ(MakeAreaPicture(2, 2, red, green), Hex(header2 + " 00 FF 00 00 FF 00 00 00  00 FF 00 00 FF 00 00 00"));
+    EXPECT_EQ(MakeAreaPicture(2, 2, red, green), test::HexBytes(header2 + " 00 FF 00 00 FF 00 00 00  00 FF 00 00 FF 00 00 00"));
     const std::string header5 =
         "42 4D 86 00 00 00 00 00 00 00 36 00 00 00 28 00 00 00 05 00 00 00 05 00 00 00 01 00 18 00"
         " 00 00 00 00 50 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
     const std::string frameRow = " 00 FF 00 00 FF 00 00 FF 00 00 FF 00 00 FF 00 00";
     const std::string middleRow = " 00 FF 00 00 FF 00 00 00 FF 00 FF 00 00 FF 00 00";
     // 5 x 5: the frame is two pixels wide, so only the centre keeps the fill.
-    EXPECT_EQ(MakeAreaPicture(5, 5, red, green), Hex(header5 + frameRow + frameRow + middleRow + frameRow + frameRow));
+    EXPECT_EQ(MakeAreaPicture(5, 5, red, green), test::HexBytes(header5 + frameRow + frameRow + middleRow + frameRow + frameRow));
     EXPECT_EQ(MeasureImageSize(MakeAreaPicture(100, 100)), (ImageSize{100, 100}));
 }
 
@@ -103,6 +97,10 @@ TEST(HotspotWrappers, FillTheirPlaceholdersOnce) {
     // Nothing is checked: an empty gap counts 0 and goes in as typed.
     EXPECT_EQ(WrapImageMap(2, T("x"), T(""), T(""), T("-685"), T(""), 10000),
               Taobao("10000", "0", "x", "", "", "-685", ""));
+    // A sum beyond whole numbers is written as a decimal, not overflowed.
+    EXPECT_EQ(WrapImageMap(0, T("1"), T("9223372036854775807"), T("9223372036854775807"), T("0"), T("")),
+              Tmall(ValueToText(2 * 9223372036854775807.0).ToUtf8(), "1", "9223372036854775807", "9223372036854775807",
+                    "0", ""));
     // A drawn suffix: one number from 10000 to 999999, in the config and in box 2 alike.
     for (int i = 0; i < 20; ++i) {
         const Text code = WrapImageMap(1, T("1"), T("1"), T("0"), T("-485"), T(""));
@@ -199,6 +197,12 @@ TEST_F(HotspotToolTest, OpensLaidOutAndEmpty) {
     EXPECT_EQ(w["超级列表框1"].RowCount(), 0);
     EXPECT_EQ(w["动画框1"].SpriteCount(), 0);
     EXPECT_EQ(BuildImageMapCode(w, 1), Text());
+    // The sample picture is the program's own, for trying the tool offline.
+    const Bytes* sample = FindSamplePicture(T(samples::kPicture.address));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(MeasureImageSize(*sample), (ImageSize{750, 1000}));
+    LoadPicture(w, T(samples::kPicture.address));
+    EXPECT_EQ(Status(w), "图片载入完成....宽度为：750；高度为：1000 PX");
 }
 
 TEST_F(HotspotToolTest, IdsRowsAndHits) {

@@ -87,12 +87,16 @@ std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSampleTexts> i
     return patches;
 }
 
-LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample) {
-    return {FieldStep{sample.title, T(StandardItemField(row, ItemRole::Title))},
-            FieldStep{sample.picture, T(StandardItemField(row, ItemRole::Picture))},
-            FieldStep{sample.link, T(StandardItemField(row, ItemRole::Link))},
-            FieldStep{sample.id, T(StandardItemField(row, ItemRole::Id))},
-            FieldStep{T("价格") + ValueToText(row), T(StandardItemField(row, ItemRole::Price))}};
+LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample, std::string_view priceMarker,
+                             std::string_view lastMarker) {
+    LiteralMap steps{FieldStep{sample.title, T(StandardItemField(row, ItemRole::Title))},
+                     FieldStep{sample.picture, T(StandardItemField(row, ItemRole::Picture))},
+                     FieldStep{sample.link, T(StandardItemField(row, ItemRole::Link))},
+                     FieldStep{sample.id, T(StandardItemField(row, ItemRole::Id))},
+                     FieldStep{T(priceMarker) + ValueToText(row), T(StandardItemField(row, ItemRole::Price))}};
+    if (!lastMarker.empty())
+        steps.push_back(FieldStep{T(lastMarker) + ValueToText(row), T(StandardItemField(row, ItemRole::Last))});
+    return steps;
 }
 
 const char* EditionWord(StoreEdition edition) { return Edition(edition).word; }

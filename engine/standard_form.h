@@ -95,8 +95,11 @@ std::vector<ItemSampleTexts> ItemSamplesOf(std::span<const char* const> titles, 
 std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSampleTexts> items);
 // Row k's steps over the template's sample item k: its title, picture and link become the
 // row's fields, then its ID (met only inside what the link field put in, so it changes the
-// code only when that field holds the sample link), then "价格<k>" the row's price.
-LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample);
+// code only when that field holds the sample link), then "<priceMarker><k>" the row's price
+// and, when `lastMarker` is given, "<lastMarker><k>" the row's last field (a regular price,
+// which a pick never fills).
+LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample, std::string_view priceMarker = "价格",
+                             std::string_view lastMarker = {});
 
 // --- The editions.
 inline constexpr std::array<StoreEdition, 3> kStoreEditions{StoreEdition::Pro, StoreEdition::Tmall,

@@ -159,6 +159,22 @@ TEST(ItemRows, SampleItemsOfATableFillTheirRowsAndTheirStepsRunInRowOrder) {
     }
 }
 
+// A row with a sale and a regular price: "售价<k>" and "原价<k>" take the price and the last
+// field, after the ID; without a last marker the last field stays out of the code.
+TEST(ItemRows, ARowsPriceMarkersAreItsOwnAndTheLastFieldTakesOnlyItsMarker) {
+    const ItemSampleTexts sample{T("甲"), T("P0"), T("https://item.example.com/?id=3"), T("3")};
+    const Text code = T("<a href=\"https://item.example.com/?id=3\">甲</a>RMB 售价3 RMB 原价3 价格3");
+    MapForm form;
+    form.fields = {{"编辑框24", "乙原价3"}, {"编辑框26", "L"}, {"编辑框27", "3"}, {"编辑框28", "9.90"}, {"编辑框29", "12"}};
+    const LiteralMap both = StandardItemSteps(3, sample, "售价", "原价");
+    ASSERT_EQ(both.size(), 6u);
+    // The title's "原价3" is inserted before the regular price's step and takes it too.
+    EXPECT_EQ(ApplyLiteralMap(code, both, form.Values()).ToUtf8(), "<a href=\"L\">乙12</a>RMB 9.90 RMB 12 价格3");
+    const LiteralMap sale = StandardItemSteps(3, sample, "售价");
+    ASSERT_EQ(sale.size(), 5u);
+    EXPECT_EQ(ApplyLiteralMap(code, sale, form.Values()).ToUtf8(), "<a href=\"L\">乙原价3</a>RMB 9.90 RMB 原价3 价格3");
+}
+
 void RegisterWith(const std::string& id, const std::function<void(GeneratorProfile&)>& change) {
     auto profile = std::make_shared<GeneratorProfile>(*MakeTestProfile());
     change(*profile);

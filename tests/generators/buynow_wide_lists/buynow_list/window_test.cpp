@@ -55,9 +55,9 @@ TEST_F(BuyNowListWindowTest, APickFillsFiveFieldsKeepsTheRegularPriceAndOnlyItsR
     EXPECT_EQ(Periods(w), std::vector<int>(8, 0));
     // Ctrl alone with A selects all; Ctrl+Shift does not.
     for (const auto& [state, selects] : {std::pair<int, bool>{1, true}, {3, false}}) {
-        w["编辑框53"].SetSelectionLength(0);
-        EXPECT_TRUE(d.PressKey(w["编辑框53"], 65, state));
-        EXPECT_EQ(w["编辑框53"].SelectionLength() != 0, selects) << state;
+        w["编辑框52"].SetSelectionLength(0);
+        EXPECT_TRUE(d.PressKey(w["编辑框52"], 65, state));
+        EXPECT_EQ(w["编辑框52"].SelectionLength() != 0, selects) << state;
     }
     // Each colour picker fills the field three numbers above it.
     for (int n = 1; n <= 8; ++n) {

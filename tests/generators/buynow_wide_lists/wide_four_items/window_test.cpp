@@ -36,7 +36,7 @@ TEST_F(WideFourItemsWindowTest, APickFillsTheWholeRowAndOnlyItsRowsGesturesStopI
     // link (line 2) in the third box.
     const int order[] = {0, 2, 1, 3, 4, 5};
     for (int j = 0; j < 6; ++j) EXPECT_EQ(d.Field(w["编辑框" + std::to_string(30 + j)]), T(record[order[j]])) << j;
-    for (const char* other : {"编辑框24", "编辑框29", "编辑框1", "编辑框6"}) {
+    for (const char* other : {"编辑框24", "编辑框29", "编辑框2", "编辑框6"}) {
         ASSERT_TRUE(d.DoubleClick(w[other]));
         EXPECT_EQ(d.Field(w[other]), Text());
         EXPECT_EQ(Periods(w), Only("时钟4", 1000)) << other;

@@ -36,7 +36,7 @@ TEST_F(WideLongItemsWindowTest, APickFillsTheWholeRowAndOnlyItsRowsGesturesStopI
     // link (line 2) in the third box.
     const int order[] = {0, 2, 1, 3, 4, 5};
     for (int j = 0; j < 6; ++j) EXPECT_EQ(d.Field(w["编辑框" + std::to_string(36 + j)]), T(record[order[j]])) << j;
-    for (const char* other : {"编辑框24", "编辑框29", "编辑框1", "编辑框3", "编辑框59"}) {
+    for (const char* other : {"编辑框24", "编辑框29", "编辑框2", "编辑框3", "编辑框59"}) {
         ASSERT_TRUE(d.DoubleClick(w[other]));
         EXPECT_EQ(d.Field(w[other]), Text());
         EXPECT_EQ(Periods(w), Only("时钟5", 1000)) << other;
@@ -44,9 +44,9 @@ TEST_F(WideLongItemsWindowTest, APickFillsTheWholeRowAndOnlyItsRowsGesturesStopI
     ASSERT_TRUE(d.DoubleClick(w["编辑框41"]));
     EXPECT_EQ(Periods(w), std::vector<int>(9, 0));
     for (const auto& [state, selects] : {std::pair<int, bool>{1, true}, {5, false}}) {
-        w["编辑框3"].SetSelectionLength(0);
-        EXPECT_TRUE(d.PressKey(w["编辑框3"], 65, state));
-        EXPECT_EQ(w["编辑框3"].SelectionLength() != 0, selects) << state;
+        w["编辑框16"].SetSelectionLength(0);
+        EXPECT_TRUE(d.PressKey(w["编辑框16"], 65, state));
+        EXPECT_EQ(w["编辑框16"].SelectionLength() != 0, selects) << state;
     }
     for (int n = 1; n <= 2; ++n) {
         ASSERT_TRUE(d.PickColor(w["颜色选择器" + std::to_string(n)], 0x563412));

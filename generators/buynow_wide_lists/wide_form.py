@@ -27,8 +27,8 @@ def band(inner, height, offset, watermark):
     return s
 
 
-ITEM_CELLS = [("宝贝名称%d：", 67, 80), ("图片%d：", 43, 80), ("链接%d：", 43, 80), ("宝贝ID%d：", 55, 60),
-              ("价格%d：", 43, 35), ("销量%d：", 43, 35)]
+ITEM_CELLS = [("宝贝名称%d：", 67, 70), ("图片%d：", 43, 70), ("链接%d：", 43, 70), ("宝贝ID%d：", 55, 78),
+              ("价格%d：", 43, 48), ("销量%d：", 43, 35)]
 
 
 def form(title, page, height, style_height, items_height, colors, prices, sales, module_height):

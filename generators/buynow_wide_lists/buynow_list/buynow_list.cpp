@@ -25,25 +25,15 @@ constexpr EditionWindows kWindows{kProWindow, kTmallWindow, kBasicWindow};
 const char* const kColors[] = {"#f0f0f0", "#ff0000", "#000000", "#fafafa", "#ffffff", "#292929", "#242424", "#140101"};
 
 std::shared_ptr<const GeneratorProfile> Profile(StoreEdition edition) {
-    auto p = std::make_shared<GeneratorProfile>();
-    p->edition = edition;
-    const std::vector<std::string> fields = DataFields();
-
-    GeneratorMode mode = StandardMode(kClearSecondOutput, kSettingsLoadTimer);
-    mode.templateBox = kTemplateBox;
-    mode.templateResources[kTemplateBox] = TemplateResource(edition);
-    mode.steps = Steps(edition);
-    mode.saveStem = T("立即购买软件数据");
-    mode.saveFields = fields;
-    mode.clearFields = fields;
-    p->modes = {mode};
-
-    for (int k = 1; k <= kItems; ++k) p->picks.push_back(StandardItemPick(k, kItemPrice));
-    p->doubleClickFields = fields;
-    p->selectAllFields = fields;
-    for (int n = 1; n <= 8; ++n) p->colors.push_back(ColorPair{"颜色选择器" + std::to_string(n), NumberedField(n + 3)});
-    p->tutorialPath = T("/thread-46-1-1.html");
-    return p;
+    return ItemModuleProfile(edition, {.rows = kItems,
+                                       .lastLine = kItemPrice,  // the regular price is never picked
+                                       .fields = DataFields(),
+                                       .clearFields = {},
+                                       .colorFields = NumberedFields(4, 11),
+                                       .saveStem = T("立即购买软件数据"),
+                                       .tutorialPath = T("/thread-46-1-1.html"),
+                                       .templateResource = TemplateResource(edition),
+                                       .steps = Steps(edition)});
 }
 
 // The form's own sample items, other than the template's.

@@ -22,8 +22,6 @@ inline constexpr const char* kForm = "BuyNowList";
 inline constexpr int kItems = 7;
 // "编辑框1", "编辑框2", then "编辑框4".."编辑框53", saved as keys "1".."52".
 inline constexpr int kDataFields = 52;
-inline constexpr const char* kTemplateBox = "编辑框99";
-inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr const char* kLinkCombo = "组合框1";     // "链接方式："
 inline constexpr const char* kOverlayCombo = "组合框2";  // "宝贝划过动画："
 

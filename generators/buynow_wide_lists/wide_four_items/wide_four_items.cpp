@@ -24,26 +24,16 @@ constexpr EditionWindows kWindows{kProWindow, kTmallWindow, kBasicWindow};
 const char* const kColors[] = {"#ffffff", "#fafafa", "#cccccc", "#61310a", "#613009"};
 
 std::shared_ptr<const GeneratorProfile> Profile(StoreEdition edition) {
-    auto p = std::make_shared<GeneratorProfile>();
-    p->edition = edition;
-    const std::vector<std::string> fields = DataFields();
-
-    GeneratorMode mode = StandardMode(kClearSecondOutput, kSettingsLoadTimer);
-    mode.templateBox = kTemplateBox;
-    mode.templateResources[kTemplateBox] = TemplateResource(edition);
-    mode.steps = Steps();
-    mode.saveStem = T("宽度四图宝贝软件数据");
-    mode.saveFields = fields;
-    mode.clearFields = fields;
-    p->modes = {mode};
-
-    for (int k = 1; k <= kItems; ++k) p->picks.push_back(StandardItemPick(k));
-    p->doubleClickFields = fields;
-    p->selectAllFields = fields;
-    for (int n = 1; n <= 5; ++n) p->colors.push_back(ColorPair{"颜色选择器" + std::to_string(n), NumberedField(n + 1)});
-    p->gaps = {GapOption{kGapTimer, kGapCombo, kCustomGapField, kStandardGapHint}};
-    p->tutorialPath = T("/thread-51-1-1.html");
-    return p;
+    return ItemModuleProfile(edition, {.rows = kItems,
+                                       .lastLine = kItemSales,
+                                       .fields = DataFields(),
+                                       .clearFields = {},
+                                       .colorFields = NumberedFields(2, 6),
+                                       .saveStem = T("宽度四图宝贝软件数据"),
+                                       .tutorialPath = T("/thread-51-1-1.html"),
+                                       .templateResource = TemplateResource(edition),
+                                       .steps = Steps(),
+                                       .gaps = {GapOption{kGapTimer, kGapCombo, kCustomGapField, kStandardGapHint}}});
 }
 
 // The form's own sample items, other than the template's.

@@ -21,8 +21,6 @@ inline constexpr const char* kForm = "WideFourItems";
 inline constexpr int kItems = 4;
 // "编辑框1".."编辑框6", then "编辑框12".."编辑框35", saved as keys "1".."30".
 inline constexpr int kDataFields = 30;
-inline constexpr const char* kTemplateBox = "编辑框99";
-inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr const char* kLinkCombo = "组合框1";        // "链接方式："
 inline constexpr const char* kGapCombo = "组合框3";         // "消除缝隙："
 inline constexpr const char* kCustomGapField = "编辑框1";   // shown only on "自定义"

@@ -1,7 +1,7 @@
 // The wide-screen long-image items on the generator engine: everything the three windows do
-// is the engine's, from the profile. Each step runs over the whole text, so a panel colour typed or
-// picked as "#000000" ends as the text colour; a pick fills all six fields of its row, the
-// sales never reach the code.
+// is the engine's, from the profile. Each step runs over the whole text, so a panel colour
+// typed or picked as "#000000" ends as the text colour; a pick fills all six fields of its
+// row, the sales never reach the code.
 #include "generators/buynow_wide_lists/wide_long_items/wide_long_items.h"
 
 #include "engine/option_maps.h"
@@ -24,26 +24,16 @@ constexpr EditionWindows kWindows{kProWindow, kTmallWindow, kBasicWindow};
 const char* const kColors[] = {"#ffffff", "#000000"};
 
 std::shared_ptr<const GeneratorProfile> Profile(StoreEdition edition) {
-    auto p = std::make_shared<GeneratorProfile>();
-    p->edition = edition;
-    const std::vector<std::string> fields = DataFields();
-
-    GeneratorMode mode = StandardMode(kClearSecondOutput, kSettingsLoadTimer);
-    mode.templateBox = kTemplateBox;
-    mode.templateResources[kTemplateBox] = TemplateResource(edition);
-    mode.steps = Steps();
-    mode.saveStem = T("宽屏长图软件数据");
-    mode.saveFields = fields;
-    mode.clearFields = ClearedFields();
-    p->modes = {mode};
-
-    for (int k = 1; k <= kItems; ++k) p->picks.push_back(StandardItemPick(k));
-    p->doubleClickFields = fields;
-    p->selectAllFields = fields;
-    for (int n = 1; n <= 2; ++n) p->colors.push_back(ColorPair{"颜色选择器" + std::to_string(n), NumberedField(n + 1)});
-    p->gaps = {GapOption{kGapTimer, kGapCombo, kCustomGapField, kStandardGapHint}};
-    p->tutorialPath = T("/thread-50-1-1.html");
-    return p;
+    return ItemModuleProfile(edition, {.rows = kItems,
+                                       .lastLine = kItemSales,
+                                       .fields = DataFields(),
+                                       .clearFields = ClearedFields(),
+                                       .colorFields = NumberedFields(2, 3),
+                                       .saveStem = T("宽屏长图软件数据"),
+                                       .tutorialPath = T("/thread-50-1-1.html"),
+                                       .templateResource = TemplateResource(edition),
+                                       .steps = Steps(),
+                                       .gaps = {GapOption{kGapTimer, kGapCombo, kCustomGapField, kStandardGapHint}}});
 }
 
 // The form's own sample items, other than the template's.

@@ -22,8 +22,6 @@ inline constexpr const char* kForm = "WideLongItems";
 inline constexpr int kItems = 8;
 // "编辑框1", "编辑框2", "编辑框12".."编辑框59", then "编辑框3", saved as keys "1".."51".
 inline constexpr int kDataFields = 51;
-inline constexpr const char* kTemplateBox = "编辑框99";
-inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr const char* kLinkCombo = "组合框1";        // "链接方式："
 inline constexpr const char* kGapCombo = "组合框3";         // "消除缝隙："
 inline constexpr const char* kCustomGapField = "编辑框1";   // shown only on "自定义"

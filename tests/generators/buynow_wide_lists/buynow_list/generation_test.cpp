@@ -63,30 +63,14 @@ TEST_F(BuyNowListGenerationTest, OverlayItemsAndLinkTargetsOverTheDefaults) {
 
 TEST_F(BuyNowListGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterField) {
     const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    const struct {
-        const char* field;
-        const char* typed;
-        const char* later;  // the field of the later step, given a text of its own
-        const char* where;  // the place of `field` in the code, "%" standing for the text
-        int times;          // how often that place stands in the code
-    } cases[] = {
+    // The later step's field, given a text of its own, stands where the typed text went in.
+    const LaterLiteralCase cases[] = {
         {"编辑框4", "#ff0000", "编辑框5", "text-align: center;background:%;\"><ul>", 1},
         {"编辑框1", "#000000", "编辑框6", "<b>%</b></div>", 1},
         {"编辑框12", "原价1", "编辑框17", "target=\"_blank\">%</a></div>", 1},
         {"编辑框16", "售价2", "编辑框22", "color: #242424;\">RMB %</b>", 2},  // items 1 and 2
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.field);
-        ui::WindowRef w = Open(kProWindow);
-        w[c.field].SetText(T(c.typed));
-        w[c.later].SetText(T("LATER"));
-        const Text code = Generate(w);
-        const std::string where = c.where;
-        const std::string at = where.substr(0, where.find('%')) + "LATER" + where.substr(where.find('%') + 1);
-        EXPECT_EQ(Count(code, at.c_str()), c.times) << at;
-        EXPECT_EQ(Count(code, c.typed), 0);
-        d.Close(w);
-    }
+    for (const LaterLiteralCase& c : cases) ExpectLaterFieldTakesOver(kProWindow, c);
     // A picked red is written in upper case and meets no literal.
     ui::WindowRef w = Open(kProWindow);
     ASSERT_TRUE(d.PickColor(w["颜色选择器1"], 0x0000FF));

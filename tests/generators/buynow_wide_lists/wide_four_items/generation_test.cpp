@@ -78,31 +78,20 @@ TEST_F(WideFourItemsGenerationTest, TheGapRuleWorksFromTheHiddenHeightAndTheLink
 }
 
 TEST_F(WideFourItemsGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterField) {
-    const struct {
-        const char* field;
-        const char* typed;
-        bool pick;          // the colour comes from its picker (upper-case digits)
-        const char* later;  // the field of the later step, given a text of its own
-        const char* where;  // the place of `field` in the code, "%" standing for the text
-        int times;
-    } cases[] = {
-        {"编辑框2", "#fafafa", false, "编辑框3", "margin:auto; background:%\">", 1},
-        {"编辑框5", "#613009", true, "编辑框6", "font-size:18px;color:%;\">", 4},
-        {"编辑框12", "价格1", false, "编辑框16", "overflow:hidden;\">%</p>", 1},
+    // The later step's field, given a text of its own, stands where the typed text went in.
+    const LaterLiteralCase cases[] = {
+        {"编辑框2", "#fafafa", "编辑框3", "margin:auto; background:%\">", 1},
+        {"编辑框12", "价格1", "编辑框16", "overflow:hidden;\">%</p>", 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.field);
+    for (const LaterLiteralCase& c : cases) ExpectLaterFieldTakesOver(kProWindow, c);
+    // A picked colour is written in upper case; "#613009" has no letter and meets the title
+    // colour's literal.
+    {
         ui::WindowRef w = Open(kProWindow);
-        if (c.pick)
-            ASSERT_TRUE(d.PickColor(w["颜色选择器4"], 0x093061));
-        else
-            w[c.field].SetText(T(c.typed));
-        EXPECT_EQ(d.Field(w[c.field]), T(c.typed));
-        w[c.later].SetText(T("LATER"));
-        const Text code = Generate(w);
-        const std::string where = c.where;
-        const std::string at = where.substr(0, where.find('%')) + "LATER" + where.substr(where.find('%') + 1);
-        EXPECT_EQ(Count(code, at.c_str()), c.times) << at;
+        ASSERT_TRUE(d.PickColor(w["颜色选择器4"], 0x093061));
+        EXPECT_EQ(d.Field(w["编辑框5"]), T("#613009"));
+        w["编辑框6"].SetText(T("LATER"));
+        EXPECT_EQ(Count(Generate(w), "font-size:18px;color:LATER;\">"), 4);
         d.Close(w);
     }
     // Item 2's title holding "价格1" keeps it: that step ran before the title went in.

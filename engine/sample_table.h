@@ -6,6 +6,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
+
+#include "platform/text/text.h"
 
 namespace vornel {
 
@@ -18,5 +21,12 @@ struct SamplePicture {
     int width;
     int height;
 };
+
+// The addresses of a list of the table's pictures, as program text.
+inline std::vector<Text> SampleAddresses(std::span<const SamplePicture> pictures) {
+    std::vector<Text> out;
+    for (const SamplePicture& p : pictures) out.push_back(T(p.address));
+    return out;
+}
 
 }  // namespace vornel

@@ -155,15 +155,18 @@ std::string ListedTemplate(std::span<const char* const> files, const std::string
 // An embedded template as program text; empty when the name is empty or not embedded.
 Text EmbeddedTemplate(const std::string& resource);
 
-// --- The assembly of a family: one FamilyWindow per entry of a window table.
+// --- The assembly of a family: one FamilyWindow per entry of a window table, the family's
+// hooks and the pictures of its sample table (samples::kAllPictures).
 template <class Windows, class MakeWindow>
 GeneratorFamily AssembleFamily(std::string name, std::string form, const Windows& windows, MakeWindow make,
-                               std::map<std::string, WindowHook> hooks = {}) {
+                               std::map<std::string, WindowHook> hooks = {},
+                               std::span<const SamplePicture> samplePictures = {}) {
     GeneratorFamily family;
     family.name = std::move(name);
     family.form = std::move(form);
     for (const auto& w : windows) family.windows.push_back(make(w));
     family.hooks = std::move(hooks);
+    family.samplePictures = samplePictures;
     return family;
 }
 

@@ -81,7 +81,7 @@ void PressWidget(const ui::ControlRef& c) {
 
 int main(int argc, char** argv) {
     const shot::DataFolder data;
-    SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
+    full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
     SetSampleForTests("*", Text());
     const char* folder = std::getenv("VORNEL_DESKTOP_SHOT");
     g_out = folder && *folder ? folder : "";
@@ -108,19 +108,19 @@ int main(int argc, char** argv) {
         walk.Then([link] { GrabScreen(std::string("about_") + std::to_string(link[0] - 'A' + 1) + ".png"); });
     }
     walk.Then([] { ui::UnloadWindow(Find(app::kAboutWindow), true); });
-    walk.Then([] { ui::LoadWindow(kFullScreenModulePro); });
-    walk.Then([] { ui::input::Click(Find(kFullScreenModulePro)["按钮2"]); });  // "效果预览": generate first
+    walk.Then([] { ui::LoadWindow(full_screen::kFullScreenModulePro); });
+    walk.Then([] { ui::input::Click(Find(full_screen::kFullScreenModulePro)["按钮2"]); });  // "效果预览": generate first
     walk.Then([] {
         GrabScreen("generate_first.png");
         ui::UnloadWindow(Find(kGenerateFirstNotice), true);
     });
-    walk.Then([] { ui::input::Click(Find(kFullScreenModulePro)["按钮1"]); });  // "生成并复制"
+    walk.Then([] { ui::input::Click(Find(full_screen::kFullScreenModulePro)["按钮1"]); });  // "生成并复制"
     walk.Then([] { GrabScreen("generated.png"); });
     // What a click on the generator's title bar asks of the window manager: raise and
     // activate the generator. Its notice is transient for it and stays on top.
     walk.Then([] {
         qt::QtBackend* backend = qt::QtBackend::Current();
-        if (QWidget* generator = backend ? backend->TopWidget(Find(kFullScreenModulePro)) : nullptr) {
+        if (QWidget* generator = backend ? backend->TopWidget(Find(full_screen::kFullScreenModulePro)) : nullptr) {
             generator->raise();
             generator->activateWindow();
         }

@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     if (data.root().empty()) return 1;
     WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
     // The generators' sample pictures would be fetched from the marketplace's host.
-    SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
-    SetNavOpeningPictureForTests(Text());
+    full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
+    nav::SetNavOpeningPictureForTests(Text());
 
     const char* folder = std::getenv("VORNEL_MAIN_WINDOW_SHOT");
     const std::string out = folder && *folder ? std::string(folder) : std::string();
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
             ui::input::Click(main["图形按钮2"]);  // "通用全屏"
             QTimer::singleShot(800, [out] {
                 qt::SaveWindowPicture(kProgram, ui::FindWindow("BasicSignFullScreen"), out + "/stand_in.png");
-                qt::SaveWindowPicture(kProgram, ui::FindWindow(kFullScreenModulePro), out + "/full_screen.png");
+                qt::SaveWindowPicture(kProgram, ui::FindWindow(full_screen::kFullScreenModulePro), out + "/full_screen.png");
                 for (const std::string& id : ui::RegisteredWindows())
                     if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
             });

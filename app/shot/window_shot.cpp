@@ -8,10 +8,14 @@
 //   type:<control>=<text>     types into a field like a user
 //   combo:<control>=<item>    chooses a combo's item (0-based)
 //   page:<control>=<page>     chooses a tab's page (0-based)
-//   click:<control>           clicks a button (a modal notice is pictured while it is up)
+//   click:<control>           clicks a button (a modal notice is pictured while it is up);
+//                             "<window id>/<control>" clicks one of another open window
+//                             ("GeneratedNotice/超级按钮2" closes the notice)
 //   picture:<control>=<name>  shows an embedded picture ("pictures/notice_background.png")
 //   scroll:<control>=<pos>    moves a scroll bar like a user (its PositionChanged fires)
 //   wait:<ms>                 lets the window run this long before the next steps
+//   browse:<file>             pictures, instead of the window, the page <file> in the program's
+//                             browser ("preview": the preview page the window wrote last)
 //   @<file>                   the steps of a file, one a line (empty lines and # lines left out)
 // The window runs on a private data folder (removed at the end) and fetches nothing from
 // another machine: the samples it opens with show the pictures the program carries, any other
@@ -28,12 +32,14 @@
 
 #include "app/shot/shot_env.h"
 #include "engine/engine.h"
+#include "engine/preview.h"
 #include "engine/generator_window.h"
 #include "generators/generators.h"
 #include "platform/net/net.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
 #include "platform/qt/qt_shot.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/input.h"
 #include "platform/ui/resources.h"
 
@@ -42,11 +48,18 @@ namespace {
 constexpr const char* kProgram = "vornel_window_shot";
 // How long the window runs after the last step before its picture is taken.
 constexpr int kSettleMs = 800;
+// How long a page has to load before its picture is taken.
+constexpr int kPageLoadMs = 4000;
+// The window that shows a page: one browser box filling it.
+constexpr const char* kBrowserWindow = "ShotBrowser";
+constexpr const char* kBrowserForm =
+    R"({"window": {"title": "vornel_window_shot", "place": [0, 0, 1200, 800]},)"
+    R"( "controls": [{"kind": "HtmlViewer", "name": "超文本浏览框1", "place": [0, 0, 1200, 800]}]})";
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: %s <window id> [<picture.png>] [field:|type:|combo:|page:|picture:|scroll:<control>=<value> | "
-                 "click:<control> | wait:<ms> | @<file>]...\n",
+                 "click:<control> | wait:<ms> | browse:<file>|preview | @<file>]...\n",
                  kProgram);
 }
 
@@ -80,7 +93,12 @@ bool RunStep(const vornel::ui::WindowRef& w, const std::string& step) {
     const auto eq = rest.find('=');
     const std::string control = rest.substr(0, eq);
     const std::string value = eq == std::string::npos ? std::string() : rest.substr(eq + 1);
-    if (verb == "click") return ui::input::Click(w[control]), true;
+    if (verb == "click") {
+        const auto slash = control.find('/');
+        if (slash == std::string::npos) return ui::input::Click(w[control]), true;
+        const ui::WindowRef other = ui::FindWindow(control.substr(0, slash));
+        return other.IsCreated() && (ui::input::Click(other[control.substr(slash + 1)]), true);
+    }
     if (eq == std::string::npos) return false;
     if (verb == "field") return w[control].SetText(T(value)), true;
     if (verb == "type") return ui::input::Type(w[control], T(value)), true;
@@ -112,13 +130,20 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> steps;
     if (!ReadSteps(args, steps)) return 2;
+    // The page to picture instead of the window, when a step names one.
+    std::string page;
+    std::erase_if(steps, [&page](const std::string& step) {
+        if (step.rfind("browse:", 0) != 0) return false;
+        page = step.substr(7);
+        return true;
+    });
     const shot::DataFolder data;
     if (data.root().empty()) {
         std::fprintf(stderr, "%s: no private data folder\n", kProgram);
         return 1;
     }
 
-    return qt::RunWithQtBackend(argc, argv, [id, out, steps] {
+    return qt::RunWithQtBackend(argc, argv, [id, out, steps, page] {
         RegisterEngineWindows();
         RegisterGeneratorFamilies();
         SetLoopbackOnlyForTests(true);
@@ -139,10 +164,23 @@ int main(int argc, char** argv) {
             });
         }
         if (out.empty()) return;
-        QTimer::singleShot(at + kSettleMs, [w, out] {
-            qt::SaveWindowPicture(kProgram, w, out);
+        auto finish = [out](const ui::WindowRef& pictured) {
+            qt::SaveWindowPicture(kProgram, pictured, out);
             for (const std::string& open : ui::RegisteredWindows())
                 if (ui::IsCreated(open)) ui::UnloadWindow(ui::FindWindow(open), true);
+        };
+        if (page.empty()) {
+            QTimer::singleShot(at + kSettleMs, [w, finish] { finish(w); });
+            return;
+        }
+        QTimer::singleShot(at + kSettleMs, [page, finish] {
+            ui::RegisterResource(std::string("forms/") + kBrowserWindow + ".json", Bytes(std::string(kBrowserForm)));
+            ui::RegisterWindow(kBrowserWindow, kBrowserWindow);
+            const ui::WindowRef browser = ui::LoadWindow(kBrowserWindow);
+            const Text address = page == "preview" ? PreviewFilePath() : T(page);
+            if (!FileExists(address)) std::fprintf(stderr, "%s: no page %s\n", kProgram, address.ToUtf8().c_str());
+            browser["超文本浏览框1"].Set("Address", address);
+            QTimer::singleShot(kPageLoadMs, [browser, finish] { finish(browser); });
         });
     });
 }

@@ -21,9 +21,8 @@
 #include "engine/standard_form.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::card {
 
-namespace card {
 inline constexpr const char* kTitleField = "编辑框1";    // "模块标题："
 inline constexpr const char* kCountCombo = "组合框1";    // "图片张数：" "5张".."10张"
 inline constexpr const char* kEasingCombo = "组合框2";   // "轮播动画："
@@ -43,7 +42,6 @@ inline constexpr const char* kLoadButton = kClearSecondOutput.load;
 inline constexpr const char* kSettingsLoadTimer = "时钟11";
 inline constexpr const char* kTab = "选择夹1";
 inline constexpr const char* kPictureGroup = "分组框4";  // "图片设置"
-}  // namespace card
 
 // The six fields of an item, in page order: field number 12 + 6(k-1) + the role.
 enum class CardRole { Title = 0, Picture = 1, Link = 2, Id = 3, Price = 4, Sales = 5 };
@@ -64,9 +62,9 @@ std::string CardTemplateResource(StoreEdition edition, int items);
 Text CardTemplate(StoreEdition edition, int items);
 
 // --- Samples --------------------------------------------------------------------------------
-// What card k carries in every template (make_templates.py writes the same): the title, the
-// whole picture address (its "_180x180.jpg" included), the item link and the item id that
-// stands only inside that link.
+// What card k carries in every template (the family's sample table, samples.json, which
+// make_templates.py writes into the templates): the title, the whole picture address (its
+// "_180x180.jpg" included), the item link and the item id that stands only inside that link.
 struct CardSample {
     Text title;
     Text picture;
@@ -103,6 +101,9 @@ GeneratorFamily CardCarouselFamily();
 
 // Registers the three windows, replacing what was registered under their identifiers (the
 // gallery's stand-ins). Needs the engine's windows (RegisterEngineWindows).
-void RegisterCardCarouselWindows();
 
+}  // namespace vornel::card
+
+namespace vornel {
+void RegisterCardCarouselWindows();
 }  // namespace vornel

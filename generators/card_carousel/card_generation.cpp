@@ -1,13 +1,13 @@
 // The card carousel's templates, samples and LiteralMaps. Every step replaces every
 // occurrence of its literal in the whole current text, so later steps also rewrite what
 // earlier ones put in (a background colour typed as "#ff0000" ends up as the arrow colour).
-#include <cstdio>
 
 #include "generators/card_carousel/card_carousel.h"
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/card_carousel/sample_table.h"
 
-namespace vornel {
+namespace vornel::card {
 namespace {
 
 // The family's template files, whole.
@@ -57,28 +57,11 @@ Text CardTemplate(StoreEdition edition, int items) {
 
 const std::vector<CardSample>& CardTemplateSamples() {
     static const std::vector<CardSample> samples = [] {
-        const char* const titles[] = {
-            "春季新款韩版宽松百搭纯棉圆领短袖T恤女学生上衣潮流小清新款",
-            "加厚保暖羽绒服女中长款过膝连帽大毛领冬季外套 新款显瘦修身款",
-            "北欧风格简约陶瓷马克杯带盖勺子 办公室咖啡杯情侣水杯礼盒装",
-            "男士商务休闲皮鞋真皮系带英伦风青年透气软底工作鞋 黑色款",
-            "儿童益智积木拼装玩具 3到6岁男孩女孩早教大颗粒城堡套装",
-            "实木书桌简约现代家用学生写字台卧室小户型电脑桌带抽屉书架",
-            "无线蓝牙耳机入耳式运动跑步超长续航降噪通话 适用手机通用款",
-            "复古文艺棉麻连衣裙女夏季宽松显瘦中长款碎花长裙 度假沙滩裙",
-            "厨房置物架落地多层不锈钢收纳架微波炉烤箱架调料架 免安装",
-            "天然乳胶枕头护颈椎助睡眠单人成人枕芯 泰国进口原料 一对装",
-        };
-        const char* const ids[] = {"639201745813", "640318852926", "651427963031", "662536074142", "673645185253",
-                                   "684754296364", "695863307475", "706972418586", "717081529697", "728190630708"};
         std::vector<CardSample> out;
-        for (int k = 1; k <= card::kMaxItems; ++k) {
-            char picture[128];
-            std::snprintf(picture, sizeof picture,
-                          "https://img.alicdn.com/bao/uploaded/i4/vornel/card-carousel-item-%02d_!!0-item_pic.jpg_180x180.jpg",
-                          k);
-            out.push_back(CardSample{T(titles[k - 1]), T(picture),
-                                     T(std::string("https://item.taobao.com/item.htm?id=") + ids[k - 1]), T(ids[k - 1])});
+        for (int k = 0; k < card::kMaxItems; ++k) {
+            const char* id = card::samples::kItemIds[k];
+            out.push_back(CardSample{T(card::samples::kTitles[k]), T(card::samples::kPictures[k].address),
+                                     T(std::string(card::samples::kItemLink) + id), T(id)});
         }
         return out;
     }();
@@ -119,4 +102,4 @@ std::vector<LiteralMap> CardLiteralMaps() {
     return maps;
 }
 
-}  // namespace vornel
+}  // namespace vornel::card

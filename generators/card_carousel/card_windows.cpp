@@ -7,8 +7,9 @@
 //   - ten item picks fill an item's six fields from the edition's item pick file.
 #include "generators/card_carousel/card_carousel.h"
 #include "engine/standard_form.h"
+#include "generators/card_carousel/sample_table.h"
 
-namespace vornel {
+namespace vornel::card {
 namespace {
 
 const CardWindowInfo kWindows[] = {
@@ -82,11 +83,14 @@ std::shared_ptr<const GeneratorProfile> CardCarouselProfile(const CardWindowInfo
 }
 
 GeneratorFamily CardCarouselFamily() {
-    return AssembleFamily("card_carousel", kCardCarouselForm, kWindows, [](const CardWindowInfo& w) {
-        return FamilyWindow{w.id, CardCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    return AssembleFamily(
+        "card_carousel", kCardCarouselForm, kWindows,
+        [](const CardWindowInfo& w) { return FamilyWindow{w.id, CardCarouselProfile(w), WindowOverlay(w), ""}; }, {},
+        card::samples::kAllPictures);
 }
 
-void RegisterCardCarouselWindows() { RegisterFamily(CardCarouselFamily()); }
+}  // namespace vornel::card
 
+namespace vornel {
+void RegisterCardCarouselWindows() { RegisterFamily(card::CardCarouselFamily()); }
 }  // namespace vornel

@@ -8,30 +8,23 @@ title and two arrow buttons, and cards 1..N, each with its item's sample link, p
 title and "价格" + N. Every template carries its own ten-digit time stamp after the twelve
 class stems. Each is one line without whitespace between tags and without a final line
 break, UTF-8 here and GBK once embedded. The committed files are the canonical templates:
-run this only to rebuild them, and keep the samples below equal to card_generation.cpp.
+run this only to rebuild them. The samples come from the family's sample table,
+samples.json, which its C++ reads too.
 
     python3 generators/card_carousel/make_templates.py
 """
 import os
 import sys
 
-TITLES = [
-    "春季新款韩版宽松百搭纯棉圆领短袖T恤女学生上衣潮流小清新款",
-    "加厚保暖羽绒服女中长款过膝连帽大毛领冬季外套 新款显瘦修身款",
-    "北欧风格简约陶瓷马克杯带盖勺子 办公室咖啡杯情侣水杯礼盒装",
-    "男士商务休闲皮鞋真皮系带英伦风青年透气软底工作鞋 黑色款",
-    "儿童益智积木拼装玩具 3到6岁男孩女孩早教大颗粒城堡套装",
-    "实木书桌简约现代家用学生写字台卧室小户型电脑桌带抽屉书架",
-    "无线蓝牙耳机入耳式运动跑步超长续航降噪通话 适用手机通用款",
-    "复古文艺棉麻连衣裙女夏季宽松显瘦中长款碎花长裙 度假沙滩裙",
-    "厨房置物架落地多层不锈钢收纳架微波炉烤箱架调料架 免安装",
-    "天然乳胶枕头护颈椎助睡眠单人成人枕芯 泰国进口原料 一对装",
-]
-IDS = ["639201745813", "640318852926", "651427963031", "662536074142", "673645185253",
-       "684754296364", "695863307475", "706972418586", "717081529697", "728190630708"]
-PICTURES = ["https://img.alicdn.com/bao/uploaded/i4/vornel/card-carousel-item-%02d_!!0-item_pic.jpg_180x180.jpg" % k
-            for k in range(1, 11)]
-LINKS = ["https://item.taobao.com/item.htm?id=" + i for i in IDS]
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
+TITLES = SAMPLES.titles
+IDS = SAMPLES.item_ids
+PICTURES = SAMPLES.pictures
+LINKS = [SAMPLES.item_link + i for i in IDS]
 
 STAMPS = {
     "pro": [1708072444, 1708060832, 1708014514, 1708021755, 1708023129, 1708024753],

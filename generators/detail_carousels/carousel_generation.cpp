@@ -4,7 +4,7 @@
 // link 2, and the option steps rewrite their words inside the seller's own code.
 #include "generators/detail_carousels/detail_carousels.h"
 
-namespace vornel {
+namespace vornel::carousel {
 namespace {
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
@@ -102,4 +102,4 @@ Text GenerateCodeCarousel(StoreEdition edition, const FormValues& form) {
     return Generate(CodeTemplate(edition, slides), CodeLiteralMap(slides), form);
 }
 
-}  // namespace vornel
+}  // namespace vornel::carousel

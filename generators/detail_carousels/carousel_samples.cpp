@@ -1,11 +1,13 @@
-// The samples and templates of both carousels. The sample addresses are ours; the arrows and
-// the pictures of the detail carousel's slides 1 and 2 stand in its templates as literals
-// (make_templates.py writes the same texts), so a generation with the defaults keeps them.
+// The samples and templates of both carousels. The sample addresses are ours, from the
+// family's sample table (samples.json); the arrows and the pictures of the detail carousel's
+// slides 1 and 2 stand in its templates as literals (make_templates.py writes them from the
+// same table), so a generation with the defaults keeps them.
 #include "generators/detail_carousels/detail_carousels.h"
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/detail_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::carousel {
 namespace {
 
 // The family's template files, whole.
@@ -37,48 +39,47 @@ const char* const kTemplateFiles[] = {
     "templates/detail_carousels/detail_tmall_6.html",
 };
 
-constexpr const char* kHost = "https://img.alicdn.com/imgextra/";
-
-Text Sample(const char* path) { return T(std::string(kHost) + path); }
-
 bool ValidCount(int slides) { return slides >= kMinSlides && slides <= kMaxSlides; }
 
 }  // namespace
 
 int SlideCountOfItem(int item) { return item >= 0 && item <= kMaxSlides - kMinSlides ? item + kMinSlides : 0; }
 
-std::string carousel::TemplateBox(int slides) { return "编辑框" + std::to_string(25 + slides); }
+std::string TemplateBox(int slides) { return "编辑框" + std::to_string(25 + slides); }
 
 const Text& DetailLeftArrow() {
-    static const Text t = Sample("i1/vornel/detail-arrow-left.png");
+    static const Text t = T(carousel::samples::kDetailArrows[0].address);
     return t;
 }
 const Text& DetailRightArrow() {
-    static const Text t = Sample("i1/vornel/detail-arrow-right.png");
+    static const Text t = T(carousel::samples::kDetailArrows[1].address);
     return t;
 }
 const Text& DetailBackPicture(int slide) {
-    static const Text t[] = {Sample("i2/vornel/detail-back-1.jpg"), Sample("i2/vornel/detail-back-2.jpg")};
+    static const std::vector<Text> t = SampleAddresses(carousel::samples::kDetailBacks);
     return t[slide == 2 ? 1 : 0];
 }
 const Text& DetailTopPicture(int slide) {
-    static const Text t[] = {Sample("i2/vornel/detail-top-1.jpg"), Sample("i2/vornel/detail-top-2.jpg")};
+    static const std::vector<Text> t = SampleAddresses(carousel::samples::kDetailTops);
     return t[slide == 2 ? 1 : 0];
 }
 const Text& CarouselShopAddress() {
-    static const Text t = T("https://vornel.taobao.com/");
+    static const Text t = T(carousel::samples::kShop);
     return t;
 }
 
 const Text& CodeLeftArrow() {
-    static const Text t = Sample("i5/vornel/code-arrow-left.png");
+    static const Text t = T(carousel::samples::kCodeArrows[0].address);
     return t;
 }
 const Text& CodeRightArrow() {
-    static const Text t = Sample("i5/vornel/code-arrow-right.png");
+    static const Text t = T(carousel::samples::kCodeArrows[1].address);
     return t;
 }
-Text CodeSamplePicture(int slide) { return Sample(("i6/vornel/code-slide-" + std::to_string(slide) + ".jpg").c_str()); }
+Text CodeSamplePicture(int slide) {
+    const std::span<const SamplePicture> slides = carousel::samples::kCodeSlides;
+    return slide >= 1 && slide <= static_cast<int>(slides.size()) ? T(slides[slide - 1].address) : Text();
+}
 Text CodeSample(int slide) {
     return T("<img src=\"") + CodeSamplePicture(slide) + T("\" alt=\" 波动") + ValueToText(slide) + T(".jpg\"/>");
 }
@@ -100,4 +101,4 @@ std::string CodeTemplateResource(StoreEdition edition, int slides) {
 }
 Text CodeTemplate(StoreEdition edition, int slides) { return EmbeddedTemplate(CodeTemplateResource(edition, slides)); }
 
-}  // namespace vornel
+}  // namespace vornel::carousel

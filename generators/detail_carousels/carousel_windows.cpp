@@ -10,8 +10,9 @@
 //   "时钟16" loads the settings.
 #include "generators/detail_carousels/detail_carousels.h"
 #include "engine/standard_form.h"
+#include "generators/detail_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::carousel {
 namespace {
 
 const CarouselWindowInfo kDetailWindows[] = {
@@ -161,18 +162,20 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
 GeneratorFamily DetailCarouselFamily() {
     return AssembleFamily("detail_carousels", detail::kForm, kDetailWindows, [](const CarouselWindowInfo& w) {
         return FamilyWindow{w.id, DetailCarouselProfile(w), DetailOverlay(w), ""};
-    });
+    }, {}, carousel::samples::kAllPictures);
 }
 
 GeneratorFamily CodeCarouselFamily() {
     return AssembleFamily("detail_carousels", code::kForm, kCodeWindows, [](const CarouselWindowInfo& w) {
         return FamilyWindow{w.id, CodeCarouselProfile(w), CodeOverlay(), ""};
-    });
+    }, {}, carousel::samples::kAllPictures);
 }
 
+}  // namespace vornel::carousel
+
+namespace vornel {
 void RegisterDetailCarouselWindows() {
-    RegisterFamily(DetailCarouselFamily());
-    RegisterFamily(CodeCarouselFamily());
+    RegisterFamily(carousel::DetailCarouselFamily());
+    RegisterFamily(carousel::CodeCarouselFamily());
 }
-
 }  // namespace vornel

@@ -25,7 +25,7 @@
 #include "engine/pipeline.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::carousel {
 
 inline constexpr int kMinSlides = 2;
 inline constexpr int kMaxSlides = 6;
@@ -33,7 +33,6 @@ inline constexpr int kMaxSlides = 6;
 int SlideCountOfItem(int item);
 
 // The controls both forms share.
-namespace carousel {
 inline constexpr const char* kWidthField = "编辑框1";       // "模块宽度："
 inline constexpr const char* kHeightField = "编辑框2";      // "模块高度："
 inline constexpr const char* kCustomGapField = "编辑框3";   // the custom gap value
@@ -51,7 +50,6 @@ inline constexpr const char* kRightArrowTimer = "时钟3";
 inline constexpr const char* kPictureBox = "图片框1";
 // The template boxes of 2..6 slides.
 std::string TemplateBox(int slides);  // "编辑框27".."编辑框31"
-}  // namespace carousel
 
 // ===== The detail carousel ======================================================================
 
@@ -155,6 +153,9 @@ inline constexpr const char* kCodeOpeningSample = "detail_carousels.code_opening
 
 // Registers the six windows, replacing what was registered under their identifiers (the
 // gallery's stand-ins). Needs the engine's windows (RegisterEngineWindows).
-void RegisterDetailCarouselWindows();
 
+}  // namespace vornel::carousel
+
+namespace vornel {
+void RegisterDetailCarouselWindows();
 }  // namespace vornel

@@ -8,20 +8,23 @@ templates/.
 
 Each is one line without whitespace between tags and without a final line break, UTF-8 here
 and GBK once embedded. The committed files are the canonical templates: run this only to
-rebuild them, and keep the sample addresses below equal to those in carousel_samples.cpp.
+rebuild them. The sample addresses come from the family's sample table, samples.json, which
+its C++ reads too.
 
     python3 generators/detail_carousels/make_templates.py
 """
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/"
-DETAIL_LEFT = HOST + "i1/vornel/detail-arrow-left.png"
-DETAIL_RIGHT = HOST + "i1/vornel/detail-arrow-right.png"
-DETAIL_BACKS = [HOST + "i2/vornel/detail-back-1.jpg", HOST + "i2/vornel/detail-back-2.jpg"]
-DETAIL_TOPS = [HOST + "i2/vornel/detail-top-1.jpg", HOST + "i2/vornel/detail-top-2.jpg"]
-CODE_LEFT = HOST + "i5/vornel/code-arrow-left.png"
-CODE_RIGHT = HOST + "i5/vornel/code-arrow-right.png"
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
+DETAIL_LEFT, DETAIL_RIGHT = SAMPLES.detail_arrows
+DETAIL_BACKS = SAMPLES.detail_backs
+DETAIL_TOPS = SAMPLES.detail_tops
+CODE_LEFT, CODE_RIGHT = SAMPLES.code_arrows
 
 WATERMARK = "本代码由Vornel自动生成"
 

@@ -8,7 +8,7 @@
 #include "platform/ui/ui.h"
 #include "engine/standard_form.h"
 
-namespace vornel {
+namespace vornel::full_screen {
 namespace {
 
 // --- Controls of the form ------------------------------------------------------------------
@@ -214,14 +214,17 @@ GeneratorFamily FullScreenFamily() {
                                                             {kFullScreenModuleTmall, StoreEdition::Tmall}};
     for (const auto& [id, edition] : windows)
         family.windows.push_back(FamilyWindow{id, FullScreenProfile(edition), {}, "full_screen"});
+    family.samplePictures = full_screen::samples::kAllPictures;
     return family;
 }
-
-void RegisterFullScreenWindows() { RegisterFamily(FullScreenFamily()); }
 
 void SetFullScreenSamplesForTests(std::optional<FullScreenSamples> samples) {
     SetSampleForTests(SamplePictureWrite().sampleKey, samples ? std::optional<Text>(samples->picture) : std::nullopt);
     SetSampleForTests(SampleShopWrite().sampleKey, samples ? std::optional<Text>(samples->shop) : std::nullopt);
 }
 
+}  // namespace vornel::full_screen
+
+namespace vornel {
+void RegisterFullScreenWindows() { RegisterFamily(full_screen::FullScreenFamily()); }
 }  // namespace vornel

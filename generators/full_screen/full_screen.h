@@ -27,22 +27,22 @@
 
 #include "engine/family.h"
 #include "engine/generator_window.h"
+#include "generators/full_screen/sample_table.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::full_screen {
 
 inline constexpr const char* kFullScreenModulePro = "FullScreenModulePro";
 inline constexpr const char* kFullScreenModuleBasic = "FullScreenModuleBasic";
 inline constexpr const char* kFullScreenModuleTmall = "FullScreenModuleTmall";
 inline constexpr const char* kFullScreenModuleForm = "FullScreenModule";
 
-// The sample picture: the template's picture literal, and the address a new window starts
-// with (also in the sample code of "编辑框13"). Our own placeholder on the marketplace's
-// picture host.
-inline constexpr const char* kFullScreenSamplePicture =
-    "https://img.alicdn.com/imgextra/i3/vornel/sample-fullscreen-poster.jpg";
+// The samples (the family's sample table, samples.json). The sample picture: the template's
+// picture literal, and the address a new window starts with (also in the sample code of
+// "编辑框13"). Our own placeholder on the marketplace's picture host.
+inline constexpr const char* kFullScreenSamplePicture = full_screen::samples::kPicture.address;
 // The sample link a new window starts with.
-inline constexpr const char* kFullScreenSampleShop = "https://vornel-sample.taobao.com/";
+inline constexpr const char* kFullScreenSampleShop = full_screen::samples::kShop;
 
 // The generator's profile in an edition: fields, buttons, timers, save names, literal maps.
 std::shared_ptr<const GeneratorProfile> FullScreenProfile(StoreEdition edition);
@@ -66,7 +66,6 @@ GeneratorFamily FullScreenFamily();
 
 // Registers FullScreenModulePro, FullScreenModuleBasic and FullScreenModuleTmall. A window
 // registered earlier under the same identifier (a stand-in) is replaced.
-void RegisterFullScreenWindows();
 
 // The sample values a new window starts with. Tests point them at their own servers (so
 // that opening a window fetches nothing from the network); nullopt restores ours.
@@ -76,4 +75,8 @@ struct FullScreenSamples {
 };
 void SetFullScreenSamplesForTests(std::optional<FullScreenSamples> samples);
 
+}  // namespace vornel::full_screen
+
+namespace vornel {
+void RegisterFullScreenWindows();
 }  // namespace vornel

@@ -6,24 +6,26 @@ windows), dot_tmall_N.html (Tmall dot window), bar_N.html and number_N.html (all
 editions). The files are UTF-8 here and become GBK when they are embedded. Each is one line
 without a final line break, except that the 5-slide dot template's watermark ends in CRLF.
 
-The committed files are the canonical templates: run this only to rebuild them, and keep
-the picture addresses below equal to those in nav_samples.cpp.
+The committed files are the canonical templates: run this only to rebuild them. The picture
+addresses come from the family's sample table, samples.json, which its C++ reads too.
 
     python3 generators/nav_carousels/make_templates.py
 """
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/i1/vornel/"
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import family_samples  # noqa: E402
 
-DOT_SLIDES = [HOST + "nav-dot-slide-%d.jpg" % k for k in range(1, 7)]
-DOT_TMALL_SLIDES = [HOST + "nav-tmall-dot-slide-%d.jpg" % k for k in range(1, 7)]
-BAR_SLIDES = [HOST + "nav-bar-slide-%d.jpg" % k for k in range(1, 7)]
-NUMBER_SLIDES = [HOST + "nav-number-slide-%d.jpg" % k for k in range(1, 7)]
-TURN_PLAIN = HOST + "nav-turn-plain.gif"   # page-turn style "纯色"
-TURN_ARROW = HOST + "nav-turn-arrow.gif"   # page-turn style "箭头"
-TMALL_PREV = HOST + "nav-tmall-prev.png"
-TMALL_NEXT = HOST + "nav-tmall-next.png"
+SAMPLES = family_samples.load(HERE)
+DOT_SLIDES = SAMPLES.dot_slides
+DOT_TMALL_SLIDES = SAMPLES.dot_tmall_slides
+BAR_SLIDES = SAMPLES.bar_slides
+NUMBER_SLIDES = SAMPLES.number_slides
+TURN_PLAIN = SAMPLES.turn_pictures[1]   # page-turn style "纯色"
+TURN_ARROW = SAMPLES.turn_pictures[2]   # page-turn style "箭头"
+TMALL_PREV, TMALL_NEXT = SAMPLES.tmall_arrows
 
 Q = "&quot;"
 

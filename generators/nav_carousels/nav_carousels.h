@@ -22,12 +22,11 @@
 #include "engine/pipeline.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::nav {
 
 enum class NavFamily { Dot, Bar, Number };
 
 // --- Controls of the form that generation reads --------------------------------------------
-namespace nav {
 inline constexpr const char* kWidthField = "编辑框1";         // "模块宽度："
 inline constexpr const char* kHeightField = "编辑框2";        // "模块高度："
 inline constexpr const char* kCustomGapField = "编辑框3";     // the custom gap value
@@ -43,7 +42,6 @@ inline constexpr const char* kSlideCountCombo = "组合框7";    // "图片张�
 inline constexpr const char* kTurnStyleCombo = "组合框8";     // "翻页按钮：" "斜纹","纯色","箭头"
 inline constexpr int kMinSlides = 2;
 inline constexpr int kMaxSlides = 6;
-}  // namespace nav
 
 // The picture field of slide k (1..6): "编辑框8", "编辑框10", ... "编辑框18".
 std::string NavPictureField(int slide);
@@ -111,6 +109,9 @@ Text GenerateNavCarousel(NavFamily family, StoreEdition edition, int slides, Tex
 // Registers the nine windows (nav_windows.h) with their forms. A window registered earlier
 // under the same identifier (a gallery stand-in) is replaced. Needs the engine's windows
 // (RegisterEngineWindows) for previews, notices, ImagePicker and SettingsReader.
-void RegisterNavCarouselWindows();
 
+}  // namespace vornel::nav
+
+namespace vornel {
+void RegisterNavCarouselWindows();
 }  // namespace vornel

@@ -3,7 +3,7 @@
 // (a width of "1950" makes the offset "500", which the height step then replaces).
 #include "generators/nav_carousels/nav_carousels.h"
 
-namespace vornel {
+namespace vornel::nav {
 namespace {
 
 bool ValidSlides(int slides) { return slides >= nav::kMinSlides && slides <= nav::kMaxSlides; }
@@ -134,4 +134,4 @@ Text GenerateNavCarousel(NavFamily family, StoreEdition edition, const FormValue
     return GenerateNavCarousel(family, edition, slides, NavTemplate(family, edition, slides), form);
 }
 
-}  // namespace vornel
+}  // namespace vornel::nav

@@ -3,7 +3,7 @@
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
 
-namespace vornel {
+namespace vornel::nav {
 
 namespace {
 
@@ -56,4 +56,4 @@ Text NavTemplate(NavFamily family, StoreEdition edition, int slides) {
     return EmbeddedTemplate(name);
 }
 
-}  // namespace vornel
+}  // namespace vornel::nav

@@ -1,11 +1,11 @@
 // The nine navigation carousel windows on the generator engine.
 #include "generators/nav_carousels/nav_windows.h"
 
-
 #include <nlohmann/json.hpp>
 #include "engine/standard_form.h"
+#include "generators/nav_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::nav {
 namespace {
 
 const NavWindowInfo kWindows[] = {
@@ -152,9 +152,10 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
 }
 
 GeneratorFamily NavCarouselFamily() {
-    return AssembleFamily("nav_carousels", kNavCarouselForm, kWindows, [](const NavWindowInfo& w) {
-        return FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    return AssembleFamily(
+        "nav_carousels", kNavCarouselForm, kWindows,
+        [](const NavWindowInfo& w) { return FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), ""}; }, {},
+        nav::samples::kAllPictures);
 }
 
 std::string NavWindowFormName(const NavWindowInfo& window) { return std::string(kNavCarouselForm) + "/" + window.id; }
@@ -174,6 +175,8 @@ Text NavOpeningPicture(NavFamily family) {
 
 void SetNavOpeningPictureForTests(std::optional<Text> address) { SetSampleForTests(kOpeningSample, std::move(address)); }
 
-void RegisterNavCarouselWindows() { RegisterFamily(NavCarouselFamily()); }
+}  // namespace vornel::nav
 
+namespace vornel {
+void RegisterNavCarouselWindows() { RegisterFamily(nav::NavCarouselFamily()); }
 }  // namespace vornel

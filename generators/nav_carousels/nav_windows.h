@@ -35,17 +35,15 @@
 #include "engine/generator_window.h"
 #include "generators/nav_carousels/nav_carousels.h"
 
-namespace vornel {
+namespace vornel::nav {
 
 // The common form.
 inline constexpr const char* kNavCarouselForm = "NavCarouselWindow";
 
-namespace nav {
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr const char* kTab = "选择夹1";
 inline constexpr const char* kTurnColorPicker = "颜色选择器1";  // writes "编辑框25"
 inline constexpr const char* kNavColorPicker = "颜色选择器2";   // writes "编辑框4"
-}  // namespace nav
 
 // The controls of slide row k (1..6).
 std::string NavPictureButton(int slide);  // "按钮9", "按钮11", ... "按钮19"
@@ -91,4 +89,4 @@ std::string NavWindowFormName(const NavWindowInfo& window);
 Text NavOpeningPicture(NavFamily family);
 void SetNavOpeningPictureForTests(std::optional<Text> address);
 
-}  // namespace vornel
+}  // namespace vornel::nav

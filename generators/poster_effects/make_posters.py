@@ -6,9 +6,9 @@
 
 Every family's form is the poster frame's (picture box, "全局设置", the family's group,
 "输出配置", the hidden boxes and timers) around the family's own rows. The templates hold the
-sample addresses below as their literals (keep them equal to the families' tests); the files
-are UTF-8 here and become GBK when embedded, without a final line break. The Tmall windows
-take the professional templates.
+sample addresses of each family's sample table (<family>/samples.json, which its C++ reads
+too) as their literals; the files are UTF-8 here and become GBK when embedded, without a final
+line break. The Tmall windows take the professional templates.
 
     python3 generators/poster_effects/make_posters.py
 """
@@ -18,25 +18,18 @@ import sys
 
 # The repository to write into: this one, or the folder given (a check writes elsewhere and
 # compares).
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-HOST = "https://img.alicdn.com/imgextra/"
-PLAIN_HOST = "http://img.alicdn.com/imgextra/"
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
 MARK = "本代码由Vornel自动生成"
 CLASSES = "footer-more-trigger sn-simple-logo"
 CLASSES_SWAPPED = "sn-simple-logo footer-more-trigger"
 SNOW_MOVIE = "https://img.alicdn.com/tfscom/T1lmk2Fk8bXXXtxVjX.swf"
 
-SAMPLES = {
-    "alternating": {"back": HOST + "i1/vornel/alternate-scene.jpg", "poster": HOST + "i1/vornel/alternate-float.png"},
-    "meteor": {"back": HOST + "i1/vornel/meteor-sky.jpg", "fall": PLAIN_HOST + "i1/vornel/meteor-stone.png"},
-    "video": {"overlay": HOST + "i3/vornel/video-cover.png",
-              "video": "https://cloud.video.taobao.com/play/u/vornel/p/1/e/1/t/1/71024486.swf"},
-    "snowfall": {"back": HOST + "i4/vornel/snow-poster.jpg", "click": HOST + "i4/vornel/snow-click.png"},
-    "parallax": {"back": PLAIN_HOST + "i5/vornel/parallax-scene.jpg",
-                 "layers": [PLAIN_HOST + "i5/vornel/parallax-lower.png", PLAIN_HOST + "i5/vornel/parallax-middle.png",
-                            PLAIN_HOST + "i5/vornel/parallax-upper.png"]},
-    "flip": {"normal": HOST + "i6/vornel/flip-front.jpg", "flip": HOST + "i6/vornel/flip-back.jpg"},
-}
+SAMPLES = {family: family_samples.load(os.path.join(HERE, family))
+           for family in ("alternating", "meteor", "video", "snowfall", "parallax", "flip")}
 
 
 def tag(name, *attrs, close=""):
@@ -56,10 +49,10 @@ def alternating(edition):
         tag("div", ("class", CLASSES),
             ("style", "left:50%;width:1920px;height:650px;right:auto;top:auto;padding:0;border:none;z-index:1;")),
         tag("div", ("class", CLASSES), ("style", offset(edition) + ";top:-0px;border:none;padding:0;")),
-        tag("div", ("style", "height:650px;width:1920px;background:url(" + s["back"] + ");background-repeat:no-repeat;"
+        tag("div", ("style", "height:650px;width:1920px;background:url(" + s.template_background + ");background-repeat:no-repeat;"
                              "background-position:center;background-attachment:fixed;")),
         tag("a", ("href", "链接"), ("target", "_blank")),
-        tag("img", ("src", s["poster"]), ("border", "0"), close="/"),
+        tag("img", ("src", s.template_poster), ("border", "0"), close="/"),
         "</a>", "</div>", "</div>", "</div>", "</div>",
     ]
     return " ".join(parts)
@@ -73,14 +66,14 @@ def meteor(edition):
         tag("div", ("class", CLASSES_SWAPPED), ("style", "padding:0px;left:50%;top:auto;z-index:99;border:none;")),
         tag("div", ("class", CLASSES_SWAPPED),
             ("style", "padding:0px;" + offset(edition) + ";top:auto;border:none;overflow: hidden;width:1920px;height:625px;")),
-        tag("div", ("style", "width:1920px;height:625px;background: url(" + s["back"] +
+        tag("div", ("style", "width:1920px;height:625px;background: url(" + s.template_background +
                              ") no-repeat scroll center top;overflow:hidden;z-index:1;"), ("data-title", MARK)),
         tag("div", ("class", CLASSES_SWAPPED),
             ("style", "width: 3957px;height: 3520px;top: -150%;padding: 0;left:-1152px;z-index:10;margin:0;"
                       "overflow:hidden;tpadding:0px;border:none;" + rotate + " ")),
         tag("marquee", ("direction", "down"), ("scrollamount", "35"), ("scrolldelay", "0"),
             ("style", "width:100%;height:100%;")),
-        tag("div", ("style", "background:url(" + s["fall"] +
+        tag("div", ("style", "background:url(" + s.template_falling +
                              ") scroll center top;width:9999999px;height:999999px;left:-1920px;")),
         "&nbsp;</div></marquee></div>",
         tag("div", ("class", CLASSES_SWAPPED),
@@ -105,11 +98,11 @@ def video(edition):
         tag("div", ("class", CLASSES),
             ("style", "width:1920px;height:1130px;padding:0;border:0;top:-9px;left:0px;z-index:9;")),
         tag("embed", ("allowscriptaccess", "never"), ("flashvars", "scene=taobao_shop"), ("width", "1920"),
-            ("height", "1130"), ("src", s["video"]), ("type", "application/x-shockwave-flash"),
+            ("height", "1130"), ("src", s.video), ("type", "application/x-shockwave-flash"),
             ("wmode", "transparent")),
         "</div></div></div>",
         tag("a", ("class", CLASSES), ("target", "_blank"), ("href", "new arrival"),
-            ("style", "background:url(" + s["overlay"] + ") 50% 50% no-repeat;outline:none;display:block;"
+            ("style", "background:url(" + s.overlay + ") 50% 50% no-repeat;outline:none;display:block;"
                       "width:1920px;height:830px;padding:0;border:0;top:0px;left:0px;z-index:10;")),
         "</a></div></div></div></div>",
     ])
@@ -141,14 +134,14 @@ def snowfall(edition):
         "<tbody><tr><td> ",
         tag("div", ("class", "wd_self_rel"), ("data-title", MARK),
             ("style", "position:relative;width:1920px;height:600px;background-color:transparent;"
-                      "background-repeat:no-repeat;background-image:url(" + s["back"] +
+                      "background-repeat:no-repeat;background-image:url(" + s.background +
                       ");background-attachment:scroll;background-position:center top;")),
         snow_cell(*SNOW_CELLS[0]), "</div>",
         "".join(snow_cell(*c) for c in SNOW_CELLS[1:]),
         tag("div", ("class", CLASSES + " wd_self_abs WD_imgElement"),
             ("style", "padding:0;border:0;width:auto;height:auto;line-height:inherit;margin:0;left:0px;top:0px;")),
         tag("a", ("href", "ljdz1"), ("target", "_blank")),
-        tag("img", ("src", s["click"]), ("width", "1920"), ("height", "700"), close="/"),
+        tag("img", ("src", s.click_picture), ("width", "1920"), ("height", "700"), close="/"),
         "</a></div> </td></tr></tbody></table></div></div></div>",
     ])
 
@@ -165,7 +158,7 @@ def parallax(edition):
         tag("div", ("class", "vemdox"), ("style", "height:消除缝隙px;")),
         tag("div", ("class", CLASSES_SWAPPED), ("style", "padding:0px;left:50%;top:auto;z-index:99;border:none;")),
         tag("div", ("class", CLASSES_SWAPPED), ("style", "padding:0px;" + offset(edition) + ";top:auto;border:none;")),
-        tag("div", ("style", "width:1920px;height:578px;background:url(" + s["back"] +
+        tag("div", ("style", "width:1920px;height:578px;background:url(" + s.template_background +
                              ") no-repeat top left;overflow:hidden;z-index:1;"), ("data-title", MARK)),
     ]
     for layer, view in enumerate(["0.5", "1", "1.5"]):
@@ -175,7 +168,7 @@ def parallax(edition):
         out.append(tag("div", ("class", "con fenceng%d" % layer)) + "<span>" +
                    tag("span", ("class", CLASSES_SWAPPED),
                        ("style", "padding:0;border:none;top:0;left:" + shift + ";margin-left:0px;width:2280px;"
-                                 "height:578px;z-index:1;background:url(" + s["layers"][layer] +
+                                 "height:578px;z-index:1;background:url(" + s.template_layers[layer] +
                                  ") no-repeat top center")) +
                    "&nbsp;</span><span></div>")
     out.append(tag("a", ("class", CLASSES_SWAPPED + " vbufdrddr"),
@@ -195,11 +188,11 @@ def flip(edition):
         tag("div", ("class", CLASSES), ("style", "left:50%;top:auto;border:none;padding:0;")),
         tag("div", ("class", CLASSES), ("style", offset(edition) + ";top:0px;border:none;padding:0;")),
         tag("a", ("class", cls), ("href", "ljdz1"), ("style", "width:1920px;height:600px;display:block;")),
-        tag("img", ("src", s["normal"]), ("width", "1920px"), ("height", "600px"), ("border", "0")) + "</a>",
+        tag("img", ("src", s.template_normal), ("width", "1920px"), ("height", "600px"), ("border", "0")) + "</a>",
         tag("div", ("class", "J_TWidget"), ("data-widget-type", "Popup"), ("style", "display:none;"),
             ("data-widget-config", config)),
         tag("a", ("href", "ljdz1"), ("target", "_blank")),
-        tag("img", ("src", s["flip"]), ("width", "1920px"), ("height", "600px")) + "</a></div></div></div></div>",
+        tag("img", ("src", s.template_flip), ("width", "1920px"), ("height", "600px")) + "</a></div></div></div></div>",
     ]
     return ("\r\n" if edition == "basic" else "\n").join(lines)
 

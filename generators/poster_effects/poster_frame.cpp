@@ -98,7 +98,7 @@ GeneratorFamily PosterFamily(const PosterBinding& binding) {
             return FamilyWindow{WindowId(binding, e), PosterProfile(binding, e), PosterOverlay(binding, e),
                                 binding.hook};
         },
-        binding.hooks);
+        binding.hooks, binding.samplePictures);
 }
 
 }  // namespace vornel::poster

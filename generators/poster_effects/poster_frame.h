@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,10 @@ struct PosterBinding {
     // size comes from a code box.
     std::vector<ImageSizeProbe> probes;
     std::vector<CodeImageProbe> codeProbes;
+
+    // The pictures of the family's sample table (samples::kAllPictures), registered with their
+    // sizes, so that the opening samples are measured and every sample is shown.
+    std::span<const SamplePicture> samplePictures;
 
     // Opening writes (in order) and the overlay's patches (the sample addresses fields show).
     std::vector<CreatedWrite> createdWrites;

@@ -5,7 +5,7 @@
 #include "engine/standard_form.h"
 #include "generators/three_layer_carousel/sample_table.h"
 
-namespace vornel {
+namespace vornel::threelayer {
 namespace {
 
 // The family's template files, whole.
@@ -27,7 +27,6 @@ const char* const kTemplateFiles[] = {
     "templates/three_layer_carousel/tmall_6.html",
 };
 
-using namespace threelayer;
 
 const ThreeLayerWindowInfo kWindows[] = {
     {"ThreeLayerCarouselPro", StoreEdition::Pro},
@@ -268,18 +267,18 @@ std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLay
 }
 
 GeneratorFamily ThreeLayerCarouselFamily() {
-    GeneratorFamily family =
-        AssembleFamily("three_layer_carousel", kThreeLayerCarouselForm, kWindows, [](const ThreeLayerWindowInfo& w) {
-            return FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""};
-        });
-    family.samplePictures = samples::kAllPictures;
-    return family;
+    return AssembleFamily(
+        "three_layer_carousel", kThreeLayerCarouselForm, kWindows,
+        [](const ThreeLayerWindowInfo& w) { return FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""}; },
+        {}, samples::kAllPictures);
 }
 
 void SetThreeLayerOpeningPictureForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterThreeLayerCarouselWindows() { RegisterFamily(ThreeLayerCarouselFamily()); }
+}  // namespace vornel::threelayer
 
+namespace vornel {
+void RegisterThreeLayerCarouselWindows() { RegisterFamily(threelayer::ThreeLayerCarouselFamily()); }
 }  // namespace vornel

@@ -29,11 +29,10 @@
 #include "engine/pipeline.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::threelayer {
 
 inline constexpr const char* kThreeLayerCarouselForm = "ThreeLayerCarousel";
 
-namespace threelayer {
 inline constexpr const char* kWidthField = "编辑框1";       // "模块宽度："
 inline constexpr const char* kHeightField = "编辑框2";      // "模块高度："
 inline constexpr const char* kCustomGapField = "编辑框3";   // the custom gap value
@@ -49,7 +48,6 @@ inline constexpr const char* kSlideCountCombo = "组合框5";  // "图片张数�
 inline constexpr const char* kSettingsLoadTimer = "时钟28";
 inline constexpr int kMinSlides = 2;
 inline constexpr int kMaxSlides = 6;
-}  // namespace threelayer
 
 enum class Layer { Background = 0, Middle = 1, Top = 2 };
 
@@ -104,6 +102,8 @@ GeneratorFamily ThreeLayerCarouselFamily();
 // Tests point the picture that opening writes at their own server; nullopt restores it.
 void SetThreeLayerOpeningPictureForTests(std::optional<Text> address);
 
-void RegisterThreeLayerCarouselWindows();
+}  // namespace vornel::threelayer
 
+namespace vornel {
+void RegisterThreeLayerCarouselWindows();
 }  // namespace vornel

@@ -11,19 +11,23 @@ editions share their texts, the basic edition has its own:
 
 Each is one line without whitespace between tags and without a final line break, UTF-8 here
 and GBK once embedded. The committed files are the canonical templates: run this only to
-rebuild them, and keep the sample addresses below equal to those in titled_snow_generation.cpp.
+rebuild them. The sample addresses come from the family's sample table, samples.json, which
+its C++ reads too.
 
     python3 generators/titled_snow_carousels/make_templates.py
 """
 import os
 import sys
 
-IMG = "https://img.alicdn.com/imgextra/"
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
 
 # --- The titled carousel --------------------------------------------------------------------
-TITLED_LEFT_ARROW = IMG + "i1/vornel/titled-arrow-left.png"
-TITLED_RIGHT_ARROW = IMG + "i1/vornel/titled-arrow-right.png"
-TITLED_POSTERS = [IMG + "i2/vornel/titled-poster-%d.jpg" % k for k in range(1, 5)] + ["hbdz5", "hbdz6"]
+TITLED_LEFT_ARROW, TITLED_RIGHT_ARROW = SAMPLES.titled_arrows
+TITLED_POSTERS = SAMPLES.titled_posters + ["hbdz5", "hbdz6"]
 TITLED_CLASS = {2: "3044", 3: "2302", 4: "3736", 5: "4059", 6: "4504"}
 # The title box is 100 px per poster plus 100 px. The five-poster box would read "600", which
 # the height step replaces: it stands as a placeholder that generation fills after the fields.
@@ -116,10 +120,9 @@ def titled(n, left):
 
 
 # --- The snowfall carousel ------------------------------------------------------------------
-SNOW_LEFT_ARROW = IMG + "i3/vornel/snow-arrow-left.png"
-SNOW_RIGHT_ARROW = IMG + "i3/vornel/snow-arrow-right.png"
-SNOW_POSTERS = [IMG + "i4/vornel/snow-poster-%d.jpg" % k for k in range(1, 4)] + ["hbdz4", "hbdz5", "hbdz6"]
-SNOW_COVER = IMG + "i4/vornel/snow-cover.png"
+SNOW_LEFT_ARROW, SNOW_RIGHT_ARROW = SAMPLES.snow_arrows
+SNOW_POSTERS = SAMPLES.snow_posters + ["hbdz4", "hbdz5", "hbdz6"]
+SNOW_COVER = SAMPLES.snow_cover
 # Item 0 of "雪花样式：" (engine/option_maps.cpp holds the same address).
 SNOW_MOVIE = "https://img.alicdn.com/tfscom/T1lmk2Fk8bXXXtxVjX.swf"
 SNOW_CLASS = {2: "5831", 3: "0717", 4: "0954", 5: "1833", 6: "2037"}

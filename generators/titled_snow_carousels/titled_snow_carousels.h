@@ -21,11 +21,10 @@
 #include "engine/pipeline.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::titledsnow {
 
 enum class PosterCarousel { Titled, Snow };
 
-namespace titledsnow {
 // Controls both forms share.
 inline constexpr const char* kWidthField = "编辑框1";       // "模块宽度："
 inline constexpr const char* kHeightField = "编辑框2";      // "模块高度："
@@ -56,7 +55,6 @@ inline constexpr const char* kTitleColorField = "编辑框9";  // "导航文字�
 inline constexpr const char* kBarColorField = "编辑框10";   // "导航背景颜色："
 // Snowfall only.
 inline constexpr const char* kBorderColorField = "编辑框20";  // "边框颜色："
-}  // namespace titledsnow
 
 // The poster count an item of "组合框5" stands for (item + 2); 0 outside 0..4.
 int PosterCount(int item);
@@ -133,6 +131,9 @@ Text PosterOpeningPicture(PosterCarousel family);
 void SetPosterOpeningPictureForTests(PosterCarousel family, std::optional<Text> address);
 
 // Registers the six windows, replacing the gallery's stand-ins. Needs the engine's windows.
-void RegisterTitledSnowCarouselWindows();
 
+}  // namespace vornel::titledsnow
+
+namespace vornel {
+void RegisterTitledSnowCarouselWindows();
 }  // namespace vornel

@@ -4,8 +4,9 @@
 #include "generators/titled_snow_carousels/titled_snow_carousels.h"
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/titled_snow_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::titledsnow {
 namespace {
 
 // The family's template files, whole.
@@ -32,20 +33,16 @@ const char* const kTemplateFiles[] = {
     "templates/titled_snow_carousels/titled_basic_6.html",
 };
 
-using namespace titledsnow;
 
 bool ValidCount(int posters) { return posters >= kMinPosters && posters <= kMaxPosters; }
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 bool IsTitled(PosterCarousel family) { return family == PosterCarousel::Titled; }
 
-// The sample addresses (make_templates.py writes the same into the templates).
-const char* const kImageHost = "https://img.alicdn.com/imgextra/";
-
-std::vector<Text> Posters(const char* stem, int samples) {
-    std::vector<Text> out;
-    for (int k = 1; k <= kMaxPosters; ++k)
-        out.push_back(k <= samples ? T(std::string(kImageHost) + stem + std::to_string(k) + ".jpg")
-                                   : T("hbdz") + ValueToText(k));
+// The sample posters of the family's sample table (make_templates.py writes them into the
+// templates), then the markers "hbdz<k>" of the later posters.
+std::vector<Text> Posters(std::span<const SamplePicture> samples) {
+    std::vector<Text> out = SampleAddresses(samples);
+    for (int k = static_cast<int>(out.size()) + 1; k <= kMaxPosters; ++k) out.push_back(T("hbdz") + ValueToText(k));
     return out;
 }
 
@@ -103,35 +100,39 @@ const Text& TitleBoxPlaceholder() {
 }
 
 const Text& SampleLeftArrow(PosterCarousel family) {
-    static const Text titled = T(std::string(kImageHost) + "i1/vornel/titled-arrow-left.png");
-    static const Text snow = T(std::string(kImageHost) + "i3/vornel/snow-arrow-left.png");
+    static const Text titled = T(samples::kTitledArrows[0].address);
+    static const Text snow = T(samples::kSnowArrows[0].address);
     return IsTitled(family) ? titled : snow;
 }
 
 const Text& SampleRightArrow(PosterCarousel family) {
-    static const Text titled = T(std::string(kImageHost) + "i1/vornel/titled-arrow-right.png");
-    static const Text snow = T(std::string(kImageHost) + "i3/vornel/snow-arrow-right.png");
+    static const Text titled = T(samples::kTitledArrows[1].address);
+    static const Text snow = T(samples::kSnowArrows[1].address);
     return IsTitled(family) ? titled : snow;
 }
 
 const std::vector<Text>& PosterLiterals(PosterCarousel family) {
-    static const std::vector<Text> titled = Posters("i2/vornel/titled-poster-", 4);
-    static const std::vector<Text> snow = Posters("i4/vornel/snow-poster-", 3);
+    static const std::vector<Text> titled = Posters(samples::kTitledPosters);
+    static const std::vector<Text> snow = Posters(samples::kSnowPosters);
     return IsTitled(family) ? titled : snow;
 }
 
 const Text& SampleShopAddress() {
-    static const Text shop = T("https://vornel.taobao.com/");
+    static const Text shop = T(samples::kShop);
     return shop;
 }
 
 const std::vector<Text>& SampleTitles() {
-    static const std::vector<Text> titles = {T("经典贝壳"), T("爱的礼物"), T("奢华的蜕变"), T("意大利经典"), Text(), Text()};
+    static const std::vector<Text> titles = [] {
+        std::vector<Text> out;
+        for (const char* title : samples::kTitles) out.push_back(T(title));
+        return out;
+    }();
     return titles;
 }
 
 const Text& SnowCoverPicture() {
-    static const Text cover = T(std::string(kImageHost) + "i4/vornel/snow-cover.png");
+    static const Text cover = T(samples::kSnowCover.address);
     return cover;
 }
 
@@ -201,4 +202,4 @@ Text GeneratePosterCarousel(PosterCarousel family, StoreEdition edition, const F
     return ApplyLiteralMap(PosterTemplate(family, edition, posters), PosterLiteralMap(family, posters), form);
 }
 
-}  // namespace vornel
+}  // namespace vornel::titledsnow

@@ -8,11 +8,11 @@
 // them): its hook keeps every polling timer through Clear and stops them all before Generate.
 #include "generators/titled_snow_carousels/titled_snow_carousels.h"
 #include "engine/standard_form.h"
+#include "generators/titled_snow_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::titledsnow {
 namespace {
 
-using namespace titledsnow;
 
 const PosterWindowInfo kWindows[] = {
     {"TitledCarouselPro", PosterCarousel::Titled, StoreEdition::Pro},
@@ -156,6 +156,7 @@ GeneratorFamily FamilyOf(PosterCarousel family) {
             return std::unique_ptr<GeneratorWindow>(new ClearKeepsTimersWindow(std::move(profile)));
         };
     }
+    out.samplePictures = titledsnow::samples::kAllPictures;
     return out;
 }
 
@@ -170,9 +171,11 @@ void SetPosterOpeningPictureForTests(PosterCarousel family, std::optional<Text> 
     SetSampleForTests(SampleKey(family), std::move(address));
 }
 
-void RegisterTitledSnowCarouselWindows() {
-    RegisterFamily(TitledCarouselFamily());
-    RegisterFamily(SnowCarouselFamily());
-}
+}  // namespace vornel::titledsnow
 
+namespace vornel {
+void RegisterTitledSnowCarouselWindows() {
+    RegisterFamily(titledsnow::TitledCarouselFamily());
+    RegisterFamily(titledsnow::SnowCarouselFamily());
+}
 }  // namespace vornel

@@ -9,7 +9,8 @@
 for the editions pro, tmall and basic. Each template is one line of HTML without blanks
 between tags and without a final line break (the professional and basic 2-slide poster
 templates carry a CRLF inside their data-title value). The files are UTF-8 here and become
-GBK when they are embedded. Keep the sample addresses equal to those in two_layer_samples.cpp.
+GBK when they are embedded. The sample addresses come from the family's sample table,
+samples.json, which its C++ reads too.
 
     python3 generators/two_layer_carousels/make_templates.py
 """
@@ -17,13 +18,17 @@ import os
 import sys
 
 WATERMARK = "本代码由Vornel自动生成"
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
 EDITIONS = ("pro", "tmall", "basic")
 
 # --- Two-layer text carousel -------------------------------------------------------------
 
-TEXT_HOST = "https://img.alicdn.com/imgextra/i7/vornel/"
-TEXT_BIG = [TEXT_HOST + "twolayer-text-back-%d.jpg" % k for k in (1, 2, 3)]
-TEXT_SMALL = [TEXT_HOST + "twolayer-text-tilt-%d.jpg" % k for k in (1, 2, 3)]
+TEXT_BIG = SAMPLES.text_big
+TEXT_SMALL = SAMPLES.text_small
 TEXT_OFFSET = {"pro": "left:-960px", "tmall": "left:-960px", "basic": "left:-1060px"}
 
 # The run after 'interval':时间, of each carousel: background, small picture, description.
@@ -118,11 +123,9 @@ def text_template(edition, direction):
 
 # --- Two-layer poster carousel ------------------------------------------------------------
 
-POSTER_HOST = "https://img.alicdn.com/imgextra/i8/vornel/"
-POSTER_LEFT = POSTER_HOST + "twolayer-poster-arrow-left.png"
-POSTER_RIGHT = POSTER_HOST + "twolayer-poster-arrow-right.png"
-POSTER_BACK = [POSTER_HOST + "twolayer-poster-back-%d.jpg" % k for k in (1, 2, 3)] + ["bjtp4", "bjtp5", "bjtp6"]
-POSTER_TOP = [POSTER_HOST + "twolayer-poster-over-%d.png" % k for k in (1, 2, 3)] + ["dctp4", "dctp5", "dctp6"]
+POSTER_LEFT, POSTER_RIGHT = SAMPLES.poster_arrows
+POSTER_BACK = SAMPLES.poster_backs + ["bjtp4", "bjtp5", "bjtp6"]
+POSTER_TOP = SAMPLES.poster_tops + ["dctp4", "dctp5", "dctp6"]
 STAMPS = {2: "1708054301", 3: "1708055841", 4: "1708060732", 5: "1708061416", 6: "1708061813"}
 TMALL_TWO_STAMP = "1708104846"
 POSTER_OFFSET = {"pro": "left:-485px", "tmall": "left:-465px", "basic": "left:-685px"}

@@ -26,7 +26,7 @@
 #include "engine/standard_form.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::twolayer {
 
 struct TwoLayerWindowInfo {
     const char* id;
@@ -172,6 +172,8 @@ GeneratorFamily TwoLayerPosterFamily();
 // poster carousel's first background) at their own server; nullopt restores them.
 void SetTwoLayerOpeningPicturesForTests(std::optional<Text> address);
 
-void RegisterTwoLayerCarouselWindows();
+}  // namespace vornel::twolayer
 
+namespace vornel {
+void RegisterTwoLayerCarouselWindows();
 }  // namespace vornel

@@ -1,7 +1,8 @@
 // The two-layer poster carousel's package: LiteralMaps, profiles, form overlays.
 #include "generators/two_layer_carousels/two_layer_carousels.h"
+#include "generators/two_layer_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::twolayer {
 namespace {
 
 const TwoLayerWindowInfo kWindows[] = {
@@ -135,7 +136,8 @@ GeneratorFamily TwoLayerPosterFamily() {
     return AssembleFamily("two_layer_carousels poster", kTwoLayerPosterForm, kWindows,
                           [&overlay](const TwoLayerWindowInfo& w) {
                               return FamilyWindow{w.id, TwoLayerPosterProfile(w), overlay, ""};
-                          });
+                          },
+                          {}, twolayer::samples::kAllPictures);
 }
 
-}  // namespace vornel
+}  // namespace vornel::twolayer

@@ -3,8 +3,9 @@
 
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/two_layer_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::twolayer {
 namespace {
 
 // The family's template files, whole.
@@ -31,16 +32,6 @@ const char* const kTemplateFiles[] = {
     "templates/two_layer_carousels/text_tmall_horizontal.html",
     "templates/two_layer_carousels/text_tmall_vertical.html",
 };
-
-// Kept equal to make_templates.py.
-const char* const kTextHost = "https://img.alicdn.com/imgextra/i7/vornel/";
-const char* const kPosterHost = "https://img.alicdn.com/imgextra/i8/vornel/";
-
-std::vector<Text> Addresses(const char* host, const char* stem, int first, int last, const char* ext) {
-    std::vector<Text> out;
-    for (int k = first; k <= last; ++k) out.push_back(T(std::string(host) + stem + std::to_string(k) + ext));
-    return out;
-}
 
 constexpr const char* kOpeningSample = "two_layer.opening";
 
@@ -75,18 +66,13 @@ void SetTwoLayerOpeningPicturesForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterTwoLayerCarouselWindows() {
-    RegisterFamily(TwoLayerTextFamily());
-    RegisterFamily(TwoLayerPosterFamily());
-}
-
 const std::vector<Text>& TwoLayerTextBigSamples() {
-    static const std::vector<Text> samples = Addresses(kTextHost, "twolayer-text-back-", 1, 3, ".jpg");
+    static const std::vector<Text> samples = SampleAddresses(twolayer::samples::kTextBig);
     return samples;
 }
 
 const std::vector<Text>& TwoLayerTextSmallSamples() {
-    static const std::vector<Text> samples = Addresses(kTextHost, "twolayer-text-tilt-", 1, 3, ".jpg");
+    static const std::vector<Text> samples = SampleAddresses(twolayer::samples::kTextSmall);
     return samples;
 }
 
@@ -97,12 +83,10 @@ Text PlainScheme(const Text& address) {
 }
 
 Text TwoLayerTextDescriptionSample() {
-    return T("Fashion is the armour to survive the reality of everyday life. Our new collection pairs soft wool "
-             "coats with bold silk scarves, clean lines and warm autumn colours, so every look feels effortless "
-             "from the office to the city at night. Find your own style in here.");
+    return T(twolayer::samples::kTextDescription);
 }
 
-Text TwoLayerShopSample() { return T("https://vornel.taobao.com/"); }
+Text TwoLayerShopSample() { return T(twolayer::samples::kShop); }
 
 std::string TwoLayerTextTemplateResource(StoreEdition edition, bool vertical) {
     return ListedTemplate(kTemplateFiles, std::string("templates/two_layer_carousels/text_") + EditionWord(edition) +
@@ -114,35 +98,34 @@ Text TwoLayerTextTemplate(StoreEdition edition, bool vertical) {
 }
 
 const std::vector<Text>& TwoLayerPosterArrowSamples() {
-    static const std::vector<Text> arrows = {T(std::string(kPosterHost) + "twolayer-poster-arrow-left.png"),
-                                             T(std::string(kPosterHost) + "twolayer-poster-arrow-right.png")};
+    static const std::vector<Text> arrows = SampleAddresses(twolayer::samples::kPosterArrows);
     return arrows;
 }
 
 // Sample addresses for slides 1..3, then the template's markers of slides 4..6.
-std::vector<Text> SlideLiterals(const char* stem, const char* ext, const char* marker) {
-    std::vector<Text> out = Addresses(kPosterHost, stem, 1, 3, ext);
+std::vector<Text> SlideLiterals(std::span<const SamplePicture> samples, const char* marker) {
+    std::vector<Text> out = SampleAddresses(samples);
     for (int k = 4; k <= twolayerposter::kMaxSlides; ++k) out.push_back(T(marker + std::to_string(k)));
     return out;
 }
 
 const std::vector<Text>& TwoLayerPosterBackLiterals() {
-    static const std::vector<Text> literals = SlideLiterals("twolayer-poster-back-", ".jpg", "bjtp");
+    static const std::vector<Text> literals = SlideLiterals(twolayer::samples::kPosterBacks, "bjtp");
     return literals;
 }
 
 const std::vector<Text>& TwoLayerPosterTopLiterals() {
-    static const std::vector<Text> literals = SlideLiterals("twolayer-poster-over-", ".png", "dctp");
+    static const std::vector<Text> literals = SlideLiterals(twolayer::samples::kPosterTops, "dctp");
     return literals;
 }
 
 const std::vector<Text>& TwoLayerPosterMoreBackSamples() {
-    static const std::vector<Text> samples = Addresses(kPosterHost, "twolayer-poster-back-", 4, 6, ".png");
+    static const std::vector<Text> samples = SampleAddresses(twolayer::samples::kPosterMoreBacks);
     return samples;
 }
 
 const std::vector<Text>& TwoLayerPosterMoreTopSamples() {
-    static const std::vector<Text> samples = Addresses(kPosterHost, "twolayer-poster-over-", 4, 6, ".png");
+    static const std::vector<Text> samples = SampleAddresses(twolayer::samples::kPosterMoreTops);
     return samples;
 }
 
@@ -155,4 +138,11 @@ Text TwoLayerPosterTemplate(StoreEdition edition, int slides) {
     return EmbeddedTemplate(TwoLayerPosterTemplateResource(edition, slides));
 }
 
+}  // namespace vornel::twolayer
+
+namespace vornel {
+void RegisterTwoLayerCarouselWindows() {
+    RegisterFamily(twolayer::TwoLayerTextFamily());
+    RegisterFamily(twolayer::TwoLayerPosterFamily());
+}
 }  // namespace vornel

@@ -1,7 +1,8 @@
 // The two-layer text carousel's package: LiteralMaps, profiles, form overlays.
 #include "generators/two_layer_carousels/two_layer_carousels.h"
+#include "generators/two_layer_carousels/sample_table.h"
 
-namespace vornel {
+namespace vornel::twolayer {
 namespace {
 
 const TwoLayerWindowInfo kWindows[] = {
@@ -24,9 +25,8 @@ FormOverlay WindowOverlay() {
     // Every picture field shows its sample with the plain scheme; opening writes the first big
     // picture as the template holds it, which starts its probe.
     for (int k = 1; k <= twolayertext::kSlides; ++k) {
-        overlay.patches.push_back({TwoLayerTextBigField(k), "text", PlainScheme(TwoLayerTextBigSamples()[k - 1]).ToUtf8()});
-        overlay.patches.push_back(
-            {TwoLayerTextSmallField(k), "text", PlainScheme(TwoLayerTextSmallSamples()[k - 1]).ToUtf8()});
+        overlay.patches.push_back({TwoLayerTextBigField(k), "text", samples::kTextFormBig[k - 1].address});
+        overlay.patches.push_back({TwoLayerTextSmallField(k), "text", samples::kTextFormSmall[k - 1].address});
         overlay.patches.push_back({TwoLayerTextLinkField(k), "text", TwoLayerShopSample().ToUtf8()});
         overlay.patches.push_back({TwoLayerTextDescriptionField(k), "text", TwoLayerTextDescriptionSample().ToUtf8()});
     }
@@ -119,7 +119,8 @@ GeneratorFamily TwoLayerTextFamily() {
     return AssembleFamily("two_layer_carousels text", kTwoLayerTextForm, kWindows,
                           [&overlay](const TwoLayerWindowInfo& w) {
                               return FamilyWindow{w.id, TwoLayerTextProfile(w), overlay, ""};
-                          });
+                          },
+                          {}, twolayer::samples::kAllPictures);
 }
 
-}  // namespace vornel
+}  // namespace vornel::twolayer

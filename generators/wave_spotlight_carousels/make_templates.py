@@ -11,20 +11,24 @@ tags and without a final line break, UTF-8 here and GBK once embedded:
     spotlight_tmall_N.html   spotlight carousel, Tmall edition (990-px posters)
     spotlight_basic_N.html   spotlight carousel, basic edition (wrapper at "left:-1060px")
 
-The committed files are the canonical templates: run this only to rebuild them, and keep the
-sample addresses below equal to those in wave_spotlight_generation.cpp.
+The committed files are the canonical templates: run this only to rebuild them. The sample
+addresses come from the family's sample table, samples.json, which its C++ reads too.
 
     python3 generators/wave_spotlight_carousels/make_templates.py
 """
 import os
 import sys
 
-HOST = "http://img.alicdn.com/imgextra/i2/vornel/"
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
 
 # --- Wave carousel ---------------------------------------------------------------------------
 
-WAVE_POSTERS = [HOST + "wave-template-poster-a.jpg", HOST + "wave-template-poster-b.jpg"]
-WAVE_ARROWS = [HOST + "wave-arrow-left.png", HOST + "wave-arrow-right.png"]
+WAVE_POSTERS = SAMPLES.wave_template_posters
+WAVE_ARROWS = SAMPLES.wave_template_arrows
 WAVE_STAMPS = {2: "1708043741", 3: "1708051828", 4: "1708052005", 5: "1708052441", 6: "1708052625"}
 STRIPS = 16
 STRIP_WIDTH = 120
@@ -110,9 +114,9 @@ def wave_template(n, centring):
 
 # --- Spotlight carousel ----------------------------------------------------------------------
 
-SPOT_POSTERS = [HOST + "spotlight-poster-%s.jpg" % c for c in "abc"]
-SPOT_ARROWS = [HOST + "spotlight-arrow-left.jpg", HOST + "spotlight-arrow-right.jpg"]
-SPOT_MASKS = [HOST + "spotlight-mask-left.png", HOST + "spotlight-mask-right.png"]
+SPOT_POSTERS = SAMPLES.spotlight_posters
+SPOT_ARROWS = SAMPLES.spotlight_template_arrows
+SPOT_MASKS = SAMPLES.spotlight_masks
 
 # Per edition: the poster width, the three-poster strip and its shift, the mask width, the
 # arrows' lefts, the centring offset and the stamps of the five counts.

@@ -7,6 +7,7 @@
 #include "engine/option_maps.h"
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/wave_spotlight_carousels/sample_table.h"
 
 namespace vornel::wavespot {
 namespace {
@@ -44,15 +45,6 @@ bool ValidCount(int posters) { return posters >= wavespot::kMinPosters && poster
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
-// Addresses on the marketplace's picture server; make_templates.py writes the template ones.
-Text Address(const char* scheme, const char* folder, const std::string& name) {
-    return T(std::string(scheme) + "://img.alicdn.com/imgextra/" + folder + "/vornel/" + name);
-}
-std::vector<Text> Addresses(const char* scheme, const char* folder, std::vector<std::string> names) {
-    std::vector<Text> out;
-    for (const std::string& n : names) out.push_back(Address(scheme, folder, n));
-    return out;
-}
 
 Text Literal(const char* stem, int k) { return T(stem) + ValueToText(static_cast<std::int64_t>(k)); }
 
@@ -76,13 +68,11 @@ void AddPosterSteps(LiteralMap& steps, PosterCarousel kind, int posters) {
 
 // The option combos that both carousels apply after the field steps, in their order.
 void AddLinkAndGap(LiteralMap& steps, const char* gapLiteral) {
-    using namespace wavespot;
     steps.push_back(OptionStep{T(kLinkTargetCombo), LinkTargetRule(), LinkTargetTarget()});
     steps.push_back(GapStep{T(kGapCombo), T(kHeightField), T(kCustomGapField), T(gapLiteral), T("top:0px")});
 }
 
 LiteralMap WaveLiteralMap(int posters) {
-    using namespace wavespot;
     LiteralMap steps;
     steps.push_back(FieldStep{T("1920"), T(kWidthField)});
     steps.push_back(FieldStep{T("490"), T(kHeightField)});
@@ -100,7 +90,6 @@ LiteralMap WaveLiteralMap(int posters) {
 }
 
 LiteralMap SpotlightLiteralMap(StoreEdition edition, int posters) {
-    using namespace wavespot;
     LiteralMap steps;
     // Every edition's pictures follow the width field, the Tmall "990" as the others' "950".
     steps.push_back(FieldStep{SpotlightPosterWidth(edition), T(kWidthField)});
@@ -128,44 +117,36 @@ std::string PosterLinkLabel(int row) { return Numbered("透明标签", 17 + 2 * 
 std::string PosterTemplateBox(int posters) { return ValidCount(posters) ? Numbered("编辑框", 25 + posters) : std::string(); }
 
 const std::vector<Text>& TemplatePosters(PosterCarousel kind) {
-    static const std::vector<Text> wave =
-        Addresses("http", "i2", {"wave-template-poster-a.jpg", "wave-template-poster-b.jpg"});
-    static const std::vector<Text> spotlight =
-        Addresses("http", "i2", {"spotlight-poster-a.jpg", "spotlight-poster-b.jpg", "spotlight-poster-c.jpg"});
+    static const std::vector<Text> wave = SampleAddresses(wavespot::samples::kWaveTemplatePosters);
+    static const std::vector<Text> spotlight = SampleAddresses(wavespot::samples::kSpotlightPosters);
     return kind == PosterCarousel::Wave ? wave : spotlight;
 }
 
 const std::vector<Text>& TemplateArrows(PosterCarousel kind) {
-    static const std::vector<Text> wave = Addresses("http", "i2", {"wave-arrow-left.png", "wave-arrow-right.png"});
-    static const std::vector<Text> spotlight =
-        Addresses("http", "i2", {"spotlight-arrow-left.jpg", "spotlight-arrow-right.jpg"});
+    static const std::vector<Text> wave = SampleAddresses(wavespot::samples::kWaveTemplateArrows);
+    static const std::vector<Text> spotlight = SampleAddresses(wavespot::samples::kSpotlightTemplateArrows);
     return kind == PosterCarousel::Wave ? wave : spotlight;
 }
 
 const std::vector<Text>& SpotlightMasks() {
-    static const std::vector<Text> masks =
-        Addresses("http", "i2", {"spotlight-mask-left.png", "spotlight-mask-right.png"});
+    static const std::vector<Text> masks = SampleAddresses(wavespot::samples::kSpotlightMasks);
     return masks;
 }
 
 const std::vector<Text>& FormPosters(PosterCarousel kind) {
-    static const std::vector<Text> wave = Addresses(
-        "https", "i4",
-        {"wave-poster-1.jpg", "wave-poster-2.jpg", "wave-poster-3.jpg", "wave-poster-4.jpg", "wave-poster-5.jpg",
-         "wave-poster-6.jpg"});
+    static const std::vector<Text> wave = SampleAddresses(wavespot::samples::kWavePosters);
     // The spotlight form's first three posters are the template's own.
     return kind == PosterCarousel::Wave ? wave : TemplatePosters(PosterCarousel::Spotlight);
 }
 
 const std::vector<Text>& FormArrows(PosterCarousel kind) {
-    static const std::vector<Text> wave = Addresses("https", "i2", {"wave-arrow-left.png", "wave-arrow-right.png"});
-    static const std::vector<Text> spotlight =
-        Addresses("https", "i2", {"spotlight-arrow-left.jpg", "spotlight-arrow-right.jpg"});
+    static const std::vector<Text> wave = SampleAddresses(wavespot::samples::kWaveArrows);
+    static const std::vector<Text> spotlight = SampleAddresses(wavespot::samples::kSpotlightArrows);
     return kind == PosterCarousel::Wave ? wave : spotlight;
 }
 
 const Text& PosterShopAddress() {
-    static const Text shop = T("https://vornel.taobao.com/");
+    static const Text shop = T(wavespot::samples::kShop);
     return shop;
 }
 

@@ -6,11 +6,11 @@
 //     gesture; "轮播速度：" ("组合框8"); 16 saved fields; Clear leaves "编辑框1" alone.
 #include "generators/wave_spotlight_carousels/wave_spotlight.h"
 #include "engine/standard_form.h"
+#include "generators/wave_spotlight_carousels/sample_table.h"
 
 namespace vornel::wavespot {
 namespace {
 
-using namespace wavespot;
 
 const char* SampleKey(PosterCarousel kind) {
     return kind == PosterCarousel::Wave ? "wave_carousel.opening" : "spotlight_carousel.opening";
@@ -119,7 +119,8 @@ GeneratorFamily PosterCarouselFamily(PosterCarousel kind) {
         kind == PosterCarousel::Wave ? "wave_spotlight_carousels wave" : "wave_spotlight_carousels spotlight",
         FormName(kind), kStoreEditions, [kind](StoreEdition e) {
             return FamilyWindow{PosterWindowId(kind, e), PosterCarouselProfile(kind, e), WindowOverlay(kind, e), ""};
-        });
+        },
+        {}, wavespot::samples::kAllPictures);
 }
 
 Text PosterOpeningPicture(PosterCarousel kind) { return CreatedWriteText(OpeningWrite(kind)); }

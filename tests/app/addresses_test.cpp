@@ -22,16 +22,16 @@ class AddressesTest : public ShellTest {
 protected:
     AddressesTest() {
         SkipGuidePrompt();
-        SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
-        SetNavOpeningPictureForTests(Text());
+        full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
+        nav::SetNavOpeningPictureForTests(Text());
         SetSampleForTests("*", Text());
         SetSettingForTests("BackOfficeUrl", std::nullopt);
         main = Start();
     }
     ~AddressesTest() override {
         EndDriver();
-        SetFullScreenSamplesForTests(std::nullopt);
-        SetNavOpeningPictureForTests(std::nullopt);
+        full_screen::SetFullScreenSamplesForTests(std::nullopt);
+        nav::SetNavOpeningPictureForTests(std::nullopt);
         SetSampleForTests("*", std::nullopt);
         SetSettingForTests("BackOfficeUrl", std::nullopt);
     }

@@ -24,7 +24,7 @@ class AllWindowsTest : public test::ShellTest {};
 TEST_F(AllWindowsTest, EveryWindowIsRegisteredAndMadeWithoutAProblem) {
     // Opening pictures fetch nothing.
     SetSampleForTests("*", Text());
-    SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
+    full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
     ui::ClearReportedProblems();
     RegisterProgramWindows();
     SkipGuidePrompt();
@@ -72,7 +72,7 @@ TEST_F(AllWindowsTest, EveryWindowIsRegisteredAndMadeWithoutAProblem) {
     EXPECT_EQ(generatorsClosed, static_cast<int>(generators.size()));
     EXPECT_THAT(ui::ReportedProblems(), ::testing::IsEmpty());
     SetSampleForTests("*", std::nullopt);
-    SetFullScreenSamplesForTests(std::nullopt);
+    full_screen::SetFullScreenSamplesForTests(std::nullopt);
 }
 
 }  // namespace

@@ -54,16 +54,16 @@ protected:
     GalleryWiringTest() {
         SkipGuidePrompt();
         // Opening the generators measures their sample pictures: empty ones fetch nothing.
-        SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
-        SetNavOpeningPictureForTests(Text());
+        full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
+        nav::SetNavOpeningPictureForTests(Text());
         SetSampleForTests("*", Text());  // and every other family's opening pictures
         SetSettingForTests("MakerSiteAddress", T("https://maker.example"));
         main = Start();
     }
     ~GalleryWiringTest() override {
         EndDriver();
-        SetFullScreenSamplesForTests(std::nullopt);
-        SetNavOpeningPictureForTests(std::nullopt);
+        full_screen::SetFullScreenSamplesForTests(std::nullopt);
+        nav::SetNavOpeningPictureForTests(std::nullopt);
         SetSampleForTests("*", std::nullopt);
     }
 

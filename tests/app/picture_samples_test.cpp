@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app_test_support.h"
 #include "engine/family.h"
 #include "engine/preview.h"
 #include "platform/image/image.h"
 #include "platform/net/sample_pictures.h"
 #include "platform/sys/sys.h"
+#include "platform/ui/resources.h"
 
 namespace vornel::app::test {
 namespace {
@@ -52,6 +55,14 @@ TEST_F(PictureSamplesTest, EveryWindowOpensWithItsSamplesShownAndMeasuredOffline
         for (const ImageSizeProbe& probe : profile->probes) {
             const Text address = w[probe.source].Text();
             const Bytes* picture = FindSamplePicture(address);
+            // A sample written as the window opens is always one the program carries (a poster
+            // whose form holds no size takes it from its family's sample table).
+            const bool writtenAtOpening =
+                std::any_of(profile->createdWrites.begin(), profile->createdWrites.end(),
+                            [&](const CreatedWrite& write) { return write.field == probe.source && write.text == address; });
+            if (writtenAtOpening && LeftText(address, 4) == T("http")) {
+                EXPECT_NE(picture, nullptr) << id << " " << probe.source << " " << address.ToUtf8();
+            }
             if (!picture || probe.widthField.empty() || probe.heightField.empty()) continue;
             SCOPED_TRACE(id + " " + probe.source);
             EXPECT_NE(w[probe.widthField].Text(), T("0"));
@@ -75,7 +86,77 @@ TEST_F(PictureSamplesTest, EveryWindowOpensWithItsSamplesShownAndMeasuredOffline
     }
     std::printf("%d windows probe a sample as they open (%d fields), none reads \"0\"\n", windowsWithSamples,
                 probedFields);
-    EXPECT_GE(windowsWithSamples, 20);
+    EXPECT_GE(windowsWithSamples, 51);
+}
+
+// The poster effects' forms hold no size: their windows open with the sample their table sizes,
+// measured, and shown.
+TEST_F(PictureSamplesTest, APosterEffectOpensAtItsTemplatesSize) {
+    struct Case {
+        const char* id;
+        const char* width;
+        const char* height;
+    };
+    for (const Case& c : {Case{"MeteorPosterPro", "1920", "625"}, Case{"AlternatingBackgroundPosterTmall", "1920", "650"},
+                          Case{"VideoBackgroundPosterBasic", "1920", "830"}, Case{"DoorPosterPro", "1920", "860"}}) {
+        SCOPED_TRACE(c.id);
+        const ui::WindowRef w = ui::LoadWindow(c.id);
+        ASSERT_TRUE(w.IsCreated());
+        ASSERT_TRUE(d().JoinWorkers());
+        d().ProcessEvents();
+        EXPECT_EQ(w["编辑框1"].Text(), T(c.width));
+        EXPECT_EQ(w["编辑框2"].Text(), T(c.height));
+        EXPECT_FALSE(w["图片框1"].PictureBytes().empty());
+        ui::UnloadWindow(w, true);
+        d().ProcessEvents();
+    }
+}
+
+// Every picture address a registered window's form shows (a sample of its family) is one the
+// program carries: a family that leaves a sample out of its table fails here.
+TEST_F(PictureSamplesTest, EveryPictureAFormShowsIsCarried) {
+    const std::vector<std::string> ids = RegisteredFamilyWindows();
+    const std::set<std::string> registered(ids.begin(), ids.end());
+    int forms = 0, pictures = 0;
+    for (const std::string& name : ui::ResourceNames("forms/")) {
+        const std::size_t slash = name.rfind('/');
+        const std::string id = name.substr(slash + 1, name.size() - slash - 1 - 5);
+        if (slash < 6 || !registered.count(id)) continue;  // a family's shared form, or no window
+        const nlohmann::json form = nlohmann::json::parse(*ui::FindResource(name), nullptr, false);
+        ASSERT_FALSE(form.is_discarded()) << name;
+        ++forms;
+        for (const nlohmann::json& control : form["controls"]) {
+            if (!control.contains("text") || !control["text"].is_string()) continue;
+            const std::string text = control["text"];
+            const bool picture = text.rfind("http", 0) == 0 && (text.ends_with(".jpg") || text.ends_with(".png") ||
+                                                                 text.ends_with(".gif"));
+            if (!picture) continue;
+            ++pictures;
+            EXPECT_TRUE(IsSamplePicture(Text::FromUtf8(text))) << id << " " << control["name"] << " " << text;
+        }
+    }
+    EXPECT_EQ(forms, static_cast<int>(ids.size()));
+    EXPECT_GT(pictures, 100);
+}
+
+// Samples no probe reads (arrows, falling pictures, layers) are carried at their table's size.
+TEST_F(PictureSamplesTest, SamplesNoProbeReadsAreCarriedAtTheirTablesSize) {
+    struct Case {
+        const char* address;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{"https://img.alicdn.com/imgextra/i4/vornel/three-layer-next.png", 50, 100},
+                          Case{"http://img.alicdn.com/imgextra/i1/vornel/meteor-stone.png", 200, 200},
+                          Case{"http://img.alicdn.com/imgextra/i5/vornel/parallax-upper.png", 2280, 578},
+                          Case{"https://img.alicdn.com/imgextra/i4/vornel/card-carousel-form-picture-07-q7w2e9r4t6y1u3i8.jpg",
+                               180, 180}}) {
+        SCOPED_TRACE(c.address);
+        const Bytes* picture = FindSamplePicture(T(c.address));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(MeasureImageSize(*picture).width, c.width);
+        EXPECT_EQ(MeasureImageSize(*picture).height, c.height);
+    }
 }
 
 // The preview page shows the samples from copies beside it; the code keeps their addresses.

@@ -35,8 +35,8 @@ protected:
         // and the generators' sample pictures are not fetched from the marketplace.
         WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
         SetSampleForTests("*", Text());
-        SetFullScreenSamplesForTests(FullScreenSamples{Text(), T(kFullScreenSampleShop)});
-        SetNavOpeningPictureForTests(Text());
+        full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
+        nav::SetNavOpeningPictureForTests(Text());
         skin::InstallQtSkinApplier();
         skin::LoadSkinLibrary();
         skin::AttachSkin();
@@ -45,8 +45,8 @@ protected:
     void TearDown() override {
         QtTest::TearDown();
         SetSampleForTests("*", std::nullopt);
-        SetFullScreenSamplesForTests(std::nullopt);
-        SetNavOpeningPictureForTests(std::nullopt);
+        full_screen::SetFullScreenSamplesForTests(std::nullopt);
+        nav::SetNavOpeningPictureForTests(std::nullopt);
         skin::ResetSkinForTests();
     }
 

@@ -22,9 +22,8 @@
 #include "engine/pipeline.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::blinds {
 
-namespace blinds {
 // The controls generation reads.
 inline constexpr const char* kWidthField = "编辑框1";       // "模块宽度："
 inline constexpr const char* kHeightField = "编辑框2";      // "模块高度："
@@ -44,7 +43,6 @@ inline constexpr const char* kSaveButton = "按钮18";      // "保存数据"
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kTab = "选择夹1";
-}  // namespace blinds
 
 // The controls of picture row k (1..6).
 std::string BlindsPictureField(int row);   // "编辑框8", "编辑框10", ... "编辑框18"
@@ -119,6 +117,9 @@ void SetBlindsOpeningPictureForTests(std::optional<Text> address);
 
 // Registers the three windows, replacing what was registered under their identifiers (the
 // gallery's stand-ins). Needs the engine's windows (RegisterEngineWindows).
-void RegisterBlindsCarouselWindows();
 
+}  // namespace vornel::blinds
+
+namespace vornel {
+void RegisterBlindsCarouselWindows();
 }  // namespace vornel

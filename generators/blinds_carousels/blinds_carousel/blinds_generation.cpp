@@ -4,8 +4,9 @@
 #include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/blinds_carousels/blinds_carousel/sample_table.h"
 
-namespace vornel {
+namespace vornel::blinds {
 namespace {
 
 // The family's template files, whole.
@@ -22,13 +23,6 @@ const char* const kTemplateFiles[] = {
 bool ValidCount(int pictures) { return pictures >= blinds::kMinPictures && pictures <= blinds::kMaxPictures; }
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
-// The picture addresses of the templates (make_templates.py writes the same) and of the form.
-std::vector<Text> Six(const char* stem) {
-    std::vector<Text> out;
-    for (int j = 1; j <= 6; ++j) out.push_back(T(std::string(stem) + std::to_string(j) + ".jpg"));
-    return out;
-}
 
 }  // namespace
 
@@ -73,17 +67,17 @@ Text BlindsTemplate(StoreEdition edition, int pictures) {
 }
 
 const std::vector<Text>& BlindsTemplatePictures() {
-    static const std::vector<Text> pictures = Six("https://img.alicdn.com/imgextra/i3/vornel/blinds-slat-");
+    static const std::vector<Text> pictures = SampleAddresses(blinds::samples::kTemplatePictures);
     return pictures;
 }
 
 const std::vector<Text>& BlindsFormPictures() {
-    static const std::vector<Text> pictures = Six("https://img.alicdn.com/imgextra/i4/vornel/blinds-sample-");
+    static const std::vector<Text> pictures = SampleAddresses(blinds::samples::kFormPictures);
     return pictures;
 }
 
 const Text& BlindsShopAddress() {
-    static const Text shop = T("https://vornel.taobao.com/");
+    static const Text shop = T(blinds::samples::kShop);
     return shop;
 }
 
@@ -137,4 +131,4 @@ Text GenerateBlindsCarousel(StoreEdition edition, const FormValues& form) {
     return ApplyLiteralMap(BlindsTemplate(edition, pictures), BlindsLiteralMap(edition, pictures), form);
 }
 
-}  // namespace vornel
+}  // namespace vornel::blinds

@@ -7,8 +7,9 @@
 //   - Generate joins the template boxes of the chosen count and applies its LiteralMap.
 #include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
 #include "engine/standard_form.h"
+#include "generators/blinds_carousels/blinds_carousel/sample_table.h"
 
-namespace vornel {
+namespace vornel::blinds {
 namespace {
 
 const BlindsWindowInfo kWindows[] = {
@@ -111,9 +112,10 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
 }
 
 GeneratorFamily BlindsCarouselFamily() {
-    return AssembleFamily("blinds_carousel", kBlindsCarouselForm, kWindows, [](const BlindsWindowInfo& w) {
-        return FamilyWindow{w.id, BlindsCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    return AssembleFamily(
+        "blinds_carousel", kBlindsCarouselForm, kWindows,
+        [](const BlindsWindowInfo& w) { return FamilyWindow{w.id, BlindsCarouselProfile(w), WindowOverlay(w), ""}; },
+        {}, blinds::samples::kAllPictures);
 }
 
 Text BlindsOpeningPicture() { return CreatedWriteText(OpeningWrite()); }
@@ -122,6 +124,8 @@ void SetBlindsOpeningPictureForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterBlindsCarouselWindows() { RegisterFamily(BlindsCarouselFamily()); }
+}  // namespace vornel::blinds
 
+namespace vornel {
+void RegisterBlindsCarouselWindows() { RegisterFamily(blinds::BlindsCarouselFamily()); }
 }  // namespace vornel

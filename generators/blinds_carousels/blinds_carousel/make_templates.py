@@ -11,15 +11,19 @@ texts but for the watermark of two of them, so seven files are written:
 
 Each is one line without whitespace between tags and without a final line break, UTF-8 here
 and GBK once embedded. The committed files are the canonical templates: run this only to
-rebuild them, and keep the picture addresses below equal to those in blinds_generation.cpp.
+rebuild them. The picture addresses come from the family's sample table, samples.json, which
+its C++ reads too.
 
     python3 generators/blinds_carousels/blinds_carousel/make_templates.py
 """
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/i3/vornel/"
-PICTURES = [HOST + "blinds-slat-%d.jpg" % j for j in range(1, 7)]
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+PICTURES = family_samples.load(HERE).template_pictures
 
 CONTENT_CLASS = {2: "vemdox_com2704", 3: "vemdox_com4234", 4: "vemdox_com4746",
                  5: "vemdox_com5113", 6: "vemdox_com5418"}

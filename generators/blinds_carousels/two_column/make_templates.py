@@ -6,8 +6,9 @@
     accordion_{pro,tmall,basic}.html       the accordion: one start tag per line
 
 The files are UTF-8 here and become GBK when they are embedded; their line breaks are CRLF
-and exact. The committed files are the canonical templates: run this only to rebuild them,
-and keep the sample addresses below equal to those in two_column.cpp.
+and exact. The committed files are the canonical templates: run this only to rebuild them;
+the sample addresses come from the family's sample table, samples.json, which its C++ reads
+too.
 
     python3 generators/blinds_carousels/two_column/make_templates.py
 
@@ -17,10 +18,14 @@ Notation: one blank before each attribute, name="value" in double quotes, no bla
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/i4/vornel/"
-BLINDS_SAMPLES = [HOST + "blinds-slider-sample-%s.jpg" % c for c in "abcd"]
-DUAL_SAMPLES = [HOST + "dual-slider-sample-%s.jpg" % c for c in "abcd"]
-ACCORDION_SAMPLES = [HOST + "accordion-sample-%s.jpg" % c for c in "abcd"]
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
+BLINDS_SAMPLES = SAMPLES.blinds_slider_template
+DUAL_SAMPLES = SAMPLES.dual_slider_template
+ACCORDION_SAMPLES = SAMPLES.accordion_template
 WATERMARK = "本代码由Vornel自动生成"
 CRLF = "\r\n"
 

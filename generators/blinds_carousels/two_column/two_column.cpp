@@ -4,8 +4,9 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
+#include "generators/blinds_carousels/two_column/sample_table.h"
 
-namespace vornel {
+namespace vornel::twocolumn {
 namespace {
 
 // The family's template files, whole.
@@ -36,19 +37,6 @@ std::string PictureField(TwoColumnKind kind, int k) {
 }
 std::string LinkField(TwoColumnKind kind, int k) {
     return Numbered("编辑框", kind == TwoColumnKind::Accordion ? 4 * k + 2 : 2 * k + 8);
-}
-
-std::vector<Text> Four(const char* stem) {
-    std::vector<Text> out;
-    for (int k = 1; k <= kRows; ++k)
-        out.push_back(T(std::string("https://img.alicdn.com/imgextra/i4/vornel/") + stem + std::to_string(k) + ".jpg"));
-    return out;
-}
-std::vector<Text> FourLettered(const char* stem) {
-    std::vector<Text> out;
-    for (const char* c : {"a", "b", "c", "d"})
-        out.push_back(T(std::string("https://img.alicdn.com/imgextra/i4/vornel/") + stem + c + ".jpg"));
-    return out;
 }
 
 const char* FormOf(TwoColumnKind kind) {
@@ -211,9 +199,9 @@ FormOverlay EditionOverlay(TwoColumnKind kind, StoreEdition edition) {
 }  // namespace
 
 const std::vector<Text>& TwoColumnTemplateSamples(TwoColumnKind kind) {
-    static const std::vector<Text> blinds = FourLettered("blinds-slider-sample-");
-    static const std::vector<Text> dual = FourLettered("dual-slider-sample-");
-    static const std::vector<Text> accordion = FourLettered("accordion-sample-");
+    static const std::vector<Text> blinds = SampleAddresses(twocolumn::samples::kBlindsSliderTemplate);
+    static const std::vector<Text> dual = SampleAddresses(twocolumn::samples::kDualSliderTemplate);
+    static const std::vector<Text> accordion = SampleAddresses(twocolumn::samples::kAccordionTemplate);
     switch (kind) {
         case TwoColumnKind::DualSlider: return dual;
         case TwoColumnKind::Accordion: return accordion;
@@ -223,9 +211,9 @@ const std::vector<Text>& TwoColumnTemplateSamples(TwoColumnKind kind) {
 }
 
 const std::vector<Text>& TwoColumnFieldSamples(TwoColumnKind kind) {
-    static const std::vector<Text> blinds = Four("blinds-slider-field-");
-    static const std::vector<Text> dual = Four("dual-slider-field-");
-    static const std::vector<Text> accordion = Four("accordion-field-");
+    static const std::vector<Text> blinds = SampleAddresses(twocolumn::samples::kBlindsSliderFields);
+    static const std::vector<Text> dual = SampleAddresses(twocolumn::samples::kDualSliderFields);
+    static const std::vector<Text> accordion = SampleAddresses(twocolumn::samples::kAccordionFields);
     switch (kind) {
         case TwoColumnKind::DualSlider: return dual;
         case TwoColumnKind::Accordion: return accordion;
@@ -234,7 +222,7 @@ const std::vector<Text>& TwoColumnFieldSamples(TwoColumnKind kind) {
     return blinds;
 }
 
-Text TwoColumnSampleShop() { return T("https://vornel.taobao.com/"); }
+Text TwoColumnSampleShop() { return T(twocolumn::samples::kShop); }
 
 std::string TwoColumnTemplateResource(TwoColumnKind kind, StoreEdition edition) {
     const char* family = kind == TwoColumnKind::DualSlider  ? "dual_slider"
@@ -271,12 +259,16 @@ GeneratorFamily TwoColumnFamily(TwoColumnKind kind) {
                           [kind](StoreEdition e) {
                               return FamilyWindow{WindowsOf(kind).Of(e), TwoColumnProfile(kind, e),
                                                   EditionOverlay(kind, e), ""};
-                          });
+                          },
+                          {}, twocolumn::samples::kAllPictures);
 }
 
+}  // namespace vornel::twocolumn
+
+namespace vornel {
 void RegisterTwoColumnWindows() {
+    using twocolumn::TwoColumnKind;
     for (TwoColumnKind kind : {TwoColumnKind::BlindsSlider, TwoColumnKind::DualSlider, TwoColumnKind::Accordion})
-        RegisterFamily(TwoColumnFamily(kind));
+        RegisterFamily(twocolumn::TwoColumnFamily(kind));
 }
-
 }  // namespace vornel

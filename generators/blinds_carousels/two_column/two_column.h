@@ -25,7 +25,7 @@
 
 #include "engine/family.h"
 
-namespace vornel {
+namespace vornel::twocolumn {
 
 enum class TwoColumnKind { BlindsSlider, DualSlider, Accordion };
 
@@ -49,6 +49,9 @@ std::shared_ptr<const GeneratorProfile> TwoColumnProfile(TwoColumnKind kind, Sto
 GeneratorFamily TwoColumnFamily(TwoColumnKind kind);
 
 // Registers the nine windows.
-void RegisterTwoColumnWindows();
 
+}  // namespace vornel::twocolumn
+
+namespace vornel {
+void RegisterTwoColumnWindows();
 }  // namespace vornel

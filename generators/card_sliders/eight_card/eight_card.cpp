@@ -4,8 +4,9 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
+#include "generators/card_sliders/eight_card/sample_table.h"
 
-namespace vornel {
+namespace vornel::eightcard {
 namespace {
 
 // The family's template files, whole.
@@ -24,33 +25,25 @@ constexpr int kFields = 55;
 // Card k's fields: large, small and hidden picture, link, title, price.
 std::string CardField(int k, int role) { return Numbered("编辑框", 6 * k + 2 + role); }
 
-std::vector<Text> Samples(const char* stem, bool lettered) {
-    std::vector<Text> out;
-    for (int k = 1; k <= kCards; ++k)
-        out.push_back(T(std::string("https://img.alicdn.com/imgextra/i2/vornel/") + stem +
-                        (lettered ? std::string(1, static_cast<char>('a' + k - 1)) : std::to_string(k)) + ".jpg"));
-    return out;
-}
-
 }  // namespace
 
 const std::vector<Text>& EightCardLargeSamples() {
-    static const std::vector<Text> samples = Samples("eight-card-large-", true);
+    static const std::vector<Text> samples = SampleAddresses(eightcard::samples::kLarge);
     return samples;
 }
 const std::vector<Text>& EightCardSmallSamples() {
-    static const std::vector<Text> samples = Samples("eight-card-small-", true);
+    static const std::vector<Text> samples = SampleAddresses(eightcard::samples::kSmall);
     return samples;
 }
 const std::vector<Text>& EightCardHiddenSamples() {
-    static const std::vector<Text> samples = Samples("eight-card-hidden-", true);
+    static const std::vector<Text> samples = SampleAddresses(eightcard::samples::kHidden);
     return samples;
 }
 const std::vector<Text>& EightCardLargeFieldSamples() {
-    static const std::vector<Text> samples = Samples("eight-card-large-field-", false);
+    static const std::vector<Text> samples = SampleAddresses(eightcard::samples::kLargeFields);
     return samples;
 }
-Text EightCardSampleShop() { return T("https://vornel.taobao.com/"); }
+Text EightCardSampleShop() { return T(eightcard::samples::kShop); }
 
 std::string EightCardTemplateResource(StoreEdition edition) {
     const StoreEdition files = edition == StoreEdition::Basic ? StoreEdition::Basic : StoreEdition::Pro;
@@ -118,9 +111,12 @@ GeneratorFamily EightCardFamily() {
     basic.patches.push_back({"选择夹1", "height", 608});
     family.windows.push_back(FamilyWindow{"EightCardCarouselPro", EightCardProfile(StoreEdition::Pro), {}, ""});
     family.windows.push_back(FamilyWindow{"EightCardCarouselBasic", EightCardProfile(StoreEdition::Basic), basic, ""});
+    family.samplePictures = eightcard::samples::kAllPictures;
     return family;
 }
 
-void RegisterEightCardWindows() { RegisterFamily(EightCardFamily()); }
+}  // namespace vornel::eightcard
 
+namespace vornel {
+void RegisterEightCardWindows() { RegisterFamily(eightcard::EightCardFamily()); }
 }  // namespace vornel

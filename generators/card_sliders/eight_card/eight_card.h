@@ -22,7 +22,7 @@
 
 #include "engine/family.h"
 
-namespace vornel {
+namespace vornel::eightcard {
 
 // The sample addresses the templates hold, card 1 first. The small and hidden picture fields
 // open with these too; the large picture fields open with EightCardLargeFieldSamples.
@@ -40,6 +40,8 @@ std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition);
 // EightCardCarousel{Pro,Basic} on "EightCardCarousel".
 GeneratorFamily EightCardFamily();
 
-void RegisterEightCardWindows();
+}  // namespace vornel::eightcard
 
+namespace vornel {
+void RegisterEightCardWindows();
 }  // namespace vornel

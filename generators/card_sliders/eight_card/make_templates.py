@@ -7,8 +7,8 @@
                             the last CRLF
 
 The files are UTF-8 here and become GBK when they are embedded. The committed files are the
-canonical templates: run this only to rebuild them, and keep the sample addresses below equal
-to those in eight_card.cpp.
+canonical templates: run this only to rebuild them. The sample addresses come from the
+family's sample table, samples.json, which its C++ reads too.
 
     python3 generators/card_sliders/eight_card/make_templates.py
 
@@ -19,10 +19,14 @@ large-picture panel, 79-80 are empty, 81 opens the navigation, 82-129 hold the t
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/i2/vornel/"
-LARGE = [HOST + "eight-card-large-%s.jpg" % c for c in "abcdefgh"]
-SMALL = [HOST + "eight-card-small-%s.jpg" % c for c in "abcdefgh"]
-HIDDEN = [HOST + "eight-card-hidden-%s.jpg" % c for c in "abcdefgh"]
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
+LARGE = SAMPLES.large
+SMALL = SAMPLES.small
+HIDDEN = SAMPLES.hidden
 WATERMARK = "本代码由Vornel自动生成"
 CRLF = "\r\n"
 PRO_STEM = "tulvan_1504324247318_"

@@ -4,8 +4,9 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
+#include "generators/card_sliders/four_card/sample_table.h"
 
-namespace vornel {
+namespace vornel::fourcard {
 namespace {
 
 // The family's template files, whole.
@@ -25,15 +26,6 @@ constexpr int kRows = 4;
 std::string SlideField(int k) { return Numbered("编辑框", 3 * k + 6); }
 std::string ThumbField(int k) { return Numbered("编辑框", 3 * k + 7); }
 std::string LinkField(int k) { return Numbered("编辑框", 3 * k + 8); }
-
-std::vector<Text> Samples(const char* stem, const char* const* tails) {
-    std::vector<Text> out;
-    for (int k = 0; k < kRows; ++k)
-        out.push_back(T(std::string("https://img.alicdn.com/imgextra/i3/vornel/") + stem + tails[k] + ".jpg"));
-    return out;
-}
-const char* const kLetters[] = {"a", "b", "c", "d"};
-const char* const kDigits[] = {"1", "2", "3", "4"};
 
 OptionStep Option(const char* combo, OptionMap map, const char* literal) {
     return OptionStep{T(combo), std::move(map), OptionTarget::Placeholder(T(literal))};
@@ -60,22 +52,22 @@ FormOverlay EditionOverlay(StoreEdition edition) {
 }  // namespace
 
 const std::vector<Text>& FourCardSlideSamples() {
-    static const std::vector<Text> samples = Samples("four-card-slide-", kLetters);
+    static const std::vector<Text> samples = SampleAddresses(fourcard::samples::kSlides);
     return samples;
 }
 const std::vector<Text>& FourCardThumbSamples() {
-    static const std::vector<Text> samples = Samples("four-card-thumb-", kLetters);
+    static const std::vector<Text> samples = SampleAddresses(fourcard::samples::kThumbs);
     return samples;
 }
 const std::vector<Text>& FourCardSlideFieldSamples() {
-    static const std::vector<Text> samples = Samples("four-card-slide-field-", kDigits);
+    static const std::vector<Text> samples = SampleAddresses(fourcard::samples::kSlideFields);
     return samples;
 }
 const std::vector<Text>& FourCardThumbFieldSamples() {
-    static const std::vector<Text> samples = Samples("four-card-thumb-field-", kDigits);
+    static const std::vector<Text> samples = SampleAddresses(fourcard::samples::kThumbFields);
     return samples;
 }
-Text FourCardSampleShop() { return T("https://vornel.taobao.com/"); }
+Text FourCardSampleShop() { return T(fourcard::samples::kShop); }
 
 std::string FourCardTemplateResource(StoreEdition edition) {
     const char* word = EditionWord(edition);
@@ -139,9 +131,11 @@ GeneratorFamily FourCardFamily() {
     return AssembleFamily("card_sliders/four_card", "FourCardCarousel", kStoreEditions, [](StoreEdition e) {
         constexpr EditionWindows kWindows{"FourCardCarouselPro", "FourCardCarouselTmall", "FourCardCarouselBasic"};
         return FamilyWindow{kWindows.Of(e), FourCardProfile(e), EditionOverlay(e), ""};
-    });
+    }, {}, fourcard::samples::kAllPictures);
 }
 
-void RegisterFourCardWindows() { RegisterFamily(FourCardFamily()); }
+}  // namespace vornel::fourcard
 
+namespace vornel {
+void RegisterFourCardWindows() { RegisterFamily(fourcard::FourCardFamily()); }
 }  // namespace vornel

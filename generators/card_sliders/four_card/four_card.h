@@ -20,7 +20,7 @@
 
 #include "engine/family.h"
 
-namespace vornel {
+namespace vornel::fourcard {
 
 // The slide and thumbnail sample addresses the templates hold, row 1 first.
 const std::vector<Text>& FourCardSlideSamples();
@@ -42,6 +42,8 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition);
 // FourCardCarousel{Pro,Tmall,Basic} on "FourCardCarousel".
 GeneratorFamily FourCardFamily();
 
-void RegisterFourCardWindows();
+}  // namespace vornel::fourcard
 
+namespace vornel {
+void RegisterFourCardWindows();
 }  // namespace vornel

@@ -7,8 +7,8 @@
 
 The files are UTF-8 here and become GBK when they are embedded; every line ends with CRLF,
 the last one included, and the basic file closes its wrappers after that last CRLF. The
-committed files are the canonical templates: run this only to rebuild them, and keep the
-sample addresses below equal to those in four_card.cpp.
+committed files are the canonical templates: run this only to rebuild them. The sample
+addresses come from the family's sample table, samples.json, which its C++ reads too.
 
     python3 generators/card_sliders/four_card/make_templates.py
 
@@ -19,9 +19,13 @@ element ending " />".
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/i3/vornel/"
-SLIDE_SAMPLES = [HOST + "four-card-slide-%s.jpg" % c for c in "abcd"]
-THUMB_SAMPLES = [HOST + "four-card-thumb-%s.jpg" % c for c in "abcd"]
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
+SLIDE_SAMPLES = SAMPLES.slides
+THUMB_SAMPLES = SAMPLES.thumbs
 WATERMARK = "本代码由Vornel自动生成"
 CRLF = "\r\n"
 CONFIG = ("{'effect':'scrollx','easing':'easeOutStrong','interval':时间,'duration':速度,"

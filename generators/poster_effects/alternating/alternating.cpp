@@ -28,6 +28,7 @@ const PosterBinding& Binding() {
         b.clearFields = Boxes({1, 2, 4, 5, 7});
         b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 7});
         b.saveStem = T("背景交替软件数据");
+        b.samplePictures = samples::kAllPictures;
         b.tutorialPath = T("/thread-233-1-1.html");
         return b;
     }();

@@ -11,15 +11,16 @@
 #pragma once
 
 #include "generators/poster_effects/poster_frame.h"
+#include "generators/poster_effects/alternating/sample_table.h"
 
 namespace vornel::poster::alternating {
 
-// The template's literals (kept equal to make_posters.py).
-inline constexpr const char* kTemplateBackground = "https://img.alicdn.com/imgextra/i1/vornel/alternate-scene.jpg";
-inline constexpr const char* kTemplatePoster = "https://img.alicdn.com/imgextra/i1/vornel/alternate-float.png";
+// The template's literals (the family's sample table, as make_posters.py writes them).
+inline constexpr const char* kTemplateBackground = samples::kTemplateBackground.address;
+inline constexpr const char* kTemplatePoster = samples::kTemplatePoster.address;
 // What a new window starts with.
-inline constexpr const char* kOpeningPoster = "https://img.alicdn.com/imgextra/i2/vornel/alternate-banner.png";
-inline constexpr const char* kOpeningBackground = "https://img.alicdn.com/imgextra/i2/vornel/alternate-sky.jpg";
+inline constexpr const char* kOpeningPoster = samples::kOpeningPoster.address;
+inline constexpr const char* kOpeningBackground = samples::kOpeningBackground.address;
 // The sample keys of the opening writes.
 inline constexpr const char* kPosterKey = "poster_effects.alternating.poster";
 inline constexpr const char* kBackgroundKey = "poster_effects.alternating.background";

@@ -38,6 +38,7 @@ const PosterBinding& Binding() {
         b.clearFields = Boxes({1, 2, 3, 4, 5, 8, 9, 10});
         b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 8, 9, 10});
         b.saveStem = T("开门软件数据");
+        b.samplePictures = samples::kAllPictures;
         b.tutorialPath = T("/thread-58-1-1.html");
         return b;
     }();

@@ -14,14 +14,15 @@
 #pragma once
 
 #include "generators/poster_effects/door_poster/door_options.h"
+#include "generators/poster_effects/door_effect/sample_table.h"
 
 namespace vornel::poster::door_effect {
 
-// The templates' samples (kept equal to make_templates.py). The after-picture's field starts
-// with the secure-scheme address of the same picture.
-inline constexpr const char* kDoor = "http://img.alicdn.com/imgextra/i6/vornel/door-effect-leaves.jpg";
-inline constexpr const char* kAfter = "http://img.alicdn.com/imgextra/i6/vornel/door-effect-behind.jpg";
-inline constexpr const char* kSecureAfter = "https://img.alicdn.com/imgextra/i6/vornel/door-effect-behind.jpg";
+// The templates' samples (the family's sample table, as make_templates.py writes them). The
+// after-picture's field starts with the secure-scheme address of the same picture.
+inline constexpr const char* kDoor = samples::kDoor.address;
+inline constexpr const char* kAfter = samples::kAfter.address;
+inline constexpr const char* kSecureAfter = samples::kSecureAfter.address;
 // The sample key of the opening write of the door.
 inline constexpr const char* kDoorKey = "poster_effects.door_effect.door";
 

@@ -50,6 +50,7 @@ const PosterBinding& Binding() {
         b.clearFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12});
         b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12});
         b.saveStem = T("左右上开门软件数据");
+        b.samplePictures = samples::kAllPictures;
         b.tutorialPath = T("/thread-47-1-1.html");
         return b;
     }();

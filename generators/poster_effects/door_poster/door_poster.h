@@ -19,13 +19,15 @@
 #pragma once
 
 #include "generators/poster_effects/door_poster/door_options.h"
+#include "generators/poster_effects/door_poster/sample_table.h"
 
 namespace vornel::poster::door_poster {
 
-// The templates' samples (kept equal to make_templates.py); also the fields' texts.
-inline constexpr const char* kDoor = "http://img.alicdn.com/imgextra/i4/vornel/door-poster-halves.png";
-inline constexpr const char* kUpper = "http://img.alicdn.com/imgextra/i4/vornel/door-poster-upper.png";
-inline constexpr const char* kAfter = "http://img.alicdn.com/imgextra/i4/vornel/door-poster-behind.jpg";
+// The templates' samples (the family's sample table, as make_templates.py writes them); also
+// the fields' texts.
+inline constexpr const char* kDoor = samples::kDoor.address;
+inline constexpr const char* kUpper = samples::kUpper.address;
+inline constexpr const char* kAfter = samples::kAfter.address;
 // The sample key of the opening write of the after-picture.
 inline constexpr const char* kAfterKey = "poster_effects.door_poster.after";
 

@@ -8,9 +8,9 @@
 
 with <edition> "pro" (also the Tmall window's) or "basic" (inner wrapper at "left:-1060px").
 Each template is one line of HTML without whitespace between tags and without a final line
-break, UTF-8 here and GBK once embedded. Keep the sample addresses equal to those in
-door_poster.h and ../door_effect/door_effect.h. The committed files are the canonical ones: run this only
-to rebuild them.
+break, UTF-8 here and GBK once embedded. The sample addresses come from the two families'
+sample tables (samples.json, ../door_effect/samples.json), which their C++ reads too. The
+committed files are the canonical ones: run this only to rebuild them.
 
     python3 generators/poster_effects/door_poster/make_templates.py
 """
@@ -20,23 +20,28 @@ import sys
 
 # The repository to write into: this one, or the folder given (a check writes elsewhere and
 # compares).
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
-HOST = "http://img.alicdn.com/imgextra/"
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "..")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+_POSTER_SAMPLES = family_samples.load(HERE)
+_EFFECT_SAMPLES = family_samples.load(os.path.join(HERE, "..", "door_effect"))
 MARK = "本代码由Vornel自动生成"
 BOX = "footer-more-trigger sn-simple-logo most-footer zoom-icon"
 ANCHOR = "sn-simple-logo footer-more-trigger"
 EMPTY_LI = "<li> &nbsp; </li>"
 
 POSTER = {
-    "door": HOST + "i4/vornel/door-poster-halves.png",
-    "upper": HOST + "i4/vornel/door-poster-upper.png",
-    "after": HOST + "i4/vornel/door-poster-behind.jpg",
+    "door": _POSTER_SAMPLES.door,
+    "upper": _POSTER_SAMPLES.upper,
+    "after": _POSTER_SAMPLES.after,
     "stamps": {"picture": "1708052510", "code": "1708053605"},
     "width": "1920", "height": "860", "inner_top": "top:0px",
 }
 EFFECT = {
-    "door": HOST + "i6/vornel/door-effect-leaves.jpg",
-    "after": HOST + "i6/vornel/door-effect-behind.jpg",  # the form's default holds it with https
+    "door": _EFFECT_SAMPLES.door,
+    "after": _EFFECT_SAMPLES.after,  # the form's default holds it with https
     "stamps": {"picture": "1708024059", "code": "1708033332"},
     "width": "1920", "height": "600", "inner_top": "top:66px",
 }

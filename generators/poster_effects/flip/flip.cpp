@@ -27,6 +27,7 @@ const PosterBinding& Binding() {
         b.clearFields = Boxes({1, 2, 3, 4, 5, 6});
         b.doubleClickFields = b.selectAllFields = b.clearFields;
         b.saveStem = T("海报翻转软件数据");
+        b.samplePictures = samples::kAllPictures;
         b.tutorialPath = T("/thread-42-1-1.html");
         return b;
     }();

@@ -13,12 +13,13 @@
 #pragma once
 
 #include "generators/poster_effects/poster_frame.h"
+#include "generators/poster_effects/flip/sample_table.h"
 
 namespace vornel::poster::flip {
 
-inline constexpr const char* kTemplateNormal = "https://img.alicdn.com/imgextra/i6/vornel/flip-front.jpg";
-inline constexpr const char* kTemplateFlip = "https://img.alicdn.com/imgextra/i6/vornel/flip-back.jpg";
-inline constexpr const char* kOpeningNormal = "https://img.alicdn.com/imgextra/i6/vornel/flip-face.jpg";
+inline constexpr const char* kTemplateNormal = samples::kTemplateNormal.address;
+inline constexpr const char* kTemplateFlip = samples::kTemplateFlip.address;
+inline constexpr const char* kOpeningNormal = samples::kOpeningNormal.address;
 inline constexpr const char* kNormalKey = "poster_effects.flip.normal";
 
 const PosterBinding& Binding();

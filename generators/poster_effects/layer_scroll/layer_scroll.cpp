@@ -39,6 +39,7 @@ const PosterBinding& Binding() {
         b.clearFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8});
         b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8});
         b.saveStem = T("背景层滚动软件数据");
+        b.samplePictures = samples::kAllPictures;
         b.tutorialPath = T("/thread-43-1-1.html");
         return b;
     }();

@@ -17,12 +17,14 @@
 #pragma once
 
 #include "generators/poster_effects/poster_frame.h"
+#include "generators/poster_effects/layer_scroll/sample_table.h"
 
 namespace vornel::poster::layer_scroll {
 
-// The template's sample pictures (kept equal to make_templates.py); also the fields' texts.
-inline constexpr const char* kBackground = "https://img.alicdn.com/imgextra/i3/vornel/layer-scroll-backdrop.jpg";
-inline constexpr const char* kStrip = "https://img.alicdn.com/imgextra/i3/vornel/layer-scroll-strip.png";
+// The template's sample pictures (the family's sample table, as make_templates.py writes
+// them); also the fields' texts.
+inline constexpr const char* kBackground = samples::kBackground.address;
+inline constexpr const char* kStrip = samples::kStrip.address;
 // The sample key of the opening write of the background.
 inline constexpr const char* kBackgroundKey = "poster_effects.layer_scroll.background";
 

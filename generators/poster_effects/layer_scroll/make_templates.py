@@ -6,8 +6,9 @@
   templates/layer_scroll_basic.html   (scrolling layer at "left:-725px")
 
 Each template is one line of HTML without whitespace between tags and without a final line
-break, UTF-8 here and GBK once embedded. Keep the sample addresses equal to those in
-layer_scroll.cpp. The committed files are the canonical ones: run this only to rebuild them.
+break, UTF-8 here and GBK once embedded. The sample addresses come from the family's sample
+table, samples.json, which its C++ reads too. The committed files are the canonical ones: run
+this only to rebuild them.
 
     python3 generators/poster_effects/layer_scroll/make_templates.py
 """
@@ -26,9 +27,12 @@ _doors = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_doors)
 tag, control, form_text, write = _doors.tag, _doors.control, _doors.form_text, _doors.write
 
-HOST = "https://img.alicdn.com/imgextra/i3/vornel/"
-BACKGROUND = HOST + "layer-scroll-backdrop.jpg"
-STRIP = HOST + "layer-scroll-strip.png"
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
+BACKGROUND = SAMPLES.background
+STRIP = SAMPLES.strip
 MARK = "本代码由Vornel自动生成"
 LAYER = "footer-more-trigger sn-simple-logo"
 

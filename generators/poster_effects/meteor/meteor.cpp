@@ -33,6 +33,7 @@ const PosterBinding& Binding() {
         b.clearFields = Boxes({1, 2, 3, 4, 5, 7, 8, 9});
         b.doubleClickFields = b.selectAllFields = b.clearFields;
         b.saveStem = T("陨石坠落软件数据");
+        b.samplePictures = samples::kAllPictures;
         b.tutorialPath = T("/thread-39-1-2.html");
         return b;
     }();

@@ -14,14 +14,15 @@
 #pragma once
 
 #include "generators/poster_effects/poster_frame.h"
+#include "generators/poster_effects/meteor/sample_table.h"
 
 namespace vornel::poster::meteor {
 
-inline constexpr const char* kTemplateBackground = "https://img.alicdn.com/imgextra/i1/vornel/meteor-sky.jpg";
-inline constexpr const char* kTemplateFalling = "http://img.alicdn.com/imgextra/i1/vornel/meteor-stone.png";
+inline constexpr const char* kTemplateBackground = samples::kTemplateBackground.address;
+inline constexpr const char* kTemplateFalling = samples::kTemplateFalling.address;
 // The falling picture's field shows the template's with the secure scheme.
-inline constexpr const char* kFormFalling = "https://img.alicdn.com/imgextra/i1/vornel/meteor-stone.png";
-inline constexpr const char* kOpeningBackground = "https://img.alicdn.com/imgextra/i2/vornel/meteor-night.jpg";
+inline constexpr const char* kFormFalling = samples::kFormFalling.address;
+inline constexpr const char* kOpeningBackground = samples::kOpeningBackground.address;
 inline constexpr const char* kBackgroundKey = "poster_effects.meteor.background";
 
 const PosterBinding& Binding();

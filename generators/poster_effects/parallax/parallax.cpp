@@ -27,6 +27,7 @@ const PosterBinding& Binding() {
         b.clearFields = b.saveFields;
         b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 6, 7, 8});
         b.saveStem = T("反向分层运动海报软件数据");
+        b.samplePictures = samples::kAllPictures;
         b.tutorialPath = T("/thread-41-1-2.html");
         return b;
     }();

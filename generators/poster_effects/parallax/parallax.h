@@ -11,19 +11,19 @@
 #pragma once
 
 #include "generators/poster_effects/poster_frame.h"
+#include "generators/poster_effects/parallax/sample_table.h"
 
 namespace vornel::poster::parallax {
 
 // The template holds its pictures with the plain scheme; the fields show the layers with the
 // secure one, and opening writes another background.
-inline constexpr const char* kTemplateBackground = "http://img.alicdn.com/imgextra/i5/vornel/parallax-scene.jpg";
-inline constexpr const char* kTemplateLayers[3] = {"http://img.alicdn.com/imgextra/i5/vornel/parallax-lower.png",
-                                                   "http://img.alicdn.com/imgextra/i5/vornel/parallax-middle.png",
-                                                   "http://img.alicdn.com/imgextra/i5/vornel/parallax-upper.png"};
-inline constexpr const char* kFormLayers[3] = {"https://img.alicdn.com/imgextra/i5/vornel/parallax-lower.png",
-                                               "https://img.alicdn.com/imgextra/i5/vornel/parallax-middle.png",
-                                               "https://img.alicdn.com/imgextra/i5/vornel/parallax-upper.png"};
-inline constexpr const char* kOpeningBackground = "https://img.alicdn.com/imgextra/i5/vornel/parallax-hills.jpg";
+inline constexpr const char* kTemplateBackground = samples::kTemplateBackground.address;
+inline constexpr const char* kTemplateLayers[3] = {samples::kTemplateLayers[0].address,
+                                                   samples::kTemplateLayers[1].address,
+                                                   samples::kTemplateLayers[2].address};
+inline constexpr const char* kFormLayers[3] = {samples::kFormLayers[0].address, samples::kFormLayers[1].address,
+                                               samples::kFormLayers[2].address};
+inline constexpr const char* kOpeningBackground = samples::kOpeningBackground.address;
 inline constexpr const char* kBackgroundKey = "poster_effects.parallax.background";
 
 const PosterBinding& Binding();

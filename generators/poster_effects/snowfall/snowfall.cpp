@@ -26,6 +26,7 @@ const PosterBinding& Binding() {
         b.clearFields = Boxes({1, 2, 3, 4, 5});
         b.doubleClickFields = b.selectAllFields = b.clearFields;
         b.saveStem = T("全屏下雪软件数据");
+        b.samplePictures = samples::kAllPictures;
         b.tutorialPath = T("/thread-44-1-1.html");
         return b;
     }();

@@ -10,12 +10,13 @@
 #pragma once
 
 #include "generators/poster_effects/poster_frame.h"
+#include "generators/poster_effects/snowfall/sample_table.h"
 
 namespace vornel::poster::snowfall {
 
-inline constexpr const char* kBackground = "https://img.alicdn.com/imgextra/i4/vornel/snow-poster.jpg";
+inline constexpr const char* kBackground = samples::kBackground.address;
 // The click layer's picture, which no step replaces.
-inline constexpr const char* kClickPicture = "https://img.alicdn.com/imgextra/i4/vornel/snow-click.png";
+inline constexpr const char* kClickPicture = samples::kClickPicture.address;
 inline constexpr const char* kBackgroundKey = "poster_effects.snowfall.background";
 inline constexpr const char* kStyleCombo = "组合框3";
 

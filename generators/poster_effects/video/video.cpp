@@ -25,6 +25,7 @@ const PosterBinding& Binding() {
         b.clearFields = Boxes({1, 2, 4, 5, 6});
         b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 6});
         b.saveStem = T("视频背景软件数据");
+        b.samplePictures = samples::kAllPictures;
         b.tutorialPath = T("/thread-40-1-2.html");
         return b;
     }();

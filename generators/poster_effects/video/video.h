@@ -10,11 +10,12 @@
 #pragma once
 
 #include "generators/poster_effects/poster_frame.h"
+#include "generators/poster_effects/video/sample_table.h"
 
 namespace vornel::poster::video {
 
-inline constexpr const char* kOverlay = "https://img.alicdn.com/imgextra/i3/vornel/video-cover.png";
-inline constexpr const char* kVideo = "https://cloud.video.taobao.com/play/u/vornel/p/1/e/1/t/1/71024486.swf";
+inline constexpr const char* kOverlay = samples::kOverlay.address;
+inline constexpr const char* kVideo = samples::kVideo;
 inline constexpr const char* kOverlayKey = "poster_effects.video.overlay";
 
 const PosterBinding& Binding();

@@ -5,8 +5,9 @@
 
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/thumb_carousels/big_thumbnail/sample_table.h"
 
-namespace vornel {
+namespace vornel::bigthumb {
 namespace {
 
 const BigThumbnailWindowInfo kWindows[] = {
@@ -15,18 +16,10 @@ const BigThumbnailWindowInfo kWindows[] = {
     {"BigThumbnailCarouselBasic", StoreEdition::Basic},
 };
 
-// Kept equal to make_templates.py.
-const char* const kHost = "https://img.alicdn.com/imgextra/i3/vornel/";
 constexpr const char* kOpeningSample = "big_thumbnail.opening";
 constexpr int kTmallHeight = 572;
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
-std::vector<Text> Three(const char* stem) {
-    std::vector<Text> out;
-    for (int k = 1; k <= bigthumb::kRows; ++k) out.push_back(T(std::string(kHost) + stem + std::to_string(k) + ".jpg"));
-    return out;
-}
 
 // "播放方式：": "自动" keeps the template's autoplay, "手动" turns it off.
 OptionMap PlayModeMap() {
@@ -60,16 +53,16 @@ std::string BigThumbnailLinkField(int row) { return Numbered("编辑框", 7 + 2 
 std::span<const BigThumbnailWindowInfo> BigThumbnailWindows() { return kWindows; }
 
 const std::vector<Text>& BigThumbnailPosterSamples() {
-    static const std::vector<Text> posters = Three("bigthumb-poster-");
+    static const std::vector<Text> posters = SampleAddresses(bigthumb::samples::kPosters);
     return posters;
 }
 
 const std::vector<Text>& BigThumbnailThumbnailSamples() {
-    static const std::vector<Text> thumbnails = Three("bigthumb-portrait-");
+    static const std::vector<Text> thumbnails = SampleAddresses(bigthumb::samples::kThumbnails);
     return thumbnails;
 }
 
-Text BigThumbnailShopSample() { return T("https://vornel.taobao.com/"); }
+Text BigThumbnailShopSample() { return T(bigthumb::samples::kShop); }
 
 std::string BigThumbnailTemplateResource(StoreEdition edition) {
     switch (edition) {
@@ -92,7 +85,6 @@ Text BigThumbnailStageOffset(StoreEdition edition) {
 }
 
 LiteralMap BigThumbnailLiteralMap() {
-    using namespace bigthumb;
     LiteralMap steps;
     steps.push_back(FieldStep{T("1920"), T(kWidthField)});
     steps.push_back(FieldStep{T("620"), T(kHeightField)});
@@ -118,7 +110,6 @@ LiteralMap BigThumbnailLiteralMap() {
 }
 
 std::shared_ptr<const GeneratorProfile> BigThumbnailProfile(const BigThumbnailWindowInfo& window) {
-    using namespace bigthumb;
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
@@ -167,13 +158,16 @@ GeneratorFamily BigThumbnailFamily() {
     return AssembleFamily("thumb_carousels/big_thumbnail", kBigThumbnailForm, kWindows,
                           [](const BigThumbnailWindowInfo& w) {
                               return FamilyWindow{w.id, BigThumbnailProfile(w), WindowOverlay(w), ""};
-                          });
+                          },
+                          {}, bigthumb::samples::kAllPictures);
 }
 
 void SetBigThumbnailOpeningPosterForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterBigThumbnailWindows() { RegisterFamily(BigThumbnailFamily()); }
+}  // namespace vornel::bigthumb
 
+namespace vornel {
+void RegisterBigThumbnailWindows() { RegisterFamily(bigthumb::BigThumbnailFamily()); }
 }  // namespace vornel

@@ -24,11 +24,10 @@
 #include "engine/pipeline.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::bigthumb {
 
 inline constexpr const char* kBigThumbnailForm = "BigThumbnailCarousel";
 
-namespace bigthumb {
 inline constexpr const char* kWidthField = "编辑框1";        // "模块宽度："
 inline constexpr const char* kHeightField = "编辑框2";       // "模块高度："
 inline constexpr const char* kCustomGapField = "编辑框3";    // the custom gap value
@@ -45,7 +44,6 @@ inline constexpr const char* kPlayModeCombo = "组合框8";     // "播放方式
 inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr int kRows = 3;
-}  // namespace bigthumb
 
 // The fields of row k (1..3): poster "编辑框8", "编辑框10", "编辑框12"; thumbnail "编辑框5",
 // "编辑框6", "编辑框7"; link "编辑框9", "编辑框11", "编辑框13".
@@ -81,6 +79,8 @@ GeneratorFamily BigThumbnailFamily();
 // Tests point the poster that opening writes at their own server; nullopt restores it.
 void SetBigThumbnailOpeningPosterForTests(std::optional<Text> address);
 
-void RegisterBigThumbnailWindows();
+}  // namespace vornel::bigthumb
 
+namespace vornel {
+void RegisterBigThumbnailWindows();
 }  // namespace vornel

@@ -4,16 +4,21 @@ templates/ (pro.html, tmall.html, basic.html).
 
 Each template is one line of HTML without white space between tags and without a final line
 break. The three differ only in the stage's offset. The files are UTF-8 here and become GBK
-when they are embedded. Keep the picture addresses equal to those in big_thumbnail.cpp.
+when they are embedded. The picture addresses come from the family's sample table,
+samples.json, which its C++ reads too.
 
     python3 generators/thumb_carousels/big_thumbnail/make_templates.py
 """
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/i3/vornel/"
-POSTERS = [HOST + "bigthumb-poster-%d.jpg" % k for k in (1, 2, 3)]
-THUMBNAILS = [HOST + "bigthumb-portrait-%d.jpg" % k for k in (1, 2, 3)]
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+import family_samples  # noqa: E402
+
+SAMPLES = family_samples.load(HERE)
+POSTERS = SAMPLES.posters
+THUMBNAILS = SAMPLES.thumbnails
 
 OFFSETS = {"pro": "left:-485px", "tmall": "left:-465px", "basic": "left:-685px"}
 

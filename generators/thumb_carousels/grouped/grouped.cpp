@@ -5,8 +5,9 @@
 
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/thumb_carousels/grouped/sample_table.h"
 
-namespace vornel {
+namespace vornel::grouped {
 namespace {
 
 // The family's template files, whole.
@@ -33,15 +34,12 @@ const GroupedColour kColours[] = {
     {"编辑框38", "颜色选择器6", "#0a0a0a"}, {"编辑框40", "颜色选择器8", "#eb2323"},
 };
 
-// Kept equal to make_templates.py.
-const char* const kArrowHost = "https://img.alicdn.com/imgextra/i5/vornel/";
-const char* const kPictureHost = "https://img.alicdn.com/imgextra/i6/vornel/";
 constexpr const char* kOpeningSample = "grouped.opening";
 constexpr int kShortHeight = 622;
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
-std::vector<Text> Texts(std::initializer_list<const char*> utf8) {
+std::vector<Text> Texts(std::span<const char* const> utf8) {
     std::vector<Text> out;
     for (const char* s : utf8) out.push_back(T(s));
     return out;
@@ -83,25 +81,22 @@ std::span<const GroupedColour> GroupedColours() { return kColours; }
 std::span<const GroupedWindowInfo> GroupedCarouselWindows() { return kWindows; }
 
 const std::vector<Text>& GroupedTitleLiterals() {
-    static const std::vector<Text> titles = Texts({"智能手机", "本周冠军", "明星单品", "本季主题", "热卖推荐"});
+    static const std::vector<Text> titles = Texts(grouped::samples::kTitles);
     return titles;
 }
 
 const std::vector<Text>& GroupedSubtitleLiterals() {
-    static const std::vector<Text> subtitles =
-        Texts({"INTELLIGENT PHONE", "CHAMPION WEEK", "SINGLE STAR", "SEASON", "HOT SALE"});
+    static const std::vector<Text> subtitles = Texts(grouped::samples::kSubtitles);
     return subtitles;
 }
 
 const std::vector<Text>& GroupedTemplateArrows() {
-    static const std::vector<Text> arrows = {T(std::string(kArrowHost) + "grouped-arrow-left-a.png"),
-                                             T(std::string(kArrowHost) + "grouped-arrow-right-a.png")};
+    static const std::vector<Text> arrows = SampleAddresses(grouped::samples::kTemplateArrows);
     return arrows;
 }
 
 const std::vector<Text>& GroupedBasicArrows() {
-    static const std::vector<Text> arrows = {T(std::string(kArrowHost) + "grouped-arrow-left-b.png"),
-                                             T(std::string(kArrowHost) + "grouped-arrow-right-b.png")};
+    static const std::vector<Text> arrows = SampleAddresses(grouped::samples::kBasicArrows);
     return arrows;
 }
 
@@ -110,16 +105,11 @@ const std::vector<Text>& GroupedFormArrows(StoreEdition edition) {
 }
 
 const std::vector<Text>& GroupedPictureSamples() {
-    static const std::vector<Text> pictures = [] {
-        std::vector<Text> out;
-        for (int k = 1; k <= grouped::kGroups; ++k)
-            out.push_back(T(std::string(kPictureHost) + "grouped-picture-" + std::to_string(k) + ".jpg"));
-        return out;
-    }();
+    static const std::vector<Text> pictures = SampleAddresses(grouped::samples::kPictures);
     return pictures;
 }
 
-Text GroupedShopSample() { return T("https://vornel.taobao.com/"); }
+Text GroupedShopSample() { return T(grouped::samples::kShop); }
 
 std::string GroupedTemplateResource(StoreEdition edition, bool arrows) {
     return ListedTemplate(kTemplateFiles, EditionTemplateName("templates/grouped/", edition, arrows ? "_arrows.html" : "_plain.html"));
@@ -130,7 +120,6 @@ Text GroupedTemplate(StoreEdition edition, bool arrows) {
 }
 
 LiteralMap GroupedLiteralMap(bool arrows) {
-    using namespace grouped;
     LiteralMap steps;
     for (int k = 1; k <= kGroups; ++k) steps.push_back(FieldStep{GroupedTitleLiterals()[k - 1], T(GroupedTitleField(k))});
     for (int k = 1; k <= kGroups; ++k) steps.push_back(FieldStep{T("图片") + ValueToText(k), T(GroupedPictureField(k))});
@@ -148,7 +137,6 @@ LiteralMap GroupedLiteralMap(bool arrows) {
 }
 
 std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWindowInfo& window) {
-    using namespace grouped;
     auto p = std::make_shared<GeneratorProfile>();
     p->edition = window.edition;
 
@@ -209,15 +197,18 @@ std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWind
 }
 
 GeneratorFamily GroupedCarouselFamily() {
-    return AssembleFamily("thumb_carousels/grouped", kGroupedCarouselForm, kWindows, [](const GroupedWindowInfo& w) {
-        return FamilyWindow{w.id, GroupedCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    return AssembleFamily(
+        "thumb_carousels/grouped", kGroupedCarouselForm, kWindows,
+        [](const GroupedWindowInfo& w) { return FamilyWindow{w.id, GroupedCarouselProfile(w), WindowOverlay(w), ""}; },
+        {}, grouped::samples::kAllPictures);
 }
 
 void SetGroupedOpeningPictureForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterGroupedCarouselWindows() { RegisterFamily(GroupedCarouselFamily()); }
+}  // namespace vornel::grouped
 
+namespace vornel {
+void RegisterGroupedCarouselWindows() { RegisterFamily(grouped::GroupedCarouselFamily()); }
 }  // namespace vornel

@@ -24,11 +24,10 @@
 #include "engine/pipeline.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::grouped {
 
 inline constexpr const char* kGroupedCarouselForm = "GroupedCarousel";
 
-namespace grouped {
 inline constexpr const char* kArrowsCombo = "组合框10";     // "箭头显隐：" "显示", "隐藏"
 inline constexpr const char* kLinkTargetCombo = "组合框1";  // "链接方式："
 inline constexpr const char* kGapCombo = "组合框2";         // "消除缝隙："
@@ -41,7 +40,6 @@ inline constexpr const char* kRightArrowField = "编辑框7";
 inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr int kGroups = 5;
-}  // namespace grouped
 
 // The fields of group k (1..5).
 std::string GroupedPictureField(int group);   // "编辑框8", "编辑框10", ... "编辑框16"
@@ -90,6 +88,8 @@ GeneratorFamily GroupedCarouselFamily();
 // Tests point the picture that opening writes at their own server; nullopt restores it.
 void SetGroupedOpeningPictureForTests(std::optional<Text> address);
 
-void RegisterGroupedCarouselWindows();
+}  // namespace vornel::grouped
 
+namespace vornel {
+void RegisterGroupedCarouselWindows();
 }  // namespace vornel

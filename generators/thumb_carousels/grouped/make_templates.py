@@ -4,20 +4,24 @@
 editions pro, tmall and basic.
 
 Each template is one line of HTML without blanks between tags and without a final line
-break. The files are UTF-8 here and become GBK when they are embedded. Keep the arrow
-addresses equal to those in grouped.cpp.
+break. The files are UTF-8 here and become GBK when they are embedded. The arrow addresses,
+titles and subtitles come from the family's sample table, samples.json, which its C++ reads
+too.
 
     python3 generators/thumb_carousels/grouped/make_templates.py
 """
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/i5/vornel/"
-LEFT_ARROW = HOST + "grouped-arrow-left-a.png"
-RIGHT_ARROW = HOST + "grouped-arrow-right-a.png"
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+import family_samples  # noqa: E402
 
-TITLES = ["智能手机", "本周冠军", "明星单品", "本季主题", "热卖推荐"]
-SUBTITLES = ["INTELLIGENT PHONE", "CHAMPION WEEK", "SINGLE STAR", "SEASON", "HOT SALE"]
+SAMPLES = family_samples.load(HERE)
+LEFT_ARROW, RIGHT_ARROW = SAMPLES.template_arrows
+
+TITLES = SAMPLES.titles
+SUBTITLES = SAMPLES.subtitles
 
 # edition: (frame class, left offset, carousel top, number with arrows, number without)
 EDITIONS = {

@@ -10,19 +10,21 @@ Each file is one line of HTML without a final line break; no blank stands betwee
 except the one before each thumbnail picture. The files are UTF-8 here and become GBK when
 they are embedded.
 
-The committed files are the canonical templates: run this only to rebuild them, and keep
-the picture addresses below equal to those in thumbnail_generation.cpp.
+The committed files are the canonical templates: run this only to rebuild them. The picture
+addresses come from the family's sample table, samples.json, which its C++ reads too.
 
     python3 generators/thumb_carousels/thumbnail/make_templates.py
 """
 import os
 import sys
 
-HOST = "https://img.alicdn.com/imgextra/i1/vornel/"
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+import family_samples  # noqa: E402
 
-SLIDES = [HOST + "thumb-slide-%d.jpg" % k for k in range(1, 7)]
-LEFT_ARROW = HOST + "thumb-arrow-left.png"
-RIGHT_ARROW = HOST + "thumb-arrow-right.png"
+SAMPLES = family_samples.load(HERE)
+SLIDES = SAMPLES.template_slides
+LEFT_ARROW, RIGHT_ARROW = SAMPLES.template_arrows
 
 # The template number of each slide count: in the Tabs content's class and the viewport's.
 NUMBERS = {2: "2649", 3: "4338", 4: "4756", 5: "5202", 6: "5610"}

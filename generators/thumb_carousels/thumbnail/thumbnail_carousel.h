@@ -25,9 +25,8 @@
 #include "engine/pipeline.h"
 #include "platform/text/text.h"
 
-namespace vornel {
+namespace vornel::thumb {
 
-namespace thumb {
 // --- The form
 inline constexpr const char* kForm = "ThumbnailCarouselWindow";
 inline constexpr const char* kWidthField = "编辑框1";           // "模块宽度："
@@ -57,7 +56,6 @@ inline constexpr const char* kPictureBox = "图片框1";
 inline constexpr const char* kColorPicker = "颜色选择器1";
 inline constexpr int kMinSlides = 2;
 inline constexpr int kMaxSlides = 6;
-}  // namespace thumb
 
 // The controls of slide row k (1..6).
 std::string ThumbPictureField(int slide);   // "编辑框8", "编辑框10", ... "编辑框18"
@@ -129,6 +127,9 @@ void SetThumbnailOpeningPictureForTests(std::optional<Text> address);
 
 // Registers the three windows, replacing what was registered under their identifiers (the
 // gallery's stand-ins). Needs the engine's windows (RegisterEngineWindows).
-void RegisterThumbnailCarouselWindows();
 
+}  // namespace vornel::thumb
+
+namespace vornel {
+void RegisterThumbnailCarouselWindows();
 }  // namespace vornel

@@ -5,8 +5,9 @@
 
 #include "platform/ui/resources.h"
 #include "engine/standard_form.h"
+#include "generators/thumb_carousels/thumbnail/sample_table.h"
 
-namespace vornel {
+namespace vornel::thumb {
 namespace {
 
 // The family's template files, whole.
@@ -23,18 +24,9 @@ const char* const kTemplateFiles[] = {
     "templates/thumbnail/pro_6.html",
 };
 
-const char* const kTemplateHost = "https://img.alicdn.com/imgextra/i1/vornel/";
-const char* const kSampleHost = "https://img.alicdn.com/imgextra/i2/vornel/";
-
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 bool ValidSlides(int slides) { return slides >= thumb::kMinSlides && slides <= thumb::kMaxSlides; }
-
-std::vector<Text> Six(const char* host, const char* stem) {
-    std::vector<Text> out;
-    for (int k = 1; k <= 6; ++k) out.push_back(T(std::string(host) + stem + std::to_string(k) + ".jpg"));
-    return out;
-}
 
 // "显示" keeps the strip, "隐藏" hides it.
 OptionMap ThumbnailsMap() {
@@ -113,21 +105,18 @@ Text ThumbnailTemplate(StoreEdition edition, int slides) {
 }
 
 const std::vector<Text>& ThumbnailTemplateSlides() {
-    static const std::vector<Text> slides = Six(kTemplateHost, "thumb-slide-");
+    static const std::vector<Text> slides = SampleAddresses(thumb::samples::kTemplateSlides);
     return slides;
 }
 
 const std::vector<Text>& ThumbnailTemplateArrows() {
-    static const std::vector<Text> arrows = {T(std::string(kTemplateHost) + "thumb-arrow-left.png"),
-                                             T(std::string(kTemplateHost) + "thumb-arrow-right.png")};
+    static const std::vector<Text> arrows = SampleAddresses(thumb::samples::kTemplateArrows);
     return arrows;
 }
 
 const ThumbnailFormSamples& ThumbnailSamples() {
-    static const ThumbnailFormSamples samples{
-        Six(kSampleHost, "thumb-sample-"),
-        {T(std::string(kSampleHost) + "thumb-sample-left.png"), T(std::string(kSampleHost) + "thumb-sample-right.png")},
-        T("https://vornel.taobao.com/")};
+    static const ThumbnailFormSamples samples{SampleAddresses(thumb::samples::kSlides),
+                                              SampleAddresses(thumb::samples::kArrows), T(thumb::samples::kShop)};
     return samples;
 }
 
@@ -197,4 +186,4 @@ std::vector<LiteralMap> ThumbnailGenerationMaps() {
     return maps;
 }
 
-}  // namespace vornel
+}  // namespace vornel::thumb

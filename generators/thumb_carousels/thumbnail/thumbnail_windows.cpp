@@ -19,8 +19,9 @@
 
 #include <nlohmann/json.hpp>
 #include "engine/standard_form.h"
+#include "generators/thumb_carousels/thumbnail/sample_table.h"
 
-namespace vornel {
+namespace vornel::thumb {
 namespace {
 
 const ThumbnailWindowInfo kWindows[] = {
@@ -119,9 +120,10 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
 }
 
 GeneratorFamily ThumbnailCarouselFamily() {
-    return AssembleFamily("thumbnail", thumb::kForm, kWindows, [](const ThumbnailWindowInfo& w) {
-        return FamilyWindow{w.id, ThumbnailCarouselProfile(w), WindowOverlay(w), ""};
-    });
+    return AssembleFamily(
+        "thumbnail", thumb::kForm, kWindows,
+        [](const ThumbnailWindowInfo& w) { return FamilyWindow{w.id, ThumbnailCarouselProfile(w), WindowOverlay(w), ""}; },
+        {}, thumb::samples::kAllPictures);
 }
 
 Text ThumbnailOpeningPicture() { return CreatedWriteText(OpeningWrite()); }
@@ -130,6 +132,8 @@ void SetThumbnailOpeningPictureForTests(std::optional<Text> address) {
     SetSampleForTests(kOpeningSample, std::move(address));
 }
 
-void RegisterThumbnailCarouselWindows() { RegisterFamily(ThumbnailCarouselFamily()); }
+}  // namespace vornel::thumb
 
+namespace vornel {
+void RegisterThumbnailCarouselWindows() { RegisterFamily(thumb::ThumbnailCarouselFamily()); }
 }  // namespace vornel

@@ -49,7 +49,7 @@ protected:
 TEST_F(HostileItemTest, PageMarkupReachesTheCodeAndThePreviewOnlyAsText) {
     ui::WindowRef g = driver.Load("CardCarouselPro");
     ASSERT_TRUE(g.IsCreated());
-    ASSERT_TRUE(driver.Click(g[CardPickButton(1)]));  // opens the edition's collector
+    ASSERT_TRUE(driver.Click(g[card::CardPickButton(1)]));  // opens the edition's collector
     ui::WindowRef c = ui::FindWindow(collect::kTaobaoItemCollector);
     ASSERT_TRUE(c.IsCreated());
 
@@ -71,8 +71,8 @@ TEST_F(HostileItemTest, PageMarkupReachesTheCodeAndThePreviewOnlyAsText) {
               "&lt;img src=x onerror=alert(5)&gt;\r\n\r\nhttps://127.0.0.1:9/h.jpg\r\n"
               "4&quot; onmouseover=&quot;alert(4)\r\n8&quot; onmouseover=&quot;alert(8)\r\n12");
     driver.Advance(1000);  // the generator's pick timer takes the record
-    EXPECT_EQ(g[CardItemField(1, CardRole::Title)].Text().ToUtf8(), "&lt;img src=x onerror=alert(5)&gt;");
-    EXPECT_EQ(g[CardItemField(1, CardRole::Price)].Text().ToUtf8(), "8&quot; onmouseover=&quot;alert(8)");
+    EXPECT_EQ(g[card::CardItemField(1, card::CardRole::Title)].Text().ToUtf8(), "&lt;img src=x onerror=alert(5)&gt;");
+    EXPECT_EQ(g[card::CardItemField(1, card::CardRole::Price)].Text().ToUtf8(), "8&quot; onmouseover=&quot;alert(8)");
 
     ASSERT_TRUE(driver.Click(g[card::kGenerateButton]));
     const std::string code = driver.Clipboard().ToUtf8();

@@ -22,6 +22,8 @@
 
 namespace vornel::cardtest {
 
+using namespace vornel::card;
+
 using test::Count;
 
 // The ten-digit stamp of an edition's template for n items.

@@ -54,7 +54,8 @@ TEST_F(CardEndToEndTest, ProfessionalCarouselOfEightItems) {
 
     ASSERT_TRUE(d.Click(w[card::kPreviewButton]));
     const Text page = Text::FromBytes(d.ReadFile(PreviewFilePath()));
-    EXPECT_GT(FindText(page, code), 0);
+    // The page shows the samples in the code from their copies beside it.
+    EXPECT_GT(FindText(page, LocaliseSamplePictures(code, GetSpecialFolder(kTempFolder))), 0);
     EXPECT_LT(FindText(page, T("测试测试我是Oruvel")), 1);
     ASSERT_FALSE(d.OpenedUrls().empty());
 }

@@ -243,7 +243,9 @@ TEST_F(CardWindowsTest, PreviewShowsTheEditionsLastCodeOnceAndTheTutorialOpensIt
     ASSERT_TRUE(d.Click(pro[card::kClearButton]));
     ASSERT_TRUE(d.Click(pro[card::kPreviewButton]));
     const Bytes page = d.ReadFile(PreviewFilePath());
-    EXPECT_NE(Text::FromBytes(page).ToUtf8().find(code.ToUtf8()), std::string::npos);
+    // The page shows the samples in the code from their copies beside it.
+    EXPECT_NE(Text::FromBytes(page).ToUtf8().find(LocaliseSamplePictures(code, GetSpecialFolder(kTempFolder)).ToUtf8()),
+              std::string::npos);
     d.ProcessEvents();
     ASSERT_TRUE(d.Click(pro[card::kPreviewButton]));
     EXPECT_EQ(ModalCount(kGenerateFirstNotice), 2);

@@ -20,6 +20,8 @@
 #include "support/text_printer.h"
 
 namespace vornel {
+
+using namespace vornel::carousel;
 inline void PrintTo(const CarouselWindowInfo& w, std::ostream* os) { *os << w.id; }
 }  // namespace vornel
 

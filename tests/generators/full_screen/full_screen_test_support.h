@@ -21,6 +21,8 @@
 
 namespace vornel::test {
 
+using namespace vornel::full_screen;
+
 // The generated module: seven lines joined by CRLF, five more blanks per level. The slots
 // are what the generator writes in place of the template's sample values; the defaults are
 // the template's own.

@@ -10,6 +10,8 @@
 
 namespace vornel::navtest {
 
+using namespace vornel::nav;
+
 // A form as the window would hold it right after opening, with short picture and link texts
 // of the test's own: picture k "https://img.example.com/pk.jpg", link k
 // "https://item.example.com/k", width 1920, height 500, "6张", and every combo on its form

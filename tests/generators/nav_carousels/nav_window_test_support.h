@@ -21,6 +21,8 @@
 #include "support/text_printer.h"
 
 namespace vornel {
+
+using namespace vornel::nav;
 inline void PrintTo(const NavWindowInfo& w, std::ostream* os) { *os << w.id; }
 }  // namespace vornel
 

@@ -5,6 +5,8 @@
 #include "nav_test_support.h"
 
 namespace vornel {
+
+using namespace vornel::nav;
 namespace {
 
 using navtest::Count;

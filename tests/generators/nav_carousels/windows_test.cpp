@@ -217,7 +217,8 @@ TEST_F(NavWindowsTest, ThePreviewShowsTheLastCodeOfTheEdition) {
     ASSERT_TRUE(d.Click(bar["按钮2"]));
     ASSERT_EQ(d.OpenedUrls().size(), 1u);
     const Text page = Text::FromBytes(d.ReadFile(PreviewFilePath()));
-    EXPECT_GT(FindText(page, code), 0);
+    // The page shows the samples in the code from their copies beside it.
+    EXPECT_GT(FindText(page, LocaliseSamplePictures(code, GetSpecialFolder(kTempFolder))), 0);
     EXPECT_EQ(FindText(page, T("测试测试我是Oruvel")), -1);
     d.ProcessEvents();
     // Once shown, the next preview needs a new generation.

@@ -17,6 +17,7 @@
 
 namespace vornel::threelayertest {
 
+using namespace vornel::threelayer;
 using test::BmpHeader;
 using test::Count;
 

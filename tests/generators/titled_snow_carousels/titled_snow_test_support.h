@@ -23,6 +23,8 @@
 
 namespace vornel::tstest {
 
+using namespace vornel::titledsnow;
+
 using test::BmpHeader;
 using test::Count;
 inline int Count(const Text& text, const std::string& sought) { return test::Count(text, T(sought)); }

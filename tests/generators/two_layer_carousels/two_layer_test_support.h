@@ -18,6 +18,8 @@
 
 namespace vornel::twolayertest {
 
+using namespace vornel::twolayer;
+
 using test::BmpHeader;
 using test::Count;
 using test::MapForm;

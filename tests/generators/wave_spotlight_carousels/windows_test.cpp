@@ -357,7 +357,10 @@ TEST_F(PosterWindowsTest, TutorialAndPreviewByEdition) {
     EXPECT_EQ(ui::FindWindow("BasicPreviewHolder")["编辑框1"].Text(), code);
     ASSERT_TRUE(d.Click(spot["按钮2"]));
     ASSERT_EQ(d.OpenedUrls().size(), 3u);
-    EXPECT_GT(FindText(Text::FromBytes(d.ReadFile(PreviewFilePath())), code), 0);
+    // The page shows the samples in the code from their copies beside it.
+    EXPECT_GT(FindText(Text::FromBytes(d.ReadFile(PreviewFilePath())),
+                       LocaliseSamplePictures(code, GetSpecialFolder(kTempFolder))),
+              0);
     d.ProcessEvents();
     ASSERT_TRUE(d.Click(wave["按钮2"]));
     EXPECT_EQ(ModalCount(kGenerateFirstNotice), 2);

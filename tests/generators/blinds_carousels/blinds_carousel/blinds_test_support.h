@@ -24,6 +24,8 @@
 
 namespace vornel::blindstest {
 
+using namespace vornel::blinds;
+
 inline std::string Picture(int k) { return "https://img.example.com/p" + std::to_string(k) + ".jpg"; }
 inline std::string Link(int k) { return "https://item.example.com/" + std::to_string(k); }
 

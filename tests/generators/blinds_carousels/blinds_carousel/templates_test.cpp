@@ -5,6 +5,8 @@
 #include "blinds_test_support.h"
 
 namespace vornel {
+
+using namespace vornel::blinds;
 namespace {
 
 using blindstest::Count;

@@ -321,7 +321,10 @@ TEST_F(BlindsWindowsTest, TutorialAndPreviewByEdition) {
     const Text code = d.Clipboard();
     ASSERT_TRUE(d.Click(tmall["按钮2"]));
     ASSERT_EQ(d.OpenedUrls().size(), 3u);
-    EXPECT_GT(FindText(Text::FromBytes(d.ReadFile(PreviewFilePath())), code), 0);
+    // The page shows the samples in the code from their copies beside it.
+    EXPECT_GT(FindText(Text::FromBytes(d.ReadFile(PreviewFilePath())),
+                       LocaliseSamplePictures(code, GetSpecialFolder(kTempFolder))),
+              0);
     d.ProcessEvents();
     ASSERT_TRUE(d.Click(tmall["按钮2"]));
     EXPECT_EQ(ModalCount(kGenerateFirstNotice), 2);

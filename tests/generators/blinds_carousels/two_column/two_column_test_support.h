@@ -20,6 +20,8 @@
 
 namespace vornel::twocol {
 
+using namespace vornel::twocolumn;
+
 // Occurrences of a UTF-8 text in a program text.
 inline int Count(const Text& text, const std::string& sought) {
     const std::string hay = text.ToUtf8();

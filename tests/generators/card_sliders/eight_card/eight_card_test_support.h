@@ -10,6 +10,8 @@
 
 namespace vornel::cardtest {
 
+using namespace vornel::eightcard;
+
 using EightCardTest = CardWindowTest<&RegisterEightCardWindows>;
 
 inline std::vector<std::string> EightCardTimers() { return Timers(33, 33); }

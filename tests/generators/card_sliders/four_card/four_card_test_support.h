@@ -10,6 +10,8 @@
 
 namespace vornel::cardtest {
 
+using namespace vornel::fourcard;
+
 using FourCardTest = CardWindowTest<&RegisterFourCardWindows>;
 
 struct FourCardWindow {

@@ -8,6 +8,8 @@
 
 namespace vornel::bigthumbtest {
 
+using namespace vornel::bigthumb;
+
 using namespace postertest;
 
 constexpr const char* kShop = "https://vornel.taobao.com/";

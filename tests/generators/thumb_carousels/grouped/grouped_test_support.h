@@ -8,6 +8,8 @@
 
 namespace vornel::groupedtest {
 
+using namespace vornel::grouped;
+
 using namespace postertest;
 
 constexpr const char* kShop = "https://vornel.taobao.com/";

@@ -26,6 +26,8 @@
 
 namespace vornel::thumbtest {
 
+using namespace vornel::thumb;
+
 inline std::string Picture(int k) { return "https://img.example.com/p" + std::to_string(k) + ".jpg"; }
 inline std::string Link(int k) { return "https://item.example.com/" + std::to_string(k); }
 inline constexpr const char* kLeftArrow = "https://img.example.com/left.png";

@@ -87,12 +87,37 @@ std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSampleTexts> i
     return patches;
 }
 
-LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample) {
-    return {FieldStep{sample.title, T(StandardItemField(row, ItemRole::Title))},
-            FieldStep{sample.picture, T(StandardItemField(row, ItemRole::Picture))},
-            FieldStep{sample.link, T(StandardItemField(row, ItemRole::Link))},
-            FieldStep{sample.id, T(StandardItemField(row, ItemRole::Id))},
-            FieldStep{T("价格") + ValueToText(row), T(StandardItemField(row, ItemRole::Price))}};
+LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample, std::string_view priceMarker,
+                             std::string_view lastMarker) {
+    LiteralMap steps{FieldStep{sample.title, T(StandardItemField(row, ItemRole::Title))},
+                     FieldStep{sample.picture, T(StandardItemField(row, ItemRole::Picture))},
+                     FieldStep{sample.link, T(StandardItemField(row, ItemRole::Link))},
+                     FieldStep{sample.id, T(StandardItemField(row, ItemRole::Id))},
+                     FieldStep{T(priceMarker) + ValueToText(row), T(StandardItemField(row, ItemRole::Price))}};
+    if (!lastMarker.empty())
+        steps.push_back(FieldStep{T(lastMarker) + ValueToText(row), T(StandardItemField(row, ItemRole::Last))});
+    return steps;
+}
+
+std::shared_ptr<const GeneratorProfile> ItemModuleProfile(StoreEdition edition, ItemModuleShape shape) {
+    auto p = std::make_shared<GeneratorProfile>();
+    p->edition = edition;
+    GeneratorMode mode = StandardMode(kClearSecondOutput, kItemModuleLoadTimer);
+    mode.templateBox = kItemModuleTemplateBox;
+    mode.templateResources[kItemModuleTemplateBox] = std::move(shape.templateResource);
+    mode.steps = std::move(shape.steps);
+    mode.saveStem = std::move(shape.saveStem);
+    mode.saveFields = shape.fields;
+    mode.clearFields = shape.clearFields.empty() ? shape.fields : std::move(shape.clearFields);
+    p->modes = {std::move(mode)};
+    for (int k = 1; k <= shape.rows; ++k) p->picks.push_back(StandardItemPick(k, shape.lastLine));
+    p->doubleClickFields = shape.fields;
+    p->selectAllFields = shape.fields;
+    for (std::size_t n = 0; n < shape.colorFields.size(); ++n)
+        p->colors.push_back(ColorPair{"颜色选择器" + std::to_string(n + 1), shape.colorFields[n]});
+    p->gaps = std::move(shape.gaps);
+    p->tutorialPath = std::move(shape.tutorialPath);
+    return p;
 }
 
 const char* EditionWord(StoreEdition edition) { return Edition(edition).word; }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,8 +96,31 @@ std::vector<ItemSampleTexts> ItemSamplesOf(std::span<const char* const> titles, 
 std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSampleTexts> items);
 // Row k's steps over the template's sample item k: its title, picture and link become the
 // row's fields, then its ID (met only inside what the link field put in, so it changes the
-// code only when that field holds the sample link), then "价格<k>" the row's price.
-LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample);
+// code only when that field holds the sample link), then "<priceMarker><k>" the row's price
+// and, when `lastMarker` is given, "<lastMarker><k>" the row's last field (a regular price,
+// which a pick never fills).
+LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample, std::string_view priceMarker = "价格",
+                             std::string_view lastMarker = {});
+
+// --- An item module's window, as most item modules have it: one mode on the output group
+// with Clear second, the template in the hidden "编辑框99", the settings-load timer "时钟16";
+// a pick per row taking record lines up to `lastLine`; every data field emptied by a
+// double-click and selected whole by Ctrl+A; "颜色选择器k" writing the k-th colour field.
+struct ItemModuleShape {
+    int rows = 0;
+    int lastLine = kItemSales;
+    std::vector<std::string> fields;        // the data fields in key order (saved and loaded)
+    std::vector<std::string> clearFields;   // the order Clear empties them in; empty: `fields`
+    std::vector<std::string> colorFields;   // the fields of "颜色选择器1", "颜色选择器2", ...
+    Text saveStem;
+    Text tutorialPath;
+    std::string templateResource;           // the embedded template of "编辑框99"
+    LiteralMap steps;
+    std::vector<GapOption> gaps = {};
+};
+inline constexpr const char* kItemModuleTemplateBox = "编辑框99";
+inline constexpr const char* kItemModuleLoadTimer = "时钟16";
+std::shared_ptr<const GeneratorProfile> ItemModuleProfile(StoreEdition edition, ItemModuleShape shape);
 
 // --- The editions.
 inline constexpr std::array<StoreEdition, 3> kStoreEditions{StoreEdition::Pro, StoreEdition::Tmall,

@@ -71,6 +71,7 @@ constexpr std::array<std::pair<std::string_view, PropType>, 52> kProps{{
     {"MoveByDrag", PropType::Bool},   {"State", PropType::Int},
     {"AlwaysOnTop", PropType::Bool},  {"TitleBar", PropType::Bool},  {"Shape", PropType::Int},
     {"ToolTip", PropType::Text},      {"RedrawLocked", PropType::Bool},
+    {"RetargetsMouse", PropType::Bool},
 }};
 
 }  // namespace

@@ -159,6 +159,73 @@ TEST(ItemRows, SampleItemsOfATableFillTheirRowsAndTheirStepsRunInRowOrder) {
     }
 }
 
+// A row with a sale and a regular price: "售价<k>" and "原价<k>" take the price and the last
+// field, after the ID; without a last marker the last field stays out of the code.
+TEST(ItemRows, ARowsPriceMarkersAreItsOwnAndTheLastFieldTakesOnlyItsMarker) {
+    const ItemSampleTexts sample{T("甲"), T("P0"), T("https://item.example.com/?id=3"), T("3")};
+    const Text code = T("<a href=\"https://item.example.com/?id=3\">甲</a>RMB 售价3 RMB 原价3 价格3");
+    MapForm form;
+    form.fields = {{"编辑框24", "乙原价3"}, {"编辑框26", "L"}, {"编辑框27", "3"}, {"编辑框28", "9.90"}, {"编辑框29", "12"}};
+    const LiteralMap both = StandardItemSteps(3, sample, "售价", "原价");
+    ASSERT_EQ(both.size(), 6u);
+    // The title's "原价3" is inserted before the regular price's step and takes it too.
+    EXPECT_EQ(ApplyLiteralMap(code, both, form.Values()).ToUtf8(), "<a href=\"L\">乙12</a>RMB 9.90 RMB 12 价格3");
+    const LiteralMap sale = StandardItemSteps(3, sample, "售价");
+    ASSERT_EQ(sale.size(), 5u);
+    EXPECT_EQ(ApplyLiteralMap(code, sale, form.Values()).ToUtf8(), "<a href=\"L\">乙原价3</a>RMB 9.90 RMB 原价3 价格3");
+}
+
+// An item module's profile from its shape: the output group with Clear second, the template
+// box and load timer of the item modules, a pick per row, the gestures on every data field.
+TEST(ItemModuleProfile, TheShapeMakesTheWholeProfile) {
+    const struct {
+        int lastLine;
+        std::vector<std::string> clear;
+        std::vector<std::string> clearedAs;
+        std::size_t gaps;
+    } cases[] = {
+        {kItemPrice, {}, {"编辑框1", "编辑框12", "编辑框3"}, 0},
+        {kItemSales, {"编辑框1", "编辑框3", "编辑框12"}, {"编辑框1", "编辑框3", "编辑框12"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastLine);
+        ItemModuleShape shape{.rows = 2,
+                              .lastLine = c.lastLine,
+                              .fields = {"编辑框1", "编辑框12", "编辑框3"},
+                              .clearFields = c.clear,
+                              .colorFields = {"编辑框3", "编辑框5"},
+                              .saveStem = T("某模块软件数据"),
+                              .tutorialPath = T("/thread-1.html"),
+                              .templateResource = "templates/x/pro.html",
+                              .steps = {FieldStep{T("甲"), T("编辑框1")}}};
+        if (c.gaps) shape.gaps = {GapOption{"时钟10", "组合框3", "编辑框1", "气球提示框1"}};
+        const std::shared_ptr<const GeneratorProfile> p = ItemModuleProfile(StoreEdition::Tmall, shape);
+        EXPECT_EQ(p->edition, StoreEdition::Tmall);
+        ASSERT_EQ(p->modes.size(), 1u);
+        const GeneratorMode& m = p->modes[0];
+        EXPECT_EQ(m.generateButton, "按钮1");
+        EXPECT_EQ(m.clearButton, "按钮2");
+        EXPECT_EQ(m.previewButton, "按钮3");
+        EXPECT_EQ(m.loadTimer, "时钟16");
+        EXPECT_EQ(m.templateBox, "编辑框99");
+        EXPECT_EQ(m.templateResources.at("编辑框99"), "templates/x/pro.html");
+        EXPECT_EQ(m.steps.size(), 1u);
+        EXPECT_EQ(m.saveStem, T("某模块软件数据"));
+        EXPECT_EQ(m.saveFields, shape.fields);
+        EXPECT_EQ(m.clearFields, c.clearedAs);
+        ASSERT_EQ(p->picks.size(), 2u);
+        EXPECT_EQ(p->picks[1].button, "按钮8");
+        EXPECT_EQ(p->picks[1].lines.size(), static_cast<std::size_t>(c.lastLine));
+        EXPECT_EQ(p->doubleClickFields, shape.fields);
+        EXPECT_EQ(p->selectAllFields, shape.fields);
+        ASSERT_EQ(p->colors.size(), 2u);
+        EXPECT_EQ(p->colors[1].picker, "颜色选择器2");
+        EXPECT_EQ(p->colors[1].field, "编辑框5");
+        EXPECT_EQ(p->gaps.size(), c.gaps);
+        EXPECT_EQ(p->tutorialPath, T("/thread-1.html"));
+    }
+}
+
 void RegisterWith(const std::string& id, const std::function<void(GeneratorProfile&)>& change) {
     auto profile = std::make_shared<GeneratorProfile>(*MakeTestProfile());
     change(*profile);

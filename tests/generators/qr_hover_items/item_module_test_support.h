@@ -78,6 +78,28 @@ protected:
             }
         }
     }
+    // A field typed as a later step's literal takes that later field's text: with `later` set
+    // to a text of its own, that text stands `times` times at `where` ("%" standing for it)
+    // and the typed text is gone from the code.
+    struct LaterLiteralCase {
+        const char* field;
+        const char* typed;
+        const char* later;
+        const char* where;
+        int times;
+    };
+    void ExpectLaterFieldTakesOver(const char* window, const LaterLiteralCase& c) {
+        SCOPED_TRACE(c.field);
+        ui::WindowRef w = Open(window);
+        w[c.field].SetText(T(c.typed));
+        w[c.later].SetText(T("LATER"));
+        const Text code = Generate(w);
+        const std::string where = c.where;
+        const std::string at = where.substr(0, where.find('%')) + "LATER" + where.substr(where.find('%') + 1);
+        EXPECT_EQ(Count(code, at.c_str()), c.times) << at;
+        EXPECT_EQ(Count(code, c.typed), 0);
+        d.Close(w);
+    }
     // The gallery's stand-ins leave every window of `buttons` to the family, each button opens
     // its window, and the first one's window opens; its Tutorial opens the forum page `path`.
     ui::WindowRef OpenFromGallery(const std::vector<std::pair<int, const char*>>& buttons, const char* path) {

@@ -55,29 +55,13 @@ TEST_F(ThreeNewItemsGenerationTest, OverlayItemsAndLinkTargetsOverTheDefaults) {
 
 TEST_F(ThreeNewItemsGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterField) {
     const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    const struct {
-        const char* field;
-        const char* typed;
-        const char* later;  // the field of the later step, given a text of its own
-        const char* where;  // the place of `field` in the code, "%" standing for the text
-        int times;          // how often that place stands in the code
-    } cases[] = {
+    // The later step's field, given a text of its own, stands where the typed text went in.
+    const LaterLiteralCase cases[] = {
         {"编辑框4", "#ff0000", "编辑框5", "text-align: center;background:%;\"><ul>", 1},
         {"编辑框6", "#ffffff", "编辑框8", "overflow:hidden;color:%;font-family", 1},
         {"编辑框16", "价格2", "编辑框22", "font-weight: 700;\">￥%</span>", 2},  // items 1 and 2
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.field);
-        ui::WindowRef w = Open(kProWindow);
-        w[c.field].SetText(T(c.typed));
-        w[c.later].SetText(T("LATER"));
-        const Text code = Generate(w);
-        const std::string where = c.where;
-        const std::string at = where.substr(0, where.find('%')) + "LATER" + where.substr(where.find('%') + 1);
-        EXPECT_EQ(Count(code, at.c_str()), c.times) << at;
-        EXPECT_EQ(Count(code, c.typed), 0);
-        d.Close(w);
-    }
+    for (const LaterLiteralCase& c : cases) ExpectLaterFieldTakesOver(kProWindow, c);
     // Black picked for the row background ends as the title bar's text colour; a picked red is
     // written in upper case and meets no literal.
     ui::WindowRef w = Open(kProWindow);

@@ -85,6 +85,9 @@ struct Role {
 };
 const Role kButton{"button", {ui::Kind::Button, ui::Kind::PicBtn, ui::Kind::SuperBtn}};
 const Role kField{"field", {ui::Kind::EditBox}};
+// What a field step may read: an edit box's text, or the caption of a label that the window
+// keeps up to date itself (the geometry captions of the placement editors).
+const Role kStepSource{"field or caption", {ui::Kind::EditBox, ui::Kind::Label, ui::Kind::TransLabel}};
 const Role kTimer{"timer", {ui::Kind::Timer}};
 const Role kCombo{"combo", {ui::Kind::ComboBox}};
 const Role kPicker{"colour picker", {ui::Kind::ColorPicker}};
@@ -209,7 +212,7 @@ private:
                 [&](const auto& s) {
                     using S = std::decay_t<decltype(s)>;
                     if constexpr (std::is_same_v<S, FieldStep>) {
-                        Need(s.field, kField, "step field");
+                        Need(s.field, kStepSource, "step field");
                     } else if constexpr (std::is_same_v<S, OptionStep>) {
                         Need(s.combo, kCombo, "option combo");
                     } else if constexpr (std::is_same_v<S, OptionGroupStep>) {

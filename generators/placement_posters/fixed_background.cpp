@@ -14,6 +14,8 @@
 #include "engine/option_maps.h"
 #include "engine/poster_viewport.h"
 #include "engine/standard_form.h"
+#include "generators/placement_posters/countdown.h"
+#include "generators/placement_posters/home_video.h"
 #include "generators/placement_posters/sample_table.h"
 
 namespace vornel::placement {
@@ -201,6 +203,12 @@ void RegisterPlacementPosterWindows() {
     // The two pictures a new window shows, at the sizes it starts with.
     family.samplePictures = samples::kAllPictures;
     RegisterFamily(family);
+    GeneratorFamily video = HomeVideoFamily();
+    video.samplePictures = samples::kAllPictures;
+    RegisterFamily(video);
+    GeneratorFamily countdown = CountdownFamily();
+    countdown.samplePictures = samples::kAllPictures;
+    RegisterFamily(countdown);
 }
 
 }  // namespace vornel

@@ -57,7 +57,8 @@ GeneratorFamily FixedBackgroundFamily();
 
 namespace vornel {
 
-// Registers FixedBackgroundPosterPro and FixedBackgroundPosterBasic.
+// Registers FixedBackgroundPosterPro, FixedBackgroundPosterBasic, HomeVideoPoster and the
+// three countdown posters (CountdownPosterPro, CountdownPosterTmall, CountdownPosterBasic).
 void RegisterPlacementPosterWindows();
 
 }  // namespace vornel

@@ -50,6 +50,14 @@ public:
     bool DoubleClick(const ui::ControlRef& c) { return ui::input::DoubleClick(c); }
     bool RightClick(const ui::ControlRef& c) { return ui::input::RightClick(c); }
     bool PressKey(const ui::ControlRef& c, int code, int state = 0) { return ui::input::PressKey(c, code, state); }
+    // A press on `c` whose handler starts an interactive move or resize, the mouse steps
+    // (HeadlessBackend::ScriptDrag) played inside it, then the release.
+    bool Drag(const ui::ControlRef& c, std::vector<HeadlessBackend::DragStep> steps) {
+        backend_->ScriptDrag(std::move(steps));
+        const bool pressed = ui::input::MouseDown(c, 0, 0);
+        backend_->ScriptDrag({});  // a press that started no move leaves no script behind
+        return ui::input::MouseUp(c, 0, 0) && pressed;
+    }
     bool Choose(const ui::ControlRef& combo, int index) { return ui::input::ChooseItem(combo, index); }
     bool ClickRow(const ui::ControlRef& list, int row) { return ui::input::ClickRow(list, row); }
     bool DoubleClickRow(const ui::ControlRef& list, int row) { return ui::input::DoubleClickRow(list, row); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/ui/interactive_move.h"
+
 namespace vornel::headless {
 
 // Records what a desktop view would show: the window is on the screen while its Visible
@@ -21,6 +23,18 @@ public:
     void BringToFront() override { b_.forward_.push_back(id_); }
     void StartInteractiveMove(ui::Control& c, int hitCode) override {
         b_.moves_.push_back(id_ + "/" + c.name() + "/" + std::to_string(hitCode));
+        std::vector<HeadlessBackend::DragStep> steps = std::move(b_.drag_);
+        b_.drag_.clear();
+        if (!ui::IsInteractiveMoveCode(hitCode)) return;
+        const ui::ControlRef target =
+            c.kind() == ui::Kind::Window ? window_.Ref().Self() : ui::ControlRef(window_.Ref(), c.name());
+        const ui::MoveRect start{target.Left(), target.Top(), target.Width(), target.Height()};
+        for (const HeadlessBackend::DragStep& step : steps) {
+            ui::DelayWithEvents(step.afterMs);
+            if (!target.Exists()) return;
+            const ui::MoveRect r = ui::InteractiveMoveRect(start, hitCode, step.dx, step.dy);
+            target.Move(r.left, r.top, r.width, r.height);
+        }
     }
 
 private:

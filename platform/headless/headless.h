@@ -130,6 +130,16 @@ public:
     void AnswerMessageBox(int button) { boxAnswers_.push_back(button); }
     // The next file dialog gives `path` (nothing: cancelled); without an answer: cancelled.
     void AnswerFileDialog(std::optional<Text> path) { dialogAnswers_.push_back(std::move(path)); }
+    // The next interactive move or resize (a handler's StartInteractiveMove with hit code 2
+    // or 10 to 17) plays these mouse steps before it returns: for each, `afterMs` of virtual
+    // time pass (timers and posted events run), then the mouse stands (dx, dy) from the
+    // press and the control follows; then the button is released. Without a script the
+    // button is released at once and nothing moves.
+    struct DragStep {
+        int dx = 0, dy = 0;
+        std::int64_t afterMs = 0;
+    };
+    void ScriptDrag(std::vector<DragStep> steps) { drag_ = std::move(steps); }
     void SetCursorPos(int x, int y) { cursor_ = {x, y}; }
     void SetScreenSize(int width, int height) { screen_ = {width, height}; }
     // Another program put text on the clipboard.
@@ -216,6 +226,7 @@ private:
     std::vector<MenuRecord> menus_;
     std::vector<Navigation> navigations_;
     std::vector<std::string> modalLoads_, forward_, moves_;
+    std::vector<DragStep> drag_;
     std::map<std::string, TrayRecord> trays_;
 };
 

@@ -48,6 +48,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_widgets.h"
+#include "platform/ui/interactive_move.h"
 
 namespace vornel::qt {
 
@@ -499,7 +500,7 @@ void QtView::Connect(Control& c, QWidget* w) {
 
 void QtView::ApplyAll(Control& c) {
     for (std::string_view prop : {"Font", "Left", "Visible", "Enabled", "ToolTip", "TextColor", "Text", "Picture",
-                                  "ReadOnly", "Checked", "Minimum", "Color", "Items"})
+                                  "ReadOnly", "Checked", "Minimum", "Color", "Items", "Cursor"})
         ApplyControl(c, prop);
 }
 
@@ -633,6 +634,17 @@ void QtView::ApplyControl(Control& c, std::string_view prop) {
                        std::max<int>(0, static_cast<int>(c.Raw("Width").AsInt())),
                        std::max<int>(0, static_cast<int>(c.Raw("Height").AsInt())));
         if (auto* l = dynamic_cast<QLabel*>(w)) l->setWordWrap(l->height() >= 2 * LinePitch(l->font()));
+    } else if (prop == "Cursor") {
+        // The form's mouse pointer over the control: the system's resize pointers by their
+        // directions, or the hand.
+        static const std::pair<std::string_view, Qt::CursorShape> kCursors[] = {
+            {"sizeNWSE", Qt::SizeFDiagCursor}, {"sizeNESW", Qt::SizeBDiagCursor}, {"sizeNS", Qt::SizeVerCursor},
+            {"sizeWE", Qt::SizeHorCursor},     {"hand", Qt::PointingHandCursor}};
+        const ui::Value* cursor = c.Find("Cursor");
+        if (!cursor) return;
+        const std::string name = cursor->AsText().bytes();
+        for (const auto& [word, shape] : kCursors)
+            if (name == word) w->setCursor(shape);
     } else if (prop == "Visible") {
         w->setVisible(c.Raw("Visible").AsBool());
     } else if (prop == "Enabled") {
@@ -921,7 +933,7 @@ std::optional<ui::Point> QtView::ListItemPosition(Control& list, int row) {
 }
 
 void QtView::StartInteractiveMove(Control& c, int hit) {
-    if (!top_) return;
+    if (!top_ || !ui::IsInteractiveMoveCode(hit)) return;
     const bool self = c.kind() == Kind::Window;
     if (self && hit == 2 && top_->windowHandle() && top_->windowHandle()->startSystemMove()) return;
     // The window system cannot move it: follow the mouse ourselves while the button is held.
@@ -934,6 +946,12 @@ void QtView::StartInteractiveMove(Control& c, int hit) {
                     static_cast<int>(c.Raw("Width").AsInt()), static_cast<int>(c.Raw("Height").AsInt()));
     drag_ = d;
     top_->grabMouse();
+    // The window follows the mouse on its own (a drag by the window's face); a control's move
+    // or resize, as the system's own, returns when the button is released, while timers,
+    // posted events and painting go on.
+    if (self) return;
+    auto alive = alive_;
+    backend_.WaitFor([this, alive] { return !*alive || !drag_; }, std::numeric_limits<int>::max());
 }
 
 bool QtView::DragEvent(QEvent* e) {
@@ -946,19 +964,9 @@ bool QtView::DragEvent(QEvent* e) {
     if (e->type() != QEvent::MouseMove) return true;
     const Drag d = *drag_;
     const QPoint delta = me->globalPosition().toPoint() - d.anchor;
-    QRect r = d.start;
-    switch (d.hit) {
-        case 2: r.translate(delta); break;
-        case 10: r.setLeft(std::min(r.left() + delta.x(), r.right())); break;
-        case 11: r.setRight(std::max(r.right() + delta.x(), r.left())); break;
-        case 12: r.setTop(std::min(r.top() + delta.y(), r.bottom())); break;
-        case 13: r.setTopLeft(QPoint(std::min(r.left() + delta.x(), r.right()), std::min(r.top() + delta.y(), r.bottom()))); break;
-        case 14: r.setTopRight(QPoint(std::max(r.right() + delta.x(), r.left()), std::min(r.top() + delta.y(), r.bottom()))); break;
-        case 15: r.setBottom(std::max(r.bottom() + delta.y(), r.top())); break;
-        case 16: r.setBottomLeft(QPoint(std::min(r.left() + delta.x(), r.right()), std::max(r.bottom() + delta.y(), r.top()))); break;
-        case 17: r.setBottomRight(QPoint(std::max(r.right() + delta.x(), r.left()), std::max(r.bottom() + delta.y(), r.top()))); break;
-        default: return true;
-    }
+    const ui::MoveRect m = ui::InteractiveMoveRect({d.start.left(), d.start.top(), d.start.width(), d.start.height()},
+                                                   d.hit, delta.x(), delta.y());
+    const QRect r(m.left, m.top, m.width, m.height);
     auto alive = alive_;
     QtBackend& backend = backend_;
     const ui::WindowRef w = ref_;

@@ -127,7 +127,16 @@ void QtHtmlEngine::Load(const QString& target) {
     QWebEngineView* view = EnsureView();
     if (!view) return;
     view->setVisible(target != QLatin1String("about:blank"));
-    view->setUrl(QUrl::fromEncoded(target.toUtf8(), QUrl::TolerantMode));
+    const QUrl url = QUrl::fromEncoded(target.toUtf8(), QUrl::TolerantMode);
+    // The engine plays no Flash movie: a movie's address shows a small page naming it, and
+    // nothing is fetched for it.
+    if (url.path().endsWith(QLatin1String(".swf"), Qt::CaseInsensitive)) {
+        view->setHtml(QStringLiteral("<html><body style=\"margin:6px;background:#202020;color:#e0e0e0;"
+                                     "font:12px sans-serif;word-break:break-all\"><p>视频（Flash，此处不播放）：</p><p>") +
+                      target.toHtmlEscaped() + QStringLiteral("</p></body></html>"));
+        return;
+    }
+    view->setUrl(url);
 }
 
 Text QtHtmlEngine::DocumentHtml() {

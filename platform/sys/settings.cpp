@@ -29,6 +29,8 @@ constexpr SettingDefault kSettingDefaults[] = {
     {"GuideVideoAddress", ""},
     // The marketplace's shop decoration back office.
     {"BackOfficeUrl", "https://siteadmin.taobao.com/"},
+    // The marketplace's seller material centre, whose video page "视频中心" opens.
+    {"VideoCentreAddress", "https://sucai.wangpu.taobao.com/"},
     // The marketplace's hosts of item pages, and the fixed values of the Taobao collector's
     // search-page addresses (tracking value, time stamp, module id).
     {"TaobaoItemHost", "item.taobao.com"},

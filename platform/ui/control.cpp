@@ -43,7 +43,7 @@ constexpr std::array<std::pair<Ev, std::string_view>, 27> kEvents{{
 }};
 
 // Every property the runtime knows, with its type. Names not listed are kept as written.
-constexpr std::array<std::pair<std::string_view, PropType>, 52> kProps{{
+constexpr std::array<std::pair<std::string_view, PropType>, 53> kProps{{
     {"Left", PropType::Int},          {"Top", PropType::Int},
     {"Width", PropType::Int},         {"Height", PropType::Int},
     {"Visible", PropType::Bool},      {"Enabled", PropType::Bool},
@@ -53,6 +53,8 @@ constexpr std::array<std::pair<std::string_view, PropType>, 52> kProps{{
     {"TextColor", PropType::Int},     {"BackColor", PropType::Int},
     {"LineColor", PropType::Int},     {"FillColor", PropType::Int},
     {"Color", PropType::Int},         {"Date", PropType::Text},
+    // The mouse pointer over the control: "sizeNWSE", "sizeNESW", "sizeNS", "sizeWE", "hand".
+    {"Cursor", PropType::Text},
     {"SelectionStart", PropType::Int}, {"SelectionLength", PropType::Int},
     {"ReadOnly", PropType::Bool},     {"MultiLine", PropType::Bool},
     {"Password", PropType::Bool},     {"MaxLength", PropType::Int},

@@ -34,12 +34,17 @@ struct Gesture {
         e.state = state;
         return r->Fire(*c, e) && static_cast<bool>(*this);
     }
+    // A key pressed in a control that is not an edit box also reaches the window's KeyDown,
+    // after the control's own (unless that swallowed it): a window handles the keys it is
+    // given while no text is being typed.
     bool Key(Ev kind, int code, int state) {
         if (!*this) return false;
         Event e{kind};
         e.key = code;
         e.state = state;
-        return r->Fire(*c, e) && static_cast<bool>(*this);
+        if (!r->Fire(*c, e) || !*this) return false;
+        if (kind != Ev::KeyDown || c->kind() == Kind::EditBox || c->kind() == Kind::Window) return true;
+        return r->Fire(keep->self(), e) && static_cast<bool>(*this);
     }
     void Focus() {
         if (*this) r->SetFocus(*c);

@@ -64,7 +64,7 @@ const BrokenCase kBroken[] = {
      "settings load timer 编辑框9 is of kind EditBox, not a timer"},
     {"a step reading a combo as a field",
      [](GeneratorProfile& p, FamilyWindow&) { p.modes[0].steps.push_back(FieldStep{T("x"), T("组合框1")}); },
-     "step field 组合框1 is of kind ComboBox, not a field"},
+     "step field 组合框1 is of kind ComboBox, not a field or caption"},
     {"a missing template",
      [](GeneratorProfile& p, FamilyWindow&) { p.modes[0].templateResources = {{"编辑框6", "templates/none.html"}}; },
      "template templates/none.html is not embedded"},

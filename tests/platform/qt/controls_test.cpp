@@ -472,6 +472,48 @@ TEST_F(QtControlsTest, APressOnAPassiveControlDragsTheWindowWhenItMovesByDraggin
     EXPECT_EQ(top->pos(), QPoint(70, 60));
 }
 
+// A handler's interactive resize returns when the button is released, the control having
+// followed the mouse, while timers went on.
+TEST_F(QtControlsTest, AnInteractiveResizeReturnsAtTheReleaseWhileTimersGoOn) {
+    RegisterTestForm("QtResize", R"({"window": {"place": [50, 50, 300, 200]},
+        "controls": [{"kind": "TransLabel", "name": "透明标签1", "place": [10, 10, 40, 30]},
+                     {"kind": "Label", "name": "右下", "place": [60, 50, 4, 4], "cursor": "sizeNWSE"},
+                     {"kind": "Label", "name": "中中", "place": [70, 50, 4, 4], "cursor": "sizeNS"},
+                     {"kind": "Timer", "name": "时钟1", "period": 10}]})");
+    EventLog events;
+    int ticks = 0;
+    RegisterTestWindow("QtResize", [&](TestHandler& h) {
+        h.On("时钟1", ui::Ev::Tick, [&] { ++ticks; });
+        h.On("透明标签1", ui::Ev::LeftButtonDown, [&] {
+            events.Add("down");
+            ui::GetEventSource().StartInteractiveMove(17);
+            events.Add("returned");
+        });
+    }, "QtResize");
+    ui::WindowRef win = Show("QtResize");
+    QWidget* label = WidgetOf(win["透明标签1"]);
+    ASSERT_NE(label, nullptr);
+    QTimer::singleShot(50, [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), label->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &move);
+        events.Add("moved");
+        QTimer::singleShot(50, [&] {
+            QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(25, 15));
+            events.Add("released");
+        });
+    });
+    QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(events.Joined(), "down moved released returned");
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(win["透明标签1"].Width(), 60);
+    EXPECT_EQ(win["透明标签1"].Height(), 40);
+    EXPECT_EQ(win["透明标签1"].Left(), 10);
+    // The grips' pointers come from the form.
+    EXPECT_EQ(WidgetOf(win["右下"])->cursor().shape(), Qt::SizeFDiagCursor);
+    EXPECT_EQ(WidgetOf(win["中中"])->cursor().shape(), Qt::SizeVerCursor);
+}
+
 TEST_F(QtControlsTest, TheCloseBoxDestroysTheWindow) {
     QPointer<QWidget> top = Top(w);
     top->close();

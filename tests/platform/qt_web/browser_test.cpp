@@ -138,6 +138,15 @@ TEST_F(QtWebTest, OnlyWebAndFileAddressesAreLoadedAndThereIsNoContextMenu) {
     EXPECT_EQ(Viewer().Address(), T("javascript:document.title='x'"));  // the property keeps what was written
 }
 
+TEST_F(QtWebTest, AFlashMovieShowsAPageNamingItAndIsNotFetched) {
+    const std::string movie = server.Url("/play/u/1/p/2/e/1/t/1/40000002.SWF");
+    Viewer().SetAddress(Text::FromUtf8(movie));
+    ASSERT_TRUE(Await(T("document.body ? document.body.innerText.indexOf('40000002.SWF') >= 0 : false"), Text("true")));
+    for (const RecordedRequest& r : server.Requests()) EXPECT_EQ(FindText(Text::FromUtf8(r.path), T(".SWF")), -1);
+    EXPECT_EQ(Viewer().Address(), Text::FromUtf8(movie));
+    EXPECT_TRUE(View()->isVisibleTo(Top(w)));
+}
+
 TEST_F(QtWebTest, TheRightButtonReleaseIsSwallowedWhileTheBrowserHasTheFocus) {
     ASSERT_TRUE(Open("/page.html"));
     QWidget* top = Top(w);

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/net/sample_pictures.h"
+#include "platform/ui/form.h"
 #include "platform/ui/problems.h"
 #include "platform/ui/resources.h"
 
@@ -579,6 +580,38 @@ std::vector<std::string> RegisteredFamilyWindows() {
     std::vector<std::string> ids;
     for (const auto& [id, noted] : familyWindows) ids.push_back(id);
     return ids;
+}
+
+namespace {
+std::set<std::string> familyTools;  // guarded by familyWindowsMutex
+}  // namespace
+
+bool RegisterFamilyTool(const std::string& id, const std::string& form, ui::HandlerFactory factory,
+                        std::span<const SamplePicture> samplePictures) {
+    ui::Form parsed;
+    const bool ok = ui::LoadForm(form, parsed);
+    {
+        std::lock_guard lock(familyWindowsMutex);
+        if (ok) familyTools.insert(id);
+        else familyTools.erase(id);
+    }
+    if (!ok) {
+        ui::UnregisterWindow(id);
+        ui::ReportProblem("tool " + id + ": form " + form + " is missing or no form");
+        return false;
+    }
+    ui::RegisterWindow(id, form, std::move(factory));
+    for (const SamplePicture& p : samplePictures) {
+        const Text address = Text::FromUtf8(p.address);
+        if (!address.empty() && !IsSamplePicture(address))
+            RegisterDrawnSamplePicture(address, p.width, p.height, SampleLabel(id, PictureSample{p.address, p.width, p.height}));
+    }
+    return true;
+}
+
+std::vector<std::string> RegisteredFamilyTools() {
+    std::lock_guard lock(familyWindowsMutex);
+    return {familyTools.begin(), familyTools.end()};
 }
 
 std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::string& id) {

@@ -77,6 +77,17 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family);
 
 // Every window identifier that RegisterFamily has registered so far (and not refused since).
 std::vector<std::string> RegisteredFamilyWindows();
+// A family's window that is no generator: a tool the gallery opens, with a handler class of
+// its own (a drawing canvas, say), on the family's form "forms/<form>.json". It is registered under
+// its identifier, replacing what was registered there before (a stand-in), and noted as a
+// family tool. A tool whose form is not embedded or is no form is refused: its identifier is
+// taken out of the registry and the problem reported. The family's sample pictures are
+// registered as pictures the program draws, as RegisterFamily does. True when registered.
+bool RegisterFamilyTool(const std::string& id, const std::string& form, ui::HandlerFactory factory,
+                        std::span<const SamplePicture> samplePictures = {});
+// Every identifier RegisterFamilyTool has registered so far (and not refused since).
+std::vector<std::string> RegisteredFamilyTools();
+
 // The profile of a registered family window; null for another identifier.
 std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::string& id);
 

@@ -62,21 +62,25 @@ Text PreviewFilePath() {
     return folder.empty() ? Text() : folder + T("预览.html");
 }
 
-bool PreviewEdition(StoreEdition edition) {
-    const EditionInfo& info = Edition(edition);
-    const ui::WindowRef holder = ui::FindWindow(info.holder);
-    if (!holder.IsCreated()) return false;
-    Text skeleton;
-    for (const std::string& box : info.skeletonBoxes) skeleton += holder[box].Text();
+bool ShowPreviewPage(const Text& skeleton, const Text& marker, const Text& code) {
     const Text path = PreviewFilePath();
-    const Text code = LocaliseSamplePictures(holder[kHolderCodeBox].Text(), GetSpecialFolder(kTempFolder));
-    const Text page = BuildPreviewPage(skeleton, info.marker, code);
+    const Text page = BuildPreviewPage(skeleton, marker, LocaliseSamplePictures(code, GetSpecialFolder(kTempFolder)));
     if (path.empty() || !WriteFileBytes(path, page.bytes())) {
         ui::ShowMessageBox(T("预览页面未能写入临时文件夹，请检查该文件夹是否可写后再点“效果预览”"),
                            ui::kMbOk, T("提示"));
         return false;
     }
     ui::ShellOpen(path);
+    return true;
+}
+
+bool PreviewEdition(StoreEdition edition) {
+    const EditionInfo& info = Edition(edition);
+    const ui::WindowRef holder = ui::FindWindow(info.holder);
+    if (!holder.IsCreated()) return false;
+    Text skeleton;
+    for (const std::string& box : info.skeletonBoxes) skeleton += holder[box].Text();
+    if (!ShowPreviewPage(skeleton, info.marker, holder[kHolderCodeBox].Text())) return false;
     // At once rather than posted: a Generate that follows before the posted close would be
     // handled could otherwise write its code into a holder that is about to go.
     ui::UnloadWindow(holder, true);

@@ -26,6 +26,12 @@ Text PreviewFilePath();
 // clipboard and the holder keep the sample addresses the seller replaces.
 Text LocaliseSamplePictures(const Text& code, const Text& folder);
 
+// Writes the page (`skeleton` with every `marker` replaced by `code`, its sample pictures
+// localised) to PreviewFile and opens it with the shell. When the page cannot be written
+// nothing is opened (an earlier page would show as if it were current) and a message box
+// says so; false then.
+bool ShowPreviewPage(const Text& skeleton, const Text& marker, const Text& code);
+
 // The preview routine of an edition: builds the page from the loaded holder, writes it and
 // opens it, then unloads the holder. When the page cannot be written nothing is opened (an
 // earlier page would show as if it were current), a message box says so and the holder keeps

@@ -13,6 +13,11 @@
 //                             ("GeneratedNotice/超级按钮2" closes the notice)
 //   picture:<control>=<name>  shows an embedded picture ("pictures/notice_background.png")
 //   scroll:<control>=<pos>    moves a scroll bar like a user (its PositionChanged fires)
+//   press:<control>=<x>,<y>   the left button goes down at a point of the control (a canvas
+//                             reports the sprite hit); move: and release: go on with the
+//                             gesture, move:<control>=<x>,<y> with the button held or not
+//   window:<id>               the later steps and the picture are of that window (one the
+//                             steps opened)
 //   wait:<ms>                 lets the window run this long before the next steps
 //   browse:<file>             pictures, instead of the window, the page <file> in the program's
 //                             browser ("preview": the preview page the window wrote last)
@@ -27,9 +32,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "app/shot/shot_env.h"
 #include "engine/engine.h"
 #include "engine/preview.h"
@@ -59,7 +66,8 @@ constexpr const char* kBrowserForm =
 void Usage() {
     std::fprintf(stderr,
                  "usage: %s <window id> [<picture.png>] [field:|type:|combo:|page:|picture:|scroll:<control>=<value> | "
-                 "click:<control> | wait:<ms> | browse:<file>|preview | @<file>]...\n",
+                 "press:|move:|release:<control>=<x>,<y> | click:<control> | window:<id> | wait:<ms> | "
+                 "browse:<file>|preview | @<file>]...\n",
                  kProgram);
 }
 
@@ -84,6 +92,18 @@ bool ReadSteps(const std::vector<std::string>& args, std::vector<std::string>& s
 }
 
 // Runs one step on the window; false for a step it does not know.
+// A mouse step: press, move or release at "<x>,<y>" of a control; a canvas takes its gestures.
+bool MouseStep(const vornel::ui::ControlRef& c, const std::string& verb, const std::string& value) {
+    using namespace vornel::ui;
+    const auto comma = value.find(',');
+    if (comma == std::string::npos) return false;
+    const int x = std::atoi(value.c_str()), y = std::atoi(value.c_str() + comma + 1);
+    const bool canvas = c.kind() == Kind::CartoonBox;
+    if (verb == "press") return canvas ? input::CanvasPress(c, x, y) : input::MouseDown(c, x, y);
+    if (verb == "move") return canvas ? input::CanvasMove(c, x, y) : input::MouseMove(c, x, y);
+    return canvas ? input::CanvasRelease(c, x, y) : input::MouseUp(c, x, y);
+}
+
 bool RunStep(const vornel::ui::WindowRef& w, const std::string& step) {
     using namespace vornel;
     const auto colon = step.find(':');
@@ -105,6 +125,7 @@ bool RunStep(const vornel::ui::WindowRef& w, const std::string& step) {
     if (verb == "combo") return ui::input::ChooseItem(w[control], std::atoi(value.c_str())), true;
     if (verb == "page") return ui::input::ChoosePage(w[control], std::atoi(value.c_str())), true;
     if (verb == "scroll") return ui::input::Scroll(w[control], std::atoi(value.c_str()));
+    if (verb == "press" || verb == "move" || verb == "release") return MouseStep(w[control], verb, value);
     if (verb == "picture") {
         const Bytes* picture = ui::FindResource(value);
         if (picture) w[control].SetPicture(*picture);
@@ -144,11 +165,13 @@ int main(int argc, char** argv) {
     }
 
     return qt::RunWithQtBackend(argc, argv, [id, out, steps, page] {
+        app::InstallPictureSizeReader();  // sprites measure their pictures as in the program
         RegisterEngineWindows();
         RegisterGeneratorFamilies();
         SetLoopbackOnlyForTests(true);
-        const ui::WindowRef w = ui::LoadWindow(id);
-        if (!w.IsCreated()) {
+        // The window the steps and the picture are of; a window: step changes it.
+        auto w = std::make_shared<ui::WindowRef>(ui::LoadWindow(id));
+        if (!w->IsCreated()) {
             std::fprintf(stderr, "%s: no window %s\n", kProgram, id.c_str());
             return;
         }
@@ -160,7 +183,14 @@ int main(int argc, char** argv) {
                 continue;
             }
             QTimer::singleShot(at, [w, step] {
-                if (!RunStep(w, step)) std::fprintf(stderr, "%s: step not done: %s\n", kProgram, step.c_str());
+                bool done = false;
+                if (step.rfind("window:", 0) == 0) {
+                    *w = ui::FindWindow(step.substr(7));
+                    done = w->IsCreated();
+                } else {
+                    done = RunStep(*w, step);
+                }
+                if (!done) std::fprintf(stderr, "%s: step not done: %s\n", kProgram, step.c_str());
             });
         }
         if (out.empty()) return;
@@ -170,7 +200,7 @@ int main(int argc, char** argv) {
                 if (ui::IsCreated(open)) ui::UnloadWindow(ui::FindWindow(open), true);
         };
         if (page.empty()) {
-            QTimer::singleShot(at + kSettleMs, [w, finish] { finish(w); });
+            QTimer::singleShot(at + kSettleMs, [w, finish] { finish(*w); });
             return;
         }
         QTimer::singleShot(at + kSettleMs, [page, finish] {

@@ -54,4 +54,22 @@ Bytes DrawSamplePicture(int width, int height, const std::vector<std::string>& l
 // complete JPEG, PNG, GIF or BMP picture or it is larger than 40 million pixels.
 DecodedImage DecodeImage(const Bytes& bytes);
 
+// --- Bitmaps the program draws: 24 bits a pixel, colours 0x00BBGGRR ----------------------
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // rows top to bottom
+};
+
+// A bitmap of width x height in one colour; an empty one for a size of 0 or less or more
+// than 40 million pixels.
+Bitmap CreateBlankBitmap(int width, int height, std::uint32_t colour);
+// Sets one pixel; a point outside the bitmap is ignored.
+void SetBitmapPixel(Bitmap& bitmap, int x, int y, std::uint32_t colour);
+// The complete BMP file: the 14-byte file header, the 40-byte information header (BI_RGB,
+// the image size filled, resolutions 0), then the rows bottom-up, each padded to 4 bytes.
+// Empty bytes for an empty bitmap.
+Bytes BitmapFileBytes(const Bitmap& bitmap);
+
 }  // namespace vornel

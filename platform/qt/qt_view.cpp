@@ -1173,6 +1173,34 @@ bool QtView::Filter(QWidget* receiver, QEvent* e) {
         return index.isValid() && !index.parent().isValid() ? index.row() : -1;
     };
 
+    // Qt keeps the mouse for the label pressed; a window that asks for it has the moves and the
+    // release reach the control under the pointer instead (a canvas takes them as its own
+    // gesture, with no sprite pressed).
+    const bool leftRelease = type == QEvent::MouseButtonRelease && button == ui::input::kLeft;
+    if (heldLabel_ && (type == QEvent::MouseMove || leftRelease)) {
+        if (leftRelease) heldLabel_ = false;
+        const QPoint global = me->globalPosition().toPoint();
+        QWidget* under = QApplication::widgetAt(global);
+        QWidget* targetRoot = nullptr;
+        const std::string target = under ? ControlOf(under, &targetRoot) : std::string();
+        Control* tc = target.empty() ? nullptr : Model(target);
+        if (tc && target != name) {
+            const QPoint tp = targetRoot->mapFromGlobal(global);
+            const ui::ControlRef tref = Ref(target);
+            if (tc->kind() == Kind::CartoonBox) {
+                if (leftRelease) ui::input::CanvasRelease(tref, tp.x(), tp.y());
+                else ui::input::CanvasMove(tref, tp.x(), tp.y());
+            } else if (leftRelease) {
+                ui::input::MouseUp(tref, tp.x(), tp.y(), ui::input::kLeft, state);
+            } else {
+                ui::input::MouseMove(tref, tp.x(), tp.y(), state);
+            }
+            if (leftRelease) clickCandidate_.reset();
+            backend.Poke();
+            return true;
+        }
+    }
+
     switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
@@ -1200,6 +1228,9 @@ bool QtView::Filter(QWidget* receiver, QEvent* e) {
                 if (button == ui::input::kLeft) {
                     if (passed && !twice) clickCandidate_ = name;
                     else clickCandidate_.reset();
+                    heldLabel_ = passed && !twice &&
+                                 (c->kind() == Kind::Label || c->kind() == Kind::TransLabel) &&
+                                 window_.self().Raw("RetargetsMouse").AsBool();
                 }
             }
             break;

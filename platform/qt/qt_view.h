@@ -170,6 +170,9 @@ private:
     bool blocked_ = false;
     int updating_ = 0;
     bool pressing_ = false;
+    // A left press on a label of a window whose form asks for it ("retargetsMouse"): until the
+    // release, moves and the release go to the control under the pointer.
+    bool heldLabel_ = false;
     int swallowedPresses_ = 0;  // buttons whose press a handler swallowed: their release is dropped too
     QPoint pressGlobal_;
     std::optional<std::string> clickCandidate_;

@@ -119,6 +119,14 @@ struct DateTime {
 // "%d年%d月%d日" then "%d时%d分%d秒" down to the last non-zero part.
 Text DateTimeToText(const DateTime& when);
 
+// --- Random numbers --------------------------------------------------------------------
+
+// A number drawn evenly from low to high, both included (high below low: low). The source
+// is the program's one generator, seeded from the clock at start; any thread may draw.
+std::int64_t RandomNumber(std::int64_t low, std::int64_t high);
+// Restarts the source with a fixed seed, so that tests draw a known sequence.
+void SeedRandomNumbers(std::uint64_t seed);
+
 // --- Extraction and conversions --------------------------------------------------------
 
 // The text between the first `startMarker` at or after `startPos` and the first

@@ -43,7 +43,7 @@ constexpr std::array<std::pair<Ev, std::string_view>, 27> kEvents{{
 }};
 
 // Every property the runtime knows, with its type. Names not listed are kept as written.
-constexpr std::array<std::pair<std::string_view, PropType>, 51> kProps{{
+constexpr std::array<std::pair<std::string_view, PropType>, 52> kProps{{
     {"Left", PropType::Int},          {"Top", PropType::Int},
     {"Width", PropType::Int},         {"Height", PropType::Int},
     {"Visible", PropType::Bool},      {"Enabled", PropType::Bool},
@@ -69,6 +69,7 @@ constexpr std::array<std::pair<std::string_view, PropType>, 51> kProps{{
     {"MoveByDrag", PropType::Bool},   {"State", PropType::Int},
     {"AlwaysOnTop", PropType::Bool},  {"TitleBar", PropType::Bool},  {"Shape", PropType::Int},
     {"ToolTip", PropType::Text},      {"RedrawLocked", PropType::Bool},
+    {"RetargetsMouse", PropType::Bool},
 }};
 
 }  // namespace

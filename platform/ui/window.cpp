@@ -541,6 +541,10 @@ int ControlRef::SpriteHeight(int id) const {
     return Read<int>([id](Control& c) { Sprite* s = FindSprite(c, id); return s ? s->height : 0; }, 0);
 }
 
+int ControlRef::SpriteCount() const {
+    return Read<int>([](Control& c) { return static_cast<int>(c.sprites.size()); }, 0);
+}
+
 // --- Dialogs, balloons, menus ------------------------------------------------------------------
 
 bool ControlRef::OpenDialog() const {

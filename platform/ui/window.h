@@ -196,6 +196,8 @@ public:
     int SpriteTop(int id) const;
     int SpriteWidth(int id) const;
     int SpriteHeight(int id) const;
+    // How many sprites the canvas holds.
+    int SpriteCount() const;
 
     // --- CommonDlg: OpenCommonDialog with the control's Kind (0 open, 1 save), Title,
     // Filter and FileName; true when the user confirmed a name, which is then in FileName.

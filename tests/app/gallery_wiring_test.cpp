@@ -35,6 +35,7 @@ const char* const kDownloaders[] = {"TaobaoMainImageDownloader",   "TmallMainIma
 Names RealTools() {
     const std::vector<std::string> ids = RegisteredFamilyWindows();
     Names tools(ids.begin(), ids.end());
+    for (const std::string& id : RegisteredFamilyTools()) tools.insert(id);
     tools.insert(std::begin(kDownloaders), std::end(kDownloaders));
     return tools;
 }

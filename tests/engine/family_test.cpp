@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +267,38 @@ TEST_F(FamilyTest, AMissingOrDamagedFormRefusesEveryWindow) {
     EXPECT_THAT(problems, ::testing::ElementsAre("family family_test: form NoSuchForm is not embedded or is no form"));
     EXPECT_FALSE(ui::IsWindowRegistered(kWindowId));
     EXPECT_EQ(FamilyWindowForm(family, family.windows[0]), "");
+}
+
+// A family's own tool (no generator) replaces a stand-in on its form, or is refused without one.
+class ToolHandler : public ui::WindowHandler {
+public:
+    void Bind() override { OnWindow(ui::Ev::Created, [this] { SetField("编辑框1", T("tool")); }); }
+};
+
+TEST_F(FamilyTest, AFamilyToolReplacesItsStandInOrIsRefusedWithoutItsForm) {
+    ui::RegisterWindow("FamilyToolTest", "EngineTestWindow");  // a stand-in
+    struct Case {
+        const char* form;
+        bool registered;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {{"EngineTestWindow", true, {}},
+                          {"NoSuchForm", false, {"tool FamilyToolTest: form NoSuchForm is missing or no form"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        ui::ClearReportedProblems();
+        EXPECT_EQ(RegisterFamilyTool("FamilyToolTest", c.form, [] { return std::make_unique<ToolHandler>(); }),
+                  c.registered);
+        EXPECT_EQ(ui::IsWindowRegistered("FamilyToolTest"), c.registered);
+        const std::vector<std::string> tools = RegisteredFamilyTools();
+        EXPECT_EQ(std::count(tools.begin(), tools.end(), "FamilyToolTest"), c.registered ? 1 : 0);
+        EXPECT_EQ(ui::ReportedProblems(), c.problems);
+        if (c.registered) {
+            ui::WindowRef w = d.Load("FamilyToolTest");
+            EXPECT_EQ(d.Field(w["编辑框1"]), T("tool"));
+            d.Close(w);
+        }
+    }
 }
 
 // The runtime reports what a registration cannot see: a handler a family binds by hand to a

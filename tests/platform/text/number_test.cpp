@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/text/text.h"
 
@@ -213,6 +214,31 @@ TEST(ColorToHexText, RedGreenBlueFromLowByteUp) {
     for (const Case& c : cases) {
         EXPECT_EQ(ColorToHexText(c.colour), Text(c.expected)) << c.expected;
     }
+}
+
+}  // namespace
+}  // namespace vornel
+
+namespace vornel {
+namespace {
+
+TEST(RandomNumber, StaysInItsInclusiveRangeAndRepeatsAfterTheSameSeed) {
+    SeedRandomNumbers(7);
+    std::vector<std::int64_t> first;
+    bool low = false, high = false;
+    for (int i = 0; i < 400; ++i) {
+        const std::int64_t n = RandomNumber(1, 4);
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 4);
+        low = low || n == 1;
+        high = high || n == 4;
+        first.push_back(n);
+    }
+    EXPECT_TRUE(low && high);  // both ends are drawn
+    SeedRandomNumbers(7);
+    for (std::int64_t n : first) EXPECT_EQ(RandomNumber(1, 4), n);
+    EXPECT_EQ(RandomNumber(5, 5), 5);
+    EXPECT_EQ(RandomNumber(9, 3), 9);
 }
 
 }  // namespace

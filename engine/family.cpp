@@ -133,6 +133,12 @@ public:
             Need(c.picker, kPicker, "colour picker");
             Need(c.field, kField, "colour field");
         }
+        for (const FieldReaction& r : p.reactions) {
+            Need(r.trigger, kField, "reaction trigger");
+            for (const std::string& f : r.inputs) Need(f, kField, "reaction input");
+            for (const std::string& f : r.outputs) Need(f, kField, "reaction output");
+            if (!r.compute) Problem("the reaction to " + r.trigger + " computes nothing");
+        }
         for (const GapOption& g : p.gaps) {
             Need(g.timer, kTimer, "gap timer");
             Need(g.combo, kCombo, "gap combo");

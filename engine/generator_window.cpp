@@ -250,6 +250,14 @@ void GeneratorWindow::ColorChosen(const ColorPair& pair) {
     SetField(pair.field, ColorToHexText(Ctl(pair.picker).Color()));
 }
 
+void GeneratorWindow::React(const FieldReaction& reaction) {
+    if (!reaction.compute) return;
+    std::vector<Text> inputs;
+    for (const std::string& f : reaction.inputs) inputs.push_back(Ctl(f).Text());
+    const std::vector<Text> results = reaction.compute(inputs);
+    for (std::size_t n = 0; n < results.size() && n < reaction.outputs.size(); ++n) SetField(reaction.outputs[n], results[n]);
+}
+
 void GeneratorWindow::StartProbes(const std::string& field) {
     for (const ImageSizeProbe& p : profile_->probes)
         if (p.source == field) StartImageSizeProbe(window(), probes_, p);
@@ -306,6 +314,10 @@ void GeneratorWindow::BindEngine() {
             AddOnce(yielding, pr.heightField);
         }
     for (const std::string& f : yielding) Add(f, ui::Ev::Changed, [this, f] { probes_.NoteWrite(f); });
+    for (const FieldReaction& r : p.reactions) {
+        const FieldReaction* reaction = &r;
+        Add(r.trigger, ui::Ev::Changed, [this, reaction] { React(*reaction); });
+    }
     for (const CountRows& c : p.countRows) {
         const CountRows* count = &c;
         Add(c.combo, ui::Ev::Selected, [this, count] { ApplyCount(*count); });

@@ -141,6 +141,20 @@ struct FieldRewrite {
 // The rewritten text (pure).
 Text RewriteIgnoringCase(const Text& text, const FieldRewrite& rewrite);
 
+// Fields worked out from others as the seller types: on every Changed of `trigger` (an edit of
+// the seller's, or any write by code: a double-click, Clear, a load), `compute` is given the
+// current texts of `inputs` and its results are written, in order, into `outputs` (their own
+// Changed fires; a reaction whose outputs trigger nothing runs only from its trigger, nested
+// inside whatever wrote the trigger). A change of an input that is not the trigger recomputes
+// nothing. `compute` gets exactly inputs.size() texts and must give outputs.size() back (the
+// engine writes the ones it gives, in order).
+struct FieldReaction {
+    std::string trigger;
+    std::vector<std::string> inputs;
+    std::vector<std::string> outputs;
+    std::function<std::vector<Text>(const std::vector<Text>&)> compute;
+};
+
 struct GeneratorMode {
     // --- Output
     std::string generateButton;             // "生成并复制"
@@ -197,6 +211,7 @@ struct GeneratorProfile {
     std::vector<std::string> keptTimers;    // polling timers that Generate and Clear leave running
     std::vector<CountRows> countRows;
     std::vector<CreatedWrite> createdWrites; // in order, before the family's Start
+    std::vector<FieldReaction> reactions;   // each on every Changed of its trigger
 
     // The mode's save name: saveName, else the edition word + saveStem.
     Text SaveNameOf(const GeneratorMode& mode) const;
@@ -223,6 +238,7 @@ public:
     void Tutorial();
     void EmptyField(const std::string& field);
     void ColorChosen(const ColorPair& pair);
+    void React(const FieldReaction& reaction);
 
     // Sets `timer` to `period` and every other polling timer of the window to 0.
     void RunOnlyPollingTimer(const std::string& timer, int period);

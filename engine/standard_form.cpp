@@ -109,10 +109,17 @@ std::shared_ptr<const GeneratorProfile> ItemModuleProfile(StoreEdition edition, 
     mode.saveStem = std::move(shape.saveStem);
     mode.saveFields = shape.fields;
     mode.clearFields = shape.clearFields.empty() ? shape.fields : std::move(shape.clearFields);
+    mode.fieldRewrites = std::move(shape.fieldRewrites);
     p->modes = {std::move(mode)};
-    for (int k = 1; k <= shape.rows; ++k) p->picks.push_back(StandardItemPick(k, shape.lastLine));
-    p->doubleClickFields = shape.fields;
-    p->selectAllFields = shape.fields;
+    for (int k = 1; k <= shape.rows; ++k) {
+        PickButton pick = StandardItemPick(k, shape.lastLine);
+        if (static_cast<std::size_t>(k) <= shape.rowExtras.size())
+            for (const std::string& f : shape.rowExtras[k - 1]) pick.rowFields.push_back(f);
+        p->picks.push_back(std::move(pick));
+    }
+    p->doubleClickFields = shape.gestureFields.empty() ? shape.fields : shape.gestureFields;
+    p->selectAllFields = p->doubleClickFields;
+    p->reactions = std::move(shape.reactions);
     for (std::size_t n = 0; n < shape.colorFields.size(); ++n)
         p->colors.push_back(ColorPair{"颜色选择器" + std::to_string(n + 1), shape.colorFields[n]});
     p->gaps = std::move(shape.gaps);

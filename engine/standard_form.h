@@ -117,6 +117,12 @@ struct ItemModuleShape {
     std::string templateResource;           // the embedded template of "编辑框99"
     LiteralMap steps;
     std::vector<GapOption> gaps = {};
+    // Fields of row k beyond its six (rowExtras[k - 1]): their double-click ends the row's pick.
+    std::vector<std::vector<std::string>> rowExtras = {};
+    // The fields a double-click empties and Ctrl+A selects; empty: `fields`.
+    std::vector<std::string> gestureFields = {};
+    std::vector<FieldRewrite> fieldRewrites = {};
+    std::vector<FieldReaction> reactions = {};
 };
 inline constexpr const char* kItemModuleTemplateBox = "编辑框99";
 inline constexpr const char* kItemModuleLoadTimer = "时钟16";

@@ -200,6 +200,22 @@ Text ValueToText(double value) {
     return Text(std::move(out));
 }
 
+Text FormatNumber(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (!std::isfinite(value)) value = 0.0;
+    const double scale = std::pow(10.0, decimals);
+    double rounded = 0.0;
+    if (value != 0.0) {
+        const double scaled = std::fabs(value) * scale + 0.000000000001;
+        double whole = std::floor(scaled);
+        if (scaled - whole >= 0.5) whole += 1.0;
+        rounded = std::copysign(whole / scale, value);
+    }
+    std::string text = ValueToText(rounded).ToUtf8();
+    if (decimals > 0 && text.find_first_of(".e") == std::string::npos) text += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return Text::FromUtf8(text);
+}
+
 Text ValueToText(std::int64_t value) {
     char buf[24];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);

@@ -100,6 +100,14 @@ std::int64_t TextToInt(const Text& text);
 // Up to 13 significant digits, no trailing zeros: 599.5 -> "599.5", 1060 -> "1060".
 Text ValueToText(double value);
 Text ValueToText(std::int64_t value);
+// `value` rounded to `decimals` places, half away from zero, and written with at least that
+// many: 0 gives "0.0" (one place); otherwise |value| x 10^decimals + 0.000000000001 is split
+// into its whole part and its fraction (floor, on doubles), the whole part goes up by one when
+// the fraction is 0.5 or more, the result is divided back and given the sign of `value`,
+// written as ValueToText writes it, and "." with `decimals` zeros is appended when that text
+// has no decimal point (nor an exponent) (8 -> "8.0", 9.95 -> "10.0", -2.25 -> "-2.3"). No thousands
+// separators. A value that is no number at all counts as 0.
+Text FormatNumber(double value, int decimals = 1);
 inline Text ValueToText(int value) { return ValueToText(static_cast<std::int64_t>(value)); }
 // The text form of bytes: everything up to the first zero byte.
 Text BytesToText(const Bytes& bytes);

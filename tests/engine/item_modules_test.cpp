@@ -1,6 +1,6 @@
 // What the item-module windows take from the engine: the hover overlay map, the rewrite of a
-// field's own text when Generate starts, and pick rows whose double-click stops their timer
-// also on fields the pick does not fill.
+// field's own text when Generate starts, pick rows whose double-click stops their timer also on
+// fields the pick does not fill, and fields worked out from others as their trigger changes.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -280,6 +280,43 @@ TEST_F(ItemModulesTest, ADoubleClickOnARowFieldThePickDoesNotFillStopsItsTimerOn
     ASSERT_TRUE(d.Click(w["按钮13"]));
     ASSERT_TRUE(d.DoubleClick(w["编辑框1"]));
     EXPECT_EQ(w["时钟5"].Period(), 300);
+    d.Close(w);
+}
+
+TEST_F(ItemModulesTest, AReactionWorksItsFieldsOutOnEveryChangeOfItsTriggerOnly) {
+    RegisterWith("TestReaction", [](GeneratorProfile& p) {
+        // "编辑框5" minus "编辑框2" and their joined texts, on every change of "编辑框5".
+        p.reactions = {FieldReaction{"编辑框5", {"编辑框2", "编辑框5"}, {"编辑框8", "编辑框9"}, [](const std::vector<Text>& in) {
+                                         return std::vector<Text>{ValueToText(TextToNumber(in[1]) - TextToNumber(in[0])),
+                                                                  in[0] + T("|") + in[1]};
+                                     }}};
+    });
+    ui::WindowRef w = d.Load("TestReaction");
+    w["编辑框8"].SetText(T("x"));
+    w["编辑框9"].SetText(T("x"));
+    const struct {
+        const char* field;
+        const char* text;
+        const char* difference;
+        const char* joined;
+    } steps[] = {
+        {"编辑框2", "30", "x", "x"},  // an input that is not the trigger: nothing
+        {"编辑框5", "100", "70", "30|100"},
+        {"编辑框2", "99.5", "70", "30|100"},
+        {"编辑框5", "", "-99.5", "99.5|"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.field + std::string("=") + s.text);
+        w[s.field].SetText(T(s.text));
+        EXPECT_EQ(d.Field(w["编辑框8"]), T(s.difference));
+        EXPECT_EQ(d.Field(w["编辑框9"]), T(s.joined));
+    }
+    // Typed by the seller, each character works the fields out; a double-click and Clear write
+    // the trigger too.
+    ASSERT_TRUE(d.Type(w["编辑框5"], "12"));
+    EXPECT_EQ(d.Field(w["编辑框9"]), T("99.5|12"));
+    ASSERT_TRUE(d.DoubleClick(w["编辑框5"]));
+    EXPECT_EQ(d.Field(w["编辑框9"]), T("99.5|"));
     d.Close(w);
 }
 

@@ -123,6 +123,35 @@ TEST(ValueToText, DoubleTable) {
     }
 }
 
+TEST(FormatNumber, OneDecimalHalfAwayFromZero) {
+    struct Case {
+        double value;
+        const char* expected;
+    } cases[] = {
+        {9.25, "9.3"},
+        {9.35, "9.4"},
+        {9.95, "10.0"},
+        {8.0, "8.0"},
+        {0.0, "0.0"},
+        {-0.0, "0.0"},
+        {0.04, "0.0"},
+        {0.05, "0.1"},
+        {-2.25, "-2.3"},
+        {-0.04, "0.0"},
+        {9000.0, "9000.0"},
+        {16.66666666667, "16.7"},
+        {1234.56, "1234.6"},
+        {1e21, "1e+21"},
+        {std::numeric_limits<double>::quiet_NaN(), "0.0"},
+        {std::numeric_limits<double>::infinity(), "0.0"},
+        {-std::numeric_limits<double>::infinity(), "0.0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value), Text(c.expected)) << c.expected;
+    EXPECT_EQ(FormatNumber(2.345, 2), Text("2.35"));
+    EXPECT_EQ(FormatNumber(7.0, 2), Text("7.00"));
+    EXPECT_EQ(FormatNumber(2.5, 0), Text("3"));
+}
+
 TEST(ValueToText, Integers) {
     EXPECT_EQ(ValueToText(0), Text("0"));
     EXPECT_EQ(ValueToText(71), Text("71"));

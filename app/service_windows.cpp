@@ -80,6 +80,12 @@ class AboutWindow : public ui::WindowHandler {
 
 class GuidePromptWindow : public ui::WindowHandler {
     void Bind() override {
+        // Behind the prompt's shade: the main window as it is drawn now (where the backend
+        // draws nothing, its background picture stays).
+        OnWindow(ui::Ev::Created, [this] {
+            if (const ui::WindowRef main = ui::FindWindow(kMainWindow); main.IsCreated())
+                if (const Bytes drawn = main.Self().DrawnPicture(); !drawn.empty()) Pic("主窗口画面").SetPicture(drawn);
+        });
         // Every click stores "1", whether it checks or clears the box.
         On("选择框1", ui::Ev::Clicked, [] { StoreNoGuidePrompt(); });
         On("透明标签1", ui::Ev::LeftButtonDown, [this] {

@@ -711,9 +711,10 @@ def pay_code_placeholder():
 
 @picture("app/guide_background.png")
 def guide_background():
-    """The guide prompt: the main window dimmed, a notice panel in the middle with a
-    film icon and the two buttons under it (their captions are the window's labels)."""
-    c = main_background()
+    """The guide prompt: a shade over the main window (the window shows the main window's
+    picture under it), a notice panel in the middle with a film icon and the two buttons
+    under it (their captions are the window's labels)."""
+    c = Canvas(900, 600)
     fill_rect(c, 0, 0, c.width, c.height, SHADE)
     fill_rounded_rect(c, 226, 120, 448, 400, 16, WHITE)
     vertical_gradient(c, 226, 120, 448, 8, SHELL_BLUE_LIGHT, SHELL_BLUE)

@@ -58,17 +58,8 @@ std::vector<Piece> PiecesOf(QWidget* w) {
             check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
         add(button->text(), LayoutLikeDrawText(w->font(), button->text(), contents, Qt::AlignLeft | Qt::AlignVCenter),
             button->rect());
-    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.lineWidth = 1;
-        option.midLineWidth = 0;
-        option.textAlignment = group->alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        add(group->title(), LayoutLikeDrawText(w->font(), group->title(), label, Qt::AlignLeft | Qt::AlignVCenter),
-            group->rect());
+    } else if (auto* group = dynamic_cast<GroupFrame*>(w)) {
+        add(group->title(), group->TitleLines(), group->rect());
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         // Every item as it shows once chosen.
         for (int i = 0; i < combo->count(); ++i) {
@@ -151,7 +142,7 @@ std::vector<QRect> CoverOf(QWidget* w, QWidget* top) {
         if (shape->filled()) add(shape->rect());
     } else if (auto* tabs = dynamic_cast<TabBox*>(w)) {
         if (tabs->headers()) add(tabs->bar()->geometry());
-    } else if (qobject_cast<QGroupBox*>(w)) {
+    } else if (dynamic_cast<GroupFrame*>(w)) {
         inkOf();
     } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
         QStyleOptionButton option;
@@ -165,6 +156,14 @@ std::vector<QRect> CoverOf(QWidget* w, QWidget* top) {
     return cover;
 }
 
+// "top 5, right 2": the sides with a number above 0.
+std::string SidesText(int top, int bottom, int left, int right) {
+    std::string text;
+    for (auto [side, n] : {std::pair<const char*, int>{"top", top}, {"bottom", bottom}, {"left", left}, {"right", right}})
+        if (n > 0) text += (text.empty() ? "" : ", ") + std::string(side) + " " + std::to_string(n);
+    return text;
+}
+
 }  // namespace
 
 std::string LayoutFinding::Describe() const {
@@ -173,16 +172,7 @@ std::string LayoutFinding::Describe() const {
     if (!coveredBy.empty())
         return s + "covered by " + coveredBy + ": " + std::to_string(coveredWidth) + " x " +
                std::to_string(coveredHeight) + " px";
-    std::string cut;
-    auto side = [&](const char* name, int n) {
-        if (n <= 0) return;
-        if (!cut.empty()) cut += ", ";
-        cut += std::string(name) + " " + std::to_string(n);
-    };
-    side("top", top);
-    side("bottom", bottom);
-    side("left", left);
-    side("right", right);
+    const std::string cut = SidesText(top, bottom, left, right);
     return s + "cut: " + cut + " px";
 }
 
@@ -240,6 +230,23 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
             if (const int over = EditValueOverflow(edit))
                 problem(s.name, edit->text(), "text wider than the box by " + std::to_string(over) + " px");
         }
+        // A control standing across a line of the frame of the group it lies in (where it
+        // covers the line: a text's words, a solid control's whole box).
+        if (auto* group = dynamic_cast<GroupFrame*>(w->parentWidget())) {
+            const QRect frame = group->FrameRect().translated(group->mapTo(top, QPoint(0, 0)));
+            int up = 0, down = 0, leftIn = 0, rightIn = 0;
+            for (const QRect& r : coverOf(w)) {
+                if (r.left() > frame.right() || r.right() < frame.left() || r.top() > frame.bottom() ||
+                    r.bottom() < frame.top())
+                    continue;
+                if (r.top() <= frame.top()) up = std::max(up, frame.top() - r.top() + 1);
+                if (r.bottom() >= frame.bottom()) down = std::max(down, r.bottom() - frame.bottom() + 1);
+                if (r.left() <= frame.left()) leftIn = std::max(leftIn, frame.left() - r.left() + 1);
+                if (r.right() >= frame.right()) rightIn = std::max(rightIn, r.right() - frame.right() + 1);
+            }
+            if (const std::string sides = SidesText(up, down, leftIn, rightIn); !sides.empty())
+                problem(s.name, QString(), "across its group's frame: " + sides + " px");
+        }
         // A group or container cut by what holds it.
         if (qobject_cast<QGroupBox*>(w) && w->parentWidget()) {
             const QRect inParent = w->geometry();
@@ -249,10 +256,7 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
                 const int bottom = std::max(0, inParent.bottom() - room.bottom());
                 const int left = std::max(0, room.left() - inParent.left());
                 const int topCut = std::max(0, room.top() - inParent.top());
-                std::string cut;
-                for (auto [side, n] : {std::pair<const char*, int>{"top", topCut}, {"bottom", bottom}, {"left", left},
-                                       {"right", right}})
-                    if (n > 0) cut += (cut.empty() ? "" : ", ") + std::string(side) + " " + std::to_string(n);
+                const std::string cut = SidesText(topCut, bottom, left, right);
                 problem(s.name, QString(), "cut by its container: " + cut + " px");
             }
         }

@@ -2,7 +2,7 @@
 //   EditBox       QLineEdit (QPlainTextEdit when multi-line; password echo, read-only)
 //   Label         QLabel (its back colour filled), TransLabel: without background,
 //   HyperLinker   QLabel, underlined, with a hand cursor
-//   GroupBox      QGroupBox           Button, SuperBtn  QPushButton
+//   GroupBox      GroupFrame          Button, SuperBtn  QPushButton
 //   PicBtn        PicButton (four pictures)   PicBox, DrawPanel  PictureWidget
 //   ShapeBox      ShapeWidget         ComboBox  QComboBox (a drop-down list)
 //   CheckBox      QCheckBox           RadioBox  QRadioButton (the model keeps them exclusive)
@@ -354,7 +354,7 @@ QWidget* QtView::Make(Control& c) {
             }
             return l;
         }
-        case Kind::GroupBox: return new QGroupBox(parent);
+        case Kind::GroupBox: return new GroupFrame(parent);
         case Kind::Button: case Kind::SuperBtn: {
             auto* b = new QPushButton(parent);
             b->setAutoDefault(false);
@@ -887,6 +887,15 @@ void QtView::Loaded() {
 
 void QtView::ShowBeforeModal() {
     if (top_ && !top_->isVisible() && window_.self().Raw("Visible").AsBool()) ShowWindow();
+}
+
+Bytes QtView::DrawnPicture(Control& c) {
+    QWidget* w = c.kind() == Kind::Window ? top_ : Widget(c.name());
+    if (!w || !w->isVisible()) return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !w->grab().toImage().save(&buffer, "PNG")) return {};
+    return Bytes(png.constData(), static_cast<std::size_t>(png.size()));
 }
 
 void QtView::BringToFront() {

@@ -82,6 +82,7 @@ public:
     std::optional<ui::ListHit> HitTestList(ui::Control& list, int x, int y) override;
     std::optional<ui::Point> ListItemPosition(ui::Control& list, int row) override;
     void StartInteractiveMove(ui::Control& c, int hitCode) override;
+    Bytes DrawnPicture(ui::Control& c) override;
 
     const std::string& id() const { return id_; }
     ui::WindowRef ref() const { return ref_; }

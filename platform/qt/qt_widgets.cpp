@@ -169,6 +169,41 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     for (const TextRun& run : Lines()) p.drawText(run.origin, run.text);
 }
 
+// --- GroupFrame --------------------------------------------------------------------------------
+
+QRect GroupFrame::FrameRect() const { return rect().adjusted(0, LinePitch(font()) / 2, 0, 0); }
+
+QRect GroupFrame::TitleRect() const {
+    if (title().isEmpty()) return QRect();
+    const int width = QFontMetrics(font()).horizontalAdvance(title()) + 2 * kTitleGap;
+    return QRect(kTitleIndent, 0, width, LinePitch(font()));
+}
+
+std::vector<TextRun> GroupFrame::TitleLines() const {
+    const QRect gap = TitleRect();
+    if (gap.isEmpty()) return {};
+    return LayoutCaption(font(), title(), gap.adjusted(kTitleGap, 0, -kTitleGap, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         false);
+}
+
+void GroupFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // An etched frame: a shaded line with a light one inside it, broken where the title is.
+    QRegion lines(rect());
+    if (const QRect gap = TitleRect(); !gap.isEmpty()) lines -= gap;
+    p.setClipRegion(lines);
+    const QRect frame = FrameRect();
+    const QColor window = palette().color(QPalette::Window);
+    p.setPen(window.darker(150));
+    p.drawRect(frame.adjusted(0, 0, -2, -2));
+    p.setPen(window.lighter(125));
+    p.drawRect(frame.adjusted(1, 1, -1, -1));
+    p.setClipping(false);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    for (const TextRun& run : TitleLines()) p.drawText(run.origin, run.text);
+}
+
 // --- BalloonTip --------------------------------------------------------------------------------
 
 BalloonTip::BalloonTip()

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMovie>
@@ -74,6 +75,27 @@ public:
     explicit CaptionLabel(QWidget* parent) : QLabel(parent) {}
     // The lines as they are drawn, in the label's coordinates.
     std::vector<TextRun> Lines() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// GroupBox: a frame whose top line runs through the middle of its title, the title standing
+// on the line a little in from the left, as the forms place a group's contents. (The
+// toolkit's own group box sets its frame a whole title line lower, so the controls a form
+// puts near a group's top stood across the line.)
+class GroupFrame : public QGroupBox {
+public:
+    static constexpr int kTitleIndent = 8;  // from the frame's left edge to the title's gap
+    static constexpr int kTitleGap = 2;     // blank on each side of the title
+
+    explicit GroupFrame(QWidget* parent) : QGroupBox(parent) {}
+    // The frame as drawn, its lines on the rectangle's edges (group coordinates).
+    QRect FrameRect() const;
+    // The gap the title interrupts the top line with (empty without a title), and the
+    // title's lines as they are drawn in it.
+    QRect TitleRect() const;
+    std::vector<TextRun> TitleLines() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

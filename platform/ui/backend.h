@@ -40,6 +40,9 @@ public:
     virtual std::optional<ListHit> HitTestList(Control& list, int x, int y) { (void)list, (void)x, (void)y; return std::nullopt; }
     virtual std::optional<Point> ListItemPosition(Control& list, int row) { (void)list, (void)row; return std::nullopt; }
     virtual void StartInteractiveMove(Control& c, int hitCode) { (void)c, (void)hitCode; }
+    // The window (c is the window itself) or one of its controls as it is drawn now, as a
+    // PNG file; empty where nothing is drawn (hidden, or a backend that draws nothing).
+    virtual Bytes DrawnPicture(Control& c) { (void)c; return {}; }
 };
 
 // The browser engine behind an HtmlViewer. Called on the UI thread; the calls that wait for

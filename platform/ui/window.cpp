@@ -250,6 +250,13 @@ void ControlRef::StartInteractiveMove(int hitCode) const {
     }, false);
 }
 
+Bytes ControlRef::DrawnPicture() const {
+    return Read<Bytes>([](Control& c) {
+        Window* w = c.window();
+        return w && w->view() ? w->view()->DrawnPicture(c) : Bytes();
+    }, Bytes());
+}
+
 void ControlRef::AddItem(const vornel::Text& item) const {
     Run([item](Control& c) {
         TextList items = c.Raw("Items").AsList();

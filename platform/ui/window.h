@@ -99,6 +99,9 @@ public:
     // SendControlMessage(WM_NCLBUTTONDOWN, hit code): the backend's interactive move (hit 2)
     // or resize of the control following the mouse.
     void StartInteractiveMove(int hitCode = 2) const;
+    // The window or control as it is drawn on the screen now, a PNG file (empty while hidden
+    // and on a backend that draws nothing).
+    Bytes DrawnPicture() const;
 
     // --- EditBox
     int SelectionStart() const { return static_cast<int>(Get("SelectionStart").AsInt()); }

@@ -109,6 +109,39 @@ TEST_F(MainWindowQtTest, TheWindowIsOnTheScreenAndPaintedBeforeItsCreatedHandler
     EXPECT_TRUE(top->mask().isEmpty());
 }
 
+// The guide prompt at start shows, under its shade, the main window as it is drawn (its
+// gallery, banner and captions), not the bare background picture.
+TEST_F(MainWindowQtTest, TheGuidePromptShowsTheMainWindowAsItIsDrawnUnderItsShade) {
+    WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("0"));
+    QImage behind, drawn;
+    Bytes background;
+    QTimer watch;
+    int polls = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const ui::WindowRef prompt = ui::FindWindow(app::kGuidePromptWindow);
+        if (!prompt.IsCreated() || !Top(prompt) || !Top(prompt)->isVisible()) {
+            if (++polls > 200) watch.stop();
+            return;
+        }
+        watch.stop();
+        const Bytes shown = prompt["主窗口画面"].PictureBytes();
+        behind = QImage::fromData(reinterpret_cast<const uchar*>(shown.data()), static_cast<int>(shown.size()));
+        drawn = Top(ui::FindWindow(app::kMainWindow))->grab().toImage();
+        background = ui::FindWindow(app::kMainWindow)["界面底图"].PictureBytes();
+        ASSERT_TRUE(ui::input::Click(prompt["透明标签2"], 10, 10));  // "暂不观看"
+    });
+    watch.start(20);
+    ASSERT_TRUE(app::LaunchProgram());  // returns once the prompt is answered
+    ASSERT_FALSE(behind.isNull()) << "the prompt never showed or holds no picture";
+    EXPECT_EQ(behind.size(), drawn.size());
+    EXPECT_EQ(behind.size(), QSize(900, 600));
+    // The gallery's home picture and a navigation entry as the window draws them.
+    for (const QPoint at : {QPoint(500, 300), QPoint(80, 150)})
+        EXPECT_EQ(behind.pixel(at), drawn.pixel(at)) << at.x() << "," << at.y();
+    const QImage bare = QImage::fromData(reinterpret_cast<const uchar*>(background.data()), static_cast<int>(background.size()));
+    EXPECT_NE(behind.pixel(80, 150), bare.pixel(80, 150));
+}
+
 // The drop-down menu closes when it loses activation, which the message of an empty address
 // takes from it: the message stays on the screen until it is answered all the same.
 TEST_F(MainWindowQtTest, TheMessageOfAnEmptyAddressFromTheMenuStaysUntilAnswered) {

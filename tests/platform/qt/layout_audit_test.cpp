@@ -3,6 +3,7 @@
 
 #include "platform/qt/qt_audit.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_widgets.h"
 #include "qt_test_support.h"
 
 namespace vornel::test {
@@ -27,7 +28,8 @@ const char* kAuditForm = R"({
 })";
 
 // The other kinds: a one-line label that wraps (a paragraph box may), a group cut by its
-// window, an edit box too narrow for a colour or a number (an address scrolls by design), a
+// window, a button across its group's top line (a label over the line whose words miss it is
+// not), an edit box too narrow for a colour or a number (an address scrolls by design), a
 // control out of sight in a tab taller than its window (a hidden one, or a tab with nothing
 // there, is not).
 const char* kLinesForm = R"({
@@ -37,6 +39,8 @@ const char* kLinesForm = R"({
     {"kind": "TransLabel", "name": "段落", "place": [60, 10, 100, 40], "caption": "这是一段很长的说明文字，本来就要折成几行显示"},
     {"kind": "GroupBox", "name": "分组框1", "place": [10, 60, 200, 80], "caption": "输出配置"},
     {"kind": "Button", "name": "在内", "parent": "分组框1", "place": [80, 30, 60, 20], "caption": "保存"},
+    {"kind": "Button", "name": "压线", "parent": "分组框1", "place": [150, 2, 40, 20], "caption": "读取"},
+    {"kind": "TransLabel", "name": "线上", "parent": "分组框1", "place": [100, 2, 40, 20], "caption": "  "},
     {"kind": "GroupBox", "name": "分组框2", "place": [300, 200, 250, 150], "caption": "出界"},
     {"kind": "EditBox", "name": "窄颜色", "place": [220, 10, 31, 20], "text": "#ffffff"},
     {"kind": "EditBox", "name": "宽颜色", "place": [220, 40, 50, 20], "text": "#d1d1d1"},
@@ -104,10 +108,32 @@ TEST_F(QtLayoutAuditTest, ItNamesWrappedLinesAndGroupsCutByTheirWindow) {
     EXPECT_EQ(described, (std::set<std::string>{
                              "折行: wraps onto 2 lines",
                              "分组框2: cut by its container: bottom 50, right 50 px",
+                             "压线: across its group's frame: top 5 px",
                              "窄颜色: text wider than the box by 15 px",
                              "窄编号: text wider than the box by 16 px",
                              "看不见: out of sight below its window: 31 px",
                          }));
+}
+
+TEST_F(QtLayoutAuditTest, AGroupsTopLineRunsThroughItsTitleAsTheAuditMeasuresIt) {
+    const ui::WindowRef w = Show("QtAuditLines");
+    auto* group = dynamic_cast<qt::GroupFrame*>(WidgetOf(w["分组框1"]));
+    ASSERT_NE(group, nullptr);
+    // Half of the 12-pixel title line down; the title's gap from 8 over its four characters.
+    EXPECT_EQ(group->FrameRect(), QRect(0, 6, 200, 74));
+    EXPECT_EQ(group->TitleRect(), QRect(8, 0, 52, 12));
+    QImage drawn(group->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    group->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());  // the frame alone
+    auto ink = [&](int x, int y) { return qAlpha(drawn.pixel(x, y)) > 0; };
+    EXPECT_TRUE(ink(100, 6));    // the top line
+    EXPECT_FALSE(ink(100, 5));
+    EXPECT_FALSE(ink(100, 8));
+    EXPECT_FALSE(ink(70, 20));   // inside
+    EXPECT_TRUE(ink(0, 40));     // the left and bottom lines
+    EXPECT_TRUE(ink(100, 79));
+    EXPECT_FALSE(ink(9, 6));     // the gap before the title's first character
+    EXPECT_TRUE(ink(61, 6));     // and the line again after the gap
 }
 
 TEST_F(QtLayoutAuditTest, TheProgramsFontSetsNinePointTextInATwelvePixelLine) {

@@ -157,7 +157,7 @@ TEST_F(CodeToolsTest, TheSignWrapperAndTheNavigationRuleStepByStep) {
     EXPECT_EQ(ModalCount(kGeneratedNotice), 8);
     ASSERT_TRUE(d.PickColor(w["颜色选择器4"], 0x563412));
     EXPECT_EQ(d.Field(w["编辑框7"]), T("#123456"));
-    const std::vector<std::string> standIns = gallery::RegisterPlaceholderWindows();
+    gallery::RegisterPlaceholderWindows();  // the hotspot tool's stand-in
     ASSERT_TRUE(d.Click(w["按钮3"]));
     EXPECT_TRUE(ui::FindWindow("HotspotTool").IsCreated());
 }

@@ -110,6 +110,7 @@ std::shared_ptr<const GeneratorProfile> ItemModuleProfile(StoreEdition edition, 
     mode.saveFields = shape.fields;
     mode.clearFields = shape.clearFields.empty() ? shape.fields : std::move(shape.clearFields);
     mode.fieldRewrites = std::move(shape.fieldRewrites);
+    mode.clearDeletesImagePickFile = shape.clearDeletesImagePickFile;
     p->modes = {std::move(mode)};
     for (int k = 1; k <= shape.rows; ++k) {
         PickButton pick = StandardItemPick(k, shape.lastLine);

@@ -123,6 +123,7 @@ struct ItemModuleShape {
     std::vector<std::string> gestureFields = {};
     std::vector<FieldRewrite> fieldRewrites = {};
     std::vector<FieldReaction> reactions = {};
+    bool clearDeletesImagePickFile = true;  // Clear deletes ImagePickFile too
 };
 inline constexpr const char* kItemModuleTemplateBox = "编辑框99";
 inline constexpr const char* kItemModuleLoadTimer = "时钟16";

@@ -1,7 +1,8 @@
-"""The form of an item list window with prices: module fields, eight colour fields with their
+"""The form of an item list window with prices: module fields, colour fields with their
 pickers, one row of six fields with its "读取" per item, the output group. The buy-now and
 hot-sale lists differ only in their page name, subtitle, module fields after the subtitle,
-prices and heights."""
+prices and heights; the masked promotion also in its module fields, its seven colours and
+the captions of a row's last two cells."""
 import json
 
 COLORS = [  # caption, picker colour (0x00BBGGRR), field text
@@ -15,9 +16,12 @@ CELLS = [("宝贝名称%d：", 8, 67, 76), ("图片%d：", 155, 43, 76), ("链�
          ("售价%d：", 534, 43, 56), ("原价%d：", 637, 43, 34)]
 
 
-def item_list_form(page, subtitle, extra, sale, list_prices, tab_height, window_height):
+def item_list_form(page, subtitle, extra, sale, list_prices, tab_height, window_height,
+                   title="DESIGNER BRAND", second=("模块副标题：", [215, 24, 73, 16], [288, 22, 150, 20]),
+                   colors=COLORS, cells=CELLS):
     """`extra`: (label place, caption, edit name, edit place, text) of each module field after
-    the subtitle; one item row per sale price."""
+    the subtitle; one item row per sale price. `second`: the caption, label place and edit
+    place of "编辑框2", which holds `subtitle`; `colors` fill "编辑框4" on."""
     c = []
 
     def add(kind, name, place, parent, **rest):
@@ -29,9 +33,9 @@ def item_list_form(page, subtitle, extra, sale, list_prices, tab_height, window_
     c.append({"kind": "GroupBox", "name": "分组框2", "place": [8, 6, 760, 78], "caption": "模块编辑", "parent": "选择夹1",
               "page": 0})
     add("TransLabel", "透明标签%d" % next(label), [10, 24, 61, 16], "分组框2", caption="模块标题：")
-    add("EditBox", "编辑框1", [71, 22, 130, 20], "分组框2", text="DESIGNER BRAND")
-    add("TransLabel", "透明标签%d" % next(label), [215, 24, 73, 16], "分组框2", caption="模块副标题：")
-    add("EditBox", "编辑框2", [288, 22, 150, 20], "分组框2", text=subtitle)
+    add("EditBox", "编辑框1", [71, 22, 130, 20], "分组框2", text=title)
+    add("TransLabel", "透明标签%d" % next(label), second[1], "分组框2", caption=second[0])
+    add("EditBox", "编辑框2", second[2], "分组框2", text=subtitle)
     for label_place, caption, name, place, text in extra:
         add("TransLabel", "透明标签%d" % next(label), label_place, "分组框2", caption=caption)
         add("EditBox", name, place, "分组框2", text=text)
@@ -42,7 +46,7 @@ def item_list_form(page, subtitle, extra, sale, list_prices, tab_height, window_
     add("ComboBox", "组合框1", [270, 50, 80, 20], "分组框2", items=["新窗口", "本窗口"], current=0)
     c.append({"kind": "GroupBox", "name": "分组框5", "place": [8, 90, 760, 78], "caption": "风格设置", "parent": "选择夹1",
               "page": 0})
-    for i, (caption, color, text) in enumerate(COLORS):
+    for i, (caption, color, text) in enumerate(colors):
         x, y = 10 + 188 * (i % 4), 24 + 28 * (i // 4)
         add("TransLabel", "透明标签%d" % next(label), [x, y, 73, 16], "分组框5", caption=caption)
         add("ColorPicker", "颜色选择器%d" % (i + 1), [x + 73, y - 2, 40, 20], "分组框5", color=color)
@@ -52,7 +56,7 @@ def item_list_form(page, subtitle, extra, sale, list_prices, tab_height, window_
               "parent": "选择夹1", "page": 0})
     for k in range(1, rows + 1):
         y = 22 + 26 * (k - 1)
-        for j, (caption, x, lw, ew) in enumerate(CELLS):
+        for j, (caption, x, lw, ew) in enumerate(cells):
             add("TransLabel", "透明标签%d" % next(label), [x, y + 2, lw, 16], "分组框1", caption=caption % k)
             text = sale[k - 1] if j == 4 else list_prices[k - 1] if j == 5 else ""
             add("EditBox", "编辑框%d" % (12 + 6 * (k - 1) + j), [x + lw, y, ew, 20], "分组框1", text=text)

@@ -117,12 +117,7 @@ private:
     // probe of that address (also when it is empty, which clears the sizes and the picture).
     void FindSourcePicture() { SetField(kSourcePicture, SourcePictureAddress(Field(kSource))); }
 
-    void ConvertSource() {
-        if (!Ctl(kConvertBox).Checked()) return;
-        const Text code = Field(kSource);
-        if (!IsValidUtf8(code.bytes())) return;  // already program text: converting would garble it
-        SetField(kSource, ConvertPastedCode(code));
-    }
+    void ConvertSource() { ConvertFieldWhenTicked(Ctl(kConvertBox), Ctl(kSource)); }
 };
 
 }  // namespace
@@ -195,11 +190,6 @@ Text SourcePictureAddress(const Text& code) {
     const int length = a - p - 12;
     if (length <= 0) return Text();
     return MidText(code, p + 10, length);
-}
-
-Text ConvertPastedCode(const Text& code) {
-    if (!IsValidUtf8(code.bytes())) return code;
-    return Utf8ToGbk(code.bytes());
 }
 
 GeneratorFamily FullScreenFamily() {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/code_edits.h"
 #include "engine/family.h"
 #include "engine/generator_window.h"
 #include "generators/full_screen/sample_table.h"
@@ -55,10 +56,6 @@ Text FullScreenTemplate(StoreEdition edition, int mode);
 // its opening quote, and the closing quote and blank before "alt=" (both found ignoring
 // case). Empty when the code has no "<img src=", no "alt=" or its "alt=" comes too early.
 Text SourcePictureAddress(const Text& code);
-
-// "消除中文乱码": code pasted as UTF-8 bytes, converted to program text; text that is no
-// valid UTF-8 (already program text) comes back as it is.
-Text ConvertPastedCode(const Text& code);
 
 // The family's package: the three windows on the shared form, with their profiles, their
 // templates and the hook "full_screen" (the window's own behaviour above).

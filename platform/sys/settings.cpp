@@ -58,6 +58,12 @@ constexpr SettingDefault kSettingDefaults[] = {
     // The running-image poster's fireworks: the host of the marketplace's player movie and
     // the host of the fireworks movies it plays (empty: the hosts its templates hold).
     {"FireworksPlayerHost", ""},
+    // The detail-page video player: the host of its loader (secure), the host of the player
+    // (plain http) and the seller's video-management site, whose "/seller/video/manage.htm"
+    // the video inserter opens.
+    {"VideoPlayerLoaderHost", "https://g.alicdn.com"},
+    {"VideoPlayerHost", "http://cloud.video.taobao.com"},
+    {"SellerVideoHost", "https://v.taobao.com"},
     {"FireworksMovieHost", ""},
     // The falling-movie overlays of "雪花样式：" (items 1..7; item 0's movie is in the templates).
     {"SnowStyleMovie1", "https://img.alicdn.com/tfscom/T1svNgFBxdXXXtxVjX.swf"},

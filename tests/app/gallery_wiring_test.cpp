@@ -397,12 +397,12 @@ TEST_F(GalleryWiringTest, EachDownloaderOpensFromItsButtonAndDownloads) {
 }
 
 TEST_F(GalleryWiringTest, AStandInSaysTheToolIsNotAvailableAndCloses) {
-    ShowPageOf(*gallery::FindButton(252));  // "店招全屏" on "基础其他"
-    ASSERT_TRUE(ClickAndSettle("图形按钮252"));
-    const ui::WindowRef w = ui::FindWindow("BasicSignFullScreen");
+    ShowPageOf(*gallery::FindButton(199));  // "多图旋转木马" on "基础轮播", which stays a stand-in
+    ASSERT_TRUE(ClickAndSettle("图形按钮199"));
+    const ui::WindowRef w = ui::FindWindow("MultiImageCarouselBasic");
     ASSERT_TRUE(w.IsCreated());
     EXPECT_TRUE(IsStandIn(w));
-    EXPECT_EQ(w.Self().Text(), T("【Vornel】基础店招全屏"));
+    EXPECT_EQ(w.Self().Text(), T("【Vornel】多图旋转木马"));
     ASSERT_TRUE(d().Click(w["按钮1"]));
     d().ProcessEvents();
     EXPECT_FALSE(w.IsCreated());

@@ -517,10 +517,6 @@ Text WrapImageMap(int edition, const Text& width, const Text& height, const Text
     return Replace(code, "lumlumqqmark", content, 1);
 }
 
-Text RemoveAreaOutlines(const Text& code) {
-    return ReplaceText(code, T("<area shape="), T("<area style=\"outline:none;\" shape="));
-}
-
 Text CodeFileName(const Text& chosen) {
     const Text ending = T(".txt");
     if (chosen.length() >= ending.length() && ToLowerAscii(RightText(chosen, ending.length())) == ending) return chosen;

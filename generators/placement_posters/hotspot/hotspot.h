@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/code_edits.h"
 #include "platform/text/text.h"
 #include "platform/ui/window.h"
 
@@ -66,8 +67,6 @@ const Text& TaobaoHotspotWrapper();
 // 999999 when not positive).
 Text WrapImageMap(int edition, const Text& width, const Text& height, const Text& gap, const Text& offset,
                   const Text& content, int suffix = 0);
-// Every "<area shape=" gets the attribute style="outline:none;" after "<area".
-Text RemoveAreaOutlines(const Text& code);
 // A saved code file's name: ".txt" appended unless the name already ends in it (any case).
 Text CodeFileName(const Text& chosen);
 

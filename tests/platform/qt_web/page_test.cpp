@@ -65,10 +65,10 @@ protected:
         for (int i = 0; i < 1200; ++i) {
             const Text state = Viewer().RunScript(T(std::string("location.pathname+','+") + ready), 200);
             if (state == T(path + ",complete")) return true;
-            // A first navigation of a fresh engine can stay on about:blank: ask again.
-            if (i % 100 == 99 && LeftText(state, static_cast<int>(path.size())) != T(path)) {
-                Viewer().SetAddress(Text::FromUtf8(server.Url(path)));
-            }
+            // A first navigation of a fresh engine can stay on about:blank, and on a loaded
+            // machine a frame's request can fail, leaving an error page in it that never
+            // turns: after 5, 15 and 30 seconds without the page ready, ask for it again.
+            if (i == 99 || i == 299 || i == 599) Viewer().SetAddress(Text::FromUtf8(server.Url(path)));
             ui::DelayWithEvents(50);
         }
         ADD_FAILURE() << "the page gave "

@@ -316,7 +316,12 @@ TEST_F(QtPageTest, PositionsClicksPicturesAndTheElementAtAPoint) {
     ASSERT_TRUE(doc.FindElement(T("id=k"), box));
     EXPECT_EQ(std::vector<int>({doc.PageLeft(picture), doc.PageTop(picture)}), std::vector<int>({0, 30}));
     EXPECT_TRUE(doc.MouseClick(T("id=k")));
-    EXPECT_EQ(Viewer().RunScript(T("document.getElementById('k').title")), T("点"));
+    // The click reaches the page as the user's own, once the engine has taken it.
+    Text title;
+    for (int i = 0; i < 100 && title.empty(); ++i, ui::DelayWithEvents(20)) {
+        title = Viewer().RunScript(T("document.getElementById('k').title"));
+    }
+    EXPECT_EQ(title, T("点"));
     EXPECT_FALSE(doc.MouseClick(T("id=none")));
     const Bytes bmp = doc.ImageBytes(T("id=q"));
     EXPECT_EQ(bmp.size(), 102u);

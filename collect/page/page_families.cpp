@@ -6,15 +6,6 @@
 #include "collect/page/page_scroller.h"
 
 namespace vornel::collect {
-namespace {
-
-constexpr const char* kCheck = "checkbox";
-constexpr const char* kButtons = "button|submit|reset";
-constexpr const char* kPictureButtons = "image";
-
-Text Number(int n) { return ValueToText(n); }
-
-}  // namespace
 
 bool PageScroller::Call(const PageObject& e, const char* method) {
     if (e.empty()) return false;
@@ -55,21 +46,19 @@ bool PageScroller::InfoOf(const PageObject& found, FieldInfo& info, std::initial
 // --- Check boxes, continued -----------------------------------------------------------------
 
 int PageScroller::CheckBoxPosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindInput(Text(kCheck), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindInput, kCheckBoxTypes, identifier, skip);
 }
 
 bool PageScroller::CheckBoxInfo(int position, FieldInfo& info) {
-    return InfoOf(FindCheckBox(Number(position)), info, {"title", "name", "id", "type"});
+    return InfoOf(FindCheckBox(PositionText(position)), info, {"title", "name", "id", "type"});
 }
 
 bool PageScroller::CheckCheckBox(const Text& identifier, int skip, bool fire) {
-    return Tick(kCheck, identifier, skip, true, fire);
+    return Tick(kCheckBoxTypes, identifier, skip, true, fire);
 }
 
 bool PageScroller::UncheckCheckBox(const Text& identifier, int skip, bool fire) {
-    return Tick(kCheck, identifier, skip, false, fire);
+    return Tick(kCheckBoxTypes, identifier, skip, false, fire);
 }
 
 bool PageScroller::FocusCheckBox(const Text& identifier, int skip) { return Call(FindCheckBox(identifier, skip), "focus"); }
@@ -80,18 +69,16 @@ bool PageScroller::HideCheckBox(const Text& identifier, int skip, bool hide) {
 
 // --- Buttons --------------------------------------------------------------------------------
 
-PageObject PageScroller::FindButton(const Text& identifier, int skip) { return FindInput(Text(kButtons), identifier, skip); }
+PageObject PageScroller::FindButton(const Text& identifier, int skip) { return FindInput(Text(kButtonTypes), identifier, skip); }
 
 bool PageScroller::ButtonInfo(int position, FieldInfo& info) {
-    return InfoOf(FindButton(Number(position)), info, {"caption", "name", "id", "type"});
+    return InfoOf(FindButton(PositionText(position)), info, {"caption", "name", "id", "type"});
 }
 
-int PageScroller::MarkButtons(bool show) { return MarkInputs(Text(kButtons), Text::FromUtf8("按钮"), show); }
+int PageScroller::MarkButtons(bool show) { return MarkInputs(Text(kButtonTypes), Text::FromUtf8("按钮"), show); }
 
 int PageScroller::ButtonPosition(const Text& identifier) {
-    int position = 0;
-    FindInput(Text(kButtons), identifier, 0, &position);
-    return position;
+    return PositionOf(&PageScroller::FindInput, kButtonTypes, identifier, 0);
 }
 
 bool PageScroller::FocusButton(const Text& identifier, int skip) { return Call(FindButton(identifier, skip), "focus"); }
@@ -105,15 +92,13 @@ PageObject PageScroller::FindAdvancedButton(const Text& identifier, int skip) {
 }
 
 bool PageScroller::AdvancedButtonInfo(int position, FieldInfo& info) {
-    return InfoOf(FindAdvancedButton(Number(position)), info, {"innertext", "name", "id"});
+    return InfoOf(FindAdvancedButton(PositionText(position)), info, {"innertext", "name", "id"});
 }
 
 int PageScroller::MarkAdvancedButtons(bool show) { return MarkCites(Text("cite"), Text::FromUtf8("高级按钮"), show); }
 
 int PageScroller::AdvancedButtonPosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindCite(Text("cite"), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindCite, "cite", identifier, skip);
 }
 
 bool PageScroller::ClickAdvancedButton(const Text& identifier, int skip) {
@@ -132,21 +117,19 @@ bool PageScroller::HideAdvancedButton(const Text& identifier, int skip, bool hid
 // --- Picture buttons ------------------------------------------------------------------------
 
 PageObject PageScroller::FindPictureButton(const Text& identifier, int skip) {
-    return FindInput(Text(kPictureButtons), identifier, skip);
+    return FindInput(Text(kImageTypes), identifier, skip);
 }
 
 bool PageScroller::PictureButtonInfo(int position, FieldInfo& info) {
-    return InfoOf(FindPictureButton(Number(position)), info, {"title", "name", "id", "type"});
+    return InfoOf(FindPictureButton(PositionText(position)), info, {"title", "name", "id", "type"});
 }
 
 int PageScroller::MarkPictureButtons(bool show) {
-    return MarkInputs(Text(kPictureButtons), Text::FromUtf8("图形按钮"), show);
+    return MarkInputs(Text(kImageTypes), Text::FromUtf8("图形按钮"), show);
 }
 
 int PageScroller::PictureButtonPosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindInput(Text(kPictureButtons), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindInput, kImageTypes, identifier, skip);
 }
 
 bool PageScroller::ClickPictureButton(const Text& identifier, int skip) {
@@ -166,13 +149,11 @@ PageObject PageScroller::FindLinkElement(const Text& identifier, int skip) { ret
 int PageScroller::MarkLinkElements(bool show) { return MarkLinks(Text("a"), Text::FromUtf8("链"), show); }
 
 bool PageScroller::LinkElementInfo(int position, FieldInfo& info) {
-    return InfoOf(FindLinkElement(Number(position)), info, {"innertext", "href", "name", "id"});
+    return InfoOf(FindLinkElement(PositionText(position)), info, {"innertext", "href", "name", "id"});
 }
 
 int PageScroller::LinkElementPosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindLink(Text("a"), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindLink, "a", identifier, skip);
 }
 
 bool PageScroller::ClickLinkElement(const Text& identifier, int skip, bool sameWindow) {

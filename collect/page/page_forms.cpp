@@ -10,12 +10,10 @@
 namespace vornel::collect {
 namespace {
 
-constexpr const char* kHidden = "hidden";
 constexpr const char* kPopupWindow = "PagePopup";
 constexpr const char* kPopupViewer = "超文本浏览框1";
 constexpr int kWaitPassMs = 300;
 
-Text Number(int n) { return ValueToText(n); }
 
 // Red, green and blue as two upper-case hexadecimal digits each.
 std::string HexDigits(std::uint32_t colour) {
@@ -73,22 +71,20 @@ bool PageScroller::FormInfo(const Text& identifier, Text* method, Text* action) 
 
 // --- Hidden fields --------------------------------------------------------------------------
 
-PageObject PageScroller::FindHiddenField(const Text& identifier, int skip) { return FindInput(Text(kHidden), identifier, skip); }
+PageObject PageScroller::FindHiddenField(const Text& identifier, int skip) { return FindInput(Text(kHiddenTypes), identifier, skip); }
 
-int PageScroller::CountHiddenFields() { return MarkInputs(Text(kHidden), Text::FromUtf8("隐藏表单"), false); }
+int PageScroller::CountHiddenFields() { return MarkInputs(Text(kHiddenTypes), Text::FromUtf8("隐藏表单"), false); }
 
 Text PageScroller::GetHiddenFieldText(const Text& identifier, int skip) {
     return Read(FindHiddenField(identifier, skip), "value");
 }
 
 int PageScroller::HiddenFieldPosition(const Text& identifier) {
-    int position = 0;
-    FindInput(Text(kHidden), identifier, 0, &position);
-    return position;
+    return PositionOf(&PageScroller::FindInput, kHiddenTypes, identifier, 0);
 }
 
 bool PageScroller::HiddenFieldInfo(int position, FieldInfo& info) {
-    return InfoOf(FindHiddenField(Number(position)), info, {"value", "name", "id", "type"});
+    return InfoOf(FindHiddenField(PositionText(position)), info, {"value", "name", "id", "type"});
 }
 
 bool PageScroller::SetHiddenFieldText(const Text& identifier, const Text& value, int skip) {
@@ -101,7 +97,7 @@ PageObject PageScroller::FindDivElement(const Text& identifier, int skip) { retu
 int PageScroller::MarkDivElements(bool show) { return MarkDivs(Text("DIV"), Text("DIV"), show); }
 
 bool PageScroller::DivElementInfo(int position, FieldInfo& info) {
-    return InfoOf(FindDivElement(Number(position)), info, {"classname", "title", "id"});
+    return InfoOf(FindDivElement(PositionText(position)), info, {"classname", "title", "id"});
 }
 
 Text PageScroller::GetDivElementInnerHtml(const Text& identifier, int skip) {
@@ -114,9 +110,7 @@ Text PageScroller::GetDivElementOuterHtml(const Text& identifier, int skip) {
     return Read(FindDivElement(identifier, skip), "outerhtml");
 }
 int PageScroller::DivElementPosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindDiv(Text("DIV"), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindDiv, "DIV", identifier, skip);
 }
 bool PageScroller::ClickDivElement(const Text& identifier, int skip) { return Call(FindDivElement(identifier, skip), "click"); }
 bool PageScroller::HideDivElement(const Text& identifier, int skip, bool hide) {
@@ -127,9 +121,7 @@ bool PageScroller::HideDivElement(const Text& identifier, int skip, bool hide) {
 
 int PageScroller::MarkListItemElements(bool show) { return MarkListItems(Text("li"), Text("ULLI"), show); }
 int PageScroller::ListItemElementPosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindListItem(Text("li"), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindListItem, "li", identifier, skip);
 }
 bool PageScroller::ClickListItemElement(const Text& identifier, int skip) {
     return Call(FindListItem(Text("li"), identifier, skip), "click");
@@ -144,12 +136,10 @@ PageObject PageScroller::FindSpanElement(const Text& identifier, int skip) { ret
 bool PageScroller::ClickSpanElement(const Text& identifier, int skip) { return Call(FindSpanElement(identifier, skip), "click"); }
 int PageScroller::MarkSpanElements(bool show) { return MarkSpans(Text("SPAN"), Text("SPAN"), show); }
 int PageScroller::SpanElementPosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindSpan(Text("SPAN"), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindSpan, "SPAN", identifier, skip);
 }
 bool PageScroller::SpanElementInfo(int position, FieldInfo& info) {
-    return InfoOf(FindSpanElement(Number(position)), info, {"title", "classname", "innertext", "id"});
+    return InfoOf(FindSpanElement(PositionText(position)), info, {"title", "classname", "innertext", "id"});
 }
 Text PageScroller::GetSpanElementInnerHtml(const Text& identifier, int skip) {
     return Read(FindSpanElement(identifier, skip), "innerhtml");

@@ -12,6 +12,16 @@
 
 namespace vornel::collect {
 
+// The type lists of the scroller's input families, and a position as the identifier an
+// Info operation looks it up by.
+inline constexpr const char* kTextBoxTypes = "text|password|file";
+inline constexpr const char* kRadioTypes = "radio";
+inline constexpr const char* kCheckBoxTypes = "checkbox";
+inline constexpr const char* kButtonTypes = "button|submit|reset";
+inline constexpr const char* kImageTypes = "image";
+inline constexpr const char* kHiddenTypes = "hidden";
+inline Text PositionText(int position) { return ValueToText(position); }
+
 struct PagePage {
     ui::ControlRef viewer;
     std::uint64_t serial = 0;

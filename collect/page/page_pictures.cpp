@@ -8,8 +8,6 @@
 namespace vornel::collect {
 namespace {
 
-constexpr const char* kPictures = "image";
-
 const char* Extension(int format) {
     switch (format) {
         case 1: return ".bmp";
@@ -65,24 +63,22 @@ Bytes PageScroller::GetClipboardBitmap() {
 
 // --- Pictures -------------------------------------------------------------------------------
 
-PageObject PageScroller::FindPicture(const Text& identifier, int skip) { return FindImage(Text(kPictures), identifier, skip); }
+PageObject PageScroller::FindPicture(const Text& identifier, int skip) { return FindImage(Text(kImageTypes), identifier, skip); }
 
 bool PageScroller::ClickPicture(const Text& identifier, int skip) { return Call(FindPicture(identifier, skip), "click"); }
 
 int PageScroller::ListPictures(ImageLists& lists) {
-    return MarkImages(Text(kPictures), Text::FromUtf8("图片"), false, true, &lists);
+    return MarkImages(Text(kImageTypes), Text::FromUtf8("图片"), false, true, &lists);
 }
 
-int PageScroller::MarkPictures(bool show) { return MarkImages(Text(kPictures), Text::FromUtf8("图片"), show); }
+int PageScroller::MarkPictures(bool show) { return MarkImages(Text(kImageTypes), Text::FromUtf8("图片"), show); }
 
 bool PageScroller::PictureInfo(int position, FieldInfo& info) {
-    return InfoOf(FindPicture(ValueToText(position)), info, {"src", "width", "height", "title", "name", "id"});
+    return InfoOf(FindPicture(PositionText(position)), info, {"src", "width", "height", "title", "name", "id"});
 }
 
 int PageScroller::PicturePosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindImage(Text(kPictures), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindImage, kImageTypes, identifier, skip);
 }
 
 bool PageScroller::HidePicture(const Text& identifier, int skip, bool hide) { return Hide(FindPicture(identifier, skip), hide); }
@@ -166,81 +162,44 @@ int PageScroller::ListSelectionBoxes(SelectionLists& lists, bool show) {
 
 namespace {
 
-PageScroller::SelectionBoxCall BoxCall(int box, int code, int option = 0) {
+struct BoxAnswer {
+    bool done;
+    PageScroller::SelectionBoxCall call;
+};
+
+// One selection-box operation; the text is what a write or a choice by text takes.
+BoxAnswer Operate(PageScroller& s, int box, int code, int option = 0, const Text& text = Text()) {
     PageScroller::SelectionBoxCall c;
     c.box = box;
     c.code = code;
     c.option = option;
-    return c;
+    c.newText = c.newValue = c.wanted = text;
+    const bool done = s.OperateSelectionBox(c);
+    return {done, std::move(c)};
 }
 
 }  // namespace
 
 int PageScroller::MarkSelectionBoxes(bool show) {
-    SelectionBoxCall c = BoxCall(0, 10);
+    SelectionBoxCall c;
+    c.code = 10;
     c.show = show;
     OperateSelectionBox(c);
     return c.boxCount;
 }
 
-int PageScroller::GetOptionCount(int box) {
-    SelectionBoxCall c = BoxCall(box, 0);
-    OperateSelectionBox(c);
-    return c.optionCount;
-}
-
-Text PageScroller::GetOptionText(int box, int option) {
-    SelectionBoxCall c = BoxCall(box, 1, option);
-    OperateSelectionBox(c);
-    return c.optionText;
-}
-
-bool PageScroller::SetOptionText(int box, int option, const Text& text) {
-    SelectionBoxCall c = BoxCall(box, 2, option);
-    c.newText = text;
-    return OperateSelectionBox(c);
-}
-
-Text PageScroller::GetOptionValue(int box, int option) {
-    SelectionBoxCall c = BoxCall(box, 3, option);
-    OperateSelectionBox(c);
-    return c.optionValue;
-}
-
+int PageScroller::GetOptionCount(int box) { return Operate(*this, box, 0).call.optionCount; }
+Text PageScroller::GetOptionText(int box, int option) { return Operate(*this, box, 1, option).call.optionText; }
+bool PageScroller::SetOptionText(int box, int option, const Text& text) { return Operate(*this, box, 2, option, text).done; }
+Text PageScroller::GetOptionValue(int box, int option) { return Operate(*this, box, 3, option).call.optionValue; }
 bool PageScroller::SetOptionValue(int box, int option, const Text& value) {
-    SelectionBoxCall c = BoxCall(box, 4, option);
-    c.newValue = value;
-    return OperateSelectionBox(c);
+    return Operate(*this, box, 4, option, value).done;
 }
-
-int PageScroller::GetSelectedIndex(int box) {
-    SelectionBoxCall c = BoxCall(box, 5);
-    OperateSelectionBox(c);
-    return c.selectedIndex;
-}
-
-bool PageScroller::ChooseOptionByPosition(int box, int option) {
-    SelectionBoxCall c = BoxCall(box, 6, option);
-    return OperateSelectionBox(c);
-}
-
-bool PageScroller::ChooseOptionByText(int box, const Text& wanted) {
-    SelectionBoxCall c = BoxCall(box, 7);
-    c.wanted = wanted;
-    return OperateSelectionBox(c);
-}
-
-bool PageScroller::FocusSelectionBox(int box) {
-    SelectionBoxCall c = BoxCall(box, 0);
-    OperateSelectionBox(c);
-    return Call(c.element, "focus");
-}
-
-bool PageScroller::HideSelectionBox(int box, bool hide) {
-    SelectionBoxCall c = BoxCall(box, 0);
-    OperateSelectionBox(c);
-    return Hide(c.element, hide);
-}
+int PageScroller::GetSelectedIndex(int box) { return Operate(*this, box, 5).call.selectedIndex; }
+bool PageScroller::ChooseOptionByPosition(int box, int option) { return Operate(*this, box, 6, option).done; }
+bool PageScroller::ChooseOptionByText(int box, const Text& wanted) { return Operate(*this, box, 7, 0, wanted).done; }
+bool PageScroller::FocusSelectionBox(int box) { return Call(Operate(*this, box, 0).call.element, "focus"); }
+bool PageScroller::HideSelectionBox(int box, bool hide) { return Hide(Operate(*this, box, 0).call.element, hide); }
 
 // --- Tables ---------------------------------------------------------------------------------
 

@@ -465,6 +465,9 @@ private:
     // still to be labelled, then takes the page again.
     void WriteLabels(const std::vector<Label>& labels);
     Text Read(const PageObject& e, const char* key) const;
+    using Finder = PageObject (PageScroller::*)(const Text&, const Text&, int, int*);
+    // The position the finder reports for the identifier (a family's position operation).
+    int PositionOf(Finder finder, const char* types, const Text& identifier, int skip);
     // The shared family operations (page_families.cpp).
     bool Call(const PageObject& e, const char* method);
     bool Hide(const PageObject& e, bool hide);

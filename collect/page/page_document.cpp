@@ -80,12 +80,15 @@ bool StillShown(const PagePage& page) {
 ui::ControlRef FindBrowserViewer(std::int64_t handle) {
     ui::Runtime* rt = ui::Runtime::Current();
     if (!rt || handle == 0) return {};
-    ui::ControlRef found;
-    rt->Invoke([&] {
-        for (const ui::WindowRef& ref : rt->LoadedWindows()) {
+    std::vector<ui::WindowRef> windows;
+    rt->Invoke([&] { windows = rt->LoadedWindows(); });
+    for (const ui::WindowRef& ref : windows) {
+        ui::ControlRef found;
+        bool wholeWindow = false;
+        rt->Invoke([&] {
             ui::Window* w = rt->Resolve(ref);
-            if (!w) continue;
-            const bool wholeWindow = w->self().handle == handle;
+            if (!w) return;  // closed by an event processed meanwhile
+            wholeWindow = w->self().handle == handle;
             for (const auto& c : w->controls()) {
                 if (c->kind() != ui::Kind::HtmlViewer) continue;
                 if (c->handle == handle || (wholeWindow && c->engine)) {
@@ -93,10 +96,13 @@ ui::ControlRef FindBrowserViewer(std::int64_t handle) {
                     return;
                 }
             }
-            if (wholeWindow) return;
-        }
-    });
-    return found;
+        });
+        if (!found.name().empty() || wholeWindow) return found;
+        // Events are processed between the windows, so a long search never freezes the
+        // program's windows (on the UI thread; a worker's search leaves them to it).
+        if (rt->IsUiThread()) ui::ProcessEvents();
+    }
+    return {};
 }
 
 // --- Attaching ------------------------------------------------------------------------------

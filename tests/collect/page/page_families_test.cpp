@@ -271,5 +271,21 @@ TEST_F(PageFamiliesTest, WithoutAViewPositionsAreZeroAndScriptsGiveNothing) {
     EXPECT_EQ(at.left + at.top, 0);
 }
 
+TEST_F(PageFamiliesTest, EventsAreProcessedBetweenTheWindowsSearched) {
+    RegisterTestForm("SecondViewer", R"({"window": {"title": "二", "place": [0, 0, 200, 200]},
+        "controls": [{"kind": "HtmlViewer", "name": "超文本浏览框1", "place": [0, 0, 100, 100]},
+                     {"kind": "Button", "name": "按钮1", "place": [100, 0, 40, 20]}]})");
+    int posted = 0;
+    RegisterTestWindow("SecondViewer", [&posted](TestHandler& h) {
+        h.On("按钮1", ui::Ev::PostedEvent, [&posted] { ++posted; });
+    }, "SecondViewer");
+    const ui::WindowRef second = driver.Load("SecondViewer");
+    second["按钮1"].PostEvent(1);
+    ASSERT_EQ(posted, 0);
+    EXPECT_FALSE(collect::FindBrowserViewer(987654321).Exists()) << "a handle of no window";
+    EXPECT_EQ(posted, 1) << "the posted event ran during the search";
+    EXPECT_EQ(collect::FindBrowserViewer(second["超文本浏览框1"].Handle()).name(), "超文本浏览框1");
+}
+
 }  // namespace
 }  // namespace vornel::test

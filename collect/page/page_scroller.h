@@ -433,6 +433,13 @@ public:
     ElementBox ElementPosition(const PageObject& e);
     int ElementPageLeft(const PageObject& e);
     int ElementPageTop(const PageObject& e);
+    // The element of the browser box under the mouse cursor at the screen point (x, y), the
+    // cursor's own point when both are 0; empty, `info` untouched, when the cursor is over
+    // no browser box (the held page is not changed).
+    struct PointInfo {
+        Text address, tagName, innerText, name, id, href, outerHtml;
+    };
+    PageObject ElementAtPoint(int x = 0, int y = 0, PointInfo* info = nullptr);
     // The selection's text, or with asHtml above 0 its HTML; empty without one.
     Text GetSelection(int asHtml = 0);
     // The size of the page's document in bytes as its response gave it, as text.

@@ -108,6 +108,40 @@ bool PageScroller::WriteDocumentProperty(const Text& name, const Text& value) {
     return true;
 }
 
+PageObject PageScroller::ElementAtPoint(int x, int y, PointInfo* info) {
+    const int cursorX = ui::GetMouseX(), cursorY = ui::GetMouseY();
+    ui::Runtime* rt = ui::Runtime::Current();
+    if (!rt) return PageObject();
+    std::vector<ui::ControlRef> panes;
+    rt->Invoke([&] {
+        for (const ui::WindowRef& ref : rt->LoadedWindows()) {
+            ui::Window* w = rt->Resolve(ref);
+            if (!w) continue;
+            for (const auto& c : w->controls()) {
+                if (c->kind() == ui::Kind::HtmlViewer && c->engine) panes.emplace_back(ref, c->name());
+            }
+        }
+    });
+    for (const ui::ControlRef& pane : panes) {
+        const ui::ControlRef window = pane.window().Self();
+        const int left = window.Left() + pane.Left(), top = window.Top() + pane.Top();
+        const bool under = pane.Visible() && window.Visible() && cursorX >= left && cursorY >= top &&
+                           cursorX < left + pane.Width() && cursorY < top + pane.Height();
+        if (!under) continue;
+        PageDocument doc;
+        if (!doc.Attach(pane.Handle())) return PageObject();
+        const bool atCursor = x == 0 && y == 0;
+        const PageObject e = doc.ElementAtPoint((atCursor ? cursorX : x) - left, (atCursor ? cursorY : y) - top);
+        if (info) {
+            *info = PointInfo{doc.Location(), doc.ElementProperty(e, Text("tagName")), doc.ElementProperty(e, Text("innerText")),
+                              doc.ElementProperty(e, Text("name")), doc.ElementProperty(e, Text("id")),
+                              doc.ElementProperty(e, Text("href")), doc.ElementProperty(e, Text("outerHTML"))};
+        }
+        return e;
+    }
+    return PageObject();
+}
+
 int PageScroller::ElementPageLeft(const PageObject& e) { return PageAccess::PageOffset(e, false); }
 int PageScroller::ElementPageTop(const PageObject& e) { return PageAccess::PageOffset(e, true); }
 PageScroller::ElementBox PageScroller::ElementPosition(const PageObject& e) {

@@ -287,5 +287,18 @@ TEST_F(PageFamiliesTest, EventsAreProcessedBetweenTheWindowsSearched) {
     EXPECT_EQ(collect::FindBrowserViewer(second["超文本浏览框1"].Handle()).name(), "超文本浏览框1");
 }
 
+TEST_F(PageFamiliesTest, TheElementAtAPointNeedsTheCursorOverABrowserBox) {
+    OpenFamilies();
+    PageScroller::PointInfo info;
+    info.tagName = T("kept");
+    driver.backend().SetCursorPos(790, 590);  // over the window's button corner, no browser box
+    EXPECT_TRUE(scroller.ElementAtPoint(10, 10, &info).empty());
+    EXPECT_EQ(info.tagName, T("kept")) << "left alone";
+    driver.backend().SetCursorPos(50, 50);  // over the first browser box: no layout headless
+    EXPECT_TRUE(scroller.ElementAtPoint(0, 0, &info).empty());
+    EXPECT_EQ(info.address, T(std::string(kBase) + "/families.html"));
+    EXPECT_EQ(info.tagName, Text());
+}
+
 }  // namespace
 }  // namespace vornel::test

@@ -1,6 +1,7 @@
 // The page document and scroller on Qt WebEngine, against the same fixtures as on the
 // headless backend, served on 127.0.0.1: the same query table, the same markup, pages that
 // are left, real scrolling; and the browser's cookies reaching SendHttpRequest.
+#include <QCursor>
 #include <QImage>
 #include <unistd.h>
 
@@ -333,6 +334,15 @@ TEST_F(QtPageTest, PositionsClicksPicturesAndTheElementAtAPoint) {
 
     collect::PageScroller scroller;
     ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    // The element under a point of the screen, over the browser box.
+    const ui::ControlRef frame = w.Self();
+    QCursor::setPos(frame.Left() + Viewer().Left() + 10, frame.Top() + Viewer().Top() + 10);
+    ui::DelayWithEvents(50);
+    collect::PageScroller::PointInfo info;
+    const collect::PageObject under = scroller.ElementAtPoint(0, 0, &info);
+    EXPECT_EQ(std::vector<Text>({info.tagName, info.id}), std::vector<Text>({T("DIV"), T("k")}));
+    EXPECT_EQ(info.address, Text::FromUtf8(server.Url("/picture.html")));
+    EXPECT_FALSE(under.empty());
     ASSERT_TRUE(doc.FindElement(T("id=q"), picture));
     const collect::PageScroller::ElementBox at = scroller.ElementPosition(picture);
     EXPECT_EQ(std::vector<int>({at.left, at.top}), std::vector<int>({0, 30}));
@@ -343,6 +353,17 @@ TEST_F(QtPageTest, PositionsClicksPicturesAndTheElementAtAPoint) {
     EXPECT_EQ(scroller.SetZoom(150), 150);
     EXPECT_EQ(Viewer().RunScript(T("document.body.style.zoom")), T("1.5"));
     EXPECT_EQ(scroller.SetZoom(100), 100);
+}
+
+TEST_F(QtPageTest, ATickedRadioBoxUnticksItsGroupInTheMarkupToo) {
+    ASSERT_TRUE(Open("/form.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    ASSERT_TRUE(scroller.IsRadioBoxChecked(T("r2")));
+    EXPECT_TRUE(scroller.CheckRadioBox(T("r1")));
+    EXPECT_TRUE(scroller.IsRadioBoxChecked(T("r1")));
+    EXPECT_FALSE(scroller.IsRadioBoxChecked(T("r2"))) << "the next reading sees the group as the page has it";
+    EXPECT_EQ(Viewer().RunScript(T("document.getElementById('r2').hasAttribute('checked')")), T("false"));
 }
 
 TEST_F(QtPageTest, SelectionPastingAndHighlighting) {

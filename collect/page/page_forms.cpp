@@ -206,7 +206,7 @@ std::vector<PageObject> PageScroller::GetElementsByTagName(const Text& tag) {
 }
 
 Text PageScroller::PopupBodyStyle(std::uint32_t background, int borderWidth, std::uint32_t borderColour) {
-    return Text("background-color:" + HexDigits(background) + ";border:solid " + HexDigits(borderColour) + " " +
+    return Text("background-color:#" + HexDigits(background) + ";border:solid #" + HexDigits(borderColour) + " " +
                 std::to_string(borderWidth) + "px");
 }
 
@@ -222,10 +222,10 @@ PagePopup PageScroller::ShowPopup(int x, int y, int width, int height, const Tex
             y += window.Top() + viewer.Top() + r->y;
         }
     }
-    // The page of the pop-up: no document type, so the colours read as the old browser
-    // control took them (hexadecimal digits without "#").
+    // The page of the pop-up. The colours carry "#": a browser reads six digits without it
+    // only in a few properties of a page without document type, never in "border".
     const std::filesystem::path file = PrivateTempDirectory() / "page-popup.html";
-    const std::string page = "<html><head><meta charset=\"utf-8\"></head><body style=\"margin:0;" +
+    const std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body style=\"margin:0;" +
                              PopupBodyStyle(background, borderWidth, borderColour).bytes() + "\">" + html.ToUtf8() +
                              "</body></html>";
     if (!WriteFileBytes(Text::FromUtf8(file.string()), Bytes(page))) return PagePopup();

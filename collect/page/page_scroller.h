@@ -380,7 +380,7 @@ public:
                         int borderWidth = 1, std::uint32_t borderColour = 0xC0C0C0,
                         const PageObject* anchor = nullptr);
     static void HidePopup(PagePopup& popup);
-    // The body style ShowPopup writes: "background-color:#RRGGBB;border:solid RRGGBB 1px".
+    // The body style ShowPopup writes: "background-color:#RRGGBB;border:solid #RRGGBB 1px".
     static Text PopupBodyStyle(std::uint32_t background, int borderWidth, std::uint32_t borderColour);
     // Waits (processing events, 300 ms a pass, at least one pass) until the page of the
     // window, or the given document, holds the text; false when the window is gone or the

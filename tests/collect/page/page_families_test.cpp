@@ -187,8 +187,8 @@ TEST_F(PageFamiliesTest, APopupShowsItsPageAtThePlaceAndGoesAway) {
     PageScroller none;
     EXPECT_TRUE(none.ShowPopup(10, 10, 100, 50, T("x")).empty()) << "no page, no pop-up";
     OpenFamilies();
-    EXPECT_EQ(PageScroller::PopupBodyStyle(0xFFFFFF, 1, 0xC0C0C0), T("background-color:FFFFFF;border:solid C0C0C0 1px"));
-    EXPECT_EQ(PageScroller::PopupBodyStyle(0x123456, 3, 0x0000FF), T("background-color:563412;border:solid FF0000 3px"));
+    EXPECT_EQ(PageScroller::PopupBodyStyle(0xFFFFFF, 1, 0xC0C0C0), T("background-color:#FFFFFF;border:solid #C0C0C0 1px"));
+    EXPECT_EQ(PageScroller::PopupBodyStyle(0x123456, 3, 0x0000FF), T("background-color:#563412;border:solid #FF0000 3px"));
     collect::PagePopup popup = scroller.ShowPopup(120, 80, 200, 60, T("<b>弹出</b>"));
     ASSERT_FALSE(popup.empty());
     const ui::ControlRef frame = popup.window.Self();
@@ -200,7 +200,7 @@ TEST_F(PageFamiliesTest, APopupShowsItsPageAtThePlaceAndGoesAway) {
     ASSERT_EQ(address.rfind("file://", 0), 0u) << address;
     std::ifstream in(address.substr(7), std::ios::binary);
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(page.find("style=\"margin:0;background-color:FFFFFF;border:solid C0C0C0 1px\"><b>弹出</b></body>"),
+    EXPECT_NE(page.find("style=\"margin:0;background-color:#FFFFFF;border:solid #C0C0C0 1px\"><b>弹出</b></body>"),
               std::string::npos)
         << page;
     // One pop-up at a time.

@@ -366,6 +366,25 @@ TEST_F(QtPageTest, ATickedRadioBoxUnticksItsGroupInTheMarkupToo) {
     EXPECT_EQ(Viewer().RunScript(T("document.getElementById('r2').hasAttribute('checked')")), T("false"));
 }
 
+TEST_F(QtPageTest, APopupShowsItsHtmlInABrowserViewOfItsOwn) {
+    ASSERT_TRUE(Open("/picture.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    collect::PagePopup popup = scroller.ShowPopup(100, 100, 160, 60, T("<b id=\"w\">弹出</b>"), 0x0000FF, 2, 0x00FF00);
+    ASSERT_FALSE(popup.empty());
+    const ui::ControlRef view = popup.window["超文本浏览框1"];
+    Text seen;
+    for (int i = 0; i < 200 && seen.empty(); ++i, ui::DelayWithEvents(50)) {
+        seen = view.RunScript(T("(function(){var b=document.getElementById('w');if(!b)return '';"
+                                "var s=getComputedStyle(document.body);"
+                                "return b.textContent+','+s.backgroundColor+','+s.borderTopWidth+','+s.borderTopColor;})()"),
+                              200);
+    }
+    EXPECT_EQ(seen, T("弹出,rgb(255, 0, 0),2px,rgb(0, 255, 0)"));
+    collect::PageScroller::HidePopup(popup);
+    EXPECT_TRUE(popup.empty());
+}
+
 TEST_F(QtPageTest, SelectionPastingAndHighlighting) {
     ASSERT_TRUE(Open("/picture.html"));
     collect::PageScroller scroller;

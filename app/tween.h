@@ -63,7 +63,8 @@ public:
     int GetPeriod() const { return period_; }
     // The timer control's handle while the timer runs, else 0.
     std::int64_t TimerId() const { return timerId_; }
-    const StepCallback& Callback() const { return step_; }
+    // The step callback given to Start; empty before the first Start.
+    const StepCallback& CallbackRoutine() const { return step_; }
     double CurrentValue() const { return current_; }
     double Progress() const { return progress_; }
     int From() const { return from_; }

@@ -80,12 +80,15 @@ bool StillShown(const PagePage& page) {
 ui::ControlRef FindBrowserViewer(std::int64_t handle) {
     ui::Runtime* rt = ui::Runtime::Current();
     if (!rt || handle == 0) return {};
-    ui::ControlRef found;
-    rt->Invoke([&] {
-        for (const ui::WindowRef& ref : rt->LoadedWindows()) {
+    std::vector<ui::WindowRef> windows;
+    rt->Invoke([&] { windows = rt->LoadedWindows(); });
+    for (const ui::WindowRef& ref : windows) {
+        ui::ControlRef found;
+        bool wholeWindow = false;
+        rt->Invoke([&] {
             ui::Window* w = rt->Resolve(ref);
-            if (!w) continue;
-            const bool wholeWindow = w->self().handle == handle;
+            if (!w) return;  // closed by an event processed meanwhile
+            wholeWindow = w->self().handle == handle;
             for (const auto& c : w->controls()) {
                 if (c->kind() != ui::Kind::HtmlViewer) continue;
                 if (c->handle == handle || (wholeWindow && c->engine)) {
@@ -93,10 +96,13 @@ ui::ControlRef FindBrowserViewer(std::int64_t handle) {
                     return;
                 }
             }
-            if (wholeWindow) return;
-        }
-    });
-    return found;
+        });
+        if (!found.name().empty() || wholeWindow) return found;
+        // Events are processed between the windows, so a long search never freezes the
+        // program's windows (on the UI thread; a worker's search leaves them to it).
+        if (rt->IsUiThread()) ui::ProcessEvents();
+    }
+    return {};
 }
 
 // --- Attaching ------------------------------------------------------------------------------
@@ -427,17 +433,28 @@ std::optional<Text> PageAccess::Value(const PageObject& e, const std::string& ex
     }, std::nullopt);
 }
 
-bool PageAccess::MouseClick(const PageObject& e) {
-    // The middle of the element in the view, frames included.
+std::optional<PageAccess::Rect> PageAccess::ViewRect(const PageObject& e) {
+    // The element in the view, frames included.
     const std::optional<Text> at = Value(e,
         "(function(){n.scrollIntoView({block:'center',inline:'center'});var r=n.getBoundingClientRect(),"
-        "x=r.left+r.width/2,y=r.top+r.height/2,w=n.ownerDocument.defaultView;"
+        "x=r.left,y=r.top,w=n.ownerDocument.defaultView;"
         "while(w&&w.frameElement){var f=w.frameElement.getBoundingClientRect();x+=f.left;y+=f.top;w=w.parent;}"
-        "return Math.round(x)+','+Math.round(y);})()");
-    if (!at) return false;
-    const std::vector<Text> xy = SplitText(*at, Text(","));
-    if (xy.size() != 2) return false;
-    const int x = static_cast<int>(TextToInt(xy[0])), y = static_cast<int>(TextToInt(xy[1]));
+        "return Math.round(x)+','+Math.round(y)+','+Math.round(r.width)+','+Math.round(r.height);})()");
+    if (!at) return std::nullopt;
+    const std::vector<Text> parts = SplitText(*at, Text(","));
+    if (parts.size() != 4) return std::nullopt;
+    Rect r;
+    r.x = static_cast<int>(TextToInt(parts[0]));
+    r.y = static_cast<int>(TextToInt(parts[1]));
+    r.width = static_cast<int>(TextToInt(parts[2]));
+    r.height = static_cast<int>(TextToInt(parts[3]));
+    return r;
+}
+
+bool PageAccess::MouseClick(const PageObject& e) {
+    const std::optional<Rect> r = ViewRect(e);
+    if (!r) return false;
+    const int x = r->x + r->width / 2, y = r->y + r->height / 2;
     return WithEngine<bool>(e.page_->viewer, [&](ui::HtmlEngine& engine) { return engine.ClickAt(x, y); }, false);
 }
 

@@ -235,6 +235,32 @@ public:
     Text WaitForAnyText(const std::vector<Text>& texts, int timeoutMs = 5000);
     bool WaitUntilComplete(int timeoutMs = 5000);
 
+    // --- The real page's view (page_document_view.cpp): what needs where the page lays its
+    // elements out. Without a view (the headless browser) positions are 0, pictures empty,
+    // clicks and highlights do nothing.
+    // A click of the mouse at (dx, dy) from the element's top left corner as the view shows
+    // it (scrolled into view first, so it hits on a scrolled page too).
+    void MouseClickElement(const PageObject& e, int dx = 5, int dy = 5);
+    // The element FindElement finds clicked so; false when none.
+    bool MouseClick(const Text& query, const Text& tag = Text());
+    // The element's place in the page: its offsetLeft (offsetTop) and those of its offset
+    // parents.
+    int PageLeft(const PageObject& e);
+    int PageTop(const PageObject& e);
+    // The element as the view shows it, a 24-bit BMP file grabbed from the view (the
+    // clipboard is never used); empty without a view.
+    Bytes CopyElementImage(const PageObject& e);
+    // The picture ("img") FindElement finds, so.
+    Bytes ImageBytes(const Text& query);
+    Bytes ImageBytesAlias(const Text& query) { return ImageBytes(query); }
+    // Wraps every occurrence of the text in the body (ASCII case ignored, the page's own
+    // letters kept) in "<B style='COLOR: #colour; BACKGROUND-COLOR: #background'>" ...
+    // "</B>", or with bold false the same as a "font" element.
+    void HighlightText(const Text& text, const Text& colour = Text("ff0000"), const Text& background = Text("D6F20D"),
+                       bool bold = false);
+    // The element of the page's document at (x, y) of the view; empty when none.
+    PageObject ElementAtPoint(int x, int y);
+
 private:
     std::optional<Text> Script(const Text& code);
     // An operation changed the page: the caches go, and the page is taken again.

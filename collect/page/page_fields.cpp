@@ -4,15 +4,6 @@
 #include "collect/page/page_scroller.h"
 
 namespace vornel::collect {
-namespace {
-
-constexpr const char* kTextBoxes = "text|password|file";
-constexpr const char* kRadio = "radio";
-constexpr const char* kCheck = "checkbox";
-
-Text Number(int n) { return ValueToText(n); }
-
-}  // namespace
 
 bool PageScroller::WriteElement(const PageObject& element, const Text& name, const Text& value) {
     if (!PageAccess::Write(element, name, value)) return false;
@@ -39,23 +30,21 @@ bool PageScroller::Info(const PageObject& found, FieldInfo& info, const char* fo
 // --- Text boxes -----------------------------------------------------------------------------
 
 PageObject PageScroller::FindTextBox(const Text& identifier, int skip) {
-    return FindInput(Text(kTextBoxes), identifier, skip);
+    return FindInput(Text(kTextBoxTypes), identifier, skip);
 }
 
-int PageScroller::MarkTextBoxes(bool show) { return MarkInputs(Text(kTextBoxes), Text::FromUtf8("文本框"), show); }
+int PageScroller::MarkTextBoxes(bool show) { return MarkInputs(Text(kTextBoxTypes), Text::FromUtf8("文本框"), show); }
 
 Text PageScroller::GetTextBoxText(const Text& identifier, int skip) {
     return Read(FindTextBox(identifier, skip), "value");
 }
 
 int PageScroller::TextBoxPosition(const Text& identifier) {
-    int position = 0;
-    FindInput(Text(kTextBoxes), identifier, 0, &position);
-    return position;
+    return PositionOf(&PageScroller::FindInput, kTextBoxTypes, identifier, 0);
 }
 
 bool PageScroller::TextBoxInfo(int position, FieldInfo& info) {
-    return Info(FindTextBox(Number(position)), info, "type");
+    return Info(FindTextBox(PositionText(position)), info, "type");
 }
 
 bool PageScroller::SetTextBoxText(const Text& identifier, const Text& text, int skip) {
@@ -119,13 +108,11 @@ Text PageScroller::GetMultiLineBoxText(const Text& identifier, int skip) {
 }
 
 int PageScroller::MultiLineBoxPosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindTextarea(Text("textarea"), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindTextarea, "textarea", identifier, skip);
 }
 
 bool PageScroller::MultiLineBoxInfo(int position, FieldInfo& info) {
-    return Info(FindMultiLineBox(Number(position)), info, "");
+    return Info(FindMultiLineBox(PositionText(position)), info, "");
 }
 
 bool PageScroller::SetMultiLineBoxText(const Text& identifier, const Text& text, int skip) {
@@ -142,33 +129,31 @@ bool PageScroller::Tick(const char* types, const Text& identifier, int skip, boo
     return true;
 }
 
-PageObject PageScroller::FindRadioBox(const Text& identifier, int skip) { return FindInput(Text(kRadio), identifier, skip); }
+PageObject PageScroller::FindRadioBox(const Text& identifier, int skip) { return FindInput(Text(kRadioTypes), identifier, skip); }
 
 bool PageScroller::IsRadioBoxChecked(const Text& identifier, int skip) {
     return Read(FindRadioBox(identifier, skip), "checked") == Text("-1");
 }
 
-int PageScroller::MarkRadioBoxes(bool show) { return MarkToggleInputs(Text(kRadio), Text::FromUtf8("单选框"), show); }
+int PageScroller::MarkRadioBoxes(bool show) { return MarkToggleInputs(Text(kRadioTypes), Text::FromUtf8("单选框"), show); }
 
 int PageScroller::RadioBoxPosition(const Text& identifier, int skip) {
-    int position = 0;
-    FindInput(Text(kRadio), identifier, skip, &position);
-    return position;
+    return PositionOf(&PageScroller::FindInput, kRadioTypes, identifier, skip);
 }
 
 bool PageScroller::RadioBoxInfo(int position, FieldInfo& info) {
-    const bool found = Info(FindRadioBox(Number(position)), info, "title");
+    const bool found = Info(FindRadioBox(PositionText(position)), info, "title");
     if (found) info.type = Read(info.element, "type");
     info.value = Text();  // a radio box's information is its title, name, id and type
     return found;
 }
 
 bool PageScroller::CheckRadioBox(const Text& identifier, int skip, bool fire) {
-    return Tick(kRadio, identifier, skip, true, fire);
+    return Tick(kRadioTypes, identifier, skip, true, fire);
 }
 
 bool PageScroller::UncheckRadioBox(const Text& identifier, int skip, bool fire) {
-    return Tick(kRadio, identifier, skip, false, fire);
+    return Tick(kRadioTypes, identifier, skip, false, fire);
 }
 
 bool PageScroller::FocusRadioBox(const Text& identifier, int skip) {
@@ -179,12 +164,12 @@ bool PageScroller::HideRadioBox(const Text& identifier, int skip, bool hide) {
     return WriteElement(FindRadioBox(identifier, skip), Text("style.display"), Text(hide ? "none" : ""));
 }
 
-PageObject PageScroller::FindCheckBox(const Text& identifier, int skip) { return FindInput(Text(kCheck), identifier, skip); }
+PageObject PageScroller::FindCheckBox(const Text& identifier, int skip) { return FindInput(Text(kCheckBoxTypes), identifier, skip); }
 
 bool PageScroller::IsCheckBoxChecked(const Text& identifier, int skip) {
     return Read(FindCheckBox(identifier, skip), "checked") == Text("-1");
 }
 
-int PageScroller::MarkCheckBoxes(bool show) { return MarkToggleInputs(Text(kCheck), Text::FromUtf8("复选框"), show); }
+int PageScroller::MarkCheckBoxes(bool show) { return MarkToggleInputs(Text(kCheckBoxTypes), Text::FromUtf8("复选框"), show); }
 
 }  // namespace vornel::collect

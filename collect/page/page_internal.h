@@ -12,6 +12,16 @@
 
 namespace vornel::collect {
 
+// The type lists of the scroller's input families, and a position as the identifier an
+// Info operation looks it up by.
+inline constexpr const char* kTextBoxTypes = "text|password|file";
+inline constexpr const char* kRadioTypes = "radio";
+inline constexpr const char* kCheckBoxTypes = "checkbox";
+inline constexpr const char* kButtonTypes = "button|submit|reset";
+inline constexpr const char* kImageTypes = "image";
+inline constexpr const char* kHiddenTypes = "hidden";
+inline Text PositionText(int position) { return ValueToText(position); }
+
 struct PagePage {
     ui::ControlRef viewer;
     std::uint64_t serial = 0;
@@ -45,6 +55,20 @@ struct PageAccess {
     // The value of a JavaScript expression over the element (the variable n) on the live
     // page; nothing when the element is gone or no script could run.
     static std::optional<Text> Value(const PageObject& e, const std::string& expression);
+    // The element's rectangle in the view (scrolled into view first, frame offsets added);
+    // nothing when the browser has no view (the headless one).
+    struct Rect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    static std::optional<Rect> ViewRect(const PageObject& e);
+    // The element's offsetLeft (offsetTop) summed over it and its offset parents; 0 without
+    // a view.
+    static int PageOffset(const PageObject& e, bool top);
+    // The element's rectangle grabbed from the view as a 24-bit BMP file; empty without one.
+    static Bytes GrabBitmap(const PageObject& e);
+    // Wraps every occurrence of the text in the body of the element's document (ASCII case
+    // ignored) in opening + the page's text + closing.
+    static void Highlight(const PageObject& document, const Text& text, const Text& opening, const Text& closing);
     // A click of the mouse at the middle of the element, scrolled into view first; false
     // when the browser has no view to click (the headless one).
     static bool MouseClick(const PageObject& e);

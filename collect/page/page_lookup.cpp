@@ -111,6 +111,12 @@ PageObject PageScroller::FindCite(const Text&, const Text& identifier, int skip,
     return Lookup(f, Text(), identifier, skip, position);
 }
 
+int PageScroller::PositionOf(Finder finder, const char* types, const Text& identifier, int skip) {
+    int position = 0;
+    (this->*finder)(Text(types), identifier, skip, &position);
+    return position;
+}
+
 // --- Counting and labelling -----------------------------------------------------------------
 
 void PageScroller::WriteLabels(const std::vector<Label>& labels) {

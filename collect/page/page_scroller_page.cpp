@@ -76,4 +76,107 @@ void PageScroller::GetScrollSize(int* height, int* width) { OnPage().PageSize(he
 
 void PageScroller::WriteHtml(const Text& html) { OnPage().Write(html); }
 
+namespace {
+
+// The value of a script over the held document's body (n) as text; nothing without one.
+std::optional<Text> OnBody(const PageObject& document, const std::string& expression) {
+    return PageAccess::Value(PageAccess::Body(document), expression);
+}
+
+}  // namespace
+
+int PageScroller::SetZoom(int percent) {
+    const double zoom = percent / 100.0;
+    const std::optional<Text> written = OnBody(document_, "(n.style.zoom=" + std::to_string(zoom) + ",n.style.zoom)");
+    if (!written) return 0;
+    return static_cast<int>(TextToNumber(*written) * 100 + 1e-9);
+}
+
+Text PageScroller::ReadDocumentProperty(const Text& name) {
+    if (document_.empty() || name.empty()) return Text();
+    const std::optional<Text> v = OnBody(document_, "(function(){var v=n.ownerDocument[" + ui::JsStringLiteral(name) +
+                                                        "];return v===undefined||v===null?'':String(v);})()");
+    return v ? *v : PageAccess::Read(document_, ToLowerAscii(name).bytes());
+}
+
+bool PageScroller::WriteDocumentProperty(const Text& name, const Text& value) {
+    if (name.empty()) return false;
+    const std::optional<Text> ok = OnBody(document_, "(function(){try{n.ownerDocument[" + ui::JsStringLiteral(name) +
+                                                         "]=" + ui::JsStringLiteral(value) + ";return 1;}catch(e){return 0;}})()");
+    if (!ok || *ok != Text("1")) return false;
+    DocumentFromWindow(PageAccess::Page(document_)->viewer.Handle(), document_);
+    return true;
+}
+
+PageObject PageScroller::ElementAtPoint(int x, int y, PointInfo* info) {
+    const int cursorX = ui::GetMouseX(), cursorY = ui::GetMouseY();
+    ui::Runtime* rt = ui::Runtime::Current();
+    if (!rt) return PageObject();
+    std::vector<ui::ControlRef> panes;
+    rt->Invoke([&] {
+        for (const ui::WindowRef& ref : rt->LoadedWindows()) {
+            ui::Window* w = rt->Resolve(ref);
+            if (!w) continue;
+            for (const auto& c : w->controls()) {
+                if (c->kind() == ui::Kind::HtmlViewer && c->engine) panes.emplace_back(ref, c->name());
+            }
+        }
+    });
+    for (const ui::ControlRef& pane : panes) {
+        const ui::ControlRef window = pane.window().Self();
+        const int left = window.Left() + pane.Left(), top = window.Top() + pane.Top();
+        const bool under = pane.Visible() && window.Visible() && cursorX >= left && cursorY >= top &&
+                           cursorX < left + pane.Width() && cursorY < top + pane.Height();
+        if (!under) continue;
+        PageDocument doc;
+        if (!doc.Attach(pane.Handle())) return PageObject();
+        const bool atCursor = x == 0 && y == 0;
+        const PageObject e = doc.ElementAtPoint((atCursor ? cursorX : x) - left, (atCursor ? cursorY : y) - top);
+        if (info) {
+            *info = PointInfo{doc.Location(), doc.ElementProperty(e, Text("tagName")), doc.ElementProperty(e, Text("innerText")),
+                              doc.ElementProperty(e, Text("name")), doc.ElementProperty(e, Text("id")),
+                              doc.ElementProperty(e, Text("href")), doc.ElementProperty(e, Text("outerHTML"))};
+        }
+        return e;
+    }
+    return PageObject();
+}
+
+int PageScroller::ElementPageLeft(const PageObject& e) { return PageAccess::PageOffset(e, false); }
+int PageScroller::ElementPageTop(const PageObject& e) { return PageAccess::PageOffset(e, true); }
+PageScroller::ElementBox PageScroller::ElementPosition(const PageObject& e) {
+    return ElementBox{ElementPageLeft(e), ElementPageTop(e)};
+}
+
+Text PageScroller::GetSelection(int asHtml) {
+    const std::optional<Text> v = OnBody(document_, std::string("(function(){var s=n.ownerDocument.getSelection();"
+                                                                "if(!s||!s.rangeCount)return '';") +
+                                                        (asHtml > 0 ? "var d=n.ownerDocument.createElement('div');"
+                                                                      "d.appendChild(s.getRangeAt(0).cloneContents());"
+                                                                      "return d.innerHTML;})()"
+                                                                    : "return s.toString();})()"));
+    return v ? *v : Text();
+}
+
+Text PageScroller::GetFileSize() {
+    const std::optional<Text> v = OnBody(document_, "(function(){var e=performance.getEntriesByType('navigation')[0];"
+                                                    "return e?String(e.decodedBodySize):'';})()");
+    return v ? *v : Text();
+}
+
+void PageScroller::PasteHtml(const Text& html) {
+    const std::optional<Text> ok = OnBody(document_, "(function(){var d=n.ownerDocument,s=d.getSelection();"
+                                                     "if(!s||!s.rangeCount)return 0;var r=s.getRangeAt(0);r.deleteContents();"
+                                                     "r.insertNode(r.createContextualFragment(" + ui::JsStringLiteral(html) +
+                                                     "));return 1;})()");
+    if (ok && !document_.empty()) DocumentFromWindow(PageAccess::Page(document_)->viewer.Handle(), document_);
+}
+
+void PageScroller::HighlightText(const Text& text, const Text& colour, const Text& background, bool bold) {
+    PageDocument doc = OnPage();
+    doc.HighlightText(text, colour.empty() ? Text("ff0000") : colour, background.empty() ? Text("D6F20D") : background,
+                      bold);
+    if (!document_.empty()) DocumentFromWindow(PageAccess::Page(document_)->viewer.Handle(), document_);
+}
+
 }  // namespace vornel::collect

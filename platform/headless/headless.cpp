@@ -146,7 +146,23 @@ public:
             // Flags are there or not, as the page's script writes them.
             std::erase_if(n->attributes, [&](const auto& a) { return a.first == key; });
             const std::string v = value.ToUtf8();
-            if (!(v.empty() || v == "0" || v == "false")) n->attributes.emplace_back(key, "");
+            const bool on = !(v.empty() || v == "0" || v == "false");
+            if (on) n->attributes.emplace_back(key, "");
+            if (on && key == "checked") UntickGroup(*doc->root, path, *n);
+            return true;
+        }
+        if (key == "outerhtml" || key == "outertext") {
+            // The element gives way to the markup (or the text) in its place.
+            if (!parent) return false;
+            std::vector<ui::PageNode> added;
+            if (key == "outerhtml") {
+                added = ParseFixtureFragment(value, parent->tag);
+            } else if (!value.empty()) {
+                added.push_back({ui::PageNode::Kind::Text, {}, {}, value.ToUtf8(), {}});
+            }
+            const auto at = parent->children.begin() + path.back();
+            parent->children.insert(parent->children.erase(at), std::make_move_iterator(added.begin()),
+                                    std::make_move_iterator(added.end()));
             return true;
         }
         if (key == "style.display") {
@@ -222,6 +238,41 @@ public:
     }
 
 private:
+    static const std::string* Attr(const ui::PageNode& n, const char* name) {
+        for (const auto& [k, v] : n.attributes) {
+            if (k == name) return &v;
+        }
+        return nullptr;
+    }
+    // A radio box ticked: the other boxes of its group (same name, same form, or the
+    // document when it stands in none) are unticked, as a browser does.
+    static void UntickGroup(ui::PageNode& root, const std::vector<int>& path, const ui::PageNode& ticked) {
+        const std::string* type = Attr(ticked, "type");
+        const std::string* name = Attr(ticked, "name");
+        if (ticked.tag != "input" || !type || ToLowerAscii(Text(*type)).bytes() != "radio" || !name || name->empty()) {
+            return;
+        }
+        ui::PageNode* scope = &root;
+        ui::PageNode* at = &root;
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            at = &at->children[static_cast<std::size_t>(path[i])];
+            if (at->tag == "form") scope = at;
+        }
+        std::function<void(ui::PageNode&)> walk = [&](ui::PageNode& e) {
+            for (ui::PageNode& c : e.children) {
+                if (c.kind != ui::PageNode::Kind::Element) continue;
+                const std::string* t = Attr(c, "type");
+                const std::string* nm = Attr(c, "name");
+                if (&c != &ticked && c.tag == "input" && t && ToLowerAscii(Text(*t)).bytes() == "radio" && nm &&
+                    *nm == *name) {
+                    std::erase_if(c.attributes, [](const auto& a) { return a.first == "checked"; });
+                }
+                // A form inside the scope is a group of its own (forms do not nest in a parsed page).
+                if (c.tag != "form" || scope == &c) walk(c);
+            }
+        };
+        walk(*scope);
+    }
     // A copy that shares nothing with the page, which later writes change.
     static ui::PageSnapshot Copy(const ui::PageSnapshot& s) {
         ui::PageSnapshot c;

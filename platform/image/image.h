@@ -1,5 +1,6 @@
 // Picture sizes and decoding: JPEG (libjpeg), PNG (libpng), GIF and BMP (their headers);
-// sizes only of TIFF (libtiff) and ICO (the largest entry of its directory).
+// sizes only of TIFF (libtiff) and ICO (the largest entry of its directory); encoding into
+// BMP, JPEG, GIF (giflib), TIFF and PNG.
 //
 // Every routine works on the bytes it is given and keeps no state, so any thread may call
 // them at any time. Bytes that hold no picture of these kinds measure 0 by 0 and decode to
@@ -71,5 +72,17 @@ void SetBitmapPixel(Bitmap& bitmap, int x, int y, std::uint32_t colour);
 // the image size filled, resolutions 0), then the rows bottom-up, each padded to 4 bytes.
 // Empty bytes for an empty bitmap.
 Bytes BitmapFileBytes(const Bitmap& bitmap);
+
+// --- Encoding -----------------------------------------------------------------------------
+
+// The formats by the numbers the page automation gives them.
+enum class ImageFormat { kBmp = 1, kJpeg = 2, kGif = 3, kTiff = 4, kPng = 5 };
+// The picture as a file of that format: BMP 24 bits (alpha dropped), JPEG (quality 95,
+// colour not subsampled, alpha dropped), GIF (the picture's own colours when it has at
+// most 256, else a median-cut palette of 256), TIFF (RGBA, LZW) or PNG (RGBA). Empty bytes for an empty or
+// inconsistent picture.
+Bytes EncodeImage(const DecodedImage& image, ImageFormat format);
+// The picture drawn onto white: every pixel opaque.
+DecodedImage FlattenOnWhite(const DecodedImage& image);
 
 }  // namespace vornel

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QLayout>
 #include <QLocale>
@@ -44,6 +46,7 @@ public:
 protected:
     QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles, const QStringList& mimeTypes) override {
         if (std::optional<Text> path = ui::TakePageFileChooserPath()) return {QString::fromStdString(path->ToUtf8())};
+        if (ui::PageFileChooserDiverted()) return {};  // the diversion cancelled the dialog
         return QWebEnginePage::chooseFiles(mode, oldFiles, mimeTypes);
     }
 };
@@ -60,6 +63,28 @@ bool QtHtmlEngine::ClickAt(int x, int y) {
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
     return true;
+}
+
+std::optional<ui::HtmlEngine::ViewPixels> QtHtmlEngine::GrabView(int x, int y, int width, int height) {
+    if (!view_ || !view_->isVisible() || width <= 0 || height <= 0) return std::nullopt;
+    // What the view shows now, in view pixels (the device's pixel ratio taken out).
+    QImage shot = view_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull()) return std::nullopt;
+    shot = shot.scaled(view_->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QRect area = QRect(x, y, width, height).intersected(shot.rect());
+    if (area.isEmpty()) return std::nullopt;
+    ViewPixels out;
+    out.width = area.width();
+    out.height = area.height();
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        for (int col = area.left(); col <= area.right(); ++col) {
+            const QRgb c = shot.pixel(col, row);
+            out.pixels.push_back(static_cast<std::uint32_t>(qRed(c)) | (static_cast<std::uint32_t>(qGreen(c)) << 8) |
+                                 (static_cast<std::uint32_t>(qBlue(c)) << 16));
+        }
+    }
+    return out;
 }
 
 QtHtmlEngine::QtHtmlEngine(QtBackend& backend, QWidget* host, ui::ControlRef viewer)

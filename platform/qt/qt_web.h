@@ -30,6 +30,7 @@ public:
     std::optional<Text> RunScript(const Text& script, int timeoutMs) override;
     std::uint64_t DocumentSerial() override { return serial_; }
     bool ClickAt(int x, int y) override;
+    std::optional<ViewPixels> GrabView(int x, int y, int width, int height) override;
 
     QWebEngineView* view() const { return view_; }
     // The address a navigation to `address` loads: http, https and file addresses (a program

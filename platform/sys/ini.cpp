@@ -432,4 +432,51 @@ bool WriteIniSection(const Text& file, const Text& section, const std::vector<st
     }
 }
 
+std::vector<Text> ListIniSections(const Text& file) {
+    try {
+        const auto read = ReadNativeFile(NativePath(file));
+        if (read.status != ReadStatus::kOk) return {};
+        std::vector<Text> names;
+        std::unordered_set<std::string> taken;
+        const std::string_view text = read.bytes;
+        for (const Line& line : SplitLines(text)) {
+            const ParsedLine parsed = ParseLine(text.substr(line.begin, line.end - line.begin));
+            if (parsed.kind == LineKind::kSection && taken.insert(sys_detail::FoldName(parsed.name)).second)
+                names.emplace_back(std::string(parsed.name));
+        }
+        return names;
+    } catch (...) {
+        return {};
+    }
+}
+
+bool RemoveIniSection(const Text& file, const Text& section) {
+    try {
+        const auto name = CheckSection(section);
+        if (!name) return false;
+        const FileEdit edit(file);
+        if (edit.read.status == ReadStatus::kError) return false;
+        if (edit.read.status == ReadStatus::kMissing) return true;
+        std::string text = edit.read.bytes;
+        const auto lines = SplitLines(text);
+        bool changed = false;
+        // Every section of that name goes, each from its header up to the next header.
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            const ParsedLine parsed = ParseLine(std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin));
+            if (parsed.kind != LineKind::kSection || !NamesEqual(parsed.name, *name)) continue;
+            std::size_t end = i + 1;
+            while (end < lines.size() &&
+                   ParseLine(std::string_view(text).substr(lines[end].begin, lines[end].end - lines[end].begin)).kind !=
+                       LineKind::kSection)
+                ++end;
+            const std::size_t to = end < lines.size() ? lines[end].begin : text.size();
+            text.erase(lines[i].begin, to - lines[i].begin);
+            changed = true;
+        }
+        return !changed || WriteFileBytes(file, text);
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace vornel

@@ -89,6 +89,13 @@ std::vector<std::pair<Text, Text>> ReadIniSectionWhole(const Text& file, const T
 // when a name cannot be a key or the file cannot be written (the file is then unchanged).
 bool WriteIniSection(const Text& file, const Text& section, const std::vector<std::pair<Text, Text>>& entries);
 
+// The names of the file's sections in file order (the first of a name only); empty when the
+// file is missing.
+std::vector<Text> ListIniSections(const Text& file);
+// Removes a section with all its keys (every section of that name); true when the file
+// could be written (also when there was no such section).
+bool RemoveIniSection(const Text& file, const Text& section);
+
 // --- Settings: addresses and limits left to us -------------------------------------------
 
 // Built-in defaults, overridden by "<data folder>/settings.ini", section "settings", key =

@@ -99,6 +99,17 @@ public:
         (void)x, (void)y;
         return false;
     }
+    // The pixels of a rectangle of the page's view (view pixels, cut to the view), as colours
+    // 0x00BBGGRR, rows top to bottom, with its size; nothing when the engine has no view to
+    // take them from (the headless one) or the rectangle lies outside it.
+    struct ViewPixels {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+    virtual std::optional<ViewPixels> GrabView(int x, int y, int width, int height) {
+        (void)x, (void)y, (void)width, (void)height;
+        return std::nullopt;
+    }
     // Moves the page's root scroller by `delta` pixels down (or right) from its current
     // position, cut to whole pixels; the page keeps the position within its range. False
     // when no script could run. Built on RunScript.

@@ -115,18 +115,47 @@ std::optional<Text>& ArmedChooser() {
     return armed;
 }
 
+struct ChooserDiversion {
+    std::function<std::optional<Text>()> answer;
+    const void* owner = nullptr;
+};
+
+ChooserDiversion& Diversion() {
+    static ChooserDiversion diversion;
+    return diversion;
+}
+
 }  // namespace
 
 std::string PageNodeScript(const std::vector<int>& frames, const std::vector<int>& path, const std::string& expression) {
     return "(function(){" + NodeFinder(frames, path) + "if(!n)return null;return (" + expression + ");})()";
 }
 
+std::string PageElementPathScript(const std::string& element) {
+    return "(function(){" VORNEL_KEPT_NODE "var e=(" + element +
+           "),r=document.documentElement,p=[];if(!e)return null;"
+           "while(e&&e!==r){var u=e.parentNode;if(!u)return null;var k=u.childNodes,m=-1;"
+           "for(var j=0;j<k.length;j++){if(kept(k[j]))++m;if(k[j]===e)break;}p.unshift(m);e=u;}"
+           "return e?p.join(','):null;})()";
+}
+
 void ArmPageFileChooser(const Text& path) { ArmedChooser() = path; }
 void DisarmPageFileChooser() { ArmedChooser().reset(); }
 bool PageFileChooserArmed() { return ArmedChooser().has_value(); }
+void DivertPageFileChooser(std::function<std::optional<Text>()> answer, const void* owner) {
+    Diversion() = ChooserDiversion{std::move(answer), owner};
+}
+void EndPageFileChooserDiversion(const void* owner) {
+    if (Diversion().owner == owner) Diversion() = ChooserDiversion();
+}
+bool PageFileChooserDiverted() { return static_cast<bool>(Diversion().answer); }
 std::optional<Text> TakePageFileChooserPath() {
     std::optional<Text> path = ArmedChooser();
     ArmedChooser().reset();
+    if (!path && Diversion().answer) {
+        const auto answer = Diversion().answer;  // the answer may end the diversion
+        path = answer();
+    }
     return path;
 }
 
@@ -157,7 +186,11 @@ std::string PageWriteScript(const std::vector<int>& frames, const std::vector<in
            // snapshot, which reads the markup, sees what was written.
            "try{if(name.toLowerCase()=='style.display'){n.style.display=v;return true;}"
            "if(k=='checked'||k=='selected'||k=='disabled'){var on=!(v==''||v=='0'||v=='false');n[k]=on;"
-           "if(on)n.setAttribute(k,'');else n.removeAttribute(k);}"
+           "if(on)n.setAttribute(k,'');else n.removeAttribute(k);"
+           // A ticked radio box unticks its group (same name and form) in the markup too.
+           "if(on&&k=='checked'&&n.type=='radio'&&n.name){var g=(n.form||n.ownerDocument).querySelectorAll('input');"
+           "for(var q=0;q<g.length;q++){if(g[q]!==n&&g[q].type=='radio'&&g[q].name==n.name&&g[q].form==n.form)"
+           "g[q].removeAttribute('checked');}}}"
            "else if(k=='value'&&n.tagName=='TEXTAREA'){n.textContent=v;n.value=v;}"
            "else if(k=='value'&&(n.tagName=='INPUT'||n.tagName=='OPTION')){n.setAttribute('value',v);n.value=v;}"
            "else if(k=='selectedIndex'&&n.options){for(var o=0;o<n.options.length;o++){"

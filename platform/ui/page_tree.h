@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,13 +58,26 @@ std::string PageWriteScript(const std::vector<int>& frames, const std::vector<in
 // node at `path`, as PageWriteScript finds it; null when the node is not there.
 std::string PageNodeScript(const std::vector<int>& frames, const std::vector<int>& path, const std::string& expression);
 
+// The script that gives the child positions (as PageWriteScript takes them, from the
+// document element down, joined by ",") of the element `element` (a JavaScript expression
+// over the document) evaluates to; null when it gives none or one outside the document.
+std::string PageElementPathScript(const std::string& element);
+
 // The page's file chooser, armed for one upload: the next file chooser that a page opens
 // (a click on a file field) takes this path without showing a dialog, and disarms it. Every
 // other file dialog of the program is untouched. UI thread.
 void ArmPageFileChooser(const Text& path);
 void DisarmPageFileChooser();
 bool PageFileChooserArmed();
-// Consulted by the browser's file chooser: the armed path, once; nothing when not armed.
+// A lasting diversion of the page's file chooser (FileDialogHelper): every chooser that comes
+// while no upload is armed is answered by `answer` (a path, or nothing: cancelled). `owner`
+// names the diversion; ending it ends it only while it is still that owner's.
+void DivertPageFileChooser(std::function<std::optional<Text>()> answer, const void* owner);
+void EndPageFileChooserDiversion(const void* owner);
+bool PageFileChooserDiverted();
+// Consulted by the browser's file chooser: the armed path, once; else the diversion's
+// answer; nothing when neither gives a path (PageFileChooserDiverted then tells a cancelled
+// dialog from none at all).
 std::optional<Text> TakePageFileChooserPath();
 
 }  // namespace vornel::ui

@@ -263,7 +263,44 @@ TEST_F(TweenTest, ACopyCarriesEveryField) {
     EXPECT_EQ(copy.GetPeriod(), 10);
     EXPECT_EQ(copy.Progress(), tween.Progress());
     EXPECT_EQ(copy.CurrentValue(), tween.CurrentValue());
-    EXPECT_TRUE(static_cast<bool>(copy.Callback()));
+    EXPECT_TRUE(static_cast<bool>(copy.CallbackRoutine()));
+}
+
+TEST_F(TweenTest, TheCurrentValueIsZeroFromTheStartToTheFirstTick) {
+    EXPECT_FALSE(static_cast<bool>(tween.CallbackRoutine())) << "nothing before the first Start";
+    ASSERT_TRUE(tween.Start(0, 13, 1, Record(), {}, 10, 20));
+    d().Advance(100);
+    ASSERT_EQ(tween.CurrentValue(), 13.0);
+    ASSERT_TRUE(tween.Start(50, 60, 1, Record(), {}, 10, 40));
+    EXPECT_EQ(tween.CurrentValue(), 0.0);
+    EXPECT_NE(tween.TimerId(), 0);
+    d().Advance(9);
+    EXPECT_EQ(tween.CurrentValue(), 0.0);
+    d().Advance(1);
+    EXPECT_NEAR(tween.CurrentValue(), 50 + 10 * 0.25 * 0.25, 1e-9);
+}
+
+TEST_F(TweenTest, EaseIsTheCurveAndChangesNoField) {
+    ASSERT_TRUE(tween.Start(0, 100, 4, Record(), {}, 10, 100));
+    d().Advance(30);
+    const double current = tween.CurrentValue();
+    const double progress = tween.Progress();
+    for (int curve : {1, 7, 22, 28, 33, 99}) {
+        for (double t : {0.0, 0.3, 1.0}) EXPECT_EQ(tween.Ease(curve, t, -20, 480), EaseValue(t, -20, 480, curve));
+    }
+    EXPECT_EQ(tween.CurrentValue(), current);
+    EXPECT_EQ(tween.Progress(), progress);
+    EXPECT_EQ(tween.EasingType(), 4);
+}
+
+TEST_F(TweenTest, ACopySharesTheTimerWhoseTicksGoOnToTheOriginal) {
+    ASSERT_TRUE(tween.Start(0, 100, 1, Record(), {}, 10, 100));
+    d().Advance(20);
+    const Tween copy = tween;
+    EXPECT_EQ(copy.TimerId(), tween.TimerId());
+    d().Advance(30);
+    EXPECT_NEAR(tween.Progress(), 0.5, 1e-9);
+    EXPECT_NEAR(copy.Progress(), 0.2, 1e-9) << "the ticks reach the object they were copied from";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The page document and scroller on Qt WebEngine, against the same fixtures as on the
 // headless backend, served on 127.0.0.1: the same query table, the same markup, pages that
 // are left, real scrolling; and the browser's cookies reaching SendHttpRequest.
+#include <QCursor>
 #include <QImage>
 #include <unistd.h>
 
@@ -15,11 +16,35 @@
 #include "platform/net/cookies.h"
 #include "platform/net/net.h"
 #include "support/loopback_server.h"
+#include "support/family_cases.h"
 #include "support/form_cases.h"
+#include "platform/image/image.h"
+#include "support/pictures.h"
 #include "support/page_cases.h"
 
 namespace vornel::test {
 namespace {
+
+// A 4 x 4 picture of four 2 x 2 quadrants: red, green / blue, white.
+DecodedImage Quadrants() {
+    DecodedImage img;
+    img.width = img.height = 4;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const std::uint8_t q[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+            const auto& c = q[(y / 2) * 2 + x / 2];
+            img.rgba.insert(img.rgba.end(), {c[0], c[1], c[2], 255});
+        }
+    }
+    return img;
+}
+
+const char* const kPicturePage =
+    "<!DOCTYPE html><html><head><title>图</title></head><body style=\"margin:0\">"
+    "<div id=\"k\" style=\"height:30px;width:60px\" onclick=\"this.title='点'\"></div>"
+    "<img id=\"q\" src=\"/quad.png\" width=\"4\" height=\"4\" style=\"display:block\"><p id=\"t\" style=\"margin:0\">xABCy abc</p></body></html>";
+
+std::string QuadPicture() { return EncodeImage(Quadrants(), ImageFormat::kPng); }
 
 class QtPageTest : public QtTest {
 protected:
@@ -48,6 +73,17 @@ protected:
         });
         server.Reply("/echo", 200, "e");
         server.Reply("/form.html", 200, FormFixtureHtml(), "text/html; charset=utf-8");
+        server.Reply("/families.html", 200, FamilyFixtureHtml(), "text/html; charset=utf-8");
+        server.Reply("/x.html", 200, "<html><body>X页</body></html>", "text/html; charset=utf-8");
+        server.server().Get("/a.html", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("<html><body>A页 " + (req.has_param("pb1.x") ? std::string("pb1") : "") + "</body></html>",
+                            "text/html; charset=utf-8");
+        });
+        server.server().Post("/b.html", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("<html><body>B页 " + req.body + "</body></html>", "text/html; charset=utf-8");
+        });
+        server.Reply("/quad.png", 200, QuadPicture(), "image/png");
+        server.Reply("/picture.html", 200, kPicturePage, "text/html; charset=utf-8");
         ASSERT_TRUE(server.Start());
         // Nothing listens there: the frame fails at once and stays another site's.
         otherBase = "http://127.0.0.2:" + std::to_string(server.port());
@@ -205,6 +241,168 @@ TEST_F(QtPageTest, TheBrowsersCookiesGoWithSendHttpRequest) {
     for (const RecordedRequest& r : server.Requests()) sent = sent || (r.path == "/echo" && r.header("Cookie") == "login=ok");
     EXPECT_TRUE(sent);
     SharedCookieJar().Clear();
+}
+
+TEST_F(QtPageTest, TheFamilyTableGivesTheSameAnswersAsOnTheHeadlessBrowser) {
+    ASSERT_TRUE(Open("/families.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    RunFamilyTable(scroller);
+    // The clicks ran the page's own handlers.
+    EXPECT_EQ(Viewer().RunScript(T("Array.prototype.map.call(document.querySelectorAll('[data-clicked]'),"
+                                   "function(e){return e.id||e.tagName;}).join(',')")),
+              T("ib1,c1,d1,s1,LI"));
+}
+
+TEST_F(QtPageTest, ClicksAndSubmitsLeaveTheRealPage) {
+    collect::PageScroller scroller;
+    struct Case {
+        const char* what;
+        const char* arrives;
+    };
+    const Case cases[] = {{"link", "X页"}, {"picture button", "A页 pb1"}, {"submit", "B页 t=v"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Open("/families.html"));
+        ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+        const std::string what = c.what;
+        const bool clicked = what == "link"             ? scroller.ClickLinkElement(T("a1"), 0, true)
+                             : what == "picture button" ? scroller.ClickPictureButton(T("pb1"))
+                                                        : scroller.SubmitForm(T("second"));
+        EXPECT_TRUE(clicked);
+        EXPECT_TRUE(scroller.WaitForPageText(Viewer().Handle(), T(c.arrives), 20000));
+    }
+}
+
+TEST_F(QtPageTest, APictureIsCapturedFromTheViewAndEncoded) {
+    ASSERT_TRUE(Open("/picture.html", "(document.images[0].complete?'complete':'')"));
+    ui::DelayWithEvents(300);  // painted
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    const std::string clipboard = "用户的文字";
+    ui::SetClipboardText(Text::FromUtf8(clipboard));
+    const Bytes bmp = scroller.CapturePicture(T("q"));
+    // The BMP of a 4 x 4 capture: rows of 12 bytes, 48 bytes of pixels, 102 in all.
+    ASSERT_EQ(bmp.size(), 102u);
+    EXPECT_EQ(bmp.substr(0, 54), Bytes("BM\x66\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x04\0\0\0\x04\0\0\0\x01\0\x18\0"
+                                       "\0\0\0\0\x30\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 54));
+    const DecodedImage grabbed = DecodeImage(bmp);
+    EXPECT_LE(Distance(grabbed, Quadrants(), false), 2) << "the picture as the view shows it";
+    EXPECT_EQ(ui::GetClipboardText(), Text::FromUtf8(clipboard)) << "the user's clipboard is left alone";
+    EXPECT_TRUE(scroller.GetClipboardBitmap().empty()) << "the capture's own slot is emptied";
+    // Each encoder's output decodes back to the grabbed pixels.
+    struct Case {
+        int format;
+        const char* magic;
+        int tolerance;
+    };
+    const Case cases[] = {{1, "BM", 0}, {2, "\xff\xd8", 12}, {3, "GIF8", 0}, {4, "II*", 0}, {5, "\x89PNG", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const Bytes encoded = scroller.CapturePicture(T("quad.png"), c.format);
+        EXPECT_EQ(encoded.substr(0, std::string(c.magic).size()), c.magic);
+        const DecodedImage back = c.format == 4 ? DecodeTiff(encoded) : DecodeImage(encoded);
+        EXPECT_LE(Distance(back, grabbed, false), c.tolerance);
+    }
+    EXPECT_TRUE(scroller.CapturePicture(T("none")).empty());
+}
+
+TEST_F(QtPageTest, PositionsClicksPicturesAndTheElementAtAPoint) {
+    ASSERT_TRUE(Open("/picture.html", "(document.images[0].complete?'complete':'')"));
+    ui::DelayWithEvents(300);
+    collect::PageDocument doc;
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    collect::PageObject picture, box;
+    ASSERT_TRUE(doc.FindElement(T("id=q"), picture));
+    ASSERT_TRUE(doc.FindElement(T("id=k"), box));
+    EXPECT_EQ(std::vector<int>({doc.PageLeft(picture), doc.PageTop(picture)}), std::vector<int>({0, 30}));
+    EXPECT_TRUE(doc.MouseClick(T("id=k")));
+    // The click reaches the page as the user's own, once the engine has taken it.
+    Text title;
+    for (int i = 0; i < 100 && title.empty(); ++i, ui::DelayWithEvents(20)) {
+        title = Viewer().RunScript(T("document.getElementById('k').title"));
+    }
+    EXPECT_EQ(title, T("点"));
+    EXPECT_FALSE(doc.MouseClick(T("id=none")));
+    const Bytes bmp = doc.ImageBytes(T("id=q"));
+    EXPECT_EQ(bmp.size(), 102u);
+    EXPECT_LE(Distance(DecodeImage(bmp), Quadrants(), false), 2);
+    EXPECT_EQ(doc.ImageBytesAlias(T("id=q")), bmp);
+    EXPECT_TRUE(doc.ImageBytes(T("id=k")).empty()) << "pictures only";
+    EXPECT_EQ(doc.ElementProperty(doc.ElementAtPoint(1, 31), T("id")), T("q"));
+    EXPECT_EQ(doc.ElementProperty(doc.ElementAtPoint(10, 10), T("id")), T("k"));
+
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    // The element under a point of the screen, over the browser box.
+    const ui::ControlRef frame = w.Self();
+    QCursor::setPos(frame.Left() + Viewer().Left() + 10, frame.Top() + Viewer().Top() + 10);
+    ui::DelayWithEvents(50);
+    collect::PageScroller::PointInfo info;
+    const collect::PageObject under = scroller.ElementAtPoint(0, 0, &info);
+    EXPECT_EQ(std::vector<Text>({info.tagName, info.id}), std::vector<Text>({T("DIV"), T("k")}));
+    EXPECT_EQ(info.address, Text::FromUtf8(server.Url("/picture.html")));
+    EXPECT_FALSE(under.empty());
+    ASSERT_TRUE(doc.FindElement(T("id=q"), picture));
+    const collect::PageScroller::ElementBox at = scroller.ElementPosition(picture);
+    EXPECT_EQ(std::vector<int>({at.left, at.top}), std::vector<int>({0, 30}));
+    EXPECT_EQ(scroller.ReadDocumentProperty(T("title")), T("图"));
+    EXPECT_TRUE(scroller.WriteDocumentProperty(T("title"), T("新题")));
+    EXPECT_EQ(scroller.GetTitle(), T("新题"));
+    EXPECT_EQ(scroller.GetFileSize(), ValueToText(static_cast<int>(std::string(kPicturePage).size())));
+    EXPECT_EQ(scroller.SetZoom(150), 150);
+    EXPECT_EQ(Viewer().RunScript(T("document.body.style.zoom")), T("1.5"));
+    EXPECT_EQ(scroller.SetZoom(100), 100);
+}
+
+TEST_F(QtPageTest, ATickedRadioBoxUnticksItsGroupInTheMarkupToo) {
+    ASSERT_TRUE(Open("/form.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    ASSERT_TRUE(scroller.IsRadioBoxChecked(T("r2")));
+    EXPECT_TRUE(scroller.CheckRadioBox(T("r1")));
+    EXPECT_TRUE(scroller.IsRadioBoxChecked(T("r1")));
+    EXPECT_FALSE(scroller.IsRadioBoxChecked(T("r2"))) << "the next reading sees the group as the page has it";
+    EXPECT_EQ(Viewer().RunScript(T("document.getElementById('r2').hasAttribute('checked')")), T("false"));
+}
+
+TEST_F(QtPageTest, APopupShowsItsHtmlInABrowserViewOfItsOwn) {
+    ASSERT_TRUE(Open("/picture.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    collect::PagePopup popup = scroller.ShowPopup(100, 100, 160, 60, T("<b id=\"w\">弹出</b>"), 0x0000FF, 2, 0x00FF00);
+    ASSERT_FALSE(popup.empty());
+    const ui::ControlRef view = popup.window["超文本浏览框1"];
+    Text seen;
+    for (int i = 0; i < 200 && seen.empty(); ++i, ui::DelayWithEvents(50)) {
+        seen = view.RunScript(T("(function(){var b=document.getElementById('w');if(!b)return '';"
+                                "var s=getComputedStyle(document.body);"
+                                "return b.textContent+','+s.backgroundColor+','+s.borderTopWidth+','+s.borderTopColor;})()"),
+                              200);
+    }
+    EXPECT_EQ(seen, T("弹出,rgb(255, 0, 0),2px,rgb(0, 255, 0)"));
+    collect::PageScroller::HidePopup(popup);
+    EXPECT_TRUE(popup.empty());
+}
+
+TEST_F(QtPageTest, SelectionPastingAndHighlighting) {
+    ASSERT_TRUE(Open("/picture.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    EXPECT_EQ(scroller.GetSelection(), Text()) << "nothing selected";
+    scroller.HighlightText(T("abc"));
+    EXPECT_EQ(Viewer().RunScript(T("Array.prototype.map.call(document.querySelectorAll('#t font'),function(f){"
+                                   "return f.textContent+':'+f.getAttribute('style');}).join('|')")),
+              T("ABC:COLOR: #ff0000; BACKGROUND-COLOR: #D6F20D|abc:COLOR: #ff0000; BACKGROUND-COLOR: #D6F20D"));
+    scroller.HighlightText(T("y"), T("00ff00"), T("000000"), true);
+    EXPECT_EQ(Viewer().RunScript(T("document.querySelector('#t b').outerHTML")),
+              T("<b style=\"COLOR: #00ff00; BACKGROUND-COLOR: #000000\">y</b>"));
+    Viewer().RunScript(T("(function(){var r=document.createRange();r.selectNodeContents(document.getElementById('t'));"
+                         "var s=getSelection();s.removeAllRanges();s.addRange(r);})()"));
+    EXPECT_EQ(scroller.GetSelection(), T("xABCy abc"));
+    EXPECT_EQ(LeftText(scroller.GetSelection(1), 6), T("x<font"));
+    scroller.PasteHtml(T("<i>新</i>"));
+    EXPECT_EQ(Viewer().RunScript(T("document.getElementById('t').innerHTML")), T("<i>新</i>"));
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "collect/page/file_dialog_helper.h"
+
+#include "platform/ui/page_tree.h"
+
+namespace vornel::collect {
+namespace {
+
+constexpr const char* kOpenFileKey = "comdlg32.dllgetopenfilenamew";
+
+Text Key(const Text& library, const Text& routine) {
+    std::string lib = library.bytes();
+    if (ToLowerAscii(Text(lib.size() >= 3 ? lib.substr(lib.size() - 3) : lib)).bytes() != "dll") lib += ".dll";
+    return ToLowerAscii(Text(lib + routine.bytes()));
+}
+
+Text Running() { return Text::FromUtf8("继续"); }
+Text Paused() { return Text::FromUtf8("暂停"); }
+
+void Install(const std::shared_ptr<const FileDialogHelper::Replacement>& r) {
+    ui::DivertPageFileChooser([r]() { return (*r)(); }, r.get());
+}
+
+}  // namespace
+
+FileDialogHelper::Record* FileDialogHelper::Lookup(const Text& library, const Text& routine) {
+    const Text key = Key(library, routine);
+    for (Record& r : records_) {
+        if (r.key == key) return &r;
+    }
+    return nullptr;
+}
+
+const FileDialogHelper::Record* FileDialogHelper::Lookup(const Text& library, const Text& routine) const {
+    return const_cast<FileDialogHelper*>(this)->Lookup(library, routine);
+}
+
+FileDialogHelper FileDialogHelper::Copy() const {
+    FileDialogHelper copy;
+    copy.records_ = records_;
+    return copy;
+}
+
+bool FileDialogHelper::Divert(const Text& library, const Text& routine, Replacement replacement) {
+    if (Lookup(library, routine)) return Resume(library, routine);
+    if (Key(library, routine) != Text(kOpenFileKey) || !replacement) return false;
+    Record r{Key(library, routine), Running(), std::make_shared<const Replacement>(std::move(replacement))};
+    Install(r.replacement);
+    records_.push_back(std::move(r));
+    return true;
+}
+
+bool FileDialogHelper::Resume(const Text& library, const Text& routine) {
+    Record* r = Lookup(library, routine);
+    if (!r) return false;
+    if (r->state != Running()) {
+        Install(r->replacement);
+        r->state = Running();
+    }
+    return true;
+}
+
+bool FileDialogHelper::IsDiverted(const Text& library, const Text& routine) const {
+    return Lookup(library, routine) != nullptr;
+}
+
+bool FileDialogHelper::Pause(const Text& library, const Text& routine) {
+    Record* r = Lookup(library, routine);
+    if (!r) return false;
+    if (r->state != Paused()) {
+        ui::EndPageFileChooserDiversion(r->replacement.get());
+        r->state = Paused();
+    }
+    return true;
+}
+
+std::int64_t FileDialogHelper::RegionBase(const Text& library, const Text& routine) const {
+    const Record* r = Lookup(library, routine);
+    return r ? static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(r->replacement.get())) : -1;
+}
+
+bool FileDialogHelper::Remove(const Text& library, const Text& routine) {
+    Record* r = Lookup(library, routine);
+    if (!r) return false;
+    ui::EndPageFileChooserDiversion(r->replacement.get());
+    records_.erase(records_.begin() + (r - records_.data()));
+    return true;
+}
+
+void FileDialogHelper::RemoveAll() {
+    while (!records_.empty()) {
+        ui::EndPageFileChooserDiversion(records_.back().replacement.get());
+        records_.pop_back();
+    }
+}
+
+}  // namespace vornel::collect

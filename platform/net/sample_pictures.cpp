@@ -27,11 +27,23 @@ struct Registry {
     std::map<std::string, Drawn> specs;
     // Drawn pictures by what they show; never dropped, so their bytes outlive every caller.
     std::map<std::string, std::unique_ptr<const Bytes>> drawn;
+    std::function<void()> pending;  // SetPendingSamplePictures
 };
 
 Registry& TheRegistry() {
     static Registry registry;
     return registry;
+}
+
+// Runs what SetPendingSamplePictures left, outside the lock (it registers pictures).
+void CompletePending() {
+    Registry& r = TheRegistry();
+    std::function<void()> pending;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        pending.swap(r.pending);
+    }
+    if (pending) pending();
 }
 
 unsigned ColourNumber(const Text& address) {
@@ -64,6 +76,7 @@ void RegisterDrawnSamplePicture(const Text& address, int width, int height, std:
 
 const Bytes* FindSamplePicture(const Text& address) {
     if (address.empty()) return nullptr;
+    CompletePending();
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const auto it = r.pictures.find(address.bytes());
@@ -81,12 +94,14 @@ const Bytes* FindSamplePicture(const Text& address) {
 }
 
 bool IsSamplePicture(const Text& address) {
+    CompletePending();
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
     return r.pictures.count(address.bytes()) > 0;
 }
 
 std::vector<Text> RegisteredSampleAddresses() {
+    CompletePending();
     std::vector<Text> all;
     {
         Registry& r = TheRegistry();
@@ -96,6 +111,12 @@ std::vector<Text> RegisteredSampleAddresses() {
     }
     std::stable_sort(all.begin(), all.end(), [](const Text& a, const Text& b) { return a.size() > b.size(); });
     return all;
+}
+
+void SetPendingSamplePictures(std::function<void()> complete) {
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.pending = std::move(complete);
 }
 
 void ClearSamplePicturesForTests() {

@@ -11,6 +11,7 @@
 // resources do).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ void RegisterDrawnSamplePicture(const Text& address, int width, int height, std:
 const Bytes* FindSamplePicture(const Text& address);
 // Whether `address` is a registered sample, without drawing anything.
 bool IsSamplePicture(const Text& address);
+
+// Registrations still to come (windows whose registration waits until one is opened): run
+// once, before the next look at the registry, so that a lookup never misses a sample that
+// is only waiting to be registered. A later call replaces one not run yet.
+void SetPendingSamplePictures(std::function<void()> complete);
 
 // Every registered sample address, longest first (so that a replacement of addresses in a
 // page never hits a shorter address inside a longer one).

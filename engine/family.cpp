@@ -826,11 +826,9 @@ bool RegisterFamilyTool(const std::string& id, const std::string& form, ui::Hand
         return false;
     }
     ui::RegisterWindow(id, form, std::move(factory));
-    for (const SamplePicture& p : samplePictures) {
-        const Text address = Text::FromUtf8(p.address);
-        if (!address.empty() && !IsSamplePicture(address))
-            RegisterDrawnSamplePicture(address, p.width, p.height, SampleLabel(id, PictureSample{p.address, p.width, p.height}));
-    }
+    for (const SamplePicture& p : samplePictures)
+        AddDrawnSamplePicture(Text::FromUtf8(p.address), p.width, p.height,
+                              SampleLabel(id, PictureSample{p.address, p.width, p.height}));
     return true;
 }
 

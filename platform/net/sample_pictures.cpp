@@ -63,15 +63,29 @@ void RegisterSamplePicture(const Text& address, const Bytes* bytes) {
         r.pictures[address.bytes()] = Entry{bytes, {}};
 }
 
-void RegisterDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label) {
-    if (address.empty() || width <= 0 || height <= 0) return;
+namespace {
+
+bool RegisterDrawn(const Text& address, int width, int height, std::vector<std::string> label, bool replace) {
+    if (address.empty() || width <= 0 || height <= 0) return false;
     std::string key = address.bytes() + "\n" + std::to_string(width) + "x" + std::to_string(height);
     for (const std::string& line : label) key += "\n" + line;
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
+    if (!replace && r.pictures.count(address.bytes())) return false;
     r.specs[key] = Drawn{width, height, std::move(label)};
     auto it = r.drawn.find(key);
     r.pictures[address.bytes()] = Entry{it == r.drawn.end() ? nullptr : it->second.get(), key};
+    return true;
+}
+
+}  // namespace
+
+void RegisterDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label) {
+    RegisterDrawn(address, width, height, std::move(label), true);
+}
+
+bool AddDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label) {
+    return RegisterDrawn(address, width, height, std::move(label), false);
 }
 
 const Bytes* FindSamplePicture(const Text& address) {

@@ -27,6 +27,9 @@ void RegisterSamplePicture(const Text& address, const Bytes* bytes);
 // height with `label` (DrawSamplePicture, its colour chosen by the address). Drawn pictures
 // are kept for the whole run, so the bytes FindSamplePicture gives stay valid.
 void RegisterDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label);
+// The same for an address not registered yet, as the registry stands (nothing pending is
+// completed first); false when the address is registered already.
+bool AddDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label);
 // The registered picture of `address` (a drawn one is drawn now, the first time); null when
 // it is no sample.
 const Bytes* FindSamplePicture(const Text& address);

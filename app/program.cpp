@@ -13,6 +13,7 @@
 #include "collect/items/item_collectors.h"
 #include "engine/edition.h"
 #include "engine/engine.h"
+#include "engine/family.h"
 #include "generators/generators.h"
 #include "platform/image/image.h"
 #include "platform/sys/sys.h"
@@ -37,7 +38,11 @@ void InstallPictureSizeReader() {
 void RegisterProgramWindows() {
     RegisterShellWindows();
     RegisterEngineWindows();
-    RegisterGeneratorFamilies();
+    {
+        // Each family is checked and gets its windows' forms when one of them is first opened.
+        const DeferredFamilyRegistration deferred;
+        RegisterGeneratorFamilies();
+    }
     update::RegisterUpdateWindows();
     // The item collectors, which the item fields' "读取" buttons open, work with the
     // globals reserved to them.

@@ -6,18 +6,30 @@
 //                             fetched) and the reveal animation (25 frames); then the banner
 //                             is given a page (as when the server answers) and the events run
 //                             until its browser view exists; then the window is unloaded again.
-//   BM_BareQtWindowShown      a plain Qt window with the same widgets as MainWindow's form
-//                             and the gallery merged into it (see BareStart), shown, then one
-//                             browser view given the same page, and deleted.
+//   BM_BareQtWindowShown      a plain Qt window with the widgets the program makes at start
+//                             (see BareStart): the main window's own controls and the
+//                             gallery's tab with the page that shows, the home page; the tool
+//                             buttons and captions of the other pages are made only when a
+//                             page first shows, by both. Each picture is decoded once per
+//                             process and shown from memory after that, as the program's
+//                             picture cache does. Then one browser view given the same page is
+//                             shown, and everything is deleted.
 // Both run inside one Qt application, which is made once (its start-up is the same for both
 // and is not measured). Run it from anywhere; it sets QT_QPA_PLATFORM=offscreen and a
 // temporary data folder itself.
 //
 // For whole-process timings, `bench_startup --once=vornel` and `bench_startup --once=bare`
-// each start the Qt application, do one of the two starts above and end.
+// each start the Qt application, do one of the two starts above and end. With `--gaps` as
+// well, the event loop runs on for two seconds with a 10 ms timer once the window shows (for
+// Vornel from the moment its banner is given its page, so the making of its browser view
+// falls inside), and the longest gap between two of its ticks (a stall of the loop) is
+// printed in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,9 +40,12 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -92,12 +107,17 @@ void BM_VornelMainWindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_VornelMainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A picture of the program's own resources (decoded here, as a plain Qt program loads the
-// pictures it shows).
+// A picture of the program's own resources, decoded the first time it is shown in this
+// process and kept (a plain Qt program keeps the pictures it shows as the program's cache
+// does).
 QPixmap Resource(std::string_view name) {
+    static std::map<std::string, QPixmap, std::less<>> decoded;
+    auto it = decoded.find(name);
+    if (it != decoded.end()) return it->second;
     QPixmap p;
     if (const Bytes* bytes = ui::FindResource(name))
         p.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
+    decoded.emplace(std::string(name), p);
     return p;
 }
 
@@ -115,12 +135,13 @@ QToolButton* PictureButton(QWidget* parent, int x, int y, int w, int h, std::str
     return b;
 }
 
-// The bare program: the main window's widgets made directly with Qt, one widget per control
-// of the main window's form (the gallery's tables give the places): the background, the
-// caption buttons, the footer, the six navigation entries and twelve category buttons, the
-// banner picture, the video-parse bar, the 17-page tab with its home picture and the 282 tool
-// buttons with their captions; the pictures shown at start are the program's own, decoded as
-// the window is made.
+// The bare program: the widgets the program shows at start made directly with Qt, one widget
+// per control of the main window's own form (the gallery's tables give the places): the
+// background, the caption buttons, the footer, the six navigation entries and twelve category
+// buttons, the banner picture, the video-parse bar, the 17-page tab and on its home page (the
+// one that shows) the home picture. The home page holds no tool button; the 282 of the other
+// pages are made, by the program as here, when their page first shows, so neither side makes
+// them at start. The pictures are the program's own, decoded once per process (Resource).
 std::unique_ptr<QWidget> BareStart() {
     auto top = std::make_unique<QWidget>();
     top->setWindowTitle("Vornel");
@@ -153,6 +174,7 @@ std::unique_ptr<QWidget> BareStart() {
     for (int i = 0; i < gallery::kPageCount; ++i) tab->addTab(new QWidget, QString::number(i));
     Picture(tab->widget(0), 0, 7, 744, 432, gallery::kHomePicture);
     for (const gallery::CatalogueButton& b : gallery::Catalogue()) {
+        if (b.page != tab->currentIndex()) continue;  // made when its page first shows
         const gallery::ButtonPlace bp = gallery::ToolButtonPlace(b.place);
         auto* button = new QToolButton(tab->widget(b.page));
         button->setGeometry(bp.left, bp.top, bp.width, bp.height);
@@ -183,6 +205,26 @@ void BM_BareQtWindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_BareQtWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The longest gap between two ticks of a 10 ms timer over the next two seconds of the loop.
+double LongestLoopGap() {
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        if (now >= 2'000'000'000) loop.quit();
+    });
+    tick.start();
+    loop.exec();
+    return static_cast<double>(longest) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,27 +240,44 @@ int main(int argc, char** argv) {
     std::ofstream(g_page) << "<html><body style=\"background:#1f6fc5\">banner</body></html>";
 
     std::string once;
-    for (int i = 1; i < argc; ++i)
+    bool gaps = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--once=", 7) == 0) once = argv[i] + 7;
+        if (std::strcmp(argv[i], "--gaps") == 0) gaps = true;
+    }
+    auto reportGaps = [gaps] {
+        if (gaps) std::printf("longest event-loop gap: %.1f ms\n", LongestLoopGap());
+    };
 
     benchmark::Initialize(&argc, argv);
     int code = 0;
     if (once == "bare") {
-        code = qt::RunWithQtBackend(argc, argv, [] {
+        code = qt::RunWithQtBackend(argc, argv, [&] {
             ui::RegisterResource("forms/BenchAnchor.json", Bytes(kAnchorForm));
             ui::RegisterWindow("BenchAnchor", "BenchAnchor");
             const ui::WindowRef anchor = ui::LoadWindow("BenchAnchor");
-            BareStart().reset();
+            auto top = BareStart();
+            reportGaps();
+            top.reset();
             ui::UnloadWindow(anchor, true);
         });
     } else if (once == "vornel") {
-        code = qt::RunWithQtBackend(argc, argv, [] {
+        code = qt::RunWithQtBackend(argc, argv, [&] {
             skin::InstallQtSkinApplier();
-            VornelStart();
+            if (gaps) {
+                // The loop is watched from the moment the window shows, the banner's page given
+                // as the server's answer gives it, while its browser view is made.
+                if (app::StartProgram()) {
+                    ui::FindWindow(app::kMainWindow)["超文本浏览框1"].SetAddress(Text(g_page));
+                    reportGaps();
+                }
+            } else {
+                VornelStart();
+            }
             for (const ui::WindowRef& w : ui::Runtime::Current()->LoadedWindows()) ui::UnloadWindow(w, true);
         });
     } else {
-        code = qt::RunWithQtBackend(argc, argv, [] {
+        code = qt::RunWithQtBackend(argc, argv, [&] {
             skin::InstallQtSkinApplier();
             ui::RegisterResource("forms/BenchAnchor.json", Bytes(kAnchorForm));
             ui::RegisterWindow("BenchAnchor", "BenchAnchor");

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <mutex>
 #include <optional>
@@ -21,11 +22,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The shared form, parsed once per registration; null when missing or no form.
+// The shared form, parsed whole (for a window's own copy); null when missing or no form.
 std::optional<Json> ParseFamilyForm(const std::string& form) {
-    const Bytes* bytes = ui::FindResource("forms/" + form + ".json");
-    if (!bytes) return std::nullopt;
-    Json json = Json::parse(*bytes, nullptr, false);
+    const std::string_view bytes = ui::ResourceView("forms/" + form + ".json");
+    if (bytes.empty()) return std::nullopt;
+    Json json = Json::parse(bytes, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("controls") || !json["controls"].is_array())
         return std::nullopt;
     return json;
@@ -44,38 +45,146 @@ int PlaceIndex(const std::string& key) {
     return -1;
 }
 
-// The form's controls by name, with their kinds (nullopt: a kind the runtime does not know).
-using KindIndex = std::map<std::string, std::optional<ui::Kind>, std::less<>>;
+// Where an edit box's opening text comes from: its text resource, else its own text (UTF-8).
+struct BoxSource {
+    std::optional<std::string> resource;
+    std::optional<std::string> text;
+};
 
-KindIndex IndexKinds(const Json& form) {
-    KindIndex index;
-    for (const Json& c : form["controls"]) {
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) continue;
-        const std::string kind = c.value("kind", std::string());
-        index[c["name"].get<std::string>()] = ui::KindFromName(kind);
-    }
-    return index;
+// The opening text of a box read from its source ("" for a box with neither).
+Text BoxText(const BoxSource& box) {
+    if (box.resource) return Text::FromBytes(ui::ResourceView(*box.resource));
+    if (box.text) return Text::FromUtf8(*box.text);
+    return Text();
 }
 
-// The text each edit box of the form holds when a window opens: its text resource, else its
-// text ("" for a box with neither).
-using BoxTexts = std::map<std::string, Text, std::less<>>;
+// What registration reads of a control of a form.
+struct IndexedControl {
+    std::optional<ui::Kind> kind;  // nullopt: a kind the runtime does not know
+    BoxSource source;              // what it holds when it is an edit box
+    bool IsBox() const { return kind == ui::Kind::EditBox; }
+};
 
-BoxTexts IndexBoxTexts(const Json& form) {
-    BoxTexts texts;
-    for (const Json& c : form["controls"]) {
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) continue;
-        if (c.value("kind", std::string()) != ui::KindName(ui::Kind::EditBox)) continue;
-        Text text;
-        if (c.contains("textResource") && c["textResource"].is_string()) {
-            if (const Bytes* bytes = ui::FindResource(c["textResource"].get<std::string>()))
-                text = Text::FromBytes(*bytes);
-        } else if (c.contains("text") && c["text"].is_string()) {
-            text = Text::FromUtf8(c["text"].get<std::string>());
+// What registration reads of a form: every named control's kind and, for the edit boxes, the
+// source of the opening text. Read in one pass over the form's bytes without building the
+// document, which keeps a start from paying for the rest of every form (places, captions,
+// items); the window's own copy of the form is made when it is first opened.
+using FormIndex = std::map<std::string, IndexedControl, std::less<>>;
+
+// Collects the index from the parser's events: the root object's "controls" array, and in
+// each of its objects the string members name, kind, text and textResource; everything
+// deeper is passed over.
+class FormIndexReader : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool string(string_t& value) override {
+        if (depth_ == 3 && inControls_ && member_) {
+            switch (*member_) {
+                case Member::Name: control_.name = value; break;
+                case Member::Kind: control_.kind = value; break;
+                case Member::Text: control_.text = value; break;
+                case Member::Resource: control_.resource = value; break;
+            }
         }
-        texts[c["name"].get<std::string>()] = std::move(text);
+        if (depth_ == 1 && rootKey_ == "controls") hasControls_ = false;  // "controls" is no array
+        member_.reset();
+        return true;
     }
-    return texts;
+    bool start_object(std::size_t) override {
+        ++depth_;
+        if (depth_ == 1) rootIsObject_ = true;
+        if (depth_ == 2 && rootKey_ == "controls") hasControls_ = false;  // "controls" is no array
+        if (depth_ == 3 && inControls_) control_ = Control{};
+        member_.reset();
+        return true;
+    }
+    bool key(string_t& key) override {
+        member_.reset();
+        if (depth_ == 1) {
+            rootKey_ = key;
+        } else if (depth_ == 3 && inControls_) {
+            if (key == "name") member_ = Member::Name;
+            else if (key == "kind") member_ = Member::Kind;
+            else if (key == "text") member_ = Member::Text;
+            else if (key == "textResource") member_ = Member::Resource;
+        }
+        return true;
+    }
+    bool end_object() override {
+        if (depth_ == 3 && inControls_) Take();
+        --depth_;
+        member_.reset();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        ++depth_;
+        if (depth_ == 2 && rootKey_ == "controls") {
+            inControls_ = true;
+            hasControls_ = true;
+            index_ = FormIndex{};  // a later "controls" member replaces an earlier one
+        }
+        member_.reset();
+        return true;
+    }
+    bool end_array() override {
+        if (depth_ == 2) inControls_ = false;
+        --depth_;
+        member_.reset();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    bool Complete() const { return rootIsObject_ && hasControls_; }
+    FormIndex Result() { return std::move(index_); }
+
+private:
+    enum class Member { Name, Kind, Text, Resource };
+    struct Control {
+        std::optional<std::string> name, kind, text, resource;
+    };
+
+    bool Value() {
+        // A member that is no string reads as absent.
+        if (depth_ == 3 && inControls_ && member_) {
+            switch (*member_) {
+                case Member::Name: control_.name.reset(); break;
+                case Member::Kind: control_.kind.reset(); break;
+                case Member::Text: control_.text.reset(); break;
+                case Member::Resource: control_.resource.reset(); break;
+            }
+        }
+        if (depth_ == 1 && rootKey_ == "controls") hasControls_ = false;  // "controls" is no array
+        member_.reset();
+        return true;
+    }
+    void Take() {
+        if (!control_.name) return;
+        index_[*control_.name] =
+            IndexedControl{ui::KindFromName(control_.kind.value_or(std::string())), {control_.resource, control_.text}};
+    }
+
+    int depth_ = 0;
+    bool rootIsObject_ = false;
+    bool inControls_ = false;
+    bool hasControls_ = false;
+    std::string rootKey_;
+    std::optional<Member> member_;
+    Control control_;
+    FormIndex index_;
+};
+
+// The index of a family's shared form; null when missing or no form.
+std::optional<FormIndex> IndexFamilyForm(const std::string& form) {
+    const std::string_view bytes = ui::ResourceView("forms/" + form + ".json");
+    if (bytes.empty()) return std::nullopt;
+    FormIndexReader reader;
+    if (!Json::sax_parse(bytes, &reader) || !reader.Complete()) return std::nullopt;
+    return reader.Result();
 }
 
 // What kinds of control may play a part.
@@ -97,9 +206,8 @@ const Role kPages{"page control", {ui::Kind::PageControl}};
 
 class WindowCheck {
 public:
-    WindowCheck(const GeneratorFamily& family, const FamilyWindow& window, const KindIndex& kinds,
-                const BoxTexts& texts)
-        : family_(family), window_(window), kinds_(kinds), texts_(texts) {}
+    WindowCheck(const GeneratorFamily& family, const FamilyWindow& window, const FormIndex& form)
+        : family_(family), window_(window), form_(form) {}
 
     std::vector<std::string> Run() {
         if (!window_.hook.empty() && !family_.hooks.count(window_.hook)) Problem("hook " + window_.hook + " is not registered");
@@ -187,14 +295,15 @@ private:
             Problem(std::string(part) + " is not named");
             return;
         }
-        auto it = kinds_.find(name);
-        if (it == kinds_.end()) {
+        auto it = form_.find(name);
+        if (it == form_.end()) {
             Problem(std::string(part) + " " + name + " is not in form " + family_.form);
             return;
         }
+        const std::optional<ui::Kind> found = it->second.kind;
         for (ui::Kind k : role.kinds)
-            if (it->second == k) return;
-        const std::string kind = it->second ? std::string(ui::KindName(*it->second)) : std::string("unknown");
+            if (found == k) return;
+        const std::string kind = found ? std::string(ui::KindName(*found)) : std::string("unknown");
         Problem(std::string(part) + " " + name + " is of kind " + kind + ", not a " + role.what);
     }
     void Need(const Text& name, const Role& role, const char* part) { Need(name.ToUtf8(), role, part); }
@@ -202,7 +311,7 @@ private:
         if (!name.empty()) Need(name, role, part);
     }
     void Exists(const std::string& name, const char* part) {
-        if (!kinds_.count(name)) Problem(std::string(part) + " " + name + " is not in form " + family_.form);
+        if (!form_.count(name)) Problem(std::string(part) + " " + name + " is not in form " + family_.form);
     }
 
     void CheckOverlay() {
@@ -256,13 +365,12 @@ private:
         auto named = m.templateResources.find(box);
         if (named != m.templateResources.end()) {
             where += where.empty() ? named->second : " + " + named->second;
-            const Bytes* bytes = ui::FindResource(named->second);
-            if (!bytes) return std::nullopt;
-            return Text::FromBytes(*bytes);
+            if (!ui::HasResource(named->second)) return std::nullopt;
+            return Text::FromBytes(ui::ResourceView(named->second));
         }
         where += where.empty() ? "the text of " + box : " + the text of " + box;
-        auto it = texts_.find(box);
-        return it == texts_.end() ? Text() : it->second;
+        auto it = form_.find(box);
+        return it == form_.end() || !it->second.IsBox() ? Text() : BoxText(it->second.source);
     }
 
     // Every literal a step rewrites must be in the template it applies to: a literal the
@@ -360,7 +468,7 @@ private:
         }
         for (const auto& [box, resource] : m.templateResources) {
             if (!boxes.count(box)) Problem("template " + resource + " fills " + box + ", which is no template box of the mode");
-            if (!ui::FindResource(resource)) Problem("template " + resource + " is not embedded");
+            if (!ui::HasResource(resource)) Problem("template " + resource + " is not embedded");
         }
         if (!m.saveButton.empty() || !m.loadButton.empty()) {
             for (const std::string& f : m.saveFields) Need(f, kField, "saved field");
@@ -375,8 +483,7 @@ private:
 
     const GeneratorFamily& family_;
     const FamilyWindow& window_;
-    const KindIndex& kinds_;
-    const BoxTexts& texts_;
+    const FormIndex& form_;
     std::vector<std::string> problems_;
 };
 
@@ -420,15 +527,33 @@ const SamplePicture* TablePicture(const GeneratorFamily& family, const std::stri
     return nullptr;
 }
 
-std::vector<PictureSample> WindowPictureSamples(const GeneratorFamily& family, const Json& windowForm,
+// The text `field` holds when the window opens: the shared form's, with what the window's
+// overlay and templates make of it in the window's own copy of the form (WindowFormJson).
+Text WindowBoxText(const FormIndex& form, const FamilyWindow& window, const std::string& field) {
+    const auto it = form.find(field);
+    if (it == form.end()) return Text();
+    IndexedControl control = it->second;
+    for (const ControlPatch& patch : window.overlay.patches) {
+        if (patch.control != field) continue;
+        std::optional<std::string> value;
+        if (patch.value.is_string()) value = patch.value.get<std::string>();
+        if (patch.key == "text") control.source.text = value;
+        else if (patch.key == "textResource") control.source.resource = value;
+        else if (patch.key == "kind") control.kind = value ? ui::KindFromName(*value) : std::nullopt;
+    }
+    if (window.profile) {
+        for (const GeneratorMode& m : window.profile->modes)
+            for (const auto& [box, resource] : m.templateResources)
+                if (box == field) control.source.resource = resource;
+    }
+    return control.IsBox() ? BoxText(control.source) : Text();
+}
+
+std::vector<PictureSample> WindowPictureSamples(const GeneratorFamily& family, const FormIndex& form,
                                                 const FamilyWindow& window) {
     std::vector<PictureSample> samples;
     if (!window.profile) return samples;
-    const BoxTexts texts = IndexBoxTexts(windowForm);
-    auto text = [&texts](const std::string& field) {
-        auto it = texts.find(field);
-        return it == texts.end() ? Text() : it->second;
-    };
+    auto text = [&](const std::string& field) { return WindowBoxText(form, window, field); };
     for (const ImageSizeProbe& probe : window.profile->probes) {
         if (probe.widthField.empty() || probe.heightField.empty()) continue;
         const int width = PositiveNumber(text(probe.widthField));
@@ -509,21 +634,79 @@ std::string FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& 
 }
 
 std::vector<std::string> CheckFamily(const GeneratorFamily& family) {
-    const std::optional<Json> form = ParseFamilyForm(family.form);
+    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
     if (!form) return {FormMissing(family)};
-    const KindIndex kinds = IndexKinds(*form);
-    const BoxTexts texts = IndexBoxTexts(*form);
     std::vector<std::string> problems;
     for (const FamilyWindow& w : family.windows) {
-        std::vector<std::string> found = WindowCheck(family, w, kinds, texts).Run();
+        std::vector<std::string> found = WindowCheck(family, w, *form).Run();
         problems.insert(problems.end(), found.begin(), found.end());
     }
     return problems;
 }
 
-std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
+namespace {
+
+// The registrations that wait for a first look at one of their windows, by family name.
+struct DeferredFamily {
+    GeneratorFamily family;
+    std::uint64_t order = 0;  // families complete in the order they were registered
+    std::once_flag once;
     std::vector<std::string> problems;
-    const std::optional<Json> form = ParseFamilyForm(family.form);
+};
+std::uint64_t deferredCount = 0;  // guarded by deferredMutex
+std::atomic<int> deferring{0};
+std::mutex deferredMutex;
+std::map<std::string, std::shared_ptr<DeferredFamily>> deferredFamilies;
+
+std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family);
+
+void ForgetDeferred(const std::string& name, const DeferredFamily* only = nullptr) {
+    std::lock_guard lock(deferredMutex);
+    auto it = deferredFamilies.find(name);
+    if (it != deferredFamilies.end() && (!only || it->second.get() == only)) deferredFamilies.erase(it);
+}
+
+const std::vector<std::string>& Complete(DeferredFamily& pending) {
+    std::call_once(pending.once, [&pending] {
+        ForgetDeferred(pending.family.name, &pending);
+        pending.problems = RegisterFamilyNow(pending.family);
+    });
+    return pending.problems;
+}
+
+// Registers each window's identifier and handler, and in place of its form a resource that
+// completes the waiting registrations when it is first looked up: every family waiting, in
+// the order they were registered, so that the sample pictures they share are drawn at the
+// sizes an immediate registration gives them. A sound window's form is registered then in its
+// place, a refused window's stays empty and opens nothing.
+void RegisterFamilyDeferred(GeneratorFamily family) {
+    auto pending = std::make_shared<DeferredFamily>();
+    pending->family = std::move(family);
+    const GeneratorFamily& kept = pending->family;
+    {
+        std::lock_guard lock(deferredMutex);
+        pending->order = ++deferredCount;
+        deferredFamilies[kept.name] = pending;
+    }
+    // A sample picture looked for before any window opens (an arrow of the table, say) is there too.
+    SetPendingSamplePictures([] { CompleteFamilyRegistrations(); });
+    for (const FamilyWindow& w : kept.windows) {
+        const std::string formName = FamilyWindowFormName(kept, w);
+        WindowHook hook;
+        if (auto it = kept.hooks.find(w.hook); !w.hook.empty() && it != kept.hooks.end()) hook = it->second;
+        ui::RegisterLazyResource("forms/" + formName + ".json", [pending] {
+            CompleteFamilyRegistrations();
+            Complete(*pending);  // already done, unless it was replaced in the meantime
+            return Bytes();
+        });
+        ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
+        NoteFamilyWindow(w.id, true, {}, w.profile);
+    }
+}
+
+std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family) {
+    std::vector<std::string> problems;
+    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
     if (!form) {
         problems.push_back(FormMissing(family));
         ui::ReportProblem(problems.back());
@@ -533,10 +716,8 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
         }
         return problems;
     }
-    const KindIndex kinds = IndexKinds(*form);
-    const BoxTexts texts = IndexBoxTexts(*form);
     for (const FamilyWindow& w : family.windows) {
-        std::vector<std::string> found = WindowCheck(family, w, kinds, texts).Run();
+        std::vector<std::string> found = WindowCheck(family, w, *form).Run();
         if (!found.empty()) {
             for (const std::string& p : found) ui::ReportProblem(p);
             problems.insert(problems.end(), found.begin(), found.end());
@@ -545,12 +726,15 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
             continue;
         }
         const std::string formName = FamilyWindowFormName(family, w);
-        const Json windowForm = WindowFormJson(*form, w);
-        ui::RegisterResource("forms/" + formName + ".json", Bytes(windowForm.dump()));
+        // The window's own copy of the form is made when the window is first opened.
+        ui::RegisterLazyResource("forms/" + formName + ".json", [shared = family.form, w] {
+            std::optional<Json> form = ParseFamilyForm(shared);
+            return form ? MakeWindowForm(std::move(*form), w) : Bytes();
+        });
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
-        std::vector<PictureSample> samples = WindowPictureSamples(family, windowForm, w);
+        std::vector<PictureSample> samples = WindowPictureSamples(family, *form, w);
         // The pictures behind the samples are the program's own: a window opens with its
         // sample shown and measured, offline too.
         // A window that writes a sample when it opens probes it there and then, so its size is
@@ -574,6 +758,44 @@ std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
             RegisterDrawnSamplePicture(address, p.width, p.height,
                                        SampleLabel(family.windows.front().id, PictureSample{p.address, p.width, p.height}));
         }
+    }
+    return problems;
+}
+
+}  // namespace
+
+DeferredFamilyRegistration::DeferredFamilyRegistration() { ++deferring; }
+DeferredFamilyRegistration::~DeferredFamilyRegistration() { --deferring; }
+
+std::vector<std::string> RegisterFamily(const GeneratorFamily& family) {
+    if (deferring.load() > 0) {
+        RegisterFamilyDeferred(family);
+        return {};
+    }
+    ForgetDeferred(family.name);
+    return RegisterFamilyNow(family);
+}
+
+std::vector<std::string> RegisterFamily(GeneratorFamily&& family) {
+    if (deferring.load() > 0) {
+        RegisterFamilyDeferred(std::move(family));
+        return {};
+    }
+    ForgetDeferred(family.name);
+    return RegisterFamilyNow(family);
+}
+
+std::vector<std::string> CompleteFamilyRegistrations() {
+    std::vector<std::shared_ptr<DeferredFamily>> pending;
+    {
+        std::lock_guard lock(deferredMutex);
+        for (const auto& [name, family] : deferredFamilies) pending.push_back(family);
+    }
+    std::sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    std::vector<std::string> problems;
+    for (const std::shared_ptr<DeferredFamily>& family : pending) {
+        const std::vector<std::string>& found = Complete(*family);
+        problems.insert(problems.end(), found.begin(), found.end());
     }
     return problems;
 }
@@ -604,11 +826,9 @@ bool RegisterFamilyTool(const std::string& id, const std::string& form, ui::Hand
         return false;
     }
     ui::RegisterWindow(id, form, std::move(factory));
-    for (const SamplePicture& p : samplePictures) {
-        const Text address = Text::FromUtf8(p.address);
-        if (!address.empty() && !IsSamplePicture(address))
-            RegisterDrawnSamplePicture(address, p.width, p.height, SampleLabel(id, PictureSample{p.address, p.width, p.height}));
-    }
+    for (const SamplePicture& p : samplePictures)
+        AddDrawnSamplePicture(Text::FromUtf8(p.address), p.width, p.height,
+                              SampleLabel(id, PictureSample{p.address, p.width, p.height}));
     return true;
 }
 
@@ -624,12 +844,12 @@ std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::strin
 }
 
 std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window) {
-    std::optional<Json> form = ParseFamilyForm(family.form);
-    return form ? WindowPictureSamples(family, WindowFormJson(std::move(*form), window), window)
-                : std::vector<PictureSample>();
+    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
+    return form ? WindowPictureSamples(family, *form, window) : std::vector<PictureSample>();
 }
 
 std::vector<PictureSample> RegisteredPictureSamples() {
+    CompleteFamilyRegistrations();
     std::lock_guard lock(familyWindowsMutex);
     std::vector<PictureSample> all;
     std::set<std::string> seen;

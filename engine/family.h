@@ -14,8 +14,10 @@
 // named is embedded, and every literal a step of the literal map rewrites is in the template
 // that step applies to (for that mode and item), unless the mode declares it one that only the
 // seller's own input holds (GeneratorMode::inputLiterals). A window with a problem is refused: its identifier opens nothing (the
-// program's stand-in takes it), and each problem is reported (platform/ui/problems.h) with
-// the family, the window and the name.
+// program's stand-in takes it when the family is registered before the stand-ins), and each
+// problem is reported (platform/ui/problems.h) with the family, the window and the name. The
+// checks read the form in one pass, without building it; a window's own copy of the form is
+// made when the window is first opened.
 #pragma once
 
 #include <functional>
@@ -74,6 +76,24 @@ std::vector<std::string> CheckFamily(const GeneratorFamily& family);
 // registered under its identifier before (a stand-in). A window with a problem is taken out
 // of the registry. Returns the problems, each also reported.
 std::vector<std::string> RegisterFamily(const GeneratorFamily& family);
+std::vector<std::string> RegisterFamily(GeneratorFamily&& family);  // the same, keeping the package
+
+// While one lives, RegisterFamily registers only each window's identifier and handler, and
+// returns no problem: the checks, the window's own form and the picture samples wait until a
+// window is first looked for (its form first looked up, as loading it does), and are then
+// done for every family waiting, in the order registered, as RegisterFamily does them. A window
+// refused then opens nothing, and its problems are reported as ever, so a test that opens
+// every window still fails on any. RegisterProgramWindows registers the families so, which
+// keeps the start from paying for forms and checks of windows not opened.
+class DeferredFamilyRegistration {
+public:
+    DeferredFamilyRegistration();
+    ~DeferredFamilyRegistration();
+    DeferredFamilyRegistration(const DeferredFamilyRegistration&) = delete;
+    DeferredFamilyRegistration& operator=(const DeferredFamilyRegistration&) = delete;
+};
+// Completes every registration still waiting, now; returns their problems (each also reported).
+std::vector<std::string> CompleteFamilyRegistrations();
 
 // Every window identifier that RegisterFamily has registered so far (and not refused since).
 std::vector<std::string> RegisteredFamilyWindows();
@@ -110,7 +130,8 @@ struct PictureSample {
 // fields hold no positive number (and whose address the table does not size), gives none.
 std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window);
 // The picture samples of every window RegisterFamily has registered (and not refused since),
-// windows in the order of their identifiers, each address once (its first size).
+// windows in the order of their identifiers, each address once (its first size); waiting
+// registrations are completed first.
 std::vector<PictureSample> RegisteredPictureSamples();
 
 // The shared form with a window's overlay and templates applied, as JSON text; empty when the

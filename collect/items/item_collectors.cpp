@@ -276,14 +276,14 @@ private:
                 ui::WaitWithMessagePump(50);
                 if (!w.IsCreated()) return;
                 title.SetText(T("正在采集第") + ValueToText(p) + T("页"));
-                const int r = list.InsertRow();
+                // The row reaches the list in one posted piece: no round trip per cell.
                 const Text id = Group(s.a, j);
-                list.SetCell(r, 1, id);
-                list.SetCell(r, 3, Group(s.b, j));
-                list.SetCell(r, 4, T("https:") + Group(s.b, j, 2));
-                list.SetCell(r, 2, T("https://") + host + T("/item.htm?id=") + id);
-                list.SetCell(r, 5, Group(s.c, j));
-                list.SetCell(r, 6, Group(s.d2, j));
+                list.AppendRow({{1, id},
+                                {3, Group(s.b, j)},
+                                {4, T("https:") + Group(s.b, j, 2)},
+                                {2, T("https://") + host + T("/item.htm?id=") + id},
+                                {5, Group(s.c, j)},
+                                {6, Group(s.d2, j)}});
                 RenumberRows(list);
                 ui::WaitWithMessagePump(50);
                 ui::PumpPendingInput();

@@ -27,11 +27,23 @@ struct Registry {
     std::map<std::string, Drawn> specs;
     // Drawn pictures by what they show; never dropped, so their bytes outlive every caller.
     std::map<std::string, std::unique_ptr<const Bytes>> drawn;
+    std::function<void()> pending;  // SetPendingSamplePictures
 };
 
 Registry& TheRegistry() {
     static Registry registry;
     return registry;
+}
+
+// Runs what SetPendingSamplePictures left, outside the lock (it registers pictures).
+void CompletePending() {
+    Registry& r = TheRegistry();
+    std::function<void()> pending;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        pending.swap(r.pending);
+    }
+    if (pending) pending();
 }
 
 unsigned ColourNumber(const Text& address) {
@@ -51,19 +63,34 @@ void RegisterSamplePicture(const Text& address, const Bytes* bytes) {
         r.pictures[address.bytes()] = Entry{bytes, {}};
 }
 
-void RegisterDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label) {
-    if (address.empty() || width <= 0 || height <= 0) return;
+namespace {
+
+bool RegisterDrawn(const Text& address, int width, int height, std::vector<std::string> label, bool replace) {
+    if (address.empty() || width <= 0 || height <= 0) return false;
     std::string key = address.bytes() + "\n" + std::to_string(width) + "x" + std::to_string(height);
     for (const std::string& line : label) key += "\n" + line;
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
+    if (!replace && r.pictures.count(address.bytes())) return false;
     r.specs[key] = Drawn{width, height, std::move(label)};
     auto it = r.drawn.find(key);
     r.pictures[address.bytes()] = Entry{it == r.drawn.end() ? nullptr : it->second.get(), key};
+    return true;
+}
+
+}  // namespace
+
+void RegisterDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label) {
+    RegisterDrawn(address, width, height, std::move(label), true);
+}
+
+bool AddDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label) {
+    return RegisterDrawn(address, width, height, std::move(label), false);
 }
 
 const Bytes* FindSamplePicture(const Text& address) {
     if (address.empty()) return nullptr;
+    CompletePending();
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const auto it = r.pictures.find(address.bytes());
@@ -81,12 +108,14 @@ const Bytes* FindSamplePicture(const Text& address) {
 }
 
 bool IsSamplePicture(const Text& address) {
+    CompletePending();
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
     return r.pictures.count(address.bytes()) > 0;
 }
 
 std::vector<Text> RegisteredSampleAddresses() {
+    CompletePending();
     std::vector<Text> all;
     {
         Registry& r = TheRegistry();
@@ -96,6 +125,12 @@ std::vector<Text> RegisteredSampleAddresses() {
     }
     std::stable_sort(all.begin(), all.end(), [](const Text& a, const Text& b) { return a.size() > b.size(); });
     return all;
+}
+
+void SetPendingSamplePictures(std::function<void()> complete) {
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.pending = std::move(complete);
 }
 
 void ClearSamplePicturesForTests() {

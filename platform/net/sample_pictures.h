@@ -11,6 +11,7 @@
 // resources do).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,19 @@ void RegisterSamplePicture(const Text& address, const Bytes* bytes);
 // height with `label` (DrawSamplePicture, its colour chosen by the address). Drawn pictures
 // are kept for the whole run, so the bytes FindSamplePicture gives stay valid.
 void RegisterDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label);
+// The same for an address not registered yet, as the registry stands (nothing pending is
+// completed first); false when the address is registered already.
+bool AddDrawnSamplePicture(const Text& address, int width, int height, std::vector<std::string> label);
 // The registered picture of `address` (a drawn one is drawn now, the first time); null when
 // it is no sample.
 const Bytes* FindSamplePicture(const Text& address);
 // Whether `address` is a registered sample, without drawing anything.
 bool IsSamplePicture(const Text& address);
+
+// Registrations still to come (windows whose registration waits until one is opened): run
+// once, before the next look at the registry, so that a lookup never misses a sample that
+// is only waiting to be registered. A later call replaces one not run yet.
+void SetPendingSamplePictures(std::function<void()> complete);
 
 // Every registered sample address, longest first (so that a replacement of addresses in a
 // page never hits a shorter address inside a longer one).

@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VORNEL_HAVE_AVX2_PATH 1
+#endif
 
 namespace vornel::gbk {
 
@@ -41,6 +45,33 @@ int Commonness(unsigned char b) {
     }
     return 1;  // control bytes, 0x7F, 0x80, 0xFF
 }
+
+#if defined(VORNEL_HAVE_AVX2_PATH)
+// Thirty-two candidate starts at a time, from `i` while a whole block fits before
+// `lastStart`: the first start at or after `i` where both filter bytes match, or npos when
+// none does in the blocks scanned; `i` is left at the first start not scanned. The loop calls
+// nothing, so its vectors stay in registers.
+__attribute__((target("avx2"))) std::size_t NextCandidateAvx2(const char* p, std::size_t& i, std::size_t lastStart,
+                                                               std::size_t r1, std::size_t r2, char c1, char c2,
+                                                               unsigned& mask) {
+    const __m256i v1 = _mm256_set1_epi8(c1);
+    const __m256i v2 = _mm256_set1_epi8(c2);
+    const char* const a = p + r1;
+    const char* const b = p + r2;
+    for (; i + 31 <= lastStart; i += 32) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(y, v2))));
+        if (mask != 0) return i;
+    }
+    return std::string_view::npos;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
 
 }  // namespace
 
@@ -83,6 +114,18 @@ std::size_t ByteFinder::Find(std::string_view hay, std::size_t from) const {
     const char c2 = needle_[rare2_];
     const std::size_t lastStart = n - m;  // the last index where the needle fits
     std::size_t i = from;
+#if defined(VORNEL_HAVE_AVX2_PATH)
+    if (HasAvx2()) {
+        unsigned mask = 0;
+        while (NextCandidateAvx2(p, i, lastStart, rare1_, rare2_, c1, c2, mask) != npos) {
+            for (; mask != 0; mask &= mask - 1) {
+                const std::size_t c = i + static_cast<std::size_t>(__builtin_ctz(mask));
+                if (std::memcmp(p + c, needle_.data(), m) == 0) return c;
+            }
+            i += 32;
+        }
+    }
+#endif
 #if defined(__SSE2__)
     // Sixteen candidate starts at a time. Every load stays inside the text: a block's last
     // start is at most lastStart and both offsets are below m. The scan itself calls

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,17 @@ struct EmbeddedResource {
 bool RegisterEmbeddedResources(const EmbeddedResource* table, std::size_t count);
 // Adds or replaces a resource at run time (tests, data made by the program).
 void RegisterResource(std::string name, Bytes bytes);
+// Adds or replaces a resource whose bytes are made when it is first looked up (a window's
+// form put together from a shared one, say): `make` runs once, outside the registry's lock,
+// so it may look up other resources.
+void RegisterLazyResource(std::string name, std::function<Bytes()> make);
 // The bytes of a resource; null when there is none. The bytes stay valid while the program
 // runs. Thread-safe.
 const Bytes* FindResource(std::string_view name);
+// The bytes of a resource without keeping a copy of embedded ones; empty when there is none
+// (or it is empty). The bytes stay valid while the program runs. Thread-safe.
+std::string_view ResourceView(std::string_view name);
+bool HasResource(std::string_view name);
 // The names of the resources beginning with `prefix`, sorted.
 std::vector<std::string> ResourceNames(std::string_view prefix = {});
 

@@ -314,17 +314,40 @@ bool ControlRef::PageHidden(int index) const {
 
 // --- ListView ----------------------------------------------------------------------------------
 
+namespace {
+
+int InsertRowInto(Control& c, int row) {
+    if (c.kind() != Kind::ListView) return -1;
+    const int count = static_cast<int>(c.rows.size());
+    const int at = row < 0 || row > count ? count : row;
+    c.rows.insert(c.rows.begin() + at, std::vector<vornel::Text>(c.columns.size()));
+    std::int64_t current = c.Raw("CurrentItem").AsInt();
+    if (current >= at) c.Store("CurrentItem", current + 1);
+    Runtime::Current()->NotifyContent(c);
+    return at;
+}
+
+bool SetCellOf(Control& c, int row, int column, const vornel::Text& text) {
+    if (row < 0 || row >= static_cast<int>(c.rows.size()) || column < 0) return false;
+    if (column >= static_cast<int>(std::max(c.columns.size(), c.rows[row].size()))) return false;
+    auto& cells = c.rows[row];
+    if (column >= static_cast<int>(cells.size())) cells.resize(column + 1);
+    cells[column] = text;
+    Runtime::Current()->NotifyContent(c);
+    return true;
+}
+
+}  // namespace
+
 int ControlRef::InsertRow(int row) const {
-    return Read<int>([row](Control& c) {
-        if (c.kind() != Kind::ListView) return -1;
-        const int count = static_cast<int>(c.rows.size());
-        const int at = row < 0 || row > count ? count : row;
-        c.rows.insert(c.rows.begin() + at, std::vector<vornel::Text>(c.columns.size()));
-        std::int64_t current = c.Raw("CurrentItem").AsInt();
-        if (current >= at) c.Store("CurrentItem", current + 1);
-        Runtime::Current()->NotifyContent(c);
-        return at;
-    }, -1);
+    return Read<int>([row](Control& c) { return InsertRowInto(c, row); }, -1);
+}
+
+void ControlRef::AppendRow(std::vector<std::pair<int, vornel::Text>> cells) const {
+    Run([cells = std::move(cells)](Control& c) {
+        const int row = InsertRowInto(c, -1);
+        for (const auto& [column, text] : cells) SetCellOf(c, row, column, text);
+    }, false);
 }
 
 bool ControlRef::DeleteRow(int row) const {
@@ -357,15 +380,7 @@ vornel::Text ControlRef::Cell(int row, int column) const {
 }
 
 bool ControlRef::SetCell(int row, int column, const vornel::Text& text) const {
-    return Read<bool>([row, column, &text](Control& c) {
-        if (row < 0 || row >= static_cast<int>(c.rows.size()) || column < 0) return false;
-        if (column >= static_cast<int>(std::max(c.columns.size(), c.rows[row].size()))) return false;
-        auto& cells = c.rows[row];
-        if (column >= static_cast<int>(cells.size())) cells.resize(column + 1);
-        cells[column] = text;
-        Runtime::Current()->NotifyContent(c);
-        return true;
-    }, false);
+    return Read<bool>([row, column, &text](Control& c) { return SetCellOf(c, row, column, text); }, false);
 }
 
 int ControlRef::ColumnWidth(int column) const {

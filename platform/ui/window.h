@@ -153,6 +153,10 @@ public:
     void ClearRows() const;                              // ListViewDeleteAll
     vornel::Text Cell(int row, int column) const;        // ListViewGetItemText; empty outside
     bool SetCell(int row, int column, const vornel::Text& text) const;  // ListViewSetItemText
+    // A new row appended and its cells written, (column, text) in order, as InsertRow and then
+    // SetCell for each would; a worker's call is posted with its other writes in one piece and
+    // does not wait for the UI thread.
+    void AppendRow(std::vector<std::pair<int, vornel::Text>> cells) const;
     int RowCount() const { return static_cast<int>(Get("RowCount").AsInt()); }
     int ColumnCount() const { return static_cast<int>(Get("ColumnCount").AsInt()); }
     int ColumnWidth(int column) const;

@@ -269,6 +269,117 @@ TEST_F(FamilyTest, AMissingOrDamagedFormRefusesEveryWindow) {
     EXPECT_EQ(FamilyWindowForm(family, family.windows[0]), "");
 }
 
+// Registration reads the form in one pass without building it: whatever is no form with a
+// list of controls is refused as a missing one is, and the kinds come from where they stand.
+TEST_F(FamilyTest, AFormThatIsNoFormIsRefusedAndKindsAreReadWhereTheyStand) {
+    struct Case {
+        const char* name;
+        const char* form;
+        std::vector<std::string> problems;
+    };
+    const std::string noForm = "family family_test: form FamilyTestDamaged is not embedded or is no form";
+    const std::string prefix = "family family_test, window FamilyTestWindow: ";
+    const Case cases[] = {
+        {"broken JSON", R"({"window": {}, "controls": [)", {noForm}},
+        {"a list at the top", R"([{"controls": []}])", {noForm}},
+        {"controls that are no list", R"({"controls": {"name": "按钮1"}})", {noForm}},
+        {"controls that are a number", R"({"controls": 3})", {noForm}},
+        {"no controls", R"({"window": {"controls": []}})", {noForm}},
+        {"an empty file", "", {noForm}},
+        {"a nested control is no control of the form",
+         R"({"controls": [{"name": "按钮7", "kind": "Button", "items": [{"name": "按钮1", "kind": "Button"}]}]})",
+         {prefix + "generate button 按钮1 is not in form FamilyTestDamaged"}},
+        {"a kind that is no text",
+         R"({"controls": [{"name": "按钮1", "kind": 3}]})",
+         {prefix + "generate button 按钮1 is of kind unknown, not a button"}},
+        {"the last of two lists of controls counts",
+         R"({"controls": [{"name": "按钮7", "kind": "Button"}], "controls": [{"name": "按钮1", "kind": "Button"}]})",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ClearReportedProblems();
+        ui::RegisterResource("forms/FamilyTestDamaged.json", Bytes(c.form));
+        GeneratorFamily family = CleanFamily();
+        family.form = "FamilyTestDamaged";
+        family.hooks.clear();
+        auto profile = std::make_shared<GeneratorProfile>();
+        profile->modes.push_back(GeneratorMode{});
+        profile->modes[0].generateButton = "按钮1";
+        family.windows[0] = FamilyWindow{kWindowId, profile, {}, ""};
+        // A mode without a template box is a problem of its own; only the button is looked at here.
+        std::vector<std::string> problems;
+        for (const std::string& p : RegisterFamily(family))
+            if (p.find("template box") == std::string::npos) problems.push_back(p);
+        EXPECT_EQ(problems, c.problems);
+    }
+}
+
+// A window's own copy of the form is made when the window is first looked for, and is the
+// shared form with the window's overlay and templates applied.
+TEST_F(FamilyTest, AWindowsFormIsMadeAtItsFirstLookup) {
+    const GeneratorFamily family = CleanFamily();
+    ASSERT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+    const std::string name = "forms/" + FamilyWindowFormName(family, family.windows[0]) + ".json";
+    EXPECT_TRUE(ui::HasResource(name));
+    const Bytes* form = ui::FindResource(name);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(*form, FamilyWindowForm(family, family.windows[0]));
+    EXPECT_NE(form->find("【Vornel】包测试"), std::string::npos);
+    EXPECT_NE(form->find("templates/family_test/t.html"), std::string::npos);
+    EXPECT_NE(form->find("https://shop.example.com/"), std::string::npos);
+}
+
+// A deferred registration checks a family when one of its windows is first opened: a sound
+// window opens as it would have, a broken one opens nothing and its problems are reported then,
+// with the same words as an immediate registration.
+TEST_F(FamilyTest, ADeferredRegistrationChecksAFamilyWhenItsWindowIsFirstOpened) {
+    const BrokenCase& broken = kBroken[0];
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound" : "broken");
+        ui::ClearReportedProblems();
+        GeneratorFamily family = CleanFamily();
+        if (!sound) {
+            auto profile = std::make_shared<GeneratorProfile>(*family.windows[0].profile);
+            broken.breakIt(*profile, family.windows[0]);
+            family.windows[0].profile = profile;
+        }
+        {
+            const DeferredFamilyRegistration deferred;
+            EXPECT_THAT(RegisterFamily(family), ::testing::IsEmpty());
+        }
+        EXPECT_TRUE(ui::IsWindowRegistered(kWindowId));
+        EXPECT_THAT(ui::ReportedProblems(), ::testing::IsEmpty());  // nothing is checked yet
+        ui::WindowRef w = d.Load(kWindowId);
+        if (sound) {
+            ASSERT_TRUE(w.IsCreated());
+            EXPECT_EQ(w.Self().Get("Title").AsText(), T("【Vornel】包测试"));
+            EXPECT_EQ(d.Field(w["编辑框6"]), T("模板 1920"));
+            EXPECT_EQ(HookedWindow::made, 1);
+            EXPECT_THAT(ui::ReportedProblems(), ::testing::IsEmpty());
+            d.Close(w);
+        } else {
+            EXPECT_FALSE(w.IsCreated());
+            EXPECT_FALSE(ui::IsWindowRegistered(kWindowId));
+            EXPECT_THAT(ui::ReportedProblems(),
+                        ::testing::Contains(std::string("family family_test, window FamilyTestWindow: ") + broken.problem));
+        }
+        EXPECT_THAT(CompleteFamilyRegistrations(), ::testing::IsEmpty());  // nothing is left waiting
+    }
+    // Completed at once on request, with the problems.
+    GeneratorFamily family = CleanFamily();
+    auto profile = std::make_shared<GeneratorProfile>(*family.windows[0].profile);
+    broken.breakIt(*profile, family.windows[0]);
+    family.windows[0].profile = profile;
+    {
+        const DeferredFamilyRegistration deferred;
+        RegisterFamily(family);
+    }
+    EXPECT_THAT(CompleteFamilyRegistrations(),
+                ::testing::ElementsAre(std::string("family family_test, window FamilyTestWindow: ") + broken.problem));
+    EXPECT_FALSE(ui::IsWindowRegistered(kWindowId));
+}
+
 // A family's own tool (no generator) replaces a stand-in on its form, or is refused without one.
 class ToolHandler : public ui::WindowHandler {
 public:

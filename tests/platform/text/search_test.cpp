@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -175,6 +176,25 @@ TEST(ReplaceText, LongTextWithManyCandidatesInsideCharacters) {
     EXPECT_EQ(out.bytes().back(), '/');
 }
 
+TEST(ReplaceText, AGrowingTextIsTheSameInItsOwnBufferOrInANewOne) {
+    struct Case {
+        Text text, old, with, expected;
+    };
+    const Case cases[] = {
+        {T("a图b图"), T("图"), T("[图片]"), T("a[图片]b[图片]")},
+        {T("图x"), T("x"), T("xyz"), T("图xyz")},
+        {Text("\x81\x5C\\"), Text("\\"), Text("\\\\"), Text("\x81\x5C\\\\")},  // the trail byte is no "\\"
+        {Text("ab"), Text("ab"), Text("abab"), Text("abab")},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t room : {std::size_t{0}, std::size_t{4096}}) {
+            Text text = c.text;
+            text.bytes().reserve(room);
+            EXPECT_EQ(ReplaceText(std::move(text), c.old, c.with), c.expected) << c.text.bytes() << " room " << room;
+        }
+    }
+}
+
 // A plain reference for the fast search: walk the characters from the start position one
 // by one and compare the bytes at each.
 int ReferenceFind(const std::string& s, const std::string& sought, int start) {
@@ -218,6 +238,43 @@ TEST(FindText, AgreesWithACharacterByCharacterWalk) {
         checked += expected > 0;
     }
     EXPECT_GT(checked, 1000);  // the rounds did find things
+}
+
+// A repeatable stream of numbers, and of texts made of a few bytes.
+struct Draws {
+    unsigned seed;
+    unsigned Next() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    }
+    std::string Of(std::string_view bytes, std::size_t length) {
+        std::string out(length, '\0');
+        for (char& c : out) c = bytes[Next() % bytes.size()];
+        return out;
+    }
+};
+
+TEST(FindText, AgreesWithTheWalkAcrossLongBlocks) {
+    // Texts long enough for the widest blocks the search reads (and several of them), with
+    // needles up to a few characters long whose bytes recur as trail bytes of other
+    // characters, found from every kind of start: a hit inside a double-byte character is
+    // never one.
+    constexpr std::string_view bytes("a\\\x81\x5C\xB1\xED\xA1\x40<1", 10);
+    Draws draw{4242};
+    int found = 0;
+    int insideCharacters = 0;  // rounds where a byte match inside a character was passed over
+    for (int round = 0; round < 1500; ++round) {
+        const std::string text = draw.Of(bytes, 32 + draw.Next() % 300);
+        const std::string sought = draw.Of(bytes, 2 + draw.Next() % 5);
+        const int start = 1 + static_cast<int>(draw.Next() % 40);
+        const int expected = ReferenceFind(text, sought, start);
+        ASSERT_EQ(FindText(Text(text), Text(sought), start), expected) << "round " << round << " start " << start;
+        found += expected > 0;
+        const std::size_t raw = text.find(sought, static_cast<std::size_t>(start - 1));
+        insideCharacters += raw != std::string::npos && (expected < 0 || static_cast<std::size_t>(expected - 1) != raw);
+    }
+    EXPECT_GT(found, 200);
+    EXPECT_GT(insideCharacters, 30);
 }
 
 TEST(ReplaceText, AgreesWithRepeatedFinds) {

@@ -58,6 +58,38 @@ TEST(Resources, MissingNamesAndRunTimeResources) {
     for (auto& n : names) EXPECT_EQ(n.rfind("test/", 0), 0u);
 }
 
+TEST(Resources, LazyResourcesAreMadeOnceAtTheirFirstLookup) {
+    RegisterResource("test/part.txt", Bytes("part"));
+    int made = 0;
+    RegisterLazyResource("test/lazy.txt", [&made] {
+        ++made;
+        // The maker may look up other resources.
+        const Bytes* part = FindResource("test/part.txt");
+        return part ? *part + "+lazy" : Bytes();
+    });
+    EXPECT_TRUE(HasResource("test/lazy.txt"));
+    EXPECT_EQ(made, 0);  // registering makes nothing
+    const Bytes* lazy = FindResource("test/lazy.txt");
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_EQ(*lazy, "part+lazy");
+    EXPECT_EQ(FindResource("test/lazy.txt"), lazy);
+    EXPECT_EQ(ResourceView("test/lazy.txt"), "part+lazy");
+    EXPECT_EQ(made, 1);
+
+    // A view of a lazy resource makes it; a later registration replaces it, a plain one as a lazy one.
+    RegisterLazyResource("test/lazy.txt", [] { return Bytes("second"); });
+    EXPECT_EQ(ResourceView("test/lazy.txt"), "second");
+    EXPECT_EQ(*lazy, "part+lazy");  // handed-out bytes stay valid
+    RegisterResource("test/lazy.txt", Bytes("plain"));
+    EXPECT_EQ(*FindResource("test/lazy.txt"), "plain");
+    RegisterLazyResource("test/lazy.txt", [] { return Bytes("third"); });
+    EXPECT_EQ(*FindResource("test/lazy.txt"), "third");
+
+    EXPECT_FALSE(HasResource("test/none.txt"));
+    EXPECT_EQ(ResourceView("test/none.txt"), "");
+    EXPECT_EQ(ResourceView("forms/DemoWindow.json"), *FindResource("forms/DemoWindow.json"));
+}
+
 TEST(Form, DemoWindowLoadsEveryControl) {
     Form f;
     ASSERT_TRUE(LoadForm("DemoWindow", f));

@@ -1,6 +1,9 @@
 // List view commands, combo items and canvas sprites.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include "ui_test_support.h"
 
 namespace vornel::test {
@@ -35,6 +38,38 @@ protected:
     ui::WindowRef w;
     ui::ControlRef list;
 };
+
+// A row appended in one piece holds what InsertRow and SetCell for each cell give, in the
+// same order (a later write to a column wins, a column out of range is passed over); a
+// worker's row is posted without waiting for the UI thread, and lands with its other writes.
+TEST_F(ListTest, ARowAppendedInOnePieceIsTheRowOfSingleWrites) {
+    const std::vector<std::pair<int, Text>> cells = {{1, T("宝贝")}, {0, T("1")}, {1, T("标题")}, {9, T("x")}, {2, T("价")}};
+    const int single = list.InsertRow();
+    for (const auto& [column, text] : cells) list.SetCell(single, column, text);
+    list.AppendRow(cells);  // on the UI thread: at once
+    ASSERT_EQ(list.RowCount(), 2);
+
+    std::promise<void> posted;
+    std::future<void> done = posted.get_future();
+    ASSERT_TRUE(ui::StartThread([this, cells, &posted] {
+        list.AppendRow(cells);
+        w["编辑框1"].SetText(T("after the row"));
+        posted.set_value();
+    }));
+    // The worker gets through while the UI thread handles nothing.
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(list.RowCount(), 2);
+    EXPECT_TRUE(d.JoinWorkers());
+    d.ProcessEvents();
+    ASSERT_EQ(list.RowCount(), 3);
+    for (int column = 0; column < list.ColumnCount(); ++column) {
+        EXPECT_EQ(list.Cell(1, column), list.Cell(0, column)) << column;
+        EXPECT_EQ(list.Cell(2, column), list.Cell(0, column)) << column;
+    }
+    EXPECT_EQ(list.Cell(0, 1), T("标题"));
+    EXPECT_EQ(list.Cell(0, 2), T("价"));
+    EXPECT_EQ(w["编辑框1"].Text(), T("after the row"));
+}
 
 // Without a drawn list the model's geometry answers: a header band, rows of equal height,
 // columns in their widths; a point on the header, below the last row or right of the last

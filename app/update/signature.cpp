@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/text/hex.h"
+
 namespace vornel::update {
 
 namespace {
@@ -17,22 +19,9 @@ std::string_view TrimSpace(std::string_view s) {
     return s;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<Bytes> FromHex(std::string_view s, std::size_t size) {
     if (s.size() != 2 * size) return std::nullopt;
-    Bytes out;
-    for (std::size_t i = 0; i < s.size(); i += 2) {
-        const int hi = HexValue(s[i]), lo = HexValue(s[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out += static_cast<char>(hi * 16 + lo);
-    }
-    return out;
+    return BytesOfHex(s);
 }
 
 int Base64Value(char c) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/sys/sys.h"
+#include "platform/text/hex.h"
 
 namespace vornel::collect {
 namespace {
@@ -46,23 +47,6 @@ bool KeyExists(const std::string& key) {
     return false;
 }
 
-std::string Hex(const Bytes& data) {
-    static const char* const kHex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : data) {
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
-    }
-    return out;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 struct Stored {
     int type = 0;
     Bytes data;
@@ -78,13 +62,9 @@ std::optional<Stored> Decode(const Text& entry) {
         if (e[i] < '0' || e[i] > '9' || s.type > 100000) return std::nullopt;
         s.type = s.type * 10 + (e[i] - '0');
     }
-    const std::string hex = e.substr(colon + 1);
-    if (hex.size() % 2 != 0) return std::nullopt;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        s.data.push_back(static_cast<char>(hi * 16 + lo));
-    }
+    std::optional<Bytes> data = BytesOfHex(std::string_view(e).substr(colon + 1));
+    if (!data) return std::nullopt;
+    s.data = std::move(*data);
     return s;
 }
 
@@ -196,7 +176,7 @@ bool RegistryAccess::FlushKey(const Text& path) { return !OpenKey(path).empty();
 bool RegistryAccess::WriteValue(const Text& path, const Text& valueName, const Bytes& data, int type) {
     const Text key = OpenKey(path, true);
     if (key.empty() || type < 0) return false;
-    return WriteIniValue(StoreFile(), key, EntryName(valueName), Text(std::to_string(type) + ":" + Hex(data)));
+    return WriteIniValue(StoreFile(), key, EntryName(valueName), Text(std::to_string(type) + ":" + HexOfBytes(data)));
 }
 
 Bytes RegistryAccess::ReadValue(const Text& path, const Text& valueName, int* type) {

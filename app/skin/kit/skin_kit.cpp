@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/skin/skin_abi.h"
+#include "platform/text/hex.h"
 
 #define VORNEL_SKIN_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -114,19 +115,12 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool ParseColour(std::string_view v, uint32_t& out) {
     if (v.size() != 7 && v.size() != 9) return false;
     if (v[0] != '#') return false;
     uint32_t value = 0;
     for (std::size_t i = 1; i < v.size(); ++i) {
-        const int d = HexDigit(v[i]);
+        const int d = vornel::HexDigitValue(v[i]);
         if (d < 0) return false;
         value = (value << 4) | static_cast<uint32_t>(d);
     }

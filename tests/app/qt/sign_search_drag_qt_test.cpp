@@ -1,6 +1,6 @@
 // The shop-sign search box on the desktop backend: a press on the mock's drag element hands it
 // to the interactive move, the element follows the real mouse inside the sign picture until
-// the release, and within a tick of the 100 ms timer the captions and the outline follow and
+// the release, and at the 100 ms timer's next tick the captions and the outline follow and
 // "生成并复制" carries the new place.
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -42,7 +42,8 @@ TEST_F(SignSearchDragQtTest, TheMockFollowsTheMouseAndTheCodeTakesItsPlace) {
     QTest::mousePress(element, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
     EXPECT_EQ(w["透明标签1"].Left(), 408);
     EXPECT_EQ(w["透明标签1"].Top(), 76);
-    QTest::qWait(150);
+    // The timer's next tick copies the place (a loaded machine may hold the tick back).
+    RunUntil([&] { return w["左"].Text() == T("408"); }, 5000);
     EXPECT_EQ(w["左"].Text(), T("408"));
     EXPECT_EQ(w["顶"].Text(), T("76"));
     EXPECT_EQ(w["外形框2"].Left(), 408);

@@ -21,6 +21,11 @@ void SetPosterHeight(const ui::WindowRef& window, const PosterViewport& v, int h
     window[v.vertical].Set("Maximum", static_cast<std::int64_t>(Limited(height) - window[v.viewport].Height()));
 }
 
+void SizePosterFromFields(const ui::WindowRef& window, const PosterViewport& v) {
+    SetPosterWidth(window, v, PosterNumber(window[v.widthField].Text()));
+    SetPosterHeight(window, v, PosterNumber(window[v.heightField].Text()));
+}
+
 void ScrollPoster(const ui::WindowRef& window, const PosterViewport& v, bool horizontal, int position) {
     if (horizontal)
         window[v.poster].SetLeft(-Limited(position));

@@ -27,6 +27,9 @@ struct PosterViewport {
     std::string layer;
     std::string horizontal;
     std::string vertical;
+    // The module's width and height fields the poster is sized by (SizePosterFromFields).
+    std::string widthField;
+    std::string heightField;
 };
 
 // A number as the preview reads it from a field: its leading whole number (TextToInt, so
@@ -37,6 +40,9 @@ int PosterNumber(const Text& text);
 // size − the viewport's width or height.
 void SetPosterWidth(const ui::WindowRef& window, const PosterViewport& v, int width);
 void SetPosterHeight(const ui::WindowRef& window, const PosterViewport& v, int height);
+
+// The poster sized by the numbers of its width and height fields (PosterNumber of each).
+void SizePosterFromFields(const ui::WindowRef& window, const PosterViewport& v);
 
 // A scroll bar's position p puts the poster's left (horizontal) or top (vertical) at −p.
 void ScrollPoster(const ui::WindowRef& window, const PosterViewport& v, bool horizontal, int position);

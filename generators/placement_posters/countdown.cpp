@@ -58,7 +58,7 @@ constexpr const char* kTimeFields[] = {"高度5", "高度6", "高度7"};
 constexpr const char* kSpinners[] = {"调节器1", "调节器2", "调节器3"};
 constexpr const char* kTemplateBoxes[] = {"编辑框8", "编辑框9", "编辑框10", "编辑框11"};
 
-const PosterViewport kViewport{"图片框_外面", "图片框_里面", "", "横向滚动条1", "纵向滚动条1"};
+const PosterViewport kViewport{"图片框_外面", "图片框_里面", "", "横向滚动条1", "纵向滚动条1", kWidthField, kHeightField};
 
 constexpr const char* kTemplateFiles[] = {
     "templates/placement_posters/countdown_pro_1.html",       "templates/placement_posters/countdown_pro_2.html",
@@ -80,10 +80,8 @@ public:
 
 protected:
     void BindFamily() override {
-        Add(kWidthField, ui::Ev::Changed,
-            [this] { SetPosterWidth(window(), kViewport, PosterNumber(Field(kWidthField))); });
-        Add(kHeightField, ui::Ev::Changed,
-            [this] { SetPosterHeight(window(), kViewport, PosterNumber(Field(kHeightField))); });
+        for (const char* size : {kWidthField, kHeightField})
+            Add(size, ui::Ev::Changed, [this] { SizePosterFromFields(window(), kViewport); });
         for (const CountdownUnit& u : kCountdownUnits) {
             Add(u.label, ui::Ev::LeftButtonDown, [this] { editor().SelectAndMove(ui::GetEventSource()); });
             const GeometryCaptions captions{u.width, u.height, u.left, u.top};
@@ -129,8 +127,7 @@ protected:
         DateTime today = GetCurrentDateTime();
         today.hour = today.minute = today.second = 0;
         Ctl(kDateBox).Set("Date", DateTimeToText(today));
-        SetPosterWidth(window(), kViewport, PosterNumber(Field(kWidthField)));
-        SetPosterHeight(window(), kViewport, PosterNumber(Field(kHeightField)));
+        SizePosterFromFields(window(), kViewport);
         // The wrapper, which no unit set chooses: Generate takes it from its box.
         SetField(kWrapperBox, CountdownTemplate(edition(), 0));
     }

@@ -38,7 +38,7 @@ constexpr int kGapTimerPeriod = 1000;
 constexpr const char* kHotspotButton = "按钮3";
 constexpr const char* kHotspotTool = "HotspotTool";
 
-const PosterViewport kViewport{"图片框_外面", "图片框_里面", "浮动图片", "横向滚动条1", "纵向滚动条1"};
+const PosterViewport kViewport{"图片框_外面", "图片框_里面", "浮动图片", "横向滚动条1", "纵向滚动条1", kWidthField, kHeightField};
 
 constexpr const char* kTemplateFiles[] = {
     "templates/placement_posters/fixed_background_pro.html",
@@ -53,14 +53,11 @@ public:
 
 protected:
     void BindFamily() override {
-        Add(kWidthField, ui::Ev::Changed,
-            [this] { SetPosterWidth(window(), kViewport, PosterNumber(Field(kWidthField))); });
-        Add(kHeightField, ui::Ev::Changed,
-            [this] { SetPosterHeight(window(), kViewport, PosterNumber(Field(kHeightField))); });
+        for (const char* size : {kWidthField, kHeightField})
+            Add(size, ui::Ev::Changed, [this] { SizePosterFromFields(window(), kViewport); });
         // The engine's probe shows the new picture; the poster keeps the module's size.
         Add(kPictureField, ui::Ev::Changed, [this] {
-            SetPosterWidth(window(), kViewport, PosterNumber(Field(kWidthField)));
-            SetPosterHeight(window(), kViewport, PosterNumber(Field(kHeightField)));
+            SizePosterFromFields(window(), kViewport);
         });
         const std::pair<const char*, LayerEdge> layer[] = {{kLayerWidthField, LayerEdge::Width},
                                                            {kLayerHeightField, LayerEdge::Height},

@@ -44,7 +44,7 @@ constexpr const char* kGenerateButton = "按钮1";
 constexpr const char* kVideoCentreButton = "按钮4";
 const GeometryCaptions kCaptions{"宽度", "高度", "左边", "顶边"};
 
-const PosterViewport kViewport{"图片框_外面", "图片框_里面", "", "横向滚动条1", "纵向滚动条1"};
+const PosterViewport kViewport{"图片框_外面", "图片框_里面", "", "横向滚动条1", "纵向滚动条1", kWidthField, kHeightField};
 
 constexpr const char* kTemplateBoxes[] = {"编辑框7", "编辑框8", "编辑框9"};
 constexpr const char* kTemplateFiles[] = {
@@ -60,10 +60,8 @@ public:
 protected:
     void BindFamily() override {
         // The probe of "编辑框4" writes the measured size; the poster and its maxima follow.
-        Add(kWidthField, ui::Ev::Changed,
-            [this] { SetPosterWidth(window(), kViewport, PosterNumber(Field(kWidthField))); });
-        Add(kHeightField, ui::Ev::Changed,
-            [this] { SetPosterHeight(window(), kViewport, PosterNumber(Field(kHeightField))); });
+        for (const char* size : {kWidthField, kHeightField})
+            Add(size, ui::Ev::Changed, [this] { SizePosterFromFields(window(), kViewport); });
         Add(kVideoField, ui::Ev::Changed, [this] { Ctl(kVideoBox).SetText(Field(kVideoField)); });
         Add(kElement, ui::Ev::LeftButtonDown, [this] { editor().SelectAndMove(ui::GetEventSource()); });
         Add(kPressGrip, ui::Ev::LeftButtonDown, [this] { editor().GripResize(ui::GetEventSource()); });
@@ -93,8 +91,7 @@ protected:
         Timer(kVideoBoxTimer).SetPeriod(kSyncPeriod);
         // The poster: the opening write of "编辑框4" has started its fetch; the form's size
         // stands until the fetch answers.
-        SetPosterWidth(window(), kViewport, PosterNumber(Field(kWidthField)));
-        SetPosterHeight(window(), kViewport, PosterNumber(Field(kHeightField)));
+        SizePosterFromFields(window(), kViewport);
     }
 
 private:

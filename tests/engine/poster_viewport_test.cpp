@@ -1,7 +1,7 @@
 // The real-size poster preview: the poster sized in its viewport with the scroll maxima set as
 // computed (below the minimum for a poster smaller than its view), scrolling by moving the
-// poster, the layer placed in poster pixels, numbers read as the preview reads them
-// (forms/ViewportTestWindow.json).
+// poster, the layer placed in poster pixels, numbers read as the preview reads them, also from
+// the width and height fields (forms/ViewportTestWindow.json).
 #include "engine/poster_viewport.h"
 
 #include <array>
@@ -12,7 +12,7 @@
 namespace vornel::test {
 namespace {
 
-const PosterViewport kView{"外", "里", "层", "横", "纵"};
+const PosterViewport kView{"外", "里", "层", "横", "纵", "宽", "高"};
 
 class PosterViewportTest : public EngineTest {
 protected:
@@ -40,6 +40,14 @@ TEST_F(PosterViewportTest, SizesSetTheMaximaAsComputed) {
         EXPECT_EQ(w["外"].Width(), 300);  // the viewport never changes
         EXPECT_EQ(w["外"].Height(), 200);
     }
+    // Sized from its two fields, each read as the preview reads a number.
+    w["宽"].SetText(T("1920.7"));
+    w["高"].SetText(T("五百"));
+    SizePosterFromFields(w, kView);
+    EXPECT_EQ(w["里"].Width(), 1920);
+    EXPECT_EQ(w["里"].Height(), 0);
+    EXPECT_EQ(w["横"].Get("Maximum").AsInt(), 1620);
+    EXPECT_EQ(w["纵"].Get("Maximum").AsInt(), -200);
     // A number of any size reaches the controls within the limit.
     SetPosterWidth(w, kView, PosterNumber(T("99999999999999999999")));
     EXPECT_EQ(w["里"].Width(), kPosterLimit);

@@ -7,7 +7,9 @@
 //                              it also pays for dropping what the one before registered).
 //   --once                     one registration in a fresh process, as a start makes it (the
 //                              tables made on first use are made inside it): prints its time
-//                              and how much the process's resident memory grew by it.
+//                              and how much the process's resident memory grew by it; then the
+//                              same for the completion of the families' registrations that the
+//                              first opening of a generator window runs (profiles, checks).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +18,7 @@
 #include <fstream>
 
 #include "app/program.h"
+#include "engine/family.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -55,6 +58,11 @@ int main(int argc, char** argv) {
         const long after = ResidentKiB();
         std::printf("RegisterProgramWindows once: %.2f ms, %zu windows, resident memory +%.1f MiB\n", took.count(),
                     vornel::ui::RegisteredWindows().size(), static_cast<double>(after - before) / 1024.0);
+        const auto completing = std::chrono::steady_clock::now();
+        const std::size_t problems = vornel::CompleteFamilyRegistrations().size();
+        const std::chrono::duration<double, std::milli> completed = std::chrono::steady_clock::now() - completing;
+        std::printf("then the first opening's completion: %.2f ms, %zu problems, resident memory +%.1f MiB\n",
+                    completed.count(), problems, static_cast<double>(ResidentKiB() - after) / 1024.0);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

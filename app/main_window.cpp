@@ -8,6 +8,7 @@
 // banner group, the tab "软件图标展示" and its 282 tool buttons.
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -168,30 +169,50 @@ void CloseHiddenServiceWindows() {
         if (ui::IsCreated(id)) ui::UnloadWindow(id);
 }
 
-bool MergeGalleryIntoMainWindowForm() {
-    const std::string name = "forms/" + std::string(kMainWindow) + ".json";
-    const Bytes* bytes = ui::FindResource(name);
-    if (!bytes) return false;
+namespace {
+
+const std::string& MainWindowFormName() {
+    static const std::string name = "forms/" + std::string(kMainWindow) + ".json";
+    return name;
+}
+
+// The main window's form with the gallery's controls merged in; the form itself where it is no
+// JSON object (loading it fails, which the start reports) or already holds them all.
+Bytes MergedMainWindowForm(const Bytes& form) {
     // The last merge, kept: registering the program's windows again (tests do, for every
     // start) finds the form it made or the form it started from, and merges nothing anew.
+    static std::mutex lastMutex;
     static Bytes lastForm, lastMerged;
-    if (!lastMerged.empty() && (*bytes == lastMerged || *bytes == lastForm)) {
-        if (*bytes != lastMerged) ui::RegisterResource(name, lastMerged);
-        return true;
+    {
+        std::lock_guard lock(lastMutex);
+        if (!lastMerged.empty() && (form == lastMerged || form == lastForm)) return lastMerged;
     }
-    nlohmann::json form = nlohmann::json::parse(*bytes, nullptr, false);
-    // A damaged form stays as it is: loading it fails, which the start reports.
-    if (form.is_discarded() || !form.is_object()) return false;
-    if (gallery::MergeGalleryControls(form) == 0) return true;
-    Bytes merged = form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    lastForm = *bytes;
+    nlohmann::json parsed = nlohmann::json::parse(form, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object() || gallery::MergeGalleryControls(parsed) == 0) return form;
+    Bytes merged = parsed.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::lock_guard lock(lastMutex);
+    lastForm = form;
     lastMerged = merged;
-    ui::RegisterResource(name, std::move(merged));
+    return merged;
+}
+
+}  // namespace
+
+bool MergeGalleryIntoMainWindowForm() {
+    const Bytes* bytes = ui::FindResource(MainWindowFormName());
+    if (!bytes) return false;
+    nlohmann::json form = nlohmann::json::parse(*bytes, nullptr, false);
+    if (form.is_discarded() || !form.is_object()) return false;
+    Bytes merged = MergedMainWindowForm(*bytes);
+    if (merged != *bytes) ui::RegisterResource(MainWindowFormName(), std::move(merged));
     return true;
 }
 
 void RegisterMainWindow() {
-    MergeGalleryIntoMainWindowForm();
+    // The gallery's controls join the form when it is first looked up, as the window loads.
+    const std::string_view form = ui::ResourceView(MainWindowFormName());
+    if (!form.empty())
+        ui::RegisterLazyResource(MainWindowFormName(), [original = Bytes(form)] { return MergedMainWindowForm(original); });
     ui::RegisterWindow<MainWindow>(std::string(kMainWindow), std::string(kMainWindow));
 }
 

@@ -39,8 +39,8 @@ inline constexpr std::string_view kBasicPreviewHolder = "BasicPreviewHolder";
 inline constexpr std::string_view kProPreviewHolder = "ProPreviewHolder";
 inline constexpr std::string_view kTmallPreviewHolder = "TmallPreviewHolder";
 
-// Registers the windows above with the runtime (MainWindow after merging the gallery's
-// controls into its form).
+// Registers the windows above with the runtime (MainWindow's form gets the gallery's controls
+// when it is first looked up, as the window loads).
 void RegisterShellWindows();
 // Adds the gallery's controls (app/gallery/gallery_form.h) to the embedded form
 // "forms/MainWindow.json" where the form lacks them; merging again adds nothing. False when

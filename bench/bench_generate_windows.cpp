@@ -1,9 +1,13 @@
-// "生成并复制" of real generator windows on the headless backend, from the click to the code on
-// the clipboard (the template read, every step of the window's map, the options, the
-// clipboard, the notice): the card carousel at ten cards, the eight-card carousel and the
-// blinds carousel, each with the samples it opens with. Each has its copy baseline: the
-// window's code copied as many times as its map has steps, the least that chain of
-// whole-text steps can cost.
+// "生成并复制" of real generator windows on the headless backend: the card carousel at ten
+// cards, the eight-card carousel and the blinds carousel, each with the samples it opens with.
+//   BM_GenerateWindow              from the click to the code on the clipboard (the template
+//                                  read, every step of the window's map, the options, the
+//                                  clipboard, the notice window loaded and shown);
+//   BM_BuildWindowCode             the code alone, as the click builds it (the window's fields
+//                                  read, the template, every step, the options): the same
+//                                  window's own CodeOf, with no clipboard and no notice;
+//   BM_GenerateWindowCopyBaseline  the window's code copied as many times as its map has
+//                                  steps, the least that chain of whole-text steps can cost.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -25,7 +29,24 @@ using namespace vornel;
 struct Window {
     const char* id;
     const char* countCombo;  // chosen at its last item when given
+    GeneratorFamily (*family)();
 };
+
+// The generator window last made for a bench window ("Bench" + its identifier): the family's
+// window with its own profile and form, the engine's behaviour (these families have no hook).
+GeneratorWindow* g_made = nullptr;
+
+void RegisterBenchWindow(const Window& window) {
+    const GeneratorFamily family = window.family();
+    for (const FamilyWindow& w : family.windows) {
+        if (w.id != window.id) continue;
+        ui::RegisterWindow(std::string("Bench") + window.id, FamilyWindowFormName(family, w), [profile = w.profile.get()] {
+            auto made = std::make_unique<GeneratorWindow>(profile);
+            g_made = made.get();
+            return made;
+        });
+    }
+}
 
 // The open window and what its Generate needs.
 struct Open {
@@ -35,12 +56,17 @@ struct Open {
     std::string generate;
     int steps = 0;
 
-    explicit Open(const Window& window) {
+    GeneratorWindow* handler = nullptr;
+
+    explicit Open(const Window& window, bool own = false) {
         RegisterEngineWindows();
         RegisterCardCarouselWindows();
         RegisterEightCardWindows();
         RegisterBlindsCarouselWindows();
-        w = d.Load(window.id);
+        g_made = nullptr;
+        if (own) RegisterBenchWindow(window);
+        w = d.Load(own ? std::string("Bench") + window.id : std::string(window.id));
+        handler = g_made;
         d.JoinWorkers();
         d.ProcessEvents();
         if (window.countCombo) d.Choose(w[window.countCombo], w[window.countCombo].ItemCount() - 1);
@@ -58,9 +84,9 @@ struct Open {
 };
 
 const Window kWindows[] = {
-    {"CardCarouselPro", "组合框1"},
-    {"EightCardCarouselPro", nullptr},
-    {"BlindsCarouselPro", nullptr},
+    {"CardCarouselPro", "组合框1", card::CardCarouselFamily},
+    {"EightCardCarouselPro", nullptr, eightcard::EightCardFamily},
+    {"BlindsCarouselPro", nullptr, blinds::BlindsCarouselFamily},
 };
 
 void BM_GenerateWindow(benchmark::State& state) {
@@ -81,6 +107,27 @@ void BM_GenerateWindow(benchmark::State& state) {
     state.counters["steps"] = open.steps;
 }
 BENCHMARK(BM_GenerateWindow)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildWindowCode(benchmark::State& state) {
+    const Window& window = kWindows[state.range(0)];
+    state.SetLabel(window.id);
+    Open open(window, true);
+    const GeneratorProfile* profile = open.handler ? &open.handler->profile() : nullptr;
+    if (!profile || profile->modes.empty() || open.handler->CodeOf(profile->modes.front()) != open.Generate()) {
+        state.SkipWithError("the window's code is not the code its click gives");
+        return;
+    }
+    const GeneratorMode& mode = profile->modes.front();
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        const Text code = open.handler->CodeOf(mode);
+        bytes += static_cast<std::int64_t>(code.size()) * open.steps;
+        benchmark::DoNotOptimize(code);
+    }
+    state.SetBytesProcessed(bytes);
+    state.counters["steps"] = open.steps;
+}
+BENCHMARK(BM_BuildWindowCode)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_GenerateWindowCopyBaseline(benchmark::State& state) {
     const Window& window = kWindows[state.range(0)];

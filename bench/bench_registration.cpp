@@ -1,11 +1,24 @@
 // The program's window registry made at start: RegisterProgramWindows alone (the shell's,
 // the engine's and every generator family's windows, the collectors, the downloaders, the
 // update windows and the stand-ins), as StartProgram runs it before the main window is
-// made. Each iteration registers everything again over the registry of the one before,
-// as a second start in one process would.
+// made.
+//   BM_RegisterProgramWindows  each iteration registers everything again over the registry
+//                              of the one before, as a second start in one process would (so
+//                              it also pays for dropping what the one before registered).
+//   --once                     one registration in a fresh process, as a start makes it (the
+//                              tables made on first use are made inside it): prints its time
+//                              and how much the process's resident memory grew by it; then the
+//                              same for the completion of the families' registrations that the
+//                              first opening of a generator window runs (profiles, checks).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
 #include "app/program.h"
+#include "engine/family.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -19,4 +32,42 @@ void BM_RegisterProgramWindows(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterProgramWindows)->Unit(benchmark::kMillisecond);
 
+// The process's resident memory in KiB (0 where it cannot be read).
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--once") != 0) continue;
+        const long before = ResidentKiB();
+        const auto start = std::chrono::steady_clock::now();
+        vornel::app::RegisterProgramWindows();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const long after = ResidentKiB();
+        std::printf("RegisterProgramWindows once: %.2f ms, %zu windows, resident memory +%.1f MiB\n", took.count(),
+                    vornel::ui::RegisteredWindows().size(), static_cast<double>(after - before) / 1024.0);
+        const auto completing = std::chrono::steady_clock::now();
+        const std::size_t problems = vornel::CompleteFamilyRegistrations().size();
+        const std::chrono::duration<double, std::milli> completed = std::chrono::steady_clock::now() - completing;
+        std::printf("then the first opening's completion: %.2f ms, %zu problems, resident memory +%.1f MiB\n",
+                    completed.count(), problems, static_cast<double>(ResidentKiB() - after) / 1024.0);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -604,12 +604,12 @@ std::mutex familyWindowsMutex;
 // Every registered family window with its picture samples and its profile.
 struct NotedWindow {
     std::vector<PictureSample> samples;
-    std::shared_ptr<const GeneratorProfile> profile;
+    WindowProfile profile;
 };
 std::map<std::string, NotedWindow> familyWindows;
 
 void NoteFamilyWindow(const std::string& id, bool registered, std::vector<PictureSample> samples = {},
-                      std::shared_ptr<const GeneratorProfile> profile = nullptr) {
+                      WindowProfile profile = {}) {
     std::lock_guard lock(familyWindowsMutex);
     if (registered)
         familyWindows[id] = NotedWindow{std::move(samples), std::move(profile)};
@@ -617,12 +617,32 @@ void NoteFamilyWindow(const std::string& id, bool registered, std::vector<Pictur
         familyWindows.erase(id);
 }
 
-std::unique_ptr<ui::WindowHandler> MakeHandler(const WindowHook& hook, const std::shared_ptr<const GeneratorProfile>& profile) {
-    if (hook) return hook(profile);
-    return std::make_unique<GeneratorWindow>(profile);
+std::unique_ptr<ui::WindowHandler> MakeHandler(const WindowHook& hook, const WindowProfile& profile) {
+    if (hook) return hook(profile.get());
+    return std::make_unique<GeneratorWindow>(profile.get());
 }
 
 }  // namespace
+
+WindowProfile::WindowProfile(std::shared_ptr<const GeneratorProfile> made) : state_(std::make_shared<State>()) {
+    state_->made = std::move(made);
+    state_->done = true;
+}
+
+const std::shared_ptr<const GeneratorProfile>& WindowProfile::get() const {
+    static const std::shared_ptr<const GeneratorProfile> none;
+    if (!state_) return none;
+    std::call_once(state_->once, [state = state_.get()] {
+        if (state->make) {
+            state->made = state->make();
+            state->make = nullptr;  // what the routine held is not needed any more
+        }
+        state->done = true;
+    });
+    return state_->made;
+}
+
+bool WindowProfile::Made() const { return state_ && state_->done; }
 
 std::string FamilyWindowFormName(const GeneratorFamily& family, const FamilyWindow& window) {
     return family.form + "/" + window.id;
@@ -838,9 +858,14 @@ std::vector<std::string> RegisteredFamilyTools() {
 }
 
 std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::string& id) {
-    std::lock_guard lock(familyWindowsMutex);
-    const auto it = familyWindows.find(id);
-    return it == familyWindows.end() ? nullptr : it->second.profile;
+    WindowProfile profile;
+    {
+        std::lock_guard lock(familyWindowsMutex);
+        const auto it = familyWindows.find(id);
+        if (it == familyWindows.end()) return nullptr;
+        profile = it->second.profile;
+    }
+    return profile.get();  // made outside the lock
 }
 
 std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window) {

@@ -20,10 +20,13 @@
 // made when the window is first opened.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -50,9 +53,44 @@ struct FormOverlay {
 // Makes a family window's handler; the profile is the window's own.
 using WindowHook = std::function<std::unique_ptr<GeneratorWindow>(std::shared_ptr<const GeneratorProfile>)>;
 
+// A window's profile: given made, or the routine that makes it, run once, when the profile is
+// first asked for (when the family's windows are checked or the window is first made), so a
+// start that registers a family pays nothing for profiles not yet needed. Copies share the
+// one profile. A routine must not depend on anything that ends before the family does.
+class WindowProfile {
+public:
+    WindowProfile() = default;
+    WindowProfile(std::shared_ptr<const GeneratorProfile> made);  // NOLINT: a made profile stands as one
+    WindowProfile(std::shared_ptr<GeneratorProfile> made) : WindowProfile(std::shared_ptr<const GeneratorProfile>(std::move(made))) {}
+    template <class Make>
+        requires(std::is_invocable_r_v<std::shared_ptr<const GeneratorProfile>, Make&> &&
+                 !std::is_convertible_v<Make, std::shared_ptr<const GeneratorProfile>>)
+    WindowProfile(Make make)  // NOLINT: the routine stands for its profile
+        : state_(std::make_shared<State>()) {
+        state_->make = std::move(make);
+    }
+
+    // The profile (made now if it was not yet); null when there is none.
+    const std::shared_ptr<const GeneratorProfile>& get() const;
+    const GeneratorProfile* operator->() const { return get().get(); }
+    const GeneratorProfile& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    // True once the profile exists (given made, or asked for once).
+    bool Made() const;
+
+private:
+    struct State {
+        std::once_flag once;
+        std::function<std::shared_ptr<const GeneratorProfile>()> make;
+        std::shared_ptr<const GeneratorProfile> made;
+        std::atomic<bool> done{false};
+    };
+    std::shared_ptr<State> state_;
+};
+
 struct FamilyWindow {
     std::string id;
-    std::shared_ptr<const GeneratorProfile> profile;
+    WindowProfile profile;
     FormOverlay overlay;
     std::string hook;  // a name of the family's hooks; empty: the engine's behaviour alone
 };

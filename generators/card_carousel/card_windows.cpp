@@ -85,7 +85,7 @@ std::shared_ptr<const GeneratorProfile> CardCarouselProfile(const CardWindowInfo
 GeneratorFamily CardCarouselFamily() {
     return AssembleFamily(
         "card_carousel", kCardCarouselForm, kWindows,
-        [](const CardWindowInfo& w) { return FamilyWindow{w.id, CardCarouselProfile(w), WindowOverlay(w), ""}; }, {},
+        [](const CardWindowInfo& w) { return FamilyWindow{w.id, [=] { return CardCarouselProfile(w); }, WindowOverlay(w), ""}; }, {},
         card::samples::kAllPictures);
 }
 

@@ -203,7 +203,7 @@ GeneratorFamily FullScreenFamily() {
                                                             {kFullScreenModuleBasic, StoreEdition::Basic},
                                                             {kFullScreenModuleTmall, StoreEdition::Tmall}};
     for (const auto& [id, edition] : windows)
-        family.windows.push_back(FamilyWindow{id, FullScreenProfile(edition), {}, "full_screen"});
+        family.windows.push_back(FamilyWindow{id, [=] { return FullScreenProfile(edition); }, {}, "full_screen"});
     family.samplePictures = full_screen::samples::kAllPictures;
     return family;
 }

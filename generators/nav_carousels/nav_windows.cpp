@@ -154,7 +154,7 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
 GeneratorFamily NavCarouselFamily() {
     return AssembleFamily(
         "nav_carousels", kNavCarouselForm, kWindows,
-        [](const NavWindowInfo& w) { return FamilyWindow{w.id, NavCarouselProfile(w), WindowOverlay(w), ""}; }, {},
+        [](const NavWindowInfo& w) { return FamilyWindow{w.id, [=] { return NavCarouselProfile(w); }, WindowOverlay(w), ""}; }, {},
         nav::samples::kAllPictures);
 }
 

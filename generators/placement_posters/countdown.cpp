@@ -292,7 +292,7 @@ GeneratorFamily CountdownFamily() {
             FormOverlay overlay;
             const int height = e == StoreEdition::Basic ? 581 : e == StoreEdition::Tmall ? 578 : 580;
             overlay.patches = {{"", "height", height}};
-            return FamilyWindow{CountdownWindowId(e), CountdownProfile(e), overlay, "countdown"};
+            return FamilyWindow{CountdownWindowId(e), [=] { return CountdownProfile(e); }, overlay, "countdown"};
         },
         {{"countdown", [](std::shared_ptr<const GeneratorProfile> profile) {
               return std::make_unique<CountdownWindow>(std::move(profile));

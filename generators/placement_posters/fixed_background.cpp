@@ -183,7 +183,7 @@ GeneratorFamily FixedBackgroundFamily() {
     return AssembleFamily(
         "placement_posters fixed_background", "FixedBackgroundPoster", kEditions,
         [overlay](StoreEdition e) {
-            return FamilyWindow{FixedBackgroundWindowId(e), FixedBackgroundProfile(e), overlay, "fixed_background"};
+            return FamilyWindow{FixedBackgroundWindowId(e), [=] { return FixedBackgroundProfile(e); }, overlay, "fixed_background"};
         },
         {{"fixed_background", [](std::shared_ptr<const GeneratorProfile> profile) {
               return std::make_unique<FixedBackgroundWindow>(std::move(profile));

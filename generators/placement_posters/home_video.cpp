@@ -172,7 +172,7 @@ GeneratorFamily HomeVideoFamily() {
     GeneratorFamily family;
     family.name = "placement_posters home_video";
     family.form = "HomeVideoPoster";
-    family.windows = {FamilyWindow{kHomeVideoWindow, HomeVideoProfile(), {}, "home_video"}};
+    family.windows = {FamilyWindow{kHomeVideoWindow, [=] { return HomeVideoProfile(); }, {}, "home_video"}};
     family.hooks = {{"home_video", [](std::shared_ptr<const GeneratorProfile> profile) {
                          return std::make_unique<HomeVideoWindow>(std::move(profile));
                      }}};

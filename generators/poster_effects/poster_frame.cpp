@@ -95,7 +95,7 @@ GeneratorFamily PosterFamily(const PosterBinding& binding) {
     return AssembleFamily(
         "poster_effects/" + binding.family, binding.form, kStoreEditions,
         [&binding](StoreEdition e) {
-            return FamilyWindow{WindowId(binding, e), PosterProfile(binding, e), PosterOverlay(binding, e),
+            return FamilyWindow{WindowId(binding, e), [b = &binding, e] { return PosterProfile(*b, e); }, PosterOverlay(binding, e),
                                 binding.hook};
         },
         binding.hooks, binding.samplePictures);

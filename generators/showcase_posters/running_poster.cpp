@@ -188,7 +188,7 @@ std::shared_ptr<const GeneratorProfile> RunningProfile(StoreEdition edition) {
 GeneratorFamily RunningFamily() {
     GeneratorFamily family =
         AssembleFamily("showcase_posters running", "RunningImagePoster", kStoreEditions, [](StoreEdition e) {
-            return FamilyWindow{RunningWindowId(e), RunningProfile(e), WindowOverlay(), ""};
+            return FamilyWindow{RunningWindowId(e), [=] { return RunningProfile(e); }, WindowOverlay(), ""};
         });
     family.samplePictures = samples::kAllPictures;
     return family;

@@ -194,7 +194,7 @@ GeneratorFamily Family() {
     GeneratorFamily family = AssembleFamily(
         "sign_search_box", kForm, editions,
         [](StoreEdition e) {
-            return FamilyWindow{e == StoreEdition::Tmall ? kTmallWindow : kProWindow, Profile(e), Overlay(e), kHook};
+            return FamilyWindow{e == StoreEdition::Tmall ? kTmallWindow : kProWindow, [=] { return Profile(e); }, Overlay(e), kHook};
         },
         {{kHook, [](std::shared_ptr<const GeneratorProfile> profile) {
               return std::make_unique<SignSearchBoxWindow>(std::move(profile));

@@ -269,7 +269,7 @@ std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLay
 GeneratorFamily ThreeLayerCarouselFamily() {
     return AssembleFamily(
         "three_layer_carousel", kThreeLayerCarouselForm, kWindows,
-        [](const ThreeLayerWindowInfo& w) { return FamilyWindow{w.id, ThreeLayerCarouselProfile(w), WindowOverlay(w), ""}; },
+        [](const ThreeLayerWindowInfo& w) { return FamilyWindow{w.id, [=] { return ThreeLayerCarouselProfile(w); }, WindowOverlay(w), ""}; },
         {}, samples::kAllPictures);
 }
 

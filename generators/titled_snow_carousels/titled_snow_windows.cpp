@@ -149,7 +149,7 @@ GeneratorFamily FamilyOf(PosterCarousel family) {
         if (w.family != family) continue;
         const bool keeps = IsTitled(family) && w.edition == StoreEdition::Tmall;
         out.windows.push_back(
-            FamilyWindow{w.id, PosterCarouselProfile(w), WindowOverlay(w), keeps ? kClearKeepsTimersHook : ""});
+            FamilyWindow{w.id, [=] { return PosterCarouselProfile(w); }, WindowOverlay(w), keeps ? kClearKeepsTimersHook : ""});
     }
     if (IsTitled(family)) {
         out.hooks[kClearKeepsTimersHook] = [](std::shared_ptr<const GeneratorProfile> profile) {

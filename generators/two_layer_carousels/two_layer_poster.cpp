@@ -135,7 +135,7 @@ GeneratorFamily TwoLayerPosterFamily() {
     const FormOverlay overlay = WindowOverlay();
     return AssembleFamily("two_layer_carousels poster", kTwoLayerPosterForm, kWindows,
                           [&overlay](const TwoLayerWindowInfo& w) {
-                              return FamilyWindow{w.id, TwoLayerPosterProfile(w), overlay, ""};
+                              return FamilyWindow{w.id, [=] { return TwoLayerPosterProfile(w); }, overlay, ""};
                           },
                           {}, twolayer::samples::kAllPictures);
 }

@@ -118,7 +118,7 @@ GeneratorFamily TwoLayerTextFamily() {
     const FormOverlay overlay = WindowOverlay();
     return AssembleFamily("two_layer_carousels text", kTwoLayerTextForm, kWindows,
                           [&overlay](const TwoLayerWindowInfo& w) {
-                              return FamilyWindow{w.id, TwoLayerTextProfile(w), overlay, ""};
+                              return FamilyWindow{w.id, [=] { return TwoLayerTextProfile(w); }, overlay, ""};
                           },
                           {}, twolayer::samples::kAllPictures);
 }

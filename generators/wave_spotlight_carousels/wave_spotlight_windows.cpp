@@ -118,7 +118,7 @@ GeneratorFamily PosterCarouselFamily(PosterCarousel kind) {
     return AssembleFamily(
         kind == PosterCarousel::Wave ? "wave_spotlight_carousels wave" : "wave_spotlight_carousels spotlight",
         FormName(kind), kStoreEditions, [kind](StoreEdition e) {
-            return FamilyWindow{PosterWindowId(kind, e), PosterCarouselProfile(kind, e), WindowOverlay(kind, e), ""};
+            return FamilyWindow{PosterWindowId(kind, e), [=] { return PosterCarouselProfile(kind, e); }, WindowOverlay(kind, e), ""};
         },
         {}, wavespot::samples::kAllPictures);
 }

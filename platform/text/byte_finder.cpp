@@ -82,14 +82,17 @@ ByteFinder::ByteFinder(std::string_view needle) : needle_(needle) {
     }
     // The rarest byte, then the rarest byte at another offset; the last byte wins ties
     // for the first pick since literals tend to differ at their end ("图片1", "图片2").
+    // Both among the last 64 bytes: a longer literal is found by its end as well, and a
+    // searcher made for every step stays cheap to make.
+    const std::size_t lo = m > 64 ? m - 64 : 0;
     std::size_t best = m - 1;
-    for (std::size_t i = m - 1; i-- > 0;) {
+    for (std::size_t i = m - 1; i-- > lo;) {
         if (Commonness(ByteAt(needle, i)) < Commonness(ByteAt(needle, best))) {
             best = i;
         }
     }
-    std::size_t second = best == 0 ? 1 : 0;
-    for (std::size_t i = 0; i < m; ++i) {
+    std::size_t second = best == lo ? lo + 1 : lo;
+    for (std::size_t i = lo; i < m; ++i) {
         if (i != best && Commonness(ByteAt(needle, i)) < Commonness(ByteAt(needle, second))) {
             second = i;
         }

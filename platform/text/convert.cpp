@@ -1,4 +1,5 @@
-// Conversions between GBK, UTF-8 and UTF-16 over glibc's iconv.
+// Conversions between GBK, UTF-8 and UTF-16 over glibc's iconv (UTF-8 and GBK through its
+// tables, below).
 //
 // glibc's "GBK" is code page 936 as far as the program needs it (0x80 is the euro sign).
 // Each thread keeps its own open descriptors, so converting a short literal costs one
@@ -14,6 +15,7 @@
 #include <cstring>
 
 #include "platform/text/gbk_scan.h"
+#include "platform/text/gbk_tables.h"
 #include "platform/text/text.h"
 
 namespace vornel {
@@ -284,17 +286,6 @@ void ComposeMarks(std::string& units) {
     units = std::move(out);
 }
 
-}  // namespace
-
-Text Text::FromUtf8(std::string_view utf8) {
-    if (IsAscii(utf8)) {
-        return Text(std::string(utf8));
-    }
-    return Text(Convert(kUtf8ToGbk, utf8, SkipUtf8, "?"));
-}
-
-namespace {
-
 // The code point of the valid UTF-8 sequence in[pos, pos + n).
 std::uint32_t CodePointAt(std::string_view in, std::size_t pos, std::size_t n) {
     const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(gbk::ByteAt(in, pos + k)); };
@@ -305,6 +296,82 @@ std::uint32_t CodePointAt(std::string_view in, std::size_t pos, std::size_t n) {
         default: return b(0);
     }
 }
+
+// The conversions between UTF-8 and GBK go through the tables while every character is one
+// they hold (nearly always), and through iconv as a whole otherwise: the tables are iconv's own
+// answers, so both ways give the same bytes.
+
+// The ASCII bytes from `i` on, copied; returns where they end.
+std::size_t CopyAscii(std::string_view in, std::size_t i, std::string& out) {
+    std::size_t end = i;
+    for (std::uint64_t word = 0; end + 8 <= in.size(); end += 8) {
+        std::memcpy(&word, in.data() + end, 8);
+        if (word & 0x8080808080808080ULL) break;
+    }
+    while (end < in.size() && static_cast<unsigned char>(in[end]) < 0x80) ++end;
+    out.append(in.data() + i, end - i);
+    return end;
+}
+
+// False where a sequence is invalid or GBK lacks a character (`out` is then of no use).
+bool TableUtf8ToGbk(std::string_view in, std::string& out) {
+    out.clear();
+    out.reserve(in.size());
+    std::size_t i = 0;
+    while ((i = CopyAscii(in, i, out)) < in.size()) {
+        const Utf8Step step = StepUtf8(in, i);
+        if (!step.valid || step.length > 3) return false;
+        const std::uint16_t code = gbk::tables::kToGbk[CodePointAt(in, i, step.length)];
+        if (code == 0) return false;
+        if (code >= 0x100) out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
+        i += step.length;
+    }
+    return true;
+}
+
+// False where a byte or code is not one GBK holds.
+bool TableGbkToUtf8(std::string_view in, std::string& out) {
+    out.clear();
+    out.reserve(in.size() + in.size() / 2);
+    std::size_t i = 0;
+    while ((i = CopyAscii(in, i, out)) < in.size()) {
+        const unsigned char lead = gbk::ByteAt(in, i);
+        std::uint32_t cp = 0;
+        if (lead == 0x80) {
+            cp = gbk::tables::kFromSingle80;
+            i += 1;
+        } else if (lead >= gbk::tables::kFirstLead && lead <= 0xFE && i + 1 < in.size()) {
+            const unsigned char trail = gbk::ByteAt(in, i + 1);
+            if (trail >= gbk::tables::kFirstTrail && trail <= 0xFE)
+                cp = gbk::tables::kFromDouble[(lead - gbk::tables::kFirstLead) * gbk::tables::kTrails +
+                                              (trail - gbk::tables::kFirstTrail)];
+            i += 2;
+        }
+        if (cp == 0) return false;
+        if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return true;
+}
+
+}  // namespace
+
+Text Text::FromUtf8(std::string_view utf8) {
+    if (IsAscii(utf8)) {
+        return Text(std::string(utf8));
+    }
+    std::string gbk;
+    if (TableUtf8ToGbk(utf8, gbk)) return Text(std::move(gbk));
+    return Text(Convert(kUtf8ToGbk, utf8, SkipUtf8, "?"));
+}
+
+namespace {
 
 // A character GBK lacks as its numeric character reference; an invalid sequence as "?".
 std::string ReferenceOf(std::string_view in, std::size_t pos, std::size_t n) {
@@ -319,6 +386,8 @@ Text GbkKeepingReferences(std::string_view utf8) {
     if (IsAscii(utf8)) {
         return Text(std::string(utf8));
     }
+    std::string gbk;
+    if (TableUtf8ToGbk(utf8, gbk)) return Text(std::move(gbk));
     return Text(Convert(kUtf8ToGbk, utf8, SkipUtf8, "?", nullptr, ReferenceOf));
 }
 
@@ -326,6 +395,8 @@ std::string Text::ToUtf8() const {
     if (IsAscii(bytes_)) {
         return bytes_;
     }
+    std::string utf8;
+    if (TableGbkToUtf8(bytes_, utf8)) return utf8;
     return Convert(kGbkToUtf8, bytes_, SkipGbk, kUtf8Replacement);
 }
 

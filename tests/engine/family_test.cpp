@@ -333,6 +333,31 @@ TEST_F(FamilyTest, AWindowsFormIsMadeAtItsFirstLookup) {
 // A deferred registration checks a family when one of its windows is first opened: a sound
 // window opens as it would have, a broken one opens nothing and its problems are reported then,
 // with the same words as an immediate registration.
+TEST_F(FamilyTest, AProfileGivenByItsRoutineIsMadeOnceWhenItsWindowIsFirstOpened) {
+    GeneratorFamily family = CleanFamily();
+    const std::shared_ptr<const GeneratorProfile> base = family.windows[0].profile.get();
+    int made = 0;
+    family.windows[0].profile = [&made, base] {
+        ++made;
+        return base;
+    };
+    {
+        const DeferredFamilyRegistration deferred;
+        RegisterFamily(family);
+    }
+    EXPECT_EQ(made, 0);  // a start registers the window without making its profile
+    EXPECT_FALSE(family.windows[0].profile.Made());
+    for (int opening = 1; opening <= 2; ++opening) {
+        ui::WindowRef w = d.Load(kWindowId);
+        ASSERT_TRUE(w.IsCreated());
+        EXPECT_EQ(d.Field(w["编辑框6"]), T("模板 1920"));
+        d.Close(w);
+        EXPECT_EQ(made, 1) << opening;  // made for the checks at the first opening, then shared
+    }
+    EXPECT_TRUE(family.windows[0].profile.Made());
+    EXPECT_EQ(RegisteredFamilyProfile(kWindowId), base);
+}
+
 TEST_F(FamilyTest, ADeferredRegistrationChecksAFamilyWhenItsWindowIsFirstOpened) {
     const BrokenCase& broken = kBroken[0];
     for (const bool sound : {true, false}) {

@@ -114,7 +114,7 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
 GeneratorFamily BlindsCarouselFamily() {
     return AssembleFamily(
         "blinds_carousel", kBlindsCarouselForm, kWindows,
-        [](const BlindsWindowInfo& w) { return FamilyWindow{w.id, BlindsCarouselProfile(w), WindowOverlay(w), ""}; },
+        [](const BlindsWindowInfo& w) { return FamilyWindow{w.id, [=] { return BlindsCarouselProfile(w); }, WindowOverlay(w), ""}; },
         {}, blinds::samples::kAllPictures);
 }
 

@@ -257,7 +257,7 @@ constexpr EditionWindows WindowsOf(TwoColumnKind kind) {
 GeneratorFamily TwoColumnFamily(TwoColumnKind kind) {
     return AssembleFamily(std::string("blinds_carousels/two_column ") + FormOf(kind), FormOf(kind), kStoreEditions,
                           [kind](StoreEdition e) {
-                              return FamilyWindow{WindowsOf(kind).Of(e), TwoColumnProfile(kind, e),
+                              return FamilyWindow{WindowsOf(kind).Of(e), [=] { return TwoColumnProfile(kind, e); },
                                                   EditionOverlay(kind, e), ""};
                           },
                           {}, twocolumn::samples::kAllPictures);

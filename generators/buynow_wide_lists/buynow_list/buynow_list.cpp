@@ -76,7 +76,7 @@ LiteralMap Steps(StoreEdition) {
 
 GeneratorFamily Family() {
     GeneratorFamily family = AssembleFamily("buynow_wide_lists/buynow_list", kForm, kStoreEditions, [](StoreEdition e) {
-        return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
+        return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(), ""};
     });
     family.samplePictures = samples::kAllPictures;
     return family;

@@ -81,7 +81,7 @@ LiteralMap Steps() {
 
 GeneratorFamily Family() {
     GeneratorFamily family = AssembleFamily("buynow_wide_lists/wide_long_items", kForm, kStoreEditions, [](StoreEdition e) {
-        return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
+        return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(), ""};
     });
     family.samplePictures = samples::kAllPictures;
     return family;

@@ -109,8 +109,8 @@ GeneratorFamily EightCardFamily() {
     family.form = "EightCardCarousel";
     FormOverlay basic;
     basic.patches.push_back({"选择夹1", "height", 608});
-    family.windows.push_back(FamilyWindow{"EightCardCarouselPro", EightCardProfile(StoreEdition::Pro), {}, ""});
-    family.windows.push_back(FamilyWindow{"EightCardCarouselBasic", EightCardProfile(StoreEdition::Basic), basic, ""});
+    family.windows.push_back(FamilyWindow{"EightCardCarouselPro", [=] { return EightCardProfile(StoreEdition::Pro); }, {}, ""});
+    family.windows.push_back(FamilyWindow{"EightCardCarouselBasic", [=] { return EightCardProfile(StoreEdition::Basic); }, basic, ""});
     family.samplePictures = eightcard::samples::kAllPictures;
     return family;
 }

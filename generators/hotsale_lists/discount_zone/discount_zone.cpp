@@ -134,7 +134,7 @@ LiteralMap Steps(StoreEdition) {
 
 GeneratorFamily Family() {
     GeneratorFamily family = AssembleFamily("hotsale_lists/discount_zone", kForm, kStoreEditions, [](StoreEdition e) {
-        return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
+        return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(), ""};
     });
     family.samplePictures = samples::kAllPictures;
     return family;

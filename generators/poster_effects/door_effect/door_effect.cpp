@@ -48,10 +48,12 @@ const PosterBinding& Binding() {
 GeneratorFamily Family() {
     GeneratorFamily family = PosterFamily(Binding());
     for (FamilyWindow& w : family.windows) {
-        if (w.profile->edition != StoreEdition::Pro) continue;
-        auto profile = std::make_shared<GeneratorProfile>(*w.profile);
-        for (GeneratorMode& mode : profile->modes) mode.clearDeletesImagePickFile = false;
-        w.profile = std::move(profile);
+        if (w.id != WindowId(Binding(), StoreEdition::Pro)) continue;
+        w.profile = [made = w.profile] {
+            auto profile = std::make_shared<GeneratorProfile>(*made);
+            for (GeneratorMode& mode : profile->modes) mode.clearDeletesImagePickFile = false;
+            return profile;
+        };
     }
     return family;
 }

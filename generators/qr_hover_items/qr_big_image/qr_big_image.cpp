@@ -138,7 +138,7 @@ LiteralMap Steps(StoreEdition edition) {
 
 GeneratorFamily Family() {
     GeneratorFamily family = AssembleFamily("qr_hover_items/qr_big_image", kForm, kEditions, [](StoreEdition e) {
-        return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
+        return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(), ""};
     });
     family.samplePictures = samples::kAllPictures;
     return family;

@@ -105,7 +105,7 @@ LiteralMap Steps() {
 
 GeneratorFamily Family() {
     GeneratorFamily family = AssembleFamily("qr_hover_items/qr_popup", kForm, kStoreEditions, [](StoreEdition e) {
-        return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
+        return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(), ""};
     });
     family.samplePictures = samples::kAllPictures;
     return family;

@@ -80,7 +80,7 @@ LiteralMap Steps() {
 
 GeneratorFamily Family() {
     GeneratorFamily family = AssembleFamily("recommend_items/detail_related", kForm, kEditions, [](StoreEdition e) {
-        return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
+        return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(), ""};
     });
     family.samplePictures = samples::kAllPictures;
     return family;

@@ -158,7 +158,7 @@ LiteralMap Steps(Background background) {
 GeneratorFamily Family() {
     GeneratorFamily family = AssembleFamily(
         "recommend_items/simple_recommend", kForm, kStoreEditions,
-        [](StoreEdition e) { return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(e), kHook}; },
+        [](StoreEdition e) { return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(e), kHook}; },
         {{kHook, [](std::shared_ptr<const GeneratorProfile> profile) {
               return std::make_unique<SimpleRecommendWindow>(std::move(profile));
           }}});

@@ -87,7 +87,7 @@ LiteralMap Steps(StoreEdition edition) {
 
 GeneratorFamily Family() {
     GeneratorFamily family = AssembleFamily("recommend_items/three_new_items", kForm, kStoreEditions, [](StoreEdition e) {
-        return FamilyWindow{kWindows.Of(e), Profile(e), Overlay(), ""};
+        return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(), ""};
     });
     family.samplePictures = samples::kAllPictures;
     return family;

@@ -157,7 +157,7 @@ std::shared_ptr<const GeneratorProfile> BigThumbnailProfile(const BigThumbnailWi
 GeneratorFamily BigThumbnailFamily() {
     return AssembleFamily("thumb_carousels/big_thumbnail", kBigThumbnailForm, kWindows,
                           [](const BigThumbnailWindowInfo& w) {
-                              return FamilyWindow{w.id, BigThumbnailProfile(w), WindowOverlay(w), ""};
+                              return FamilyWindow{w.id, [=] { return BigThumbnailProfile(w); }, WindowOverlay(w), ""};
                           },
                           {}, bigthumb::samples::kAllPictures);
 }

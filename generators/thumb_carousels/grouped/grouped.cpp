@@ -199,7 +199,7 @@ std::shared_ptr<const GeneratorProfile> GroupedCarouselProfile(const GroupedWind
 GeneratorFamily GroupedCarouselFamily() {
     return AssembleFamily(
         "thumb_carousels/grouped", kGroupedCarouselForm, kWindows,
-        [](const GroupedWindowInfo& w) { return FamilyWindow{w.id, GroupedCarouselProfile(w), WindowOverlay(w), ""}; },
+        [](const GroupedWindowInfo& w) { return FamilyWindow{w.id, [=] { return GroupedCarouselProfile(w); }, WindowOverlay(w), ""}; },
         {}, grouped::samples::kAllPictures);
 }
 

@@ -122,7 +122,7 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
 GeneratorFamily ThumbnailCarouselFamily() {
     return AssembleFamily(
         "thumbnail", thumb::kForm, kWindows,
-        [](const ThumbnailWindowInfo& w) { return FamilyWindow{w.id, ThumbnailCarouselProfile(w), WindowOverlay(w), ""}; },
+        [](const ThumbnailWindowInfo& w) { return FamilyWindow{w.id, [=] { return ThumbnailCarouselProfile(w); }, WindowOverlay(w), ""}; },
         {}, thumb::samples::kAllPictures);
 }
 

@@ -4,6 +4,9 @@
 // € 80. UTF-16LE: 中 2D 4E, 文 87 65, 😀 3D D8 00 DE.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -89,6 +92,53 @@ TEST(ToUtf8, Table) {
         EXPECT_EQ(Text(c.gbk).ToUtf8(), c.utf8) << c.name;
         EXPECT_EQ(GbkToUtf8(Text(c.gbk)), c.utf8) << c.name;
     }
+}
+
+// What glibc's iconv itself makes of `in` (from and to as iconv names them); nothing when it
+// rejects any of it.
+std::string ThroughIconv(const char* to, const char* from, const std::string& in) {
+    const iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return "(no converter)";
+    std::string out(in.size() * 4 + 8, '\0');
+    char* ip = const_cast<char*>(in.data());
+    std::size_t il = in.size();
+    char* op = out.data();
+    std::size_t ol = out.size();
+    const bool ok = iconv(cd, &ip, &il, &op, &ol) != static_cast<std::size_t>(-1) && il == 0;
+    iconv_close(cd);
+    return ok ? out.substr(0, out.size() - ol) : std::string();
+}
+
+std::string Utf8Of(std::uint32_t cp) {
+    if (cp < 0x800) return {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (cp & 0x3F))};
+}
+
+// Every character below U+10000 and every double-byte code, each between ASCII and beside a
+// Chinese character, converts as iconv converts it; what iconv rejects becomes "?" (to GBK).
+TEST(FromUtf8, AgreesWithIconvOnEveryCharacterAndCode) {
+    const std::string zhong = Utf8Of(0x4E2D), zhongGbk = B("\xD6\xD0");
+    int mapped = 0;
+    for (std::uint32_t cp = 0x80; cp < 0x10000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        const std::string one = Utf8Of(cp);
+        const std::string gbk = ThroughIconv("GBK", "UTF-8", one);
+        mapped += !gbk.empty();
+        const std::string expected = "a" + (gbk.empty() ? std::string("?") : gbk) + zhongGbk + "b";
+        ASSERT_EQ(Text::FromUtf8("a" + one + zhong + "b").bytes(), expected) << std::hex << cp;
+    }
+    EXPECT_GT(mapped, 21000);  // GBK's characters are all there
+    int codes = 0;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string utf8 = ThroughIconv("UTF-8", "GBK", code);
+            if (utf8.empty()) continue;
+            ++codes;
+            ASSERT_EQ(Text("a" + code + zhongGbk + "b").ToUtf8(), "a" + utf8 + zhong + "b") << std::hex << lead << trail;
+        }
+    EXPECT_GT(codes, 21000);
 }
 
 TEST(FromUtf8, RoundTripsEveryCharacterOfALiteral) {

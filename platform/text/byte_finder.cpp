@@ -1,5 +1,7 @@
 // Byte-string search used by the text routines.
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/text/gbk_scan.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 // A rough commonness of a byte in the program's texts: HTML and CSS with Chinese captions
 // in GBK. Lower is rarer. Only the order matters.
-int Commonness(unsigned char b) {
+constexpr int CommonnessOf(unsigned char b) {
     if (b >= 'a' && b <= 'z') {
         return 9;
     }
@@ -45,6 +47,15 @@ int Commonness(unsigned char b) {
     }
     return 1;  // control bytes, 0x7F, 0x80, 0xFF
 }
+
+// The same as a table: a searcher is made for every literal of every step.
+constexpr std::array<unsigned char, 256> kCommonness = [] {
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(CommonnessOf(static_cast<unsigned char>(b)));
+    return table;
+}();
+
+int Commonness(unsigned char b) { return kCommonness[b]; }
 
 #if defined(VORNEL_HAVE_AVX2_PATH)
 // Thirty-two candidate starts at a time, from `i` while a whole block fits before
@@ -80,21 +91,24 @@ ByteFinder::ByteFinder(std::string_view needle) : needle_(needle) {
     if (m < 2) {
         return;
     }
-    // The rarest byte, then the rarest byte at another offset; the last byte wins ties
-    // for the first pick since literals tend to differ at their end ("图片1", "图片2").
-    // Both among the last 64 bytes: a longer literal is found by its end as well, and a
-    // searcher made for every step stays cheap to make.
-    const std::size_t lo = m > 64 ? m - 64 : 0;
-    std::size_t best = m - 1;
-    for (std::size_t i = m - 1; i-- > lo;) {
-        if (Commonness(ByteAt(needle, i)) < Commonness(ByteAt(needle, best))) {
-            best = i;
-        }
+    // The rarest byte and the next rarest at another offset, in one pass from the end: the
+    // later byte wins ties for the first pick since literals tend to differ at their end
+    // ("图片1", "图片2"), the earlier for the second. Both among the last 32 bytes: a longer
+    // literal is found by its end as well, and a searcher made for every step stays cheap.
+    const std::size_t lo = m > 32 ? m - 32 : 0;
+    std::size_t best = m - 1, second = m - 2;
+    int bestRank = Commonness(ByteAt(needle, best)), secondRank = Commonness(ByteAt(needle, second));
+    if (secondRank < bestRank) {
+        std::swap(best, second);
+        std::swap(bestRank, secondRank);
     }
-    std::size_t second = best == lo ? lo + 1 : lo;
-    for (std::size_t i = lo; i < m; ++i) {
-        if (i != best && Commonness(ByteAt(needle, i)) < Commonness(ByteAt(needle, second))) {
-            second = i;
+    for (std::size_t i = m - 2; i-- > lo;) {
+        const int rank = Commonness(ByteAt(needle, i));
+        if (rank < bestRank) {
+            second = best, secondRank = bestRank;
+            best = i, bestRank = rank;
+        } else if (rank <= secondRank) {
+            second = i, secondRank = rank;
         }
     }
     rare1_ = best;

@@ -7,6 +7,7 @@
 // shell's alone, the gallery's tables hold the navigation column, the category strip, the
 // banner group, the tab "软件图标展示" and its 282 tool buttons.
 #include <array>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -179,20 +180,22 @@ const std::string& MainWindowFormName() {
 // The main window's form with the gallery's controls merged in; the form itself where it is no
 // JSON object (loading it fails, which the start reports) or already holds them all.
 Bytes MergedMainWindowForm(const Bytes& form) {
-    // The last merge, kept: registering the program's windows again (tests do, for every
-    // start) finds the form it made or the form it started from, and merges nothing anew.
+    // What the last merge made is known by its hash: registering the program's windows again
+    // (tests do, for every start) finds the form it made and merges nothing anew, without a
+    // second copy of the merged form kept for that.
     static std::mutex lastMutex;
-    static Bytes lastForm, lastMerged;
+    static std::size_t lastMerged = 0, lastSize = 0;
+    const std::size_t hash = std::hash<Bytes>{}(form);
     {
         std::lock_guard lock(lastMutex);
-        if (!lastMerged.empty() && (form == lastMerged || form == lastForm)) return lastMerged;
+        if (lastSize != 0 && form.size() == lastSize && hash == lastMerged) return form;
     }
     nlohmann::json parsed = nlohmann::json::parse(form, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object() || gallery::MergeGalleryControls(parsed) == 0) return form;
     Bytes merged = parsed.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::lock_guard lock(lastMutex);
-    lastForm = form;
-    lastMerged = merged;
+    lastMerged = std::hash<Bytes>{}(merged);
+    lastSize = merged.size();
     return merged;
 }
 

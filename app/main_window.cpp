@@ -174,9 +174,15 @@ bool MergeGalleryIntoMainWindowForm() {
     if (!bytes) return false;
     // The last merge, kept: registering the program's windows again (tests do, for every
     // start) finds the form it made or the form it started from, and merges nothing anew.
-    static Bytes lastForm, lastMerged;
-    if (!lastMerged.empty() && (*bytes == lastMerged || *bytes == lastForm)) {
-        if (*bytes != lastMerged) ui::RegisterResource(name, lastMerged);
+    // The merged form is the registry's own copy (it stays valid while the program runs).
+    static Bytes lastForm;
+    static const Bytes* lastMerged = nullptr;
+    if (lastMerged && (bytes == lastMerged || *bytes == *lastMerged || *bytes == lastForm)) {
+        if (bytes != lastMerged && *bytes != *lastMerged) {
+            Bytes copy = *lastMerged;
+            ui::RegisterResource(name, std::move(copy));
+            lastMerged = ui::FindResource(name);
+        }
         return true;
     }
     nlohmann::json form = nlohmann::json::parse(*bytes, nullptr, false);
@@ -185,8 +191,8 @@ bool MergeGalleryIntoMainWindowForm() {
     if (gallery::MergeGalleryControls(form) == 0) return true;
     Bytes merged = form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     lastForm = *bytes;
-    lastMerged = merged;
     ui::RegisterResource(name, std::move(merged));
+    lastMerged = ui::FindResource(name);
     return true;
 }
 

@@ -12,8 +12,10 @@
 //                             buttons and captions of the other pages are made only when a
 //                             page first shows, by both. Each picture is decoded once per
 //                             process and shown from memory after that, as the program's
-//                             picture cache does. Then one browser view given the same page is
-//                             shown, and everything is deleted.
+//                             picture cache does; the two animated GIFs (the online mark and
+//                             the donation picture) play on a QMovie each, as the program's
+//                             picture boxes play them. Then one browser view given the same
+//                             page is shown, and everything is deleted.
 // Both run inside one Qt application, which is made once (its start-up is the same for both
 // and is not measured). Run it from anywhere; it sets QT_QPA_PLATFORM=offscreen and a
 // temporary data folder itself.
@@ -27,6 +29,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QMovie>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -128,6 +132,23 @@ QLabel* Picture(QWidget* parent, int x, int y, int w, int h, std::string_view re
     return l;
 }
 
+// An animated picture of the program's own resources, played as a plain Qt program plays
+// one: a QMovie over the bytes on a label (the program's picture boxes play their GIFs the
+// same way, frame by frame, each time they are made).
+QLabel* AnimatedPicture(QWidget* parent, int x, int y, int w, int h, std::string_view resource) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(x, y, w, h);
+    if (const Bytes* bytes = ui::FindResource(resource)) {
+        auto* buffer = new QBuffer(l);
+        buffer->setData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+        buffer->open(QIODevice::ReadOnly);
+        auto* movie = new QMovie(buffer, QByteArray(), l);
+        l->setMovie(movie);
+        movie->start();
+    }
+    return l;
+}
+
 QToolButton* PictureButton(QWidget* parent, int x, int y, int w, int h, std::string_view resource) {
     auto* b = new QToolButton(parent);
     b->setGeometry(x, y, w, h);
@@ -141,7 +162,8 @@ QToolButton* PictureButton(QWidget* parent, int x, int y, int w, int h, std::str
 // buttons, the banner picture, the video-parse bar, the 17-page tab and on its home page (the
 // one that shows) the home picture. The home page holds no tool button; the 282 of the other
 // pages are made, by the program as here, when their page first shows, so neither side makes
-// them at start. The pictures are the program's own, decoded once per process (Resource).
+// them at start. The pictures are the program's own, the still ones decoded once per process
+// (Resource), the two animated ones played (AnimatedPicture).
 std::unique_ptr<QWidget> BareStart() {
     auto top = std::make_unique<QWidget>();
     top->setWindowTitle("Vornel");
@@ -152,9 +174,9 @@ std::unique_ptr<QWidget> BareStart() {
                                                     {835, "pictures/app/caption_minimize_normal.png"},
                                                     {868, "pictures/app/caption_close_normal.png"}};
     for (const auto& [x, picture] : captions) PictureButton(top.get(), x, 5, 36, 28, picture);
-    Picture(top.get(), 15, 569, 24, 24, "pictures/app/main_online.png");
+    AnimatedPicture(top.get(), 15, 569, 24, 24, "pictures/app/main_online.gif");
     (new QLabel(top.get()))->setGeometry(45, 573, 160, 24);
-    Picture(top.get(), 3, 527, 144, 35, "pictures/app/main_donate.png");
+    AnimatedPicture(top.get(), 3, 527, 144, 35, "pictures/app/main_donate.gif");
     (new QLabel(top.get()))->setGeometry(0, 518, 144, 48);
     auto* hidden = new QLineEdit(top.get());
     hidden->setGeometry(536, 8, 192, 40);

@@ -88,6 +88,12 @@ QImage SharedImage(const Bytes& bytes) {
     return image;
 }
 
+// False for the formats whose reader shows no animation (by their leading bytes).
+bool MayAnimate(const Bytes& bytes) {
+    const std::string_view b(bytes);
+    return !(b.starts_with("\x89PNG\r\n\x1a\n") || b.starts_with("\xFF\xD8\xFF") || b.starts_with("BM"));
+}
+
 }  // namespace
 
 PictureCacheState PictureCacheNow() {
@@ -109,6 +115,12 @@ bool PictureData::Set(const Bytes& bytes) {
 void PictureData::Decode() const {
     if (decoded_) return;
     decoded_ = true;
+    // PNG, JPEG and BMP pictures hold one image: they go to the cache without a reader
+    // asking their format whether it animates.
+    if (!MayAnimate(bytes_)) {
+        image_ = SharedImage(bytes_);
+        return;
+    }
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(bytes_.data(), static_cast<int>(bytes_.size()));
     buffer->open(QIODevice::ReadOnly);

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/ui/resources.h"
 
@@ -50,7 +52,7 @@ struct Loader {
         if (!j.is_array()) return false;
         for (auto& item : j) {
             if (!item.is_string()) return false;
-            out.push_back(T(item.get<std::string>()));
+            out.push_back(T(item.get_ref<const std::string&>()));
         }
         return true;
     }
@@ -60,12 +62,14 @@ struct Loader {
             Problem(where, "a picture must be a resource name");
             return Bytes();
         }
-        const Bytes* bytes = FindResource(j.get<std::string>());
-        if (!bytes) {
-            Problem(where, "missing picture resource " + j.get<std::string>());
+        // The control keeps its own copy; the registry keeps none of an embedded picture.
+        const std::string& name = j.get_ref<const std::string&>();
+        const std::string_view bytes = ResourceView(name);
+        if (bytes.empty() && !HasResource(name)) {
+            Problem(where, "missing picture resource " + name);
             return Bytes();
         }
-        return *bytes;
+        return Bytes(bytes);
     }
 
     // A JSON value as a property of the type its name stands for.
@@ -74,7 +78,7 @@ struct Loader {
         ui::TextList list;
         switch (TypeOfProperty(prop)) {
             case PropType::Text:
-                if (j.is_string()) out = T(j.get<std::string>());
+                if (j.is_string()) out = T(j.get_ref<const std::string&>());
                 else if (Int(j, n)) out = ValueToText(n);
                 else break;
                 return true;
@@ -98,7 +102,7 @@ struct Loader {
                 // Kept as written, so that a property the runtime does not know yet still
                 // reaches the backend; reported, since it is more often a typing error.
                 Problem(where, "unknown property " + prop);
-                if (j.is_string()) out = T(j.get<std::string>());
+                if (j.is_string()) out = T(j.get_ref<const std::string&>());
                 else if (j.is_boolean()) out = j.get<bool>();
                 else if (Int(j, n)) out = n;
                 else if (TextList(j, list)) out = list;
@@ -131,12 +135,12 @@ struct Loader {
             ListColumn lc;
             std::int64_t w = 0;
             if (col.is_string()) {
-                lc.caption = T(col.get<std::string>());
+                lc.caption = T(col.get_ref<const std::string&>());
             } else if (col.is_array() && col.size() == 2 && col[0].is_string() && Int(col[1], w)) {
-                lc.caption = T(col[0].get<std::string>());
+                lc.caption = T(col[0].get_ref<const std::string&>());
                 lc.width = static_cast<int>(w);
             } else if (col.is_object() && col.contains("caption") && col["caption"].is_string()) {
-                lc.caption = T(col["caption"].get<std::string>());
+                lc.caption = T(col["caption"].get_ref<const std::string&>());
                 if (col.contains("width") && Int(col["width"], w)) lc.width = static_cast<int>(w);
             } else {
                 Problem(where, "a column is [caption, width]");
@@ -153,7 +157,7 @@ struct Loader {
             if (key == "place") {
                 Place(where, j, c);
             } else if (key == "parent") {
-                if (j.is_string()) c.parent = j.get<std::string>();
+                if (j.is_string()) c.parent = j.get_ref<const std::string&>();
                 else Problem(where, "parent must be a name");
             } else if (key == "page") {
                 std::int64_t n = 0;
@@ -213,7 +217,7 @@ struct Loader {
                     c.Store(PropertyName(slot) + "Picture", Value::OfBytes(Picture(where, name)));
                 }
             } else if (key == "textResource") {
-                const Bytes* bytes = j.is_string() ? FindResource(j.get<std::string>()) : nullptr;
+                const Bytes* bytes = j.is_string() ? FindResource(j.get_ref<const std::string&>()) : nullptr;
                 if (bytes) c.Store(c.kind() == Kind::EditBox ? "Text" : "Caption", Text(*bytes));
                 else Problem(where, "missing text resource");
             } else {
@@ -225,18 +229,18 @@ struct Loader {
     }
 
     void MenuItems(const std::string& where, const json& obj, const std::string& menu,
-                   std::set<std::string>& names) {
+                   std::unordered_set<std::string>& names) {
         if (!obj.contains("items")) return;
         const json& items = obj["items"];
         if (!items.is_array()) return Problem(where, "items must be a list");
         for (auto& item : items) {
             std::string name, caption;
             if (item.is_string()) {
-                name = caption = item.get<std::string>();
+                name = caption = item.get_ref<const std::string&>();
             } else if (item.is_object() && item.contains("name") && item["name"].is_string()) {
-                name = item["name"].get<std::string>();
+                name = item["name"].get_ref<const std::string&>();
                 caption = item.contains("caption") && item["caption"].is_string()
-                              ? item["caption"].get<std::string>()
+                              ? item["caption"].get_ref<const std::string&>()
                               : name;
             } else {
                 Problem(where, "a menu item is a caption or {name, caption}");
@@ -255,8 +259,9 @@ struct Loader {
 
     // Containers must exist, pages must be in range, and no control may contain itself.
     void CheckParents() {
-        std::map<std::string, const Control*, std::less<>> byName;
+        std::unordered_map<std::string_view, const Control*> byName;
         for (auto& c : form.controls) byName[c.name()] = &c;
+        std::unordered_map<const Control*, int> pageCounts;
         for (auto& c : form.controls) {
             if (c.parent.empty()) continue;
             auto it = byName.find(c.parent);
@@ -267,10 +272,13 @@ struct Loader {
             }
             const Control* p = it->second;
             if (HasPages(p->kind())) {
-                auto pages = p->Raw("Pages").AsList();
-                if (c.page < 0 || c.page >= static_cast<int>(pages.size())) {
+                // A tab's page count, read once for all of its children.
+                auto [at, added] = pageCounts.try_emplace(p, 0);
+                if (added) at->second = static_cast<int>(p->Raw("Pages").AsList().size());
+                const int count = at->second;
+                if (c.page < 0 || c.page >= count) {
                     Problem(c.name(), "page out of range");
-                    c.page = pages.empty() ? -1 : 0;
+                    c.page = count == 0 ? -1 : 0;
                 }
             }
             // Walk up: a cycle would never end.
@@ -303,8 +311,9 @@ struct Loader {
             Problem("form", "no controls list");
             return false;
         }
-        std::set<std::string> names;
+        std::unordered_set<std::string> names;
         std::size_t index = 0;
+        form.controls.reserve(root["controls"].size());
         for (auto& obj : root["controls"]) {
             std::string where = "control " + std::to_string(index++);
             if (!obj.is_object()) {
@@ -313,24 +322,22 @@ struct Loader {
             }
             std::optional<Kind> kind;
             if (obj.contains("kind") && obj["kind"].is_string())
-                kind = KindFromName(obj["kind"].get<std::string>());
+                kind = KindFromName(obj["kind"].get_ref<const std::string&>());
             if (!kind || *kind == Kind::Window || *kind == Kind::MenuItem) {
                 Problem(where, "unknown kind");
                 continue;
             }
             if (!obj.contains("name") || !obj["name"].is_string() ||
-                obj["name"].get<std::string>().empty()) {
+                obj["name"].get_ref<const std::string&>().empty()) {
                 Problem(where, "no name");
                 continue;
             }
-            std::string name = obj["name"].get<std::string>();
+            std::string name = obj["name"].get_ref<const std::string&>();
             if (!names.insert(name).second) {
                 Problem(name, "duplicate name");
                 continue;
             }
-            Control c(*kind, name);
-            Fill(name, obj, c);
-            form.controls.push_back(std::move(c));
+            Fill(name, obj, form.controls.emplace_back(*kind, name));
             if (*kind == Kind::Menu) MenuItems(name, obj, name, names);
         }
         CheckParents();

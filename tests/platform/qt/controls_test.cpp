@@ -20,6 +20,9 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <cstdlib>
+#include <set>
+
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/ui/demo_window.h"
@@ -161,6 +164,50 @@ TEST_F(QtControlsTest, ThePictureCacheStaysWithinItsBudget) {
     p.SetPicture(large[0]);
     EXPECT_EQ(PixelOf(box, 0, 0), QColor(0, 0, 0));
     EXPECT_EQ(qt::DecodedPictureCount(), decodes + 1);
+    p.SetPicture(Bytes());
+}
+
+// Still pictures (PNG, JPEG, BMP) are decoded once into the shared cache; an animated GIF
+// plays its frames from its own reader and is not decoded into the cache as a still.
+TEST_F(QtControlsTest, StillPicturesGoToTheCacheAndAnAnimatedGifPlays) {
+    ui::ControlRef p = w["图片框1"];
+    QWidget* box = WidgetOf(p);
+    auto encoded = [](QColor colour, const char* format) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return Bytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    };
+    const std::pair<Bytes, QColor> stills[] = {{Png(QColor(1, 2, 3), 8, 8), QColor(1, 2, 3)},
+                                               {encoded(QColor(0, 0, 255), "JPEG"), QColor(0, 0, 255)},
+                                               {encoded(QColor(4, 5, 6), "BMP"), QColor(4, 5, 6)}};
+    for (const auto& [bytes, colour] : stills) {
+        const int decodes = qt::DecodedPictureCount();
+        p.SetPicture(bytes);
+        const QColor shown = PixelOf(box, 1, 1);
+        EXPECT_LE(std::abs(shown.blue() - colour.blue()) + std::abs(shown.red() - colour.red()), 8) << bytes.substr(0, 4);
+        EXPECT_EQ(qt::DecodedPictureCount(), decodes + 1) << bytes.substr(0, 4);
+    }
+    // Two frames of one pixel each, red then green, 10 ms apart, looping.
+    static const unsigned char kGif[] = {
+        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0,
+        0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0,
+        0x21, 0xF9, 4, 0, 1, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
+        0x21, 0xF9, 4, 0, 1, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4C, 0x01, 0,
+        0x3B};
+    const int decodes = qt::DecodedPictureCount();
+    p.SetPicture(Bytes(reinterpret_cast<const char*>(kGif), sizeof kGif));
+    std::set<QRgb> seen;
+    for (int i = 0; i < 200 && seen.size() < 2; ++i) {
+        seen.insert(PixelOf(box, 0, 0).rgb());
+        QTest::qWait(5);
+    }
+    EXPECT_TRUE(seen.count(QColor(Qt::red).rgb()));
+    EXPECT_TRUE(seen.count(QColor(Qt::green).rgb()));
+    EXPECT_EQ(qt::DecodedPictureCount(), decodes);
     p.SetPicture(Bytes());
 }
 

@@ -23,7 +23,10 @@
 // well, the event loop runs on for two seconds with a 10 ms timer once the window shows (for
 // Vornel from the moment its banner is given its page, so the making of its browser view
 // falls inside), and the longest gap between two of its ticks (a stall of the loop) is
-// printed in milliseconds.
+// printed in milliseconds. With `--silent-server` as well, the program's server is one on
+// 127.0.0.1 that takes every connection and never answers (the start's fetches then wait for
+// their time-outs, longer than the two seconds watched); the bare side has no server either
+// way.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -49,8 +52,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "app/gallery/catalogue.h"
 #include "app/globals.h"
@@ -225,6 +233,30 @@ double LongestLoopGap() {
     return static_cast<double>(longest) / 1e6;
 }
 
+// A server on 127.0.0.1 that accepts every connection and never answers; the connections
+// stay open until the process ends. Returns its port, 0 when none could be opened.
+int StartSilentServer() {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (listener < 0) return 0;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&at), size) != 0 || ::listen(listener, 16) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
+        ::close(listener);
+        return 0;
+    }
+    std::thread([listener] {
+        std::vector<int> held;
+        for (;;) {
+            const int c = ::accept(listener, nullptr, nullptr);
+            if (c >= 0) held.push_back(c);
+        }
+    }).detach();
+    return ntohs(at.sin_port);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,6 +276,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--once=", 7) == 0) once = argv[i] + 7;
         if (std::strcmp(argv[i], "--gaps") == 0) gaps = true;
+        if (std::strcmp(argv[i], "--silent-server") == 0) {
+            const int port = StartSilentServer();
+            if (port == 0) return 1;
+            WriteIniValue(GetProgramDirectory() + T("\\settings.ini"), T("settings"), T("MakerServerAddress"),
+                          Text("http://127.0.0.1:" + std::to_string(port)));
+        }
     }
     auto reportGaps = [gaps] {
         if (gaps) std::printf("longest event-loop gap: %.1f ms\n", LongestLoopGap());

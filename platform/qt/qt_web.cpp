@@ -17,6 +17,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "platform/net/cookies.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_view.h"
+#include "platform/ui/page_tree.h"
 
 namespace vornel::qt {
 namespace {
@@ -101,6 +103,14 @@ QWebEngineView* QtHtmlEngine::EnsureView() {
     view->setContextMenuPolicy(Qt::NoContextMenu);
     if (host_->layout()) host_->layout()->addWidget(view);
     view->setPage(new ChooserPage(view->page()->profile(), view));
+    // Each document keeps the mode its response header declares (see ui::kResponseModeScript).
+    QWebEngineScript mode;
+    mode.setName(QStringLiteral("vornel-response-mode"));
+    mode.setSourceCode(QString::fromLatin1(ui::kResponseModeScript));
+    mode.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    mode.setWorldId(QWebEngineScript::MainWorld);
+    mode.setRunsOnSubFrames(true);
+    view->page()->scripts().insert(mode);
     view_ = view;
     const ui::ControlRef ref = viewer_;
     MirrorBrowserCookies(view->page()->profile());

@@ -1,8 +1,8 @@
-// The Taobao item collector's walk in the real program on the desktop backend, with the
-// embedded browser, against the waits its behaviour sets. Needs a display (run it under
-// xvfb); one walk per run:
+// The item collectors' walks in the real program on the desktop backend, with the embedded
+// browser, against the waits their behaviour sets. Needs a display (run it under xvfb); one
+// walk per run:
 //
-//   bench_collect_walk [--wide] [--undeclared]
+//   bench_collect_walk [--tmall] [--wide] [--undeclared] [--no-store]
 //
 // It starts the program as vornel does (StartProgram: the main window, no server), opens
 // "【Vornel】淘宝宝贝采集", enters the address of a fixture shop served on 127.0.0.1 (3
@@ -22,9 +22,18 @@
 //
 // The fixture's pages declare their document mode in a meta tag (X-UA-Compatible IE=edge),
 // as Taobao's shop pages do. With --undeclared they declare none and the server sends the
-// mode as a response header instead. With --wide the collector is widened first ("采集不到
-// 勾这里") so the browser shows beside the list. The exit code is 1 when the walk did not
-// end within a minute or the rows are not the fixture's.
+// mode as a response header instead. With --no-store the server forbids the browser to keep
+// the pages ("Cache-Control: no-store"), so a page that declares its mode only in the header
+// is asked for it again. With --wide the collector is widened first ("采集不到勾这里") so the
+// browser shows beside the list.
+//
+// With --tmall the Tmall collector ("【Vornel】天猫宝贝采集", "自动采集") walks a Tmall fixture
+// shop of the same size, whose pages declare no mode, as Tmall's do (the legacy form its
+// patterns read). Its waits: per result page 2,000 ms after the navigation, 3,000 ms, 25
+// steps of 600 ms scrolling down and 2,000 ms after scrolling back up, and the same two
+// 50 ms per item: 3 × 22,000 + 60 × 100 = 72,000 ms; the walk ends with the title
+// "数据采集完成" (its notice then shows and is closed). The exit code is 1 when the walk did
+// not end in time or the rows are not the fixture's.
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -41,6 +50,7 @@
 #include "app/shot/shot_env.h"
 #include "app/skin/qt/qt_skin.h"
 #include "collect/items/item_collectors.h"
+#include "engine/notices.h"
 #include "platform/qt/qt_main.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/runtime.h"
@@ -52,34 +62,65 @@ using namespace vornel;
 
 constexpr int kPages = 3;
 constexpr int kItemsPerPage = 20;
-constexpr double kMandatedWaitMs = kPages * 2000.0 + kPages * kItemsPerPage * 100.0;
+
+// What tells the two walks apart.
+struct Walk {
+    bool tmall;
+    const char* window;
+    const char* button;
+    const char* doneTitle;
+    const char* itemHostSetting;
+    double waitsMs;
+};
+
+const Walk kTaobao{false, collect::kTaobaoItemCollector, "按钮1", "宝贝数据采集完成", "TaobaoItemHost",
+                   kPages * 2000.0 + kPages * kItemsPerPage * 100.0};
+const Walk kTmall{true, collect::kTmallItemCollector, "按钮3", "数据采集完成", "TmallItemHost",
+                  kPages * (2000.0 + 3000.0 + 25 * 600.0 + 2000.0) + kPages * kItemsPerPage * 100.0};
 
 struct Item {
     std::string id, title, picture, price, sales;
 };
 
-Item FixtureItem(int page, int k, const std::string& pictureHost) {
+Item FixtureItem(const Walk& walk, int page, int k, const std::string& pictureHost) {
     const int n = (page - 1) * kItemsPerPage + k;
     Item it;
     it.id = std::to_string(600000 + n);
-    it.title = "示例宝贝 第" + std::to_string(page) + "页 " + std::to_string(k) + " 号";
-    it.picture = "//" + pictureHost + "/pic/" + it.id + ".jpg_240x240.jpg";
+    // No spaces in a Tmall title: the legacy form leaves such a value unquoted, as its
+    // pattern expects.
+    it.title = walk.tmall ? "天猫宝贝第" + std::to_string(page) + "页" + std::to_string(k) + "号"
+                          : "示例宝贝 第" + std::to_string(page) + "页 " + std::to_string(k) + " 号";
+    it.picture = "//" + pictureHost + "/pic/" + it.id + (walk.tmall ? ".jpg_430x430q90.jpg" : ".jpg_240x240.jpg");
     it.price = std::to_string(10 + n) + ".00";
     it.sales = std::to_string(n * 7 % 101);
     return it;
 }
 
-std::string ResultPage(int page, bool declared, const std::string& pictureHost) {
+std::string TaobaoResultPage(int page, bool declared, const std::string& pictureHost) {
     std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\">";
     if (declared) html += "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">";
     html += "<title>示例店铺</title></head><body><div class=\"shop-hesper-bd grid\"><div class=\"pagination\">"
             "<span class=\"page-info\">" + std::to_string(page) + "/" + std::to_string(kPages) + "</span></div>";
     for (int k = 1; k <= kItemsPerPage; ++k) {
-        const Item it = FixtureItem(page, k, pictureHost);
+        const Item it = FixtureItem(kTaobao, page, k, pictureHost);
         html += "<dl class=\"item \" data-id=\"" + it.id + "\"><dt class=\"photo\"><a href=\"//item.example/item.htm?id=" +
                 it.id + "\"><img alt=\"" + it.title + "\" src=\"" + it.picture + "\"></a></dt><dd class=\"detail\">"
                 "<div class=\"attribute\"><span class=\"c-price\">" + it.price + "</span></div>"
                 "<div class=\"sale-area\"><span class=\"sale-num\">" + it.sales + "</span></div></dd></dl>";
+    }
+    return html + "</div></body></html>";
+}
+
+std::string TmallResultPage(int page, const std::string& pictureHost) {
+    std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>天猫店铺</title></head><body>"
+                       "<div class=\"filter clearfix J_TFilter\"><b class=\"ui-page-s-len\">" +
+                       std::to_string(page) + "/" + std::to_string(kPages) +
+                       "</b></div><div class=\"J_TItems\" style=\"height:3000px\">";
+    for (int k = 1; k <= kItemsPerPage; ++k) {
+        const Item it = FixtureItem(kTmall, page, k, pictureHost);
+        html += "<dl class=\"item\" data-id=\"" + it.id + "\"><dt><img alt=\"" + it.title + "\" src=\"" + it.picture +
+                "\" _ks_lazy_width=\"1\" _ks_lazy_height=\"1\"></dt><dd><span class=\"c-price\">" + it.price +
+                "</span><span class=\"sale-num\">" + it.sales + "</span></dd></dl>";
     }
     return html + "</div></body></html>";
 }
@@ -93,13 +134,13 @@ const std::string& PixelGif() {
 }
 
 // Whether the list holds the fixture's rows in order, as the walk writes them.
-bool RowsAreTheFixtures(const ui::ControlRef& list, const std::string& pictureHost) {
+bool RowsAreTheFixtures(const Walk& walk, const ui::ControlRef& list, const std::string& pictureHost) {
     if (list.RowCount() != kPages * kItemsPerPage) return false;
-    const Text host = GetSetting("TaobaoItemHost");
+    const Text host = GetSetting(walk.itemHostSetting);
     int r = 0;
     for (int p = 1; p <= kPages; ++p) {
         for (int k = 1; k <= kItemsPerPage; ++k, ++r) {
-            const Item it = FixtureItem(p, k, pictureHost);
+            const Item it = FixtureItem(walk, p, k, pictureHost);
             const Text want[7] = {Text(std::to_string(r + 1)), T(it.id), T("https://") + host + T("/item.htm?id=") + T(it.id),
                                   T(it.title), T("https:" + it.picture), T(it.price), T(it.sales)};
             for (int c = 0; c < 7; ++c)
@@ -145,11 +186,15 @@ void PrintRequestLog(const std::vector<std::string>& log) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool wide = false, declared = true;
+    bool wide = false, declared = true, noStore = false;
+    const Walk* walk = &kTaobao;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--tmall") == 0) walk = &kTmall;
         if (std::strcmp(argv[i], "--wide") == 0) wide = true;
         if (std::strcmp(argv[i], "--undeclared") == 0) declared = false;
+        if (std::strcmp(argv[i], "--no-store") == 0) noStore = true;
     }
+    if (walk->tmall) declared = false;
     if (getenv("DISPLAY") == nullptr && getenv("WAYLAND_DISPLAY") == nullptr) {
         std::fprintf(stderr, "bench_collect_walk needs a display (xvfb-run -a bench_collect_walk)\n");
         return 2;
@@ -162,9 +207,11 @@ int main(int argc, char** argv) {
     static shot::LocalServer server;
     const std::string pictureHost = server.Url("").substr(std::strlen("http://"));
     std::vector<std::string> pages(kPages + 1);
-    for (int p = 1; p <= kPages; ++p) pages[p] = ResultPage(p, declared, pictureHost);
+    for (int p = 1; p <= kPages; ++p)
+        pages[p] = walk->tmall ? TmallResultPage(p, pictureHost) : TaobaoResultPage(p, declared, pictureHost);
     std::vector<std::pair<std::string, std::string>> headers;
-    if (!declared) headers.emplace_back("X-UA-Compatible", "IE=edge");
+    if (!declared && !walk->tmall) headers.emplace_back("X-UA-Compatible", "IE=edge");
+    if (noStore) headers.emplace_back("Cache-Control", "no-store");
     server.Serve("/shop/search.htm",
                  [pages](const std::multimap<std::string, std::string>& query) {
                      const auto it = query.find("pageNo");
@@ -179,30 +226,49 @@ int main(int argc, char** argv) {
     const int qtCode = qt::RunWithQtBackend(argc, argv, [&] {
         skin::InstallQtSkinApplier();
         if (!app::StartProgram()) return shot::Finish(1);
-        const ui::WindowRef w = ui::LoadWindow(collect::kTaobaoItemCollector);
+        const ui::WindowRef w = ui::LoadWindow(walk->window);
         if (wide) ui::input::Click(w["选择框1"]);
         // The browser goes to the shop while the buttons are disabled (five seconds).
         w["编辑框2"].SetText(T(server.Url("/shop")));
         auto clock = std::make_shared<QElapsedTimer>();
-        clock->start();
-        ui::input::Click(w["按钮1"]);
         auto* poll = new QTimer;
         poll->setInterval(1);
         QObject::connect(poll, &QTimer::timeout, [&, w, poll, clock] {
-            const bool done = w.Self().Text() == T("宝贝数据采集完成") && ui::Runtime::Current()->RunningWorkers() == 0;
-            if (!done && clock->elapsed() < 60000) return;
+            const bool done = w.Self().Text() == T(walk->doneTitle) && ui::Runtime::Current()->RunningWorkers() == 0;
+            if (!done && clock->elapsed() < 2 * walk->waitsMs) return;
             poll->stop();
             poll->deleteLater();
             const double ms = static_cast<double>(clock->nsecsElapsed()) / 1e6;
-            const bool rows = RowsAreTheFixtures(w["超级列表框1"], pictureHost);
-            std::printf("walk: %.0f ms, mandated waits %.0f ms, ratio %.3f; rows %s (%d)\n", ms, kMandatedWaitMs,
-                        ms / kMandatedWaitMs, rows ? "as the fixture's" : "NOT as the fixture's",
-                        w["超级列表框1"].RowCount());
+            const bool rows = RowsAreTheFixtures(*walk, w["超级列表框1"], pictureHost);
+            std::printf("%s walk: %.0f ms, mandated waits %.0f ms, ratio %.3f; rows %s (%d)\n",
+                        walk->tmall ? "Tmall" : "Taobao", ms, walk->waitsMs, ms / walk->waitsMs,
+                        rows ? "as the fixture's" : "NOT as the fixture's", w["超级列表框1"].RowCount());
             PrintRequestLog(server.Requests());
+            std::fflush(stdout);
             code = done && rows ? 0 : 1;
-            shot::Finish(0);
+            // The collector goes first, so that the main window's going ends the program.
+            const auto finish = [w] {
+                ui::UnloadWindow(w, true);
+                shot::Finish(0);
+            };
+            if (walk->tmall && done) {
+                // The user's "确认" on the notice that ends the walk; the posted no-op wakes
+                // the notice's loop, as input would; the program ends once that loop is over.
+                QTimer::singleShot(300, [finish] {
+                    ui::input::Click(ui::FindWindow(kCollectedNotice)["超级按钮2"]);
+                    ui::Runtime::Current()->Post([] {});
+                    QTimer::singleShot(300, finish);
+                });
+                return;
+            }
+            finish();
         });
-        poll->start();
+        // The Tmall walk runs inside the click, so the click comes from the loop.
+        QTimer::singleShot(0, [w, poll, clock, walk] {
+            poll->start();
+            clock->start();
+            ui::input::Click(w[walk->button]);
+        });
     });
     return qtCode != 0 ? qtCode : code;
 }

@@ -44,6 +44,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -233,6 +234,9 @@ double LongestLoopGap() {
     return static_cast<double>(longest) / 1e6;
 }
 
+// The connections the silent server has taken.
+std::atomic<int> g_silentConnections{0};
+
 // A server on 127.0.0.1 that accepts every connection and never answers; the connections
 // stay open until the process ends. Returns its port, 0 when none could be opened.
 int StartSilentServer() {
@@ -251,7 +255,9 @@ int StartSilentServer() {
         std::vector<int> held;
         for (;;) {
             const int c = ::accept(listener, nullptr, nullptr);
-            if (c >= 0) held.push_back(c);
+            if (c < 0) continue;
+            held.push_back(c);
+            ++g_silentConnections;
         }
     }).detach();
     return ntohs(at.sin_port);
@@ -283,8 +289,13 @@ int main(int argc, char** argv) {
                           Text("http://127.0.0.1:" + std::to_string(port)));
         }
     }
-    auto reportGaps = [gaps] {
-        if (gaps) std::printf("longest event-loop gap: %.1f ms\n", LongestLoopGap());
+    const bool silent = std::find_if(argv + 1, argv + argc, [](const char* a) {
+                            return std::strcmp(a, "--silent-server") == 0;
+                        }) != argv + argc;
+    auto reportGaps = [gaps, silent] {
+        if (!gaps) return;
+        std::printf("longest event-loop gap: %.1f ms\n", LongestLoopGap());
+        if (silent) std::printf("connections to the silent server: %d\n", g_silentConnections.load());
     };
 
     benchmark::Initialize(&argc, argv);

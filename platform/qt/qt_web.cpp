@@ -8,12 +8,14 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QLayout>
 #include <QLocale>
 #include <QUrl>
 #include <QVariant>
 #include <QNetworkCookie>
 #include <QWebEngineCookieStore>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -115,6 +117,8 @@ QWebEngineView* QtHtmlEngine::EnsureView() {
     const ui::ControlRef ref = viewer_;
     MirrorBrowserCookies(view->page()->profile());
     QObject::connect(view, &QWebEngineView::loadStarted, context_.get(), [this, ref] {
+        if (showWhenStarted_ && view_) view_->show();
+        showWhenStarted_ = false;
         ++serial_;
         ui::input::BrowserEvent(ref, ui::Ev::DownloadBegin);
         if (QtBackend* b = QtBackend::Current()) b->Poke();
@@ -140,19 +144,30 @@ void QtHtmlEngine::Navigate(const Text& address) {
     // A box that was never given a page needs no browser for a blank one: it shows what lies
     // under it either way.
     if (!view_ && blank) return;
-    // The browser of a window on its way to the screen is made once the window's first paint
-    // is done, so that the window shows without waiting for the browser engine.
+    // The browser of a window on the screen, or on its way there, is made in two turns of the
+    // loop, so that neither holds it for long: the view and the engine's side of its page
+    // first (once the window's first paint is done, so that the window shows without waiting
+    // for the browser engine), the page itself in a later turn.
     auto* top = host_ ? dynamic_cast<WindowWidget*>(host_->window()) : nullptr;
-    if (!view_ && top && top->isVisible() && !top->painted()) {
-        const bool queued = waitingForPaint_;
+    if (!view_ && top && top->isVisible()) {
+        const bool queued = waitingForView_;
         pending_ = target;
-        waitingForPaint_ = true;
-        if (!queued)
-            top->AfterFirstPaint([this, alive = std::weak_ptr<QObject>(context_)] {
-                if (alive.expired()) return;
-                waitingForPaint_ = false;
+        waitingForView_ = true;
+        if (queued) return;
+        auto prepare = [this, alive = std::weak_ptr<QObject>(context_)] {
+            if (alive.expired()) return;
+            // Any call on the page makes its engine side; a read of its history changes nothing.
+            if (QWebEngineView* view = EnsureView()) view->page()->history()->count();
+            QTimer::singleShot(0, context_.get(), [this] {
+                waitingForView_ = false;
                 if (pending_) Load(*std::exchange(pending_, std::nullopt));
             });
+        };
+        if (top->painted()) {
+            prepare();
+        } else {
+            top->AfterFirstPaint(std::move(prepare));
+        }
         return;
     }
     Load(target);
@@ -161,7 +176,11 @@ void QtHtmlEngine::Navigate(const Text& address) {
 void QtHtmlEngine::Load(const QString& target) {
     QWebEngineView* view = EnsureView();
     if (!view) return;
-    view->setVisible(target != QLatin1String("about:blank"));
+    // A hidden view shows once its page has begun to load: until then what lies under it
+    // shows, and the loop is not held for its showing in the same turn as the navigation.
+    const bool blank = target == QLatin1String("about:blank");
+    showWhenStarted_ = !blank && !view->isVisible();
+    if (blank) view->hide();
     const QUrl url = QUrl::fromEncoded(target.toUtf8(), QUrl::TolerantMode);
     // The engine plays no Flash movie: a movie's address shows a small page naming it, and
     // nothing is fetched for it.

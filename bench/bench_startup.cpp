@@ -22,8 +22,8 @@
 // each start the Qt application, do one of the two starts above and end. With `--gaps` as
 // well, the event loop runs on for two seconds with a 10 ms timer once the window shows (for
 // Vornel from the moment its banner is given its page, so the making of its browser view
-// falls inside), and the longest gap between two of its ticks (a stall of the loop) is
-// printed in milliseconds. With `--silent-server` as well, the program's server is one on
+// falls inside; the bare side makes its view, in one go, in the loop's first turn), and the
+// longest gap between two of its ticks (a stall of the loop) is printed in milliseconds. With `--silent-server` as well, the program's server is one on
 // 127.0.0.1 that takes every connection and never answers (the start's fetches then wait for
 // their time-outs, longer than the two seconds watched); the bare side has no server either
 // way.
@@ -49,6 +49,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <filesystem>
 #include <memory>
@@ -151,7 +152,16 @@ QToolButton* PictureButton(QWidget* parent, int x, int y, int w, int h, std::str
 // one that shows) the home picture. The home page holds no tool button; the 282 of the other
 // pages are made, by the program as here, when their page first shows, so neither side makes
 // them at start. The pictures are the program's own, decoded once per process (Resource).
-std::unique_ptr<QWidget> BareStart() {
+// The bare program's one browser view, given the banner's page, in one go.
+void MakeBareView(QLabel* banner) {
+    auto* view = new QWebEngineView(banner);
+    view->setGeometry(-4, -4, 805, 112);
+    view->setUrl(QUrl::fromLocalFile(QString::fromStdString(g_page)));
+    view->show();
+}
+
+// With `viewLater`, the browser view is not made: the routine that makes it is left there.
+std::unique_ptr<QWidget> BareStart(std::function<void()>* viewLater = nullptr) {
     auto top = std::make_unique<QWidget>();
     top->setWindowTitle("Vornel");
     top->setGeometry(510, 240, 900, 600);
@@ -194,11 +204,11 @@ std::unique_ptr<QWidget> BareStart() {
     }
     top->show();
     QCoreApplication::processEvents();
-    // The one browser view, given the banner's page.
-    auto* view = new QWebEngineView(banner);
-    view->setGeometry(-4, -4, 805, 112);
-    view->setUrl(QUrl::fromLocalFile(QString::fromStdString(g_page)));
-    view->show();
+    if (viewLater) {
+        *viewLater = [banner] { MakeBareView(banner); };
+        return top;
+    }
+    MakeBareView(banner);
     QCoreApplication::processEvents();
     return top;
 }
@@ -214,8 +224,9 @@ void BM_BareQtWindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_BareQtWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The longest gap between two ticks of a 10 ms timer over the next two seconds of the loop.
-double LongestLoopGap() {
+// The longest gap between two ticks of a 10 ms timer over the next two seconds of the loop;
+// `first` (when given) runs in the loop's first turn.
+double LongestLoopGap(const std::function<void()>& first = nullptr) {
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
@@ -230,6 +241,7 @@ double LongestLoopGap() {
         if (now >= 2'000'000'000) loop.quit();
     });
     tick.start();
+    if (first) QTimer::singleShot(0, &loop, first);
     loop.exec();
     return static_cast<double>(longest) / 1e6;
 }
@@ -292,9 +304,9 @@ int main(int argc, char** argv) {
     const bool silent = std::find_if(argv + 1, argv + argc, [](const char* a) {
                             return std::strcmp(a, "--silent-server") == 0;
                         }) != argv + argc;
-    auto reportGaps = [gaps, silent] {
+    auto reportGaps = [gaps, silent](const std::function<void()>& first = nullptr) {
         if (!gaps) return;
-        std::printf("longest event-loop gap: %.1f ms\n", LongestLoopGap());
+        std::printf("longest event-loop gap: %.1f ms\n", LongestLoopGap(first));
         if (silent) std::printf("connections to the silent server: %d\n", g_silentConnections.load());
     };
 
@@ -305,8 +317,10 @@ int main(int argc, char** argv) {
             ui::RegisterResource("forms/BenchAnchor.json", Bytes(kAnchorForm));
             ui::RegisterWindow("BenchAnchor", "BenchAnchor");
             const ui::WindowRef anchor = ui::LoadWindow("BenchAnchor");
-            auto top = BareStart();
-            reportGaps();
+            // Watched as the program is: from the window shown, the browser view made inside.
+            std::function<void()> view;
+            auto top = BareStart(gaps ? &view : nullptr);
+            reportGaps(view);
             top.reset();
             ui::UnloadWindow(anchor, true);
         });

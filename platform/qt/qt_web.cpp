@@ -8,14 +8,12 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
-#include <QTimer>
 #include <QLayout>
 #include <QLocale>
 #include <QUrl>
 #include <QVariant>
 #include <QNetworkCookie>
 #include <QWebEngineCookieStore>
-#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -144,30 +142,19 @@ void QtHtmlEngine::Navigate(const Text& address) {
     // A box that was never given a page needs no browser for a blank one: it shows what lies
     // under it either way.
     if (!view_ && blank) return;
-    // The browser of a window on the screen, or on its way there, is made in two turns of the
-    // loop, so that neither holds it for long: the view and the engine's side of its page
-    // first (once the window's first paint is done, so that the window shows without waiting
-    // for the browser engine), the page itself in a later turn.
+    // The browser of a window on its way to the screen is made once the window's first paint
+    // is done, so that the window shows without waiting for the browser engine.
     auto* top = host_ ? dynamic_cast<WindowWidget*>(host_->window()) : nullptr;
-    if (!view_ && top && top->isVisible()) {
-        const bool queued = waitingForView_;
+    if (!view_ && top && top->isVisible() && !top->painted()) {
+        const bool queued = waitingForPaint_;
         pending_ = target;
-        waitingForView_ = true;
-        if (queued) return;
-        auto prepare = [this, alive = std::weak_ptr<QObject>(context_)] {
-            if (alive.expired()) return;
-            // Any call on the page makes its engine side; a read of its history changes nothing.
-            if (QWebEngineView* view = EnsureView()) view->page()->history()->count();
-            QTimer::singleShot(0, context_.get(), [this] {
-                waitingForView_ = false;
+        waitingForPaint_ = true;
+        if (!queued)
+            top->AfterFirstPaint([this, alive = std::weak_ptr<QObject>(context_)] {
+                if (alive.expired()) return;
+                waitingForPaint_ = false;
                 if (pending_) Load(*std::exchange(pending_, std::nullopt));
             });
-        };
-        if (top->painted()) {
-            prepare();
-        } else {
-            top->AfterFirstPaint(std::move(prepare));
-        }
         return;
     }
     Load(target);

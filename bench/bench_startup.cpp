@@ -39,6 +39,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QUrl>
 #include <QWidget>
@@ -317,6 +318,9 @@ int main(int argc, char** argv) {
             ui::RegisterResource("forms/BenchAnchor.json", Bytes(kAnchorForm));
             ui::RegisterWindow("BenchAnchor", "BenchAnchor");
             const ui::WindowRef anchor = ui::LoadWindow("BenchAnchor");
+            // The browser engine's profile is made before the window, as the program's start
+            // makes it when it empties the browser's cache.
+            QWebEngineProfile::defaultProfile();
             // Watched as the program is: from the window shown, the browser view made inside.
             std::function<void()> view;
             auto top = BareStart(gaps ? &view : nullptr);

@@ -115,6 +115,8 @@ QWebEngineView* QtHtmlEngine::EnsureView() {
     const ui::ControlRef ref = viewer_;
     MirrorBrowserCookies(view->page()->profile());
     QObject::connect(view, &QWebEngineView::loadStarted, context_.get(), [this, ref] {
+        if (showWhenStarted_ && view_) view_->show();
+        showWhenStarted_ = false;
         ++serial_;
         ui::input::BrowserEvent(ref, ui::Ev::DownloadBegin);
         if (QtBackend* b = QtBackend::Current()) b->Poke();
@@ -161,7 +163,11 @@ void QtHtmlEngine::Navigate(const Text& address) {
 void QtHtmlEngine::Load(const QString& target) {
     QWebEngineView* view = EnsureView();
     if (!view) return;
-    view->setVisible(target != QLatin1String("about:blank"));
+    // A hidden view shows once its page has begun to load: until then what lies under it
+    // shows, and the loop is not held for its showing in the same turn as the navigation.
+    const bool blank = target == QLatin1String("about:blank");
+    showWhenStarted_ = !blank && !view->isVisible();
+    if (blank) view->hide();
     const QUrl url = QUrl::fromEncoded(target.toUtf8(), QUrl::TolerantMode);
     // The engine plays no Flash movie: a movie's address shows a small page naming it, and
     // nothing is fetched for it.

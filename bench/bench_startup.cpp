@@ -24,8 +24,11 @@
 // each start the Qt application, do one of the two starts above and end. With `--gaps` as
 // well, the event loop runs on for two seconds with a 10 ms timer once the window shows (for
 // Vornel from the moment its banner is given its page, so the making of its browser view
-// falls inside), and the longest gap between two of its ticks (a stall of the loop) is
-// printed in milliseconds.
+// falls inside; the bare side makes its view, in one go, in the loop's first turn), and the
+// longest gap between two of its ticks (a stall of the loop) is printed in milliseconds. With `--silent-server` as well, the program's server is one on
+// 127.0.0.1 that takes every connection and never answers (the start's fetches then wait for
+// their time-outs, longer than the two seconds watched); the bare side has no server either
+// way.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -40,21 +43,29 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "app/gallery/catalogue.h"
 #include "app/globals.h"
@@ -164,7 +175,16 @@ QToolButton* PictureButton(QWidget* parent, int x, int y, int w, int h, std::str
 // pages are made, by the program as here, when their page first shows, so neither side makes
 // them at start. The pictures are the program's own, the still ones decoded once per process
 // (Resource), the two animated ones played (AnimatedPicture).
-std::unique_ptr<QWidget> BareStart() {
+// The bare program's one browser view, given the banner's page, in one go.
+void MakeBareView(QLabel* banner) {
+    auto* view = new QWebEngineView(banner);
+    view->setGeometry(-4, -4, 805, 112);
+    view->setUrl(QUrl::fromLocalFile(QString::fromStdString(g_page)));
+    view->show();
+}
+
+// With `viewLater`, the browser view is not made: the routine that makes it is left there.
+std::unique_ptr<QWidget> BareStart(std::function<void()>* viewLater = nullptr) {
     auto top = std::make_unique<QWidget>();
     top->setWindowTitle("Vornel");
     top->setGeometry(510, 240, 900, 600);
@@ -207,11 +227,11 @@ std::unique_ptr<QWidget> BareStart() {
     }
     top->show();
     QCoreApplication::processEvents();
-    // The one browser view, given the banner's page.
-    auto* view = new QWebEngineView(banner);
-    view->setGeometry(-4, -4, 805, 112);
-    view->setUrl(QUrl::fromLocalFile(QString::fromStdString(g_page)));
-    view->show();
+    if (viewLater) {
+        *viewLater = [banner] { MakeBareView(banner); };
+        return top;
+    }
+    MakeBareView(banner);
     QCoreApplication::processEvents();
     return top;
 }
@@ -227,8 +247,9 @@ void BM_BareQtWindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_BareQtWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The longest gap between two ticks of a 10 ms timer over the next two seconds of the loop.
-double LongestLoopGap() {
+// The longest gap between two ticks of a 10 ms timer over the next two seconds of the loop;
+// `first` (when given) runs in the loop's first turn.
+double LongestLoopGap(const std::function<void()>& first = nullptr) {
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
@@ -243,8 +264,38 @@ double LongestLoopGap() {
         if (now >= 2'000'000'000) loop.quit();
     });
     tick.start();
+    if (first) QTimer::singleShot(0, &loop, first);
     loop.exec();
     return static_cast<double>(longest) / 1e6;
+}
+
+// The connections the silent server has taken.
+std::atomic<int> g_silentConnections{0};
+
+// A server on 127.0.0.1 that accepts every connection and never answers; the connections
+// stay open until the process ends. Returns its port, 0 when none could be opened.
+int StartSilentServer() {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (listener < 0) return 0;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&at), size) != 0 || ::listen(listener, 16) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
+        ::close(listener);
+        return 0;
+    }
+    std::thread([listener] {
+        std::vector<int> held;
+        for (;;) {
+            const int c = ::accept(listener, nullptr, nullptr);
+            if (c < 0) continue;
+            held.push_back(c);
+            ++g_silentConnections;
+        }
+    }).detach();
+    return ntohs(at.sin_port);
 }
 
 }  // namespace
@@ -266,9 +317,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--once=", 7) == 0) once = argv[i] + 7;
         if (std::strcmp(argv[i], "--gaps") == 0) gaps = true;
+        if (std::strcmp(argv[i], "--silent-server") == 0) {
+            const int port = StartSilentServer();
+            if (port == 0) return 1;
+            WriteIniValue(GetProgramDirectory() + T("\\settings.ini"), T("settings"), T("MakerServerAddress"),
+                          Text("http://127.0.0.1:" + std::to_string(port)));
+        }
     }
-    auto reportGaps = [gaps] {
-        if (gaps) std::printf("longest event-loop gap: %.1f ms\n", LongestLoopGap());
+    const bool silent = std::find_if(argv + 1, argv + argc, [](const char* a) {
+                            return std::strcmp(a, "--silent-server") == 0;
+                        }) != argv + argc;
+    auto reportGaps = [gaps, silent](const std::function<void()>& first = nullptr) {
+        if (!gaps) return;
+        std::printf("longest event-loop gap: %.1f ms\n", LongestLoopGap(first));
+        if (silent) std::printf("connections to the silent server: %d\n", g_silentConnections.load());
     };
 
     benchmark::Initialize(&argc, argv);
@@ -278,8 +340,13 @@ int main(int argc, char** argv) {
             ui::RegisterResource("forms/BenchAnchor.json", Bytes(kAnchorForm));
             ui::RegisterWindow("BenchAnchor", "BenchAnchor");
             const ui::WindowRef anchor = ui::LoadWindow("BenchAnchor");
-            auto top = BareStart();
-            reportGaps();
+            // The browser engine's profile is made before the window, as the program's start
+            // makes it when it empties the browser's cache.
+            QWebEngineProfile::defaultProfile();
+            // Watched as the program is: from the window shown, the browser view made inside.
+            std::function<void()> view;
+            auto top = BareStart(gaps ? &view : nullptr);
+            reportGaps(view);
             top.reset();
             ui::UnloadWindow(anchor, true);
         });

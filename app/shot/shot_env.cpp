@@ -106,12 +106,25 @@ struct LocalServer::State {
     std::mutex mutex;
     std::condition_variable stopped;
     bool stopping = false;
+    std::vector<std::string> requests;  // under `mutex`
+
+    // Keeps every request in the log as it is answered.
+    void KeepLog();
 };
+
+void LocalServer::State::KeepLog() {
+    State& s = *this;
+    s.server->set_logger([&s](const httplib::Request& req, const httplib::Response&) {
+        std::lock_guard lock(s.mutex);
+        s.requests.push_back(req.method + " " + req.target);
+    });
+}
 
 LocalServer::LocalServer() : state_(std::make_unique<State>()) {
     state_->server = std::make_unique<httplib::Server>();
     state_->scheme = "http";
     state_->port = state_->server->bind_to_any_port("127.0.0.1");
+    state_->KeepLog();
 }
 
 LocalServer::LocalServer(const fs::path& folder) : state_(std::make_unique<State>()) {
@@ -120,6 +133,7 @@ LocalServer::LocalServer(const fs::path& folder) : state_(std::make_unique<State
     certificate_ = folder / "cert.pem";
     state_->server = std::make_unique<httplib::SSLServer>(certificate_.c_str(), (folder / "key.pem").c_str());
     if (state_->server->is_valid()) state_->port = state_->server->bind_to_any_port("127.0.0.1");
+    state_->KeepLog();
 }
 
 LocalServer::~LocalServer() { Stop(); }
@@ -128,6 +142,16 @@ void LocalServer::Serve(const std::string& path, std::string body, const std::st
     if (!state_->server) return;
     state_->server->Get(path, [body = std::move(body), contentType](const httplib::Request&, httplib::Response& res) {
         res.set_content(body, contentType);
+    });
+}
+
+void LocalServer::Serve(const std::string& path, Answer answer, const std::string& contentType,
+                        std::vector<std::pair<std::string, std::string>> headers) {
+    if (!state_->server) return;
+    state_->server->Get(path, [answer = std::move(answer), contentType, headers = std::move(headers)](
+                                  const httplib::Request& req, httplib::Response& res) {
+        for (const auto& [name, value] : headers) res.set_header(name, value);
+        res.set_content(answer(req.params), contentType);
     });
 }
 
@@ -167,6 +191,11 @@ void LocalServer::Stop() {
         s.server->stop();
         s.thread.join();
     }
+}
+
+std::vector<std::string> LocalServer::Requests() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->requests;
 }
 
 std::string LocalServer::Url(const std::string& path) const {

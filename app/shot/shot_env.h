@@ -5,8 +5,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vornel::shot {
 
@@ -46,6 +50,11 @@ public:
 
     // Answers GET of `path` with `body`.
     void Serve(const std::string& path, std::string body, const std::string& contentType);
+    // Answers GET of `path` with what `answer` gives for the request's query values, with
+    // `headers` added to the reply.
+    using Answer = std::function<std::string(const std::multimap<std::string, std::string>& query)>;
+    void Serve(const std::string& path, Answer answer, const std::string& contentType,
+               std::vector<std::pair<std::string, std::string>> headers = {});
     // Answers GET of `path` with the first `sent` bytes of `body` and holds the rest back until
     // the server stops; the reply then ends unfinished.
     void ServeHeldBack(const std::string& path, std::string body, const std::string& contentType,
@@ -60,6 +69,9 @@ public:
     std::string Url(const std::string& path) const;
     // The certificate to trust ("cert.pem" in the folder given), empty for plain http.
     const std::filesystem::path& CertificateFile() const { return certificate_; }
+    // Every request answered so far, in the order of the answers: its method, a space and its
+    // path with the query as sent ("GET /shop/search.htm?pageNo=2").
+    std::vector<std::string> Requests() const;
 
 private:
     struct State;

@@ -17,6 +17,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "platform/net/cookies.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_view.h"
+#include "platform/ui/page_tree.h"
 
 namespace vornel::qt {
 namespace {
@@ -101,10 +103,20 @@ QWebEngineView* QtHtmlEngine::EnsureView() {
     view->setContextMenuPolicy(Qt::NoContextMenu);
     if (host_->layout()) host_->layout()->addWidget(view);
     view->setPage(new ChooserPage(view->page()->profile(), view));
+    // Each document keeps the mode its response header declares (see ui::kResponseModeScript).
+    QWebEngineScript mode;
+    mode.setName(QStringLiteral("vornel-response-mode"));
+    mode.setSourceCode(QString::fromLatin1(ui::kResponseModeScript));
+    mode.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    mode.setWorldId(QWebEngineScript::MainWorld);
+    mode.setRunsOnSubFrames(true);
+    view->page()->scripts().insert(mode);
     view_ = view;
     const ui::ControlRef ref = viewer_;
     MirrorBrowserCookies(view->page()->profile());
     QObject::connect(view, &QWebEngineView::loadStarted, context_.get(), [this, ref] {
+        if (showWhenStarted_ && view_) view_->show();
+        showWhenStarted_ = false;
         ++serial_;
         ui::input::BrowserEvent(ref, ui::Ev::DownloadBegin);
         if (QtBackend* b = QtBackend::Current()) b->Poke();
@@ -151,7 +163,11 @@ void QtHtmlEngine::Navigate(const Text& address) {
 void QtHtmlEngine::Load(const QString& target) {
     QWebEngineView* view = EnsureView();
     if (!view) return;
-    view->setVisible(target != QLatin1String("about:blank"));
+    // A hidden view shows once its page has begun to load: until then what lies under it
+    // shows, and the loop is not held for its showing in the same turn as the navigation.
+    const bool blank = target == QLatin1String("about:blank");
+    showWhenStarted_ = !blank && !view->isVisible();
+    if (blank) view->hide();
     const QUrl url = QUrl::fromEncoded(target.toUtf8(), QUrl::TolerantMode);
     // The engine plays no Flash movie: a movie's address shows a small page naming it, and
     // nothing is fetched for it.

@@ -1,7 +1,10 @@
 // The browser engine of an HtmlViewer: a QWebEngineView in the control's place, without a
 // context menu, made when the box is first given a page (a box that only ever shows a blank
-// page has none) and, on a window coming onto the screen, after the window's first paint. A navigation that begins raises the viewer's DownloadBegin. Scripts run in
-// the page's own world; their results are awaited with the runtime's events going on.
+// page has none) and, on a window coming onto the screen, after the window's first paint. A
+// hidden view shows once its navigation has begun, so that the loop is not held for its
+// showing in the same turn as the navigation's start. A navigation that begins raises the
+// viewer's DownloadBegin. Scripts run in the page's own world; their results are awaited with
+// the runtime's events going on.
 #pragma once
 
 #include <QObject>
@@ -50,6 +53,7 @@ private:
     std::shared_ptr<QObject> context_;
     std::optional<QString> pending_;  // the page to load once the window's first paint is done
     bool waitingForPaint_ = false;
+    bool showWhenStarted_ = false;  // the hidden view shows when its navigation begins
     std::uint64_t serial_ = 0;
 };
 

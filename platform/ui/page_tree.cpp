@@ -15,7 +15,10 @@ namespace {
 
 // One call gives the whole page: elements as [tag, [name, value, ...], [children]], text as
 // a string, comments as {"c": data}; a document as {u: address, m: X-UA-Compatible (the meta
-// tag's, else the response header's), r: root, f: frames (null: another site's)}.
+// tag's, else the response header's), r: root, f: frames (null: another site's)}. The
+// response header is the one kept when the document was made (kResponseModeScript); only a
+// document without one (its response was not kept in the browser's cache, or it is read
+// before the cache answered) asks its server again with a HEAD request.
 const char* const kPageSnapshotScript =
     "(function(){" VORNEL_KEPT_NODE
     "var MAX=400;"
@@ -28,6 +31,7 @@ const char* const kPageSnapshotScript =
     "function mode(d){var ms=d.getElementsByTagName('meta');"
     "for(var i=0;i<ms.length;i++){var h=ms[i].getAttribute('http-equiv');"
     "if(h&&h.toLowerCase()=='x-ua-compatible')return ms[i].getAttribute('content')||'';}"
+    "var w=d.defaultView;if(w&&typeof w.__vornelResponseMode=='string')return w.__vornelResponseMode;"
     "var u=String(d.location&&d.location.href||'');if(!/^https?:/i.test(u))return '';"
     "try{var x=new XMLHttpRequest();x.open('HEAD',u,false);x.send();"
     "return x.getResponseHeader('X-UA-Compatible')||'';}catch(e){return '';}}"
@@ -36,6 +40,16 @@ const char* const kPageSnapshotScript =
     "return {u:String(d.location&&d.location.href||''),m:mode(d),"
     "r:d.documentElement?node(d.documentElement,0):null,f:f};}"
     "return JSON.stringify(doc(document,0));})()";
+
+// Run in every document as it is made, before the page's own scripts: the response that
+// loaded the document, from the browser's cache only ("only-if-cached" never goes to the
+// network, and fails when the response was not kept, e.g. "Cache-Control: no-store"), gives
+// its X-UA-Compatible header, which the document keeps for the snapshot.
+const char* const kResponseModeScript =
+    "(function(){var u=String(location.href);if(!/^https?:/i.test(u)||typeof fetch!='function')return;"
+    "try{fetch(u,{cache:'only-if-cached',mode:'same-origin'}).then(function(r){"
+    "var m=r.headers.get('X-UA-Compatible')||'';"
+    "Object.defineProperty(window,'__vornelResponseMode',{value:m,configurable:true});},function(){});}catch(e){}})()";
 
 namespace {
 

@@ -46,6 +46,10 @@ inline constexpr int kMaxPageDepth = 400;
 // The script that gives a page's snapshot as JSON text, and its reader (nothing when the
 // text is no snapshot).
 extern const char* const kPageSnapshotScript;
+// The script a browser runs in each document as it is made (frames too), before the page's
+// scripts: it keeps the document's X-UA-Compatible response header, taken from the browser's
+// cache, for the snapshot, so that reading a page asks its server nothing more.
+extern const char* const kResponseModeScript;
 std::optional<PageSnapshot> ParsePageSnapshot(const Text& json);
 
 // The script that writes a property of the node at `path` (child positions from the

@@ -64,6 +64,8 @@ protected:
         server.Reply("/taobao.htm", 200, kTaobaoPage, "text/html; charset=utf-8");
         server.Reply("/header.htm", 200, "<html><body><div class=\"k\"><span class=\"c-price\">1</span></div></body></html>",
                      "text/html; charset=utf-8", {{"X-UA-Compatible", "IE=edge"}});
+        server.Reply("/unkept.htm", 200, "<html><body><div class=\"k\"><span class=\"c-price\">3</span></div></body></html>",
+                     "text/html; charset=utf-8", {{"X-UA-Compatible", "IE=edge"}, {"Cache-Control", "no-store"}});
         server.Reply("/tall.htm", 200,
                      "<!DOCTYPE html><html><body style=\"margin:0\"><div style=\"width:3000px;height:6000px\"></div></body></html>",
                      "text/html; charset=utf-8");
@@ -147,10 +149,24 @@ TEST_F(QtPageTest, ThePagesModePicksTheMarkupAndWritesReachThePage) {
     ASSERT_TRUE(Open("/taobao.htm"));
     ASSERT_TRUE(doc.Attach(Viewer().Handle()));
     EXPECT_EQ(doc.ReadInnerHtml(T("class=pagination")), T(kTaobaoPagerHtml));
-    // The response header alone declares the mode here.
+    // The response header alone declares the mode here: it is the header of the response
+    // that loaded the page, kept by the browser, so the read asks the server nothing more.
+    // A response the browser may not keep (no-store) is asked for its header again.
+    const auto requestsFor = [&](const std::string& path) {
+        std::vector<std::string> methods;
+        for (const RecordedRequest& r : server.Requests())
+            if (r.path == path) methods.push_back(r.method);
+        return methods;
+    };
+    ASSERT_TRUE(Open("/unkept.htm"));
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    EXPECT_EQ(doc.ReadInnerHtml(T("class=k")), T("<span class=\"c-price\">3</span>"));
+    EXPECT_EQ(requestsFor("/unkept.htm"), (std::vector<std::string>{"GET", "HEAD"}));
     ASSERT_TRUE(Open("/header.htm"));
     ASSERT_TRUE(doc.Attach(Viewer().Handle()));
     EXPECT_EQ(doc.ReadInnerHtml(T("class=k")), T("<span class=\"c-price\">1</span>"));
+    EXPECT_EQ(doc.ReadInnerHtml(T("class=k")), T("<span class=\"c-price\">1</span>"));
+    EXPECT_EQ(requestsFor("/header.htm"), std::vector<std::string>{"GET"});
     collect::PageObject e;
     ASSERT_TRUE(doc.FindElement(T("class=c-price"), e));
     doc.ElementProperty(e, T("innerHTML"), T("<b>2</b>"));

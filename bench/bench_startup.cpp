@@ -167,14 +167,6 @@ QToolButton* PictureButton(QWidget* parent, int x, int y, int w, int h, std::str
     return b;
 }
 
-// The bare program: the widgets the program shows at start made directly with Qt, one widget
-// per control of the main window's own form (the gallery's tables give the places): the
-// background, the caption buttons, the footer, the six navigation entries and twelve category
-// buttons, the banner picture, the video-parse bar, the 17-page tab and on its home page (the
-// one that shows) the home picture. The home page holds no tool button; the 282 of the other
-// pages are made, by the program as here, when their page first shows, so neither side makes
-// them at start. The pictures are the program's own, the still ones decoded once per process
-// (Resource), the two animated ones played (AnimatedPicture).
 // The bare program's one browser view, given the banner's page, in one go.
 void MakeBareView(QLabel* banner) {
     auto* view = new QWebEngineView(banner);
@@ -183,6 +175,14 @@ void MakeBareView(QLabel* banner) {
     view->show();
 }
 
+// The bare program: the widgets the program shows at start made directly with Qt, one widget
+// per control of the main window's own form (the gallery's tables give the places): the
+// background, the caption buttons, the footer, the six navigation entries and twelve category
+// buttons, the banner picture, the video-parse bar, the 17-page tab and on its home page (the
+// one that shows) the home picture. The home page holds no tool button; the 282 of the other
+// pages are made, by the program as here, when their page first shows, so neither side makes
+// them at start. The pictures are the program's own, the still ones decoded once per process
+// (Resource), the two animated ones played (AnimatedPicture).
 // With `viewLater`, the browser view is not made: the routine that makes it is left there.
 std::unique_ptr<QWidget> BareStart(std::function<void()>* viewLater = nullptr) {
     auto top = std::make_unique<QWidget>();

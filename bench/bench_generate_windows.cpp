@@ -89,6 +89,19 @@ const Window kWindows[] = {
     {"BlindsCarouselPro", nullptr, blinds::BlindsCarouselFamily},
 };
 
+// Times `code` (one whole code per call), counting its bytes once per step of the map.
+template <class Code>
+void TimeCode(benchmark::State& state, int steps, Code code) {
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        const Text made = code();
+        bytes += static_cast<std::int64_t>(made.size()) * steps;
+        benchmark::DoNotOptimize(made);
+    }
+    state.SetBytesProcessed(bytes);
+    state.counters["steps"] = steps;
+}
+
 void BM_GenerateWindow(benchmark::State& state) {
     const Window& window = kWindows[state.range(0)];
     state.SetLabel(window.id);
@@ -97,14 +110,7 @@ void BM_GenerateWindow(benchmark::State& state) {
         state.SkipWithError("the window gives no code");
         return;
     }
-    std::int64_t bytes = 0;
-    for (auto _ : state) {
-        const Text code = open.Generate();
-        bytes += static_cast<std::int64_t>(code.size()) * open.steps;
-        benchmark::DoNotOptimize(code);
-    }
-    state.SetBytesProcessed(bytes);
-    state.counters["steps"] = open.steps;
+    TimeCode(state, open.steps, [&open] { return open.Generate(); });
 }
 BENCHMARK(BM_GenerateWindow)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
@@ -118,14 +124,7 @@ void BM_BuildWindowCode(benchmark::State& state) {
         return;
     }
     const GeneratorMode& mode = profile->modes.front();
-    std::int64_t bytes = 0;
-    for (auto _ : state) {
-        const Text code = open.handler->CodeOf(mode);
-        bytes += static_cast<std::int64_t>(code.size()) * open.steps;
-        benchmark::DoNotOptimize(code);
-    }
-    state.SetBytesProcessed(bytes);
-    state.counters["steps"] = open.steps;
+    TimeCode(state, open.steps, [&open, &mode] { return open.handler->CodeOf(mode); });
 }
 BENCHMARK(BM_BuildWindowCode)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 

@@ -30,6 +30,9 @@ struct ImageSize {
 ImageSize MeasureImageSize(const Bytes& bytes);
 int MeasureImageWidth(const Bytes& bytes);
 int MeasureImageHeight(const Bytes& bytes);
+// True when the leading bytes name a PNG, JPEG or BMP picture: a format that holds one still
+// image (a GIF, a TIFF or an icon may hold several).
+bool IsStillPictureFormat(const Bytes& bytes);
 
 // The same for a picture file on disk. Only regular files are opened (no folders, devices
 // or pipes); a missing or unreadable file measures 0.

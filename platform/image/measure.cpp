@@ -112,6 +112,11 @@ bool ReadBmpHeader(const Bytes& bytes, BmpLayout& layout) {
 
 }  // namespace image_detail
 
+bool IsStillPictureFormat(const Bytes& bytes) {
+    const image_detail::Kind kind = image_detail::DetectKind(bytes);
+    return kind == image_detail::Kind::kPng || kind == image_detail::Kind::kJpeg || kind == image_detail::Kind::kBmp;
+}
+
 ImageSize MeasureImageSize(const Bytes& bytes) {
     using namespace image_detail;
     ImageSize size;

@@ -15,6 +15,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "platform/image/image.h"
 #include "platform/qt/qt_convert.h"
 
 namespace vornel::qt {
@@ -88,12 +89,6 @@ QImage SharedImage(const Bytes& bytes) {
     return image;
 }
 
-// False for the formats whose reader shows no animation (by their leading bytes).
-bool MayAnimate(const Bytes& bytes) {
-    const std::string_view b(bytes);
-    return !(b.starts_with("\x89PNG\r\n\x1a\n") || b.starts_with("\xFF\xD8\xFF") || b.starts_with("BM"));
-}
-
 }  // namespace
 
 PictureCacheState PictureCacheNow() {
@@ -117,7 +112,7 @@ void PictureData::Decode() const {
     decoded_ = true;
     // PNG, JPEG and BMP pictures hold one image: they go to the cache without a reader
     // asking their format whether it animates.
-    if (!MayAnimate(bytes_)) {
+    if (IsStillPictureFormat(bytes_)) {
         image_ = SharedImage(bytes_);
         return;
     }

@@ -60,12 +60,12 @@ using WindowHook = std::function<std::unique_ptr<GeneratorWindow>(std::shared_pt
 class WindowProfile {
 public:
     WindowProfile() = default;
-    WindowProfile(std::shared_ptr<const GeneratorProfile> made);  // NOLINT: a made profile stands as one
+    WindowProfile(std::shared_ptr<const GeneratorProfile> made);
     WindowProfile(std::shared_ptr<GeneratorProfile> made) : WindowProfile(std::shared_ptr<const GeneratorProfile>(std::move(made))) {}
     template <class Make>
         requires(std::is_invocable_r_v<std::shared_ptr<const GeneratorProfile>, Make&> &&
                  !std::is_convertible_v<Make, std::shared_ptr<const GeneratorProfile>>)
-    WindowProfile(Make make)  // NOLINT: the routine stands for its profile
+    WindowProfile(Make make)
         : state_(std::make_shared<State>()) {
         state_->make = std::move(make);
     }

@@ -113,10 +113,9 @@ struct LocalServer::State {
 };
 
 void LocalServer::State::KeepLog() {
-    State& s = *this;
-    s.server->set_logger([&s](const httplib::Request& req, const httplib::Response&) {
-        std::lock_guard lock(s.mutex);
-        s.requests.push_back(req.method + " " + req.target);
+    server->set_logger([this](const httplib::Request& req, const httplib::Response&) {
+        std::lock_guard lock(mutex);
+        requests.push_back(req.method + " " + req.target);
     });
 }
 

@@ -19,6 +19,8 @@
 
 #include "app/program.h"
 #include "engine/family.h"
+#include "platform/ui/form.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -31,6 +33,24 @@ void BM_RegisterProgramWindows(benchmark::State& state) {
     state.counters["windows"] = static_cast<double>(vornel::ui::RegisteredWindows().size());
 }
 BENCHMARK(BM_RegisterProgramWindows)->Unit(benchmark::kMillisecond);
+
+// The main window's form (with the gallery's controls merged in) read into controls, as its
+// loading at start reads it.
+void BM_ReadMainWindowForm(benchmark::State& state) {
+    vornel::app::RegisterProgramWindows();
+    const vornel::Bytes* form = vornel::ui::FindResource("forms/MainWindow.json");
+    if (!form) return state.SkipWithError("no main window form");
+    std::size_t controls = 0;
+    for (auto _ : state) {
+        vornel::ui::Form f;
+        vornel::ui::ParseForm(*form, f);
+        controls = f.controls.size();
+        benchmark::DoNotOptimize(f);
+    }
+    state.counters["controls"] = static_cast<double>(controls);
+    state.counters["bytes"] = static_cast<double>(form->size());
+}
+BENCHMARK(BM_ReadMainWindowForm)->Unit(benchmark::kMillisecond);
 
 // The process's resident memory in KiB (0 where it cannot be read).
 long ResidentKiB() {

@@ -135,6 +135,8 @@ TEST_F(QtControlsTest, APictureBoxDrawsItsBytesAndSurvivesDamagedOnes) {
 TEST_F(QtControlsTest, ThePictureCacheStaysWithinItsBudget) {
     ui::ControlRef p = w["图片框1"];
     QWidget* box = WidgetOf(p);
+    // Pictures earlier tests of this process left in the cache count too.
+    const int before = qt::PictureCacheNow().pictures;
     const Bytes pixel = Png(Qt::red, 1, 1);
     for (int k = 0; k < 60; ++k) {
         Bytes big = pixel;
@@ -152,7 +154,7 @@ TEST_F(QtControlsTest, ThePictureCacheStaysWithinItsBudget) {
         (void)PixelOf(box, 0, 0);
         const qt::PictureCacheState now = qt::PictureCacheNow();
         ASSERT_LE(now.bytes, now.budget);
-        ASSERT_LE(now.pictures, 6 + 60);
+        ASSERT_LE(now.pictures, before + 6 + 60);
     }
     // The most recently used pictures are still there; the oldest large one is gone.
     const int decodes = qt::DecodedPictureCount();

@@ -6,8 +6,9 @@
 //   BM_BuildWindowCode             the code alone, as the click builds it (the window's fields
 //                                  read, the template, every step, the options): the same
 //                                  window's own CodeOf, with no clipboard and no notice;
-//   BM_GenerateWindowCopyBaseline  the window's code copied as many times as its map has
-//                                  steps, the least that chain of whole-text steps can cost.
+//   BM_GenerateWindowCopyBaseline  the window's code copied as many times as the map of its
+//                                  chosen template has steps (the map the click runs), the
+//                                  least that chain of whole-text steps can cost.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -73,9 +74,18 @@ struct Open {
         if (const auto profile = RegisteredFamilyProfile(window.id); profile && !profile->modes.empty()) {
             const GeneratorMode& mode = profile->modes.front();
             generate = mode.generateButton;
-            steps = static_cast<int>(mode.steps.empty() && !mode.stepsByTemplate.empty() ? mode.stepsByTemplate.front().size()
-                                                                                          : mode.steps.size());
+            steps = StepsRun(mode);
         }
+    }
+    // The steps of the map the click runs: with a template combo, the map of its current
+    // template (as CodeOf chooses it), not the first one.
+    int StepsRun(const GeneratorMode& mode) {
+        const LiteralMap* map = &mode.steps;
+        if (!mode.templateCombo.empty()) {
+            const int item = w[mode.templateCombo].CurrentItem();
+            if (item >= 0 && item < static_cast<int>(mode.stepsByTemplate.size())) map = &mode.stepsByTemplate[item];
+        }
+        return static_cast<int>(map->size());
     }
     Text Generate() {
         d.Click(w[generate]);

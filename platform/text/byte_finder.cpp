@@ -1,5 +1,6 @@
 // Byte-string search used by the text routines.
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -57,23 +58,55 @@ constexpr std::array<unsigned char, 256> kCommonness = [] {
 
 int Commonness(unsigned char b) { return kCommonness[b]; }
 
+// A word of `width` bytes (8, 4 or 2) read from `at`; the same bytes give the same word.
+inline std::uint64_t WordAt(const char* at, std::size_t width) {
+    if (width == 8) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    }
+    if (width == 4) {
+        std::uint32_t w;
+        std::memcpy(&w, at, 4);
+        return w;
+    }
+    std::uint16_t w;
+    std::memcpy(&w, at, 2);
+    return w;
+}
+
+// The widest word that fits in a needle of m >= 2 bytes.
+inline std::size_t WordWidth(std::size_t m) { return m >= 8 ? 8 : m >= 4 ? 4 : 2; }
+
 #if defined(VORNEL_HAVE_AVX2_PATH)
-// Thirty-two candidate starts at a time, from `i` while a whole block fits before
-// `lastStart`: the first start at or after `i` where both filter bytes match, or npos when
-// none does in the blocks scanned; `i` is left at the first start not scanned. The loop calls
-// nothing, so its vectors stay in registers.
-__attribute__((target("avx2"))) std::size_t NextCandidateAvx2(const char* p, std::size_t& i, std::size_t lastStart,
-                                                               std::size_t r1, std::size_t r2, char c1, char c2,
-                                                               unsigned& mask) {
+// Sixty-four candidate starts at a time, from `i` while a whole block fits before
+// `lastStart`: the first block with a start where both filter bytes match, its starts as
+// the bits of `mask`, or npos when no block has one; `i` is left at the first start of that
+// block, or at the first start not scanned. Every load stays inside the text: a block's
+// last start is at most lastStart and both offsets are below the needle's size. The loop
+// calls nothing, so its vectors stay in registers; a block without a candidate (nearly all
+// of them) costs four loads, four compares and one test.
+__attribute__((target("avx2"), noinline)) std::size_t NextCandidatesAvx2(const char* p, std::size_t& i,
+                                                                         std::size_t lastStart, std::size_t r1,
+                                                                         std::size_t r2, char c1, char c2,
+                                                                         std::uint64_t& mask) {
     const __m256i v1 = _mm256_set1_epi8(c1);
     const __m256i v2 = _mm256_set1_epi8(c2);
     const char* const a = p + r1;
     const char* const b = p + r2;
-    for (; i + 31 <= lastStart; i += 32) {
-        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
-        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
-        mask = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(y, v2))));
-        if (mask != 0) return i;
+    for (; i + 63 <= lastStart; i += 64) {
+        const __m256i e0 = _mm256_and_si256(
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)), v1),
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i)), v2));
+        const __m256i e1 = _mm256_and_si256(
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i + 32)), v1),
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 32)), v2));
+        const __m256i any = _mm256_or_si256(e0, e1);
+        if (!_mm256_testz_si256(any, any)) {
+            mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(e0)) |
+                   static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(e1))) << 32;
+            return i;
+        }
     }
     return std::string_view::npos;
 }
@@ -113,6 +146,18 @@ ByteFinder::ByteFinder(std::string_view needle) : needle_(needle) {
     }
     rare1_ = best;
     rare2_ = second;
+    const std::size_t width = WordWidth(m);
+    head_ = WordAt(needle.data(), width);
+    tail_ = WordAt(needle.data() + m - width, width);
+}
+
+bool ByteFinder::MatchesAt(const char* at) const {
+    // The first and the last word cover a needle of up to 16 bytes; the middle of a longer
+    // one is compared only where both agree.
+    const std::size_t m = needle_.size();
+    const std::size_t width = WordWidth(m);
+    if (WordAt(at, width) != head_ || WordAt(at + m - width, width) != tail_) return false;
+    return m <= 2 * width || std::memcmp(at + width, needle_.data() + width, m - 2 * width) == 0;
 }
 
 std::size_t ByteFinder::Find(std::string_view hay, std::size_t from) const {
@@ -133,13 +178,13 @@ std::size_t ByteFinder::Find(std::string_view hay, std::size_t from) const {
     std::size_t i = from;
 #if defined(VORNEL_HAVE_AVX2_PATH)
     if (HasAvx2()) {
-        unsigned mask = 0;
-        while (NextCandidateAvx2(p, i, lastStart, rare1_, rare2_, c1, c2, mask) != npos) {
+        std::uint64_t mask = 0;
+        while (NextCandidatesAvx2(p, i, lastStart, rare1_, rare2_, c1, c2, mask) != npos) {
             for (; mask != 0; mask &= mask - 1) {
-                const std::size_t c = i + static_cast<std::size_t>(__builtin_ctz(mask));
-                if (std::memcmp(p + c, needle_.data(), m) == 0) return c;
+                const std::size_t c = i + static_cast<std::size_t>(__builtin_ctzll(mask));
+                if (MatchesAt(p + c)) return c;
             }
-            i += 32;
+            i += 64;
         }
     }
 #endif
@@ -166,7 +211,7 @@ std::size_t ByteFinder::Find(std::string_view hay, std::size_t from) const {
             }
             for (; mask != 0; mask &= mask - 1) {
                 const std::size_t c = i + static_cast<std::size_t>(__builtin_ctz(mask));
-                if (std::memcmp(p + c, needle_.data(), m) == 0) {
+                if (MatchesAt(p + c)) {
                     return c;
                 }
             }
@@ -177,8 +222,7 @@ std::size_t ByteFinder::Find(std::string_view hay, std::size_t from) const {
     }
 #endif
     for (; i <= lastStart; ++i) {
-        if (p[i + rare1_] == c1 && p[i + rare2_] == c2 &&
-            std::memcmp(p + i, needle_.data(), m) == 0) {
+        if (p[i + rare1_] == c1 && p[i + rare2_] == c2 && MatchesAt(p + i)) {
             return i;
         }
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,8 @@ inline std::size_t CharLength(std::string_view s, std::size_t i) {
 
 // Finds a byte string (not empty) anywhere in a text, without regard to characters.
 // Candidates are filtered on two of the needle's bytes, the two that are least common in
-// the program's texts (HTML and Chinese), sixteen positions at a time where SSE2 exists.
+// the program's texts (HTML and Chinese), sixty-four positions at a time where AVX2 exists
+// (sixteen with SSE2), and checked by the needle's first and last word before its middle.
 class ByteFinder {
 public:
     explicit ByteFinder(std::string_view needle);
@@ -36,10 +38,17 @@ public:
 
     std::size_t size() const { return needle_.size(); }
 
+    // True when the needle stands at `at`, which has at least size() bytes after it.
+    bool MatchesAt(const char* at) const;
+
 private:
     std::string_view needle_;
     std::size_t rare1_ = 0;  // offsets of the two filter bytes in the needle
     std::size_t rare2_ = 0;
+    // The needle's first and last bytes as one word each (8, 4 or 2 bytes, the widest that
+    // fits), compared before anything else at a candidate.
+    std::uint64_t head_ = 0;
+    std::uint64_t tail_ = 0;
 };
 
 // Tells which byte positions of a text begin a character, for positions that only ever

@@ -1,4 +1,5 @@
 // Search, replace, split, cuts and ASCII case of GBK text.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/text/gbk_scan.h"
@@ -44,10 +45,12 @@ int FindText(const Text& text, const Text& sought, int start, bool ignoreCase) {
 
 namespace {
 
-// Start indices of the occurrences that ReplaceText replaces, left to right.
-std::vector<std::size_t> ReplacementHits(const std::string& s, const std::string& old,
-                                         int start, int count, bool caseSensitive) {
-    std::vector<std::size_t> hits;
+// Start indices of the occurrences that ReplaceText replaces, left to right, in a list kept
+// by the thread (a chain of steps asks for one per step; its room is kept between them).
+const std::vector<std::size_t>& ReplacementHits(const std::string& s, const std::string& old,
+                                                int start, int count, bool caseSensitive) {
+    thread_local std::vector<std::size_t> hits;
+    hits.clear();
     const std::size_t from = StartIndex(start);
     if (old.empty() || from >= s.size() || count == 0) {
         return hits;
@@ -74,21 +77,12 @@ std::vector<std::size_t> ReplacementHits(const std::string& s, const std::string
     return hits;
 }
 
-}  // namespace
-
-Text ReplaceText(const Text& text, const Text& old, const Text& replacement, int start,
-                 int count, bool caseSensitive) {
-    const std::string& s = text.bytes();
-    // The occurrences come first, so that the result is allocated once at its exact size.
-    const std::vector<std::size_t> hits =
-        ReplacementHits(s, old.bytes(), start, count, caseSensitive);
-    if (hits.empty()) {
-        return text;
-    }
-    const std::size_t m = old.size();
-    const std::string& with = replacement.bytes();
+// `s` with the `m` bytes at each of `hits` replaced by `with`, built in a new buffer with at
+// least `room` bytes of room.
+std::string Replaced(const std::string& s, const std::vector<std::size_t>& hits, std::size_t m,
+                     const std::string& with, std::size_t room) {
     std::string out;
-    out.reserve(s.size() - hits.size() * m + hits.size() * with.size());
+    out.reserve(std::max(room, s.size() - hits.size() * m + hits.size() * with.size()));
     std::size_t copied = 0;  // everything before this index of s is in `out`
     for (const std::size_t hit : hits) {
         out.append(s, copied, hit - copied);
@@ -96,7 +90,24 @@ Text ReplaceText(const Text& text, const Text& old, const Text& replacement, int
         copied = hit + m;
     }
     out.append(s, copied, npos);
-    return Text(std::move(out));
+    return out;
+}
+
+}  // namespace
+
+Text ReplaceText(const Text& text, const Text& old, const Text& replacement, int start,
+                 int count, bool caseSensitive) {
+    const std::string& s = text.bytes();
+    // Every occurrence written over by its own bytes leaves the text as it is.
+    if (caseSensitive && old == replacement) {
+        return text;
+    }
+    // The occurrences come first, so that the result is allocated once at its exact size.
+    const std::vector<std::size_t>& hits = ReplacementHits(s, old.bytes(), start, count, caseSensitive);
+    if (hits.empty()) {
+        return text;
+    }
+    return Text(Replaced(s, hits, old.size(), replacement.bytes(), 0));
 }
 
 Text ReplaceText(Text&& text, const Text& old, const Text& replacement, int start, int count,
@@ -106,8 +117,10 @@ Text ReplaceText(Text&& text, const Text& old, const Text& replacement, int star
                            caseSensitive);
     }
     std::string& s = text.bytes();
-    const std::vector<std::size_t> hits =
-        ReplacementHits(s, old.bytes(), start, count, caseSensitive);
+    if (caseSensitive && old == replacement) {
+        return std::move(text);
+    }
+    const std::vector<std::size_t>& hits = ReplacementHits(s, old.bytes(), start, count, caseSensitive);
     if (hits.empty()) {
         return std::move(text);
     }
@@ -116,8 +129,11 @@ Text ReplaceText(Text&& text, const Text& old, const Text& replacement, int star
     const std::string& with = replacement.bytes();
     const std::size_t w = with.size();
     char* const p = s.data();
-    if (w <= m) {
-        // Shrinks or keeps the size: move the pieces forward.
+    if (w == m) {
+        // The same size: only the occurrences are written.
+        for (const std::size_t hit : hits) std::memcpy(p + hit, with.data(), w);
+    } else if (w < m) {
+        // Shrinks: move the pieces forward.
         std::size_t dst = hits.front();
         for (std::size_t k = 0; k < hits.size(); ++k) {
             std::memcpy(p + dst, with.data(), w);
@@ -128,10 +144,13 @@ Text ReplaceText(Text&& text, const Text& old, const Text& replacement, int star
             dst += end - src;
         }
         s.resize(dst);
+    } else if (const std::size_t grown = n + hits.size() * (w - m); grown > s.capacity()) {
+        // Grows past its room: built once in a new buffer with room to spare (twice the
+        // old), so that the next steps of a chain grow in place.
+        s = Replaced(s, hits, m, with, 2 * s.capacity());
     } else {
-        // Grows: make room at the end (the buffer grows geometrically, so a chain of
-        // steps rarely allocates) and move the pieces back, from the last one.
-        const std::size_t grown = n + hits.size() * (w - m);
+        // Grows within its room: make room at the end and move the pieces back, from the
+        // last one.
         s.resize(grown);
         char* const q = s.data();
         std::size_t srcEnd = n;

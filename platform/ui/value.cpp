@@ -14,7 +14,12 @@ bool Value::AsBool() const {
     return AsInt() != 0;
 }
 
-Text Value::AsText() const {
+Text Value::AsText() && {
+    if (auto* t = std::get_if<Text>(&v_)) return std::move(*t);
+    return static_cast<const Value&>(*this).AsText();
+}
+
+Text Value::AsText() const& {
     if (auto* t = std::get_if<Text>(&v_)) return *t;
     if (auto* n = std::get_if<std::int64_t>(&v_)) return ValueToText(*n);
     if (auto* b = std::get_if<bool>(&v_)) return *b ? T("真") : T("假");

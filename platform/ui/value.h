@@ -40,7 +40,8 @@ public:
 
     std::int64_t AsInt() const;
     bool AsBool() const;
-    Text AsText() const;
+    Text AsText() const&;
+    Text AsText() &&;  // a value read once gives up its text rather than copying it
     Bytes AsBytes() const;
     TextList AsList() const;
 

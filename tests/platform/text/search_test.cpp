@@ -127,6 +127,9 @@ TEST(ReplaceText, Table) {
         {"growing replacement", T("图1图1"), T("图1"), T("图片地址1"), 1, -1, true,
          T("图片地址1图片地址1")},
         {"zero bytes are kept", G("a\0-\0b"), Text("-"), Text("+"), 1, -1, true, G("a\0+\0b")},
+        {"old written over itself", T("宽度660px"), Text("660"), Text("660"), 1, -1, true, T("宽度660px")},
+        {"the same word ignoring case writes it", Text("Top TOP top"), Text("top"), Text("top"), 1, -1, false,
+         Text("top top top")},
     };
     for (const ReplaceCase& c : cases) {
         EXPECT_EQ(ReplaceText(c.text, c.old, c.with, c.start, c.count, c.caseSensitive),
@@ -275,6 +278,32 @@ TEST(FindText, AgreesWithTheWalkAcrossLongBlocks) {
     }
     EXPECT_GT(found, 200);
     EXPECT_GT(insideCharacters, 30);
+}
+
+TEST(FindText, AgreesWithTheWalkForNeedlesOfEveryLength) {
+    // Needles of 2 to 40 bytes (each is compared by its first and last word, 2, 4 or 8
+    // bytes, and a longer one by its middle too), drawn from the text itself so that they
+    // are found, then with one byte changed, at the first, a middle or the last place, so
+    // that a candidate agrees with the needle everywhere but there.
+    constexpr std::string_view bytes("ab\\\x81\x5C\xB1\xED", 7);
+    Draws draw{9001};
+    int found = 0;
+    int missed = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const std::string text = draw.Of(bytes, 40 + draw.Next() % 400);
+        const std::size_t length = 2 + draw.Next() % 39;
+        std::string sought = text.substr(draw.Next() % (text.size() - length + 1), length);
+        if (round % 2 == 1) {
+            const std::size_t at = round % 3 == 0 ? 0 : round % 3 == 1 ? length / 2 : length - 1;
+            sought[at] = sought[at] == 'a' ? 'b' : 'a';
+        }
+        const int start = 1 + static_cast<int>(draw.Next() % 30);
+        const int expected = ReferenceFind(text, sought, start);
+        ASSERT_EQ(FindText(Text(text), Text(sought), start), expected) << "round " << round << " start " << start;
+        (expected > 0 ? found : missed) += 1;
+    }
+    EXPECT_GT(found, 300);
+    EXPECT_GT(missed, 300);
 }
 
 TEST(ReplaceText, AgreesWithRepeatedFinds) {

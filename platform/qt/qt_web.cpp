@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QLayout>
 #include <QLocale>
 #include <QUrl>
@@ -114,6 +115,7 @@ QWebEngineView* QtHtmlEngine::EnsureView() {
     view_ = view;
     const ui::ControlRef ref = viewer_;
     MirrorBrowserCookies(view->page()->profile());
+    QObject::connect(view, &QWebEngineView::loadFinished, context_.get(), [this] { finished_ = asked_; });
     QObject::connect(view, &QWebEngineView::loadStarted, context_.get(), [this, ref] {
         if (showWhenStarted_ && view_) view_->show();
         showWhenStarted_ = false;
@@ -178,6 +180,21 @@ void QtHtmlEngine::Load(const QString& target) {
         return;
     }
     view->setUrl(url);
+    if (!blank) WatchArrival(url, ++asked_, kAskAgainTimes);
+}
+
+void QtHtmlEngine::WatchArrival(const QUrl& url, std::uint64_t asked, int askAgain) {
+    QTimer::singleShot(kArrivalWaitMs, context_.get(), [this, url, asked, askAgain] {
+        if (asked != asked_ || finished_ >= asked || !view_) return;  // another page asked for, or this one loaded
+        // Still the empty document the view was made with: nothing of the page has come.
+        view_->page()->runJavaScript(QStringLiteral("location.href"), QWebEngineScript::ApplicationWorld,
+                                     [this, url, asked, askAgain, alive = std::weak_ptr<QObject>(context_)](const QVariant& v) {
+            if (alive.expired() || asked != asked_ || finished_ >= asked || !view_) return;
+            if (v.toString() != QLatin1String("about:blank")) return;
+            view_->setUrl(url);
+            if (askAgain > 1) WatchArrival(url, asked, askAgain - 1);
+        });
+    });
 }
 
 Text QtHtmlEngine::DocumentHtml() {

@@ -3,7 +3,9 @@
 // page has none) and, on a window coming onto the screen, after the window's first paint. A
 // hidden view shows once its navigation has begun, so that the loop is not held for its
 // showing in the same turn as the navigation's start. A navigation that begins raises the
-// viewer's DownloadBegin. Scripts run in the page's own world; their results are awaited with
+// viewer's DownloadBegin. The engine can lose a navigation of a fresh view (seen with its
+// first one): the view keeps its empty document, whether or not the request reached the
+// server. A page still absent after a while is asked for once more. Scripts run in the page's own world; their results are awaited with
 // the runtime's events going on.
 #pragma once
 
@@ -40,11 +42,18 @@ public:
     // path becomes a file address when the file exists) and about:blank; anything else
     // (another scheme, an empty address) is about:blank.
     static QString LoadAddress(const Text& address);
+    // A page navigation whose view still holds its empty document this long after it was
+    // asked for, and has not finished, is asked for again, this many times at most.
+    static constexpr int kArrivalWaitMs = 2000;
+    static constexpr int kAskAgainTimes = 1;
 
 private:
     // The browser view, made on the first navigation to a page (or never).
     QWebEngineView* EnsureView();
     void Load(const QString& target);
+    // Asks for `url` again when, kArrivalWaitMs after navigation `asked`, the view still holds
+    // its empty document and the navigation has not finished: at most `askAgain` times more.
+    void WatchArrival(const QUrl& url, std::uint64_t asked, int askAgain);
 
     QtBackend& backend_;
     ui::ControlRef viewer_;
@@ -55,6 +64,8 @@ private:
     bool waitingForPaint_ = false;
     bool showWhenStarted_ = false;  // the hidden view shows when its navigation begins
     std::uint64_t serial_ = 0;
+    std::uint64_t asked_ = 0;     // the page navigations asked for
+    std::uint64_t finished_ = 0;  // the last of them that finished loading (or failed)
 };
 
 // Mirrors the browser engine's cookie store into the program's (SharedCookieJar), from the

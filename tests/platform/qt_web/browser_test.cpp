@@ -7,6 +7,7 @@
 #include <QWebEngineView>
 
 #include "../qt/qt_test_support.h"
+#include "platform/qt/qt_web.h"
 #include "support/loopback_server.h"
 
 namespace vornel::test {
@@ -73,6 +74,26 @@ TEST_F(QtWebTest, TheBrowserLoadsTheServedPageAndReadsItsElements) {
     const Text html = Viewer().DocumentHtml();
     EXPECT_NE(FindText(html, T("<title>测试页</title>")), -1);
     EXPECT_NE(FindText(html, T("你好")), -1);
+}
+
+// A navigation can be lost on its way into the engine (the view keeps its empty document
+// and the server sees nothing): the box asks for the page again, once; a page that came is
+// not asked for again.
+TEST_F(QtWebTest, ANavigationLostBeforeItBeganIsAskedForAgain) {
+    Viewer().SetAddress(Text::FromUtf8(server.Url("/page.html")));
+    QWebEngineView* view = View();
+    ASSERT_NE(view, nullptr);
+    view->stop();  // the navigation goes nowhere
+    ASSERT_TRUE(Await(T("location.pathname+','+document.readyState+','+!!document.getElementById('a')"),
+                      Text("/page.html,complete,true")));
+    const auto served = [&] {
+        int n = 0;
+        for (const RecordedRequest& r : server.Requests()) n += r.path == "/page.html";
+        return n;
+    };
+    EXPECT_EQ(served(), 1);
+    ui::DelayWithEvents(qt::QtHtmlEngine::kArrivalWaitMs + 500);
+    EXPECT_EQ(served(), 1);
 }
 
 TEST_F(QtWebTest, ScriptsGiveTheirValuesAsText) {

@@ -110,6 +110,10 @@ void VornelEnd() {
     ui::UnloadWindow(app::kMainWindow, true);
     app::FreeGlobals();
     ui::ProcessEvents();
+    // The window's widgets wait for their deletion until control returns to an event loop,
+    // which these starts, made before the main loop runs, never do; deleted here as the
+    // program's own end deletes them, or every start would leave one more window behind.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_VornelMainWindowShown(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // The gallery's controls as form data.
 #include "app/gallery/gallery_form.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,37 +101,46 @@ int MergeGalleryControls(json& form) {
     json& controls = form["controls"];
     if (controls.is_null()) controls = json::array();
     if (!controls.is_array()) return 0;
-    auto nameOf = [](const json& c) {
-        return c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>()
-                                                                           : std::string();
+    static const std::string kNoName;
+    auto nameOf = [](const json& c) -> const std::string& {
+        if (!c.is_object()) return kNoName;
+        const auto it = c.find("name");
+        return it != c.end() && it->is_string() ? it->get_ref<const std::string&>() : kNoName;
     };
     std::set<std::string> existing;
     for (const json& c : controls) existing.insert(nameOf(c));
     json fragment = GalleryFormControls();
     // A missing control goes right before the next control of the gallery's order that the
-    // form already has, so the gallery's stacking holds (the category strip under the
-    // banner); with none after it, at the end.
+    // form already has (before the first control of that name), so the gallery's stacking
+    // holds (the category strip under the banner); with none after it, at the end. The
+    // controls going before one control keep the gallery's order.
     std::vector<std::string> nextExisting(fragment.size());
     std::string next;
     for (std::size_t i = fragment.size(); i-- > 0;) {
         nextExisting[i] = next;
-        std::string name = nameOf(fragment[i]);
+        const std::string& name = nameOf(fragment[i]);
         if (existing.count(name)) next = name;
     }
+    std::map<std::string, std::vector<std::size_t>> before;  // by the form's control they go before
+    std::vector<std::size_t> atEnd;
     int added = 0;
     for (std::size_t i = 0; i < fragment.size(); ++i) {
-        std::string name = nameOf(fragment[i]);
-        if (!existing.insert(name).second) continue;
-        auto at = controls.end();
-        if (!nextExisting[i].empty())
-            for (auto it = controls.begin(); it != controls.end(); ++it)
-                if (nameOf(*it) == nextExisting[i]) {
-                    at = it;
-                    break;
-                }
-        controls.insert(at, std::move(fragment[i]));
+        if (!existing.insert(nameOf(fragment[i])).second) continue;
+        (nextExisting[i].empty() ? atEnd : before[nextExisting[i]]).push_back(i);
         ++added;
     }
+    if (added == 0) return 0;
+    json merged = json::array();
+    merged.get_ref<json::array_t&>().reserve(controls.size() + static_cast<std::size_t>(added));
+    for (json& c : controls) {
+        if (const auto it = before.find(nameOf(c)); it != before.end()) {
+            for (std::size_t i : it->second) merged.push_back(std::move(fragment[i]));
+            before.erase(it);  // only before the first control of that name
+        }
+        merged.push_back(std::move(c));
+    }
+    for (std::size_t i : atEnd) merged.push_back(std::move(fragment[i]));
+    controls = std::move(merged);
     return added;
 }
 

@@ -351,10 +351,12 @@ void TabBox::SetPages(const QStringList& names) {
         last->deleteLater();
     }
     while (bar_->count() > names.size()) bar_->removeTab(bar_->count() - 1);
-    for (int i = 0; i < names.size(); ++i) {
-        if (i < bar_->count()) bar_->setTabText(i, names[i]);
-        else bar_->addTab(names[i]);
-    }
+    // New tabs come in without their texts, then get them: adding a tab lays out every tab
+    // before it, which for texts means shaping each again, while a text set on a bar not yet
+    // shown waits for the one layout of its showing.
+    while (bar_->count() < names.size()) bar_->addTab(QString());
+    for (int i = 0; i < names.size(); ++i)
+        if (bar_->tabText(i) != names[i]) bar_->setTabText(i, names[i]);
     updating_ = false;
     Layout();
 }

@@ -136,11 +136,12 @@ Value Control::Raw(std::string_view prop) const {
 }
 
 void Control::Store(std::string_view prop, Value value) {
-    auto it = props_.find(prop);
-    if (it == props_.end())
-        props_.emplace(std::string(prop), std::move(value));
-    else
+    // One walk of the tree: where the property is, or where it goes.
+    auto it = props_.lower_bound(prop);
+    if (it != props_.end() && it->first == prop)
         it->second = std::move(value);
+    else
+        props_.emplace_hint(it, std::string(prop), std::move(value));
 }
 
 }  // namespace vornel::ui

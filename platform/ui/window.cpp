@@ -115,11 +115,14 @@ const Control* Window::Find(std::string_view name) const {
 }
 
 Control* Window::Add(Control control) {
-    if (control.name().empty() || byName_.count(control.name())) return nullptr;
+    if (control.name().empty()) return nullptr;
+    // One walk of the names: whether the name is taken, and where it goes.
+    const auto at = byName_.lower_bound(control.name());
+    if (at != byName_.end() && at->first == control.name()) return nullptr;
     controls_.push_back(std::make_unique<Control>(std::move(control)));
     Control* c = controls_.back().get();
     c->window_ = this;
-    byName_[c->name()] = c;
+    byName_.emplace_hint(at, c->name(), c);
     if (c->kind() == Kind::Timer) timers_.push_back(c);
     return c;
 }

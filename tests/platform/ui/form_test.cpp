@@ -211,6 +211,142 @@ TEST(Form, DamagedFormsAreReportedNotFatal) {
     }
 }
 
+// A form as one line per control ("Kind name in parent/page: Prop=value ...") and one per
+// problem ("! ..."), in the form's order.
+std::string Describe(const Form& f) {
+    std::string s;
+    auto show = [&s](const Control& c) {
+        for (const auto& [prop, v] : c.properties()) {
+            s += ' ' + prop + '=';
+            if (v.IsInt()) s += std::to_string(v.AsInt());
+            else if (v.IsBool()) s += v.AsBool() ? "true" : "false";
+            else if (v.IsText()) s += '"' + v.AsText().ToUtf8() + '"';
+            else if (v.IsBytes()) s += std::to_string(v.AsBytes().size()) + " bytes";
+            else if (v.IsList()) {
+                s += '[';
+                for (const auto& t : v.AsList()) s += t.ToUtf8() + ';';
+                s += ']';
+            }
+        }
+        s += '\n';
+    };
+    if (!f.window.properties().empty()) {
+        s += "window:";
+        show(f.window);
+    }
+    for (const auto& c : f.controls) {
+        s += std::string(KindName(c.kind())) + ' ' + c.name();
+        if (!c.parent.empty()) s += " in " + c.parent + '/' + std::to_string(c.page);
+        s += ':';
+        show(c);
+    }
+    for (const auto& p : f.problems) s += "! " + p + '\n';
+    return s;
+}
+
+struct ReadCase {
+    const char* what;
+    std::string json;
+    bool usable;
+    std::string form;  // Describe() of the result
+};
+
+std::string Controls(const std::string& list) { return R"({"controls": [)" + list + "]}"; }
+std::string Label(const std::string& members) { return Controls(R"({"kind": "Label", "name": "a", )" + members + "}"); }
+
+const std::string kRefused = "! form: not a JSON object\n";
+
+TEST(Form, TheTextIsReadAsJson) {
+    const std::string deep(100000, '[');
+    const std::string deepClosed = deep + std::string(100000, ']');
+    const ReadCase cases[] = {
+        // Strings and their escapes.
+        {"escapes", Label(R"("caption": "q\"b\\s\/n\nt\tr\rb\bf\f")"), true, "Label a: Caption=\"q\"b\\s/n\nt\tr\rb\bf\f\"\n"},
+        {"unicode escapes", Controls(R"({"kind": "Label", "name": "\u6807\u7B7e", "\u0063aption": "\u0041\u00e9"})"), true,
+         "Label 标签: Caption=\"Aé\"\n"},
+        {"surrogate pair", Label(R"("s\ud83d\ude00": true)"), true, "Label a: S😀=true\n! a: unknown property S😀\n"},
+        {"lone high surrogate", Label(R"("caption": "\ud83d")"), false, kRefused},
+        {"high surrogate before a letter", Label(R"("caption": "\ud83dx")"), false, kRefused},
+        {"high surrogate before another escape", Label(R"("caption": "\ud83d\u0041")"), false, kRefused},
+        {"lone low surrogate", Label(R"("caption": "\ude00")"), false, kRefused},
+        {"short unicode escape", Label(R"("caption": "\u12g4")"), false, kRefused},
+        {"unknown escape", Label(R"("caption": "\x41")"), false, kRefused},
+        {"control character in a string", Label("\"caption\": \"a\tb\""), false, kRefused},
+        {"DEL and four-byte UTF-8 as they are", Label("\"caption\": \"\x7F\xF0\x9F\x98\x80\""), true,
+         "Label a: Caption=\"\x7F?\"\n"},
+        {"overlong UTF-8", Label("\"caption\": \"\xC0\xAF\""), false, kRefused},
+        {"UTF-8 surrogate", Label("\"caption\": \"\xED\xA0\x80\""), false, kRefused},
+        {"UTF-8 beyond U+10FFFF", Label("\"caption\": \"\xF4\x90\x80\x80\""), false, kRefused},
+        {"UTF-8 cut short", Label("\"caption\": \"\xE4\xB8\""), false, kRefused},
+        // Numbers, flags and null.
+        {"numbers as places", Label(R"("place": [1.9, -2.5, 1e2, true])"), true,
+         "Label a: Height=1 Left=1 Top=-2 Width=100\n"},
+        {"numbers beyond 64 bits", Label(R"("place": [18446744073709551615, -9223372036854775809, 1e19, -0])"), true,
+         "Label a: Height=0 Left=-1 Top=-9223372036854775808 Width=-9223372036854775808\n"},
+        {"numbers and flags as texts and flags", Label(R"("caption": 12.7, "text": false, "visible": 0, "enabled": 0.5)"), true,
+         "Label a: Caption=\"12\" Enabled=false Text=\"0\" Visible=false\n"},
+        {"null", Label(R"("visible": null)"), true, "Label a:\n! a: wrong value for Visible\n"},
+        {"number too big for a double", Label(R"("period": 1e400)"), false, kRefused},
+        {"leading zero", Label(R"("period": 01)"), false, kRefused},
+        {"bare fraction", Label(R"("period": .5)"), false, kRefused},
+        {"fraction without digits", Label(R"("period": 1.)"), false, kRefused},
+        {"plus sign", Label(R"("period": +1)"), false, kRefused},
+        {"exponent without digits", Label(R"("period": 1e+)"), false, kRefused},
+        {"misspelt word", Label(R"("visible": tru)"), false, kRefused},
+        // Keys: met in sorted order, the last of the same name kept.
+        {"keys in sorted order", Label(R"("zeta": 1, "alpha": 2, "left": 9, "place": [1, 2, 3, 4])"), true,
+         "Label a: Alpha=2 Height=4 Left=1 Top=2 Width=3 Zeta=1\n! a: unknown property Alpha\n! a: unknown property Zeta\n"},
+        {"the last of a key wins", Controls(R"({"kind": "Gizmo", "name": "x", "caption": "one", "kind": "Label", "caption": "two", "name": "a"})"),
+         true, "Label a: Caption=\"two\"\n"},
+        {"the window after its controls", R"({"controls": [{"kind": "Timer", "name": "t", "period": "x"}], "window": {"zz": 1}, "b": 1})",
+         true, "window: Zz=1\nTimer t:\n! form: unknown key b\n! window: unknown property Zz\n! t: wrong value for Period\n"},
+        {"the last controls list wins", R"({"controls": [{"kind": "Label", "name": "a"}], "controls": []})", true, ""},
+        {"pictures in sorted order", Controls(R"({"kind": "PicBtn", "name": "p", "pictures": {"pressed": "x", "hover": "y", "hover": "z"}})"),
+         true, "PicBtn p: HoverPicture=0 bytes PressedPicture=0 bytes\n! p: missing picture resource z\n! p: missing picture resource x\n"},
+        {"menu items of the last list", Controls(R"({"kind": "Menu", "name": "m", "items": ["x"], "items": [{"caption": "C", "name": "n", "name": "o"}]})"),
+         true, "Menu m:\nMenuItem o in m/-1: Caption=\"C\"\n"},
+        // Nesting.
+        {"nested lists where texts belong", Label(R"("items": [["x"]], "columns": [["c", 5], {"caption": "d", "width": 6}, ["e"]])"), true,
+         "Label a:\n! a: a column is [caption, width]\n! a: items must be a list of texts\n"},
+        {"deep nesting", Label("\"sparkle\": " + deepClosed), true, "Label a:\n! a: unknown property Sparkle\n"},
+        {"deep nesting left open", Label("\"sparkle\": " + deep), false, kRefused},
+        {"nested objects skipped", Controls(R"({"kind": "Label", "name": "a", "caption": {"x": [1, {"y": "}"}]}}, {"kind": "Label", "name": "b"})"),
+         true, "Label a:\nLabel b:\n! a: wrong value for Caption\n"},
+        // Around the value.
+        {"byte order mark and white space", "\xEF\xBB\xBF \t\r\n" + Controls("") + " \n", true, ""},
+        {"byte order mark cut short", "\xEF\xBB" + Controls(""), false, kRefused},
+        {"byte order mark after white space", " \xEF\xBB\xBF" + Controls(""), false, kRefused},
+        {"trailing garbage", Controls("") + " x", false, kRefused},
+        {"two objects", Controls("") + Controls(""), false, kRefused},
+        {"trailing comma", Controls(R"({"kind": "Label", "name": "a"},)"), false, kRefused},
+        {"trailing comma in an object", Label(R"("caption": "x",)"), false, kRefused},
+        {"form feed between members", Label("\f\"caption\": \"x\""), false, kRefused},
+        {"a NUL ends the text", Controls("") + std::string(1, '\0') + "x", true, ""},
+        {"a NUL in place of a value", R"({"controls": )" + std::string(1, '\0') + "[]}", false, kRefused},
+        {"empty text", "", false, kRefused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form f;
+        EXPECT_EQ(ParseForm(c.json, f), c.usable);
+        EXPECT_EQ(Describe(f), c.form);
+    }
+}
+
+TEST(Form, EveryCutOfAFormIsRefused) {
+    const std::string json = "\xEF\xBB\xBF" + Controls(
+        R"({"kind": "Label", "name": "\u6807\ud83d\ude00", "place": [1, -2.5e1, 3, 4], "visible": true, "caption": "中\"x"},)"
+        R"({"kind": "Menu", "name": "m", "items": [{"name": "n", "caption": "c"}], "enabled": null})");
+    Form whole;
+    ASSERT_TRUE(ParseForm(json, whole));
+    EXPECT_EQ(whole.controls.size(), 3u);
+    for (std::size_t n = 0; n < json.size(); ++n) {
+        Form f;
+        EXPECT_FALSE(ParseForm(std::string_view(json).substr(0, n), f)) << n;
+        EXPECT_EQ(Describe(f), kRefused) << n;
+    }
+}
+
 TEST(Form, BrokenParentLinksAreCut) {
     Form f;
     ASSERT_TRUE(ParseForm(R"({"controls": [{"kind": "GroupBox", "name": "a", "parent": "b"},

@@ -5,8 +5,8 @@
 // showing in the same turn as the navigation's start. A navigation that begins raises the
 // viewer's DownloadBegin. The engine can lose a navigation of a fresh view (seen with its
 // first one): the view keeps its empty document, whether or not the request reached the
-// server. A page still absent after a while is asked for once more. Scripts run in the page's own world; their results are awaited with
-// the runtime's events going on.
+// server. A page still absent after a while is asked for once more. Scripts run in the
+// page's own world; their results are awaited with the runtime's events going on.
 #pragma once
 
 #include <QObject>

@@ -623,6 +623,7 @@ struct Loader {
 
     // Properties and structural keys of one control (or of the window).
     void Fill(const std::string& where, const std::vector<Member>& members, Control& c) {
+        J hidden{nullptr};
         for (const Member& m : members) {
             const std::string_view key = m.key;
             const J j{m.value};
@@ -650,14 +651,7 @@ struct Loader {
                     Problem(where, "pages must be a list of texts");
                 }
             } else if (key == "hiddenPages") {
-                if (!j.IsArray()) continue;
-                ForEachElement(j.at, [&](const char* at) {
-                    std::int64_t n = -1;
-                    if (Int(J{at}, n) && n >= 0 && n < static_cast<std::int64_t>(c.hiddenPages.size()))
-                        c.hiddenPages[n] = true;
-                    else
-                        Problem(where, "hidden page out of range");
-                });
+                hidden = j;  // read once "pages" has set the count, whatever the member order
             } else if (key == "columns") {
                 Columns(where, j, c);
             } else if (key == "rows") {
@@ -701,6 +695,14 @@ struct Loader {
                 if (ToValue(where, prop, j, v)) c.Store(prop, std::move(v));
             }
         }
+        if (hidden.at && hidden.IsArray())
+            ForEachElement(hidden.at, [&](const char* at) {
+                std::int64_t n = -1;
+                if (Int(J{at}, n) && n >= 0 && n < static_cast<std::int64_t>(c.hiddenPages.size()))
+                    c.hiddenPages[n] = true;
+                else
+                    Problem(where, "hidden page out of range");
+            });
     }
 
     void MenuItems(const std::string& where, const std::vector<Member>& members, const std::string& menu,

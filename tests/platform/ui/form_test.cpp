@@ -347,6 +347,15 @@ TEST(Form, EveryCutOfAFormIsRefused) {
     }
 }
 
+// A tab's hidden pages count against its pages wherever the two keys stand.
+TEST(Form, HiddenPagesAreMarkedAfterTheTabsPages) {
+    Form f;
+    ASSERT_TRUE(ParseForm(R"({"controls": [{"kind": "Tab", "name": "t", "hiddenPages": [2, 0, 7, "x"],
+                                            "pages": ["a", "b", "c"]}]})", f));
+    EXPECT_EQ(Find(f, "t")->hiddenPages, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(f.problems, (std::vector<std::string>{"t: hidden page out of range", "t: hidden page out of range"}));
+}
+
 TEST(Form, BrokenParentLinksAreCut) {
     Form f;
     ASSERT_TRUE(ParseForm(R"({"controls": [{"kind": "GroupBox", "name": "a", "parent": "b"},

@@ -65,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 1; k + 1 < parts.size(); k += 2) {
         steps.push_back(FixedStep{gbk[k], gbk[k + 1]});
         expected = ReplaceAll(expected, utf8[k], utf8[k + 1]);
+        // A chain of short literals grows its text geometrically: past a few megabytes the
+        // input says nothing more, and holding it would only exhaust memory.
+        if (expected.size() > (std::size_t{4} << 20)) return 0;
     }
     fuzz::Expect(ApplyLiteralMap(gbk[0], steps, form).ToUtf8() == expected);
 

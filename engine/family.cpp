@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -20,172 +21,42 @@
 namespace vornel {
 namespace {
 
-using Json = nlohmann::json;
-
-// The shared form, parsed whole (for a window's own copy); null when missing or no form.
-std::optional<Json> ParseFamilyForm(const std::string& form) {
-    const std::string_view bytes = ui::ResourceView("forms/" + form + ".json");
-    if (bytes.empty()) return std::nullopt;
-    Json json = Json::parse(bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("controls") || !json["controls"].is_array())
-        return std::nullopt;
-    return json;
-}
-
-Json* FindControl(Json& form, const std::string& name) {
-    for (Json& c : form["controls"])
-        if (c.is_object() && c.value("name", std::string()) == name) return &c;
-    return nullptr;
-}
-
-int PlaceIndex(const std::string& key) {
-    static const char* const kParts[] = {"left", "top", "width", "height"};
-    for (int i = 0; i < 4; ++i)
-        if (key == kParts[i]) return i;
-    return -1;
-}
-
-// Where an edit box's opening text comes from: its text resource, else its own text (UTF-8).
-struct BoxSource {
-    std::optional<std::string> resource;
-    std::optional<std::string> text;
-};
-
-// The opening text of a box read from its source ("" for a box with neither).
-Text BoxText(const BoxSource& box) {
-    if (box.resource) return Text::FromBytes(ui::ResourceView(*box.resource));
-    if (box.text) return Text::FromUtf8(*box.text);
-    return Text();
-}
-
-// What registration reads of a control of a form.
+// What registration reads of a control of a family's shared form.
 struct IndexedControl {
     std::optional<ui::Kind> kind;  // nullopt: a kind the runtime does not know
-    BoxSource source;              // what it holds when it is an edit box
+    Text text;                     // what it holds when it is an edit box
     bool IsBox() const { return kind == ui::Kind::EditBox; }
 };
 
-// What registration reads of a form: every named control's kind and, for the edit boxes, the
-// source of the opening text. Read in one pass over the form's bytes without building the
-// document, which keeps a start from paying for the rest of every form (places, captions,
-// items); the window's own copy of the form is made when it is first opened.
-using FormIndex = std::map<std::string, IndexedControl, std::less<>>;
-
-// Collects the index from the parser's events: the root object's "controls" array, and in
-// each of its objects the string members name, kind, text and textResource; everything
-// deeper is passed over.
-class FormIndexReader : public nlohmann::json_sax<Json> {
+// A family's shared form as registration reads it: read once, as every window's own copy is
+// read (ui::ParseForm), with every named control by its name. A control the reader leaves out
+// for its kind is there with the kind it names (none when it names no kind the runtime knows).
+// The window's own copy of the form is read when the window is first opened.
+class FamilyForm {
 public:
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool string(string_t& value) override {
-        if (depth_ == 3 && inControls_ && member_) {
-            switch (*member_) {
-                case Member::Name: control_.name = value; break;
-                case Member::Kind: control_.kind = value; break;
-                case Member::Text: control_.text = value; break;
-                case Member::Resource: control_.resource = value; break;
-            }
+    // Null when the form is not embedded or is no form.
+    static std::unique_ptr<const FamilyForm> Read(const std::string& name) {
+        auto read = std::make_unique<FamilyForm>();
+        if (!ui::ParseForm(ui::ResourceView("forms/" + name + ".json"), read->form_)) return nullptr;
+        for (const ui::Control& c : read->form_.controls) {
+            if (c.kind() == ui::Kind::MenuItem) continue;  // a menu's item, no control of the list
+            IndexedControl& indexed = read->byName_[c.name()];
+            indexed.kind = c.kind();
+            if (indexed.IsBox()) indexed.text = c.Raw("Text").AsText();
         }
-        if (depth_ == 1 && rootKey_ == "controls") hasControls_ = false;  // "controls" is no array
-        member_.reset();
-        return true;
+        for (const auto& [name, kind] : read->form_.leftOut) read->byName_.try_emplace(name, IndexedControl{kind, Text()});
+        return read;
     }
-    bool start_object(std::size_t) override {
-        ++depth_;
-        if (depth_ == 1) rootIsObject_ = true;
-        if (depth_ == 2 && rootKey_ == "controls") hasControls_ = false;  // "controls" is no array
-        if (depth_ == 3 && inControls_) control_ = Control{};
-        member_.reset();
-        return true;
-    }
-    bool key(string_t& key) override {
-        member_.reset();
-        if (depth_ == 1) {
-            rootKey_ = key;
-        } else if (depth_ == 3 && inControls_) {
-            if (key == "name") member_ = Member::Name;
-            else if (key == "kind") member_ = Member::Kind;
-            else if (key == "text") member_ = Member::Text;
-            else if (key == "textResource") member_ = Member::Resource;
-        }
-        return true;
-    }
-    bool end_object() override {
-        if (depth_ == 3 && inControls_) Take();
-        --depth_;
-        member_.reset();
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        ++depth_;
-        if (depth_ == 2 && rootKey_ == "controls") {
-            inControls_ = true;
-            hasControls_ = true;
-            index_ = FormIndex{};  // a later "controls" member replaces an earlier one
-        }
-        member_.reset();
-        return true;
-    }
-    bool end_array() override {
-        if (depth_ == 2) inControls_ = false;
-        --depth_;
-        member_.reset();
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
-    bool Complete() const { return rootIsObject_ && hasControls_; }
-    FormIndex Result() { return std::move(index_); }
+    const IndexedControl* Find(std::string_view name) const {
+        const auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : &it->second;
+    }
 
 private:
-    enum class Member { Name, Kind, Text, Resource };
-    struct Control {
-        std::optional<std::string> name, kind, text, resource;
-    };
-
-    bool Value() {
-        // A member that is no string reads as absent.
-        if (depth_ == 3 && inControls_ && member_) {
-            switch (*member_) {
-                case Member::Name: control_.name.reset(); break;
-                case Member::Kind: control_.kind.reset(); break;
-                case Member::Text: control_.text.reset(); break;
-                case Member::Resource: control_.resource.reset(); break;
-            }
-        }
-        if (depth_ == 1 && rootKey_ == "controls") hasControls_ = false;  // "controls" is no array
-        member_.reset();
-        return true;
-    }
-    void Take() {
-        if (!control_.name) return;
-        index_[*control_.name] =
-            IndexedControl{ui::KindFromName(control_.kind.value_or(std::string())), {control_.resource, control_.text}};
-    }
-
-    int depth_ = 0;
-    bool rootIsObject_ = false;
-    bool inControls_ = false;
-    bool hasControls_ = false;
-    std::string rootKey_;
-    std::optional<Member> member_;
-    Control control_;
-    FormIndex index_;
+    ui::Form form_;
+    std::map<std::string, IndexedControl, std::less<>> byName_;
 };
-
-// The index of a family's shared form; null when missing or no form.
-std::optional<FormIndex> IndexFamilyForm(const std::string& form) {
-    const std::string_view bytes = ui::ResourceView("forms/" + form + ".json");
-    if (bytes.empty()) return std::nullopt;
-    FormIndexReader reader;
-    if (!Json::sax_parse(bytes, &reader) || !reader.Complete()) return std::nullopt;
-    return reader.Result();
-}
 
 // What kinds of control may play a part.
 struct Role {
@@ -206,7 +77,7 @@ const Role kPages{"page control", {ui::Kind::PageControl}};
 
 class WindowCheck {
 public:
-    WindowCheck(const GeneratorFamily& family, const FamilyWindow& window, const FormIndex& form)
+    WindowCheck(const GeneratorFamily& family, const FamilyWindow& window, const FamilyForm& form)
         : family_(family), window_(window), form_(form) {}
 
     std::vector<std::string> Run() {
@@ -295,12 +166,12 @@ private:
             Problem(std::string(part) + " is not named");
             return;
         }
-        auto it = form_.find(name);
-        if (it == form_.end()) {
+        const IndexedControl* control = form_.Find(name);
+        if (!control) {
             Problem(std::string(part) + " " + name + " is not in form " + family_.form);
             return;
         }
-        const std::optional<ui::Kind> found = it->second.kind;
+        const std::optional<ui::Kind> found = control->kind;
         for (ui::Kind k : role.kinds)
             if (found == k) return;
         const std::string kind = found ? std::string(ui::KindName(*found)) : std::string("unknown");
@@ -311,7 +182,7 @@ private:
         if (!name.empty()) Need(name, role, part);
     }
     void Exists(const std::string& name, const char* part) {
-        if (!form_.count(name)) Problem(std::string(part) + " " + name + " is not in form " + family_.form);
+        if (!form_.Find(name)) Problem(std::string(part) + " " + name + " is not in form " + family_.form);
     }
 
     void CheckOverlay() {
@@ -369,8 +240,8 @@ private:
             return Text::FromBytes(ui::ResourceView(named->second));
         }
         where += where.empty() ? "the text of " + box : " + the text of " + box;
-        auto it = form_.find(box);
-        return it == form_.end() || !it->second.IsBox() ? Text() : BoxText(it->second.source);
+        const IndexedControl* control = form_.Find(box);
+        return control && control->IsBox() ? control->text : Text();
     }
 
     // Every literal a step rewrites must be in the template it applies to: a literal the
@@ -483,7 +354,7 @@ private:
 
     const GeneratorFamily& family_;
     const FamilyWindow& window_;
-    const FormIndex& form_;
+    const FamilyForm& form_;
     std::vector<std::string> problems_;
 };
 
@@ -491,28 +362,46 @@ std::string FormMissing(const GeneratorFamily& family) {
     return "family " + family.name + ": form " + family.form + " is not embedded or is no form";
 }
 
-// The window's copy of the shared form.
-Json WindowFormJson(Json form, const FamilyWindow& window) {
-    if (!window.overlay.title.empty()) form["window"]["title"] = window.overlay.title.ToUtf8();
-    for (const ControlPatch& patch : window.overlay.patches) {
-        Json* target = patch.control.empty() ? &form["window"] : FindControl(form, patch.control);
-        if (!target) continue;
-        const int part = PlaceIndex(patch.key);
-        if (part < 0) {
-            (*target)[patch.key] = patch.value;
-        } else if (target->contains("place") && (*target)["place"].is_array() && (*target)["place"].size() == 4) {
-            (*target)["place"][part] = patch.value;
-        }
-    }
+// What makes the shared form the window's own copy, as the form is read with it: the title,
+// the overlay's patches, then the template each template box holds.
+std::vector<ui::FormPatch> WindowPatches(const FamilyWindow& window) {
+    std::vector<ui::FormPatch> patches;
+    if (!window.overlay.title.empty())
+        patches.push_back({"", "title", nlohmann::json(window.overlay.title.ToUtf8()).dump()});
+    for (const ControlPatch& patch : window.overlay.patches) patches.push_back({patch.control, patch.key, patch.value.dump()});
     if (window.profile) {
         for (const GeneratorMode& m : window.profile->modes)
             for (const auto& [box, resource] : m.templateResources)
-                if (Json* c = FindControl(form, box)) (*c)["textResource"] = resource;
+                patches.push_back({box, "textResource", nlohmann::json(resource).dump()});
     }
-    return form;
+    return patches;
 }
 
-std::string MakeWindowForm(Json form, const FamilyWindow& window) { return WindowFormJson(std::move(form), window).dump(); }
+// Reads a window's own copy of the shared form, with the window's patches made when it is
+// first read.
+class WindowFormReader {
+public:
+    WindowFormReader(std::string shared, FamilyWindow window)
+        : state_(std::make_shared<State>()) {
+        state_->resource = "forms/" + std::move(shared) + ".json";
+        state_->window = std::move(window);
+    }
+
+    bool operator()(ui::Form& form) const {
+        State& s = *state_;
+        std::call_once(s.once, [&s] { s.patches = WindowPatches(s.window); });
+        return ui::ParseForm(ui::ResourceView(s.resource), form, s.patches);
+    }
+
+private:
+    struct State {
+        std::string resource;
+        FamilyWindow window;
+        std::vector<ui::FormPatch> patches;
+        std::once_flag once;
+    };
+    std::shared_ptr<State> state_;
+};
 
 int PositiveNumber(const Text& text) {
     const std::string digits = text.ToUtf8();
@@ -528,28 +417,30 @@ const SamplePicture* TablePicture(const GeneratorFamily& family, const std::stri
 }
 
 // The text `field` holds when the window opens: the shared form's, with what the window's
-// overlay and templates make of it in the window's own copy of the form (WindowFormJson).
-Text WindowBoxText(const FormIndex& form, const FamilyWindow& window, const std::string& field) {
-    const auto it = form.find(field);
-    if (it == form.end()) return Text();
-    IndexedControl control = it->second;
+// overlay and templates make of it in the window's own copy of the form (WindowPatches).
+Text WindowBoxText(const FamilyForm& form, const FamilyWindow& window, const std::string& field) {
+    const IndexedControl* shared = form.Find(field);
+    if (!shared) return Text();
+    IndexedControl control = *shared;
+    std::optional<std::string> resource;
     for (const ControlPatch& patch : window.overlay.patches) {
         if (patch.control != field) continue;
         std::optional<std::string> value;
         if (patch.value.is_string()) value = patch.value.get<std::string>();
-        if (patch.key == "text") control.source.text = value;
-        else if (patch.key == "textResource") control.source.resource = value;
+        if (patch.key == "text") control.text = value ? T(*value) : Text();
+        else if (patch.key == "textResource") resource = value;
         else if (patch.key == "kind") control.kind = value ? ui::KindFromName(*value) : std::nullopt;
     }
     if (window.profile) {
         for (const GeneratorMode& m : window.profile->modes)
-            for (const auto& [box, resource] : m.templateResources)
-                if (box == field) control.source.resource = resource;
+            for (const auto& [box, res] : m.templateResources)
+                if (box == field) resource = res;
     }
-    return control.IsBox() ? BoxText(control.source) : Text();
+    if (!control.IsBox()) return Text();
+    return resource ? Text::FromBytes(ui::ResourceView(*resource)) : control.text;
 }
 
-std::vector<PictureSample> WindowPictureSamples(const GeneratorFamily& family, const FormIndex& form,
+std::vector<PictureSample> WindowPictureSamples(const GeneratorFamily& family, const FamilyForm& form,
                                                 const FamilyWindow& window) {
     std::vector<PictureSample> samples;
     if (!window.profile) return samples;
@@ -648,13 +539,12 @@ std::string FamilyWindowFormName(const GeneratorFamily& family, const FamilyWind
     return family.form + "/" + window.id;
 }
 
-std::string FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window) {
-    std::optional<Json> form = ParseFamilyForm(family.form);
-    return form ? MakeWindowForm(std::move(*form), window) : std::string();
+bool FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window, ui::Form& form) {
+    return WindowFormReader(family.form, window)(form);
 }
 
 std::vector<std::string> CheckFamily(const GeneratorFamily& family) {
-    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
+    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
     if (!form) return {FormMissing(family)};
     std::vector<std::string> problems;
     for (const FamilyWindow& w : family.windows) {
@@ -714,10 +604,10 @@ void RegisterFamilyDeferred(GeneratorFamily family) {
         const std::string formName = FamilyWindowFormName(kept, w);
         WindowHook hook;
         if (auto it = kept.hooks.find(w.hook); !w.hook.empty() && it != kept.hooks.end()) hook = it->second;
-        ui::RegisterLazyResource("forms/" + formName + ".json", [pending] {
+        ui::RegisterFormReader(formName, [pending](ui::Form& form) {
             CompleteFamilyRegistrations();
             Complete(*pending);  // already done, unless it was replaced in the meantime
-            return Bytes();
+            return ui::ParseForm({}, form);  // a window refused: no form
         });
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
         NoteFamilyWindow(w.id, true, {}, w.profile);
@@ -726,7 +616,7 @@ void RegisterFamilyDeferred(GeneratorFamily family) {
 
 std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family) {
     std::vector<std::string> problems;
-    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
+    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
     if (!form) {
         problems.push_back(FormMissing(family));
         ui::ReportProblem(problems.back());
@@ -746,11 +636,8 @@ std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family) {
             continue;
         }
         const std::string formName = FamilyWindowFormName(family, w);
-        // The window's own copy of the form is made when the window is first opened.
-        ui::RegisterLazyResource("forms/" + formName + ".json", [shared = family.form, w] {
-            std::optional<Json> form = ParseFamilyForm(shared);
-            return form ? MakeWindowForm(std::move(*form), w) : Bytes();
-        });
+        // The window's own copy of the form is read when the window is opened.
+        ui::RegisterFormReader(formName, WindowFormReader(family.form, w));
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
@@ -869,7 +756,7 @@ std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::strin
 }
 
 std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window) {
-    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
+    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
     return form ? WindowPictureSamples(family, *form, window) : std::vector<PictureSample>();
 }
 

@@ -16,8 +16,9 @@
 // seller's own input holds (GeneratorMode::inputLiterals). A window with a problem is refused: its identifier opens nothing (the
 // program's stand-in takes it when the family is registered before the stand-ins), and each
 // problem is reported (platform/ui/problems.h) with the family, the window and the name. The
-// checks read the form in one pass, without building it; a window's own copy of the form is
-// made when the window is first opened.
+// checks read the form once, with the form reader every window's form is read with
+// (platform/ui/form.h); a window's own copy of the form is the shared form read with the
+// window's overlay and templates as patches, when the window is opened.
 #pragma once
 
 #include <atomic>
@@ -33,6 +34,7 @@
 
 #include "engine/generator_window.h"
 #include "engine/sample_table.h"
+#include "platform/ui/form.h"
 
 namespace vornel {
 
@@ -172,9 +174,9 @@ std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& fam
 // registrations are completed first.
 std::vector<PictureSample> RegisteredPictureSamples();
 
-// The shared form with a window's overlay and templates applied, as JSON text; empty when the
-// form is not embedded or is no form.
-std::string FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window);
+// The shared form read with a window's overlay and templates applied, as the window's form is
+// read when it opens; false when the form is not embedded or is no form.
+bool FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window, ui::Form& form);
 // The name a family window's form is registered under ("<form>/<id>").
 std::string FamilyWindowFormName(const GeneratorFamily& family, const FamilyWindow& window);
 

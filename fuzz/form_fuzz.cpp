@@ -21,7 +21,8 @@ bool SameControl(const ui::Control& a, const ui::Control& b) {
 }
 
 bool SameForm(const ui::Form& a, const ui::Form& b) {
-    if (!SameControl(a.window, b.window) || a.problems != b.problems || a.controls.size() != b.controls.size())
+    if (!SameControl(a.window, b.window) || a.problems != b.problems || a.leftOut != b.leftOut ||
+        a.controls.size() != b.controls.size())
         return false;
     for (std::size_t i = 0; i < a.controls.size(); ++i)
         if (!SameControl(a.controls[i], b.controls[i])) return false;

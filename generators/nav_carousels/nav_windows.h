@@ -77,9 +77,9 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
 // The package: the nine windows with their profiles and overlays; no hook.
 GeneratorFamily NavCarouselFamily();
 
-// The window's own form: the common form with what its family and edition fix, as JSON
-// text; empty when the common form is not embedded.
-std::string NavWindowForm(const NavWindowInfo& window);
+// The window's own form: the common form read with what its family and edition fix; false
+// when the common form is not embedded or is no form.
+bool NavWindowForm(const NavWindowInfo& window, ui::Form& form);
 // The name under which RegisterNavCarouselWindows() keeps it ("NavCarouselWindow/<id>").
 std::string NavWindowFormName(const NavWindowInfo& window);
 

@@ -266,7 +266,8 @@ TEST_F(FamilyTest, AMissingOrDamagedFormRefusesEveryWindow) {
     const std::vector<std::string> problems = RegisterFamily(family);
     EXPECT_THAT(problems, ::testing::ElementsAre("family family_test: form NoSuchForm is not embedded or is no form"));
     EXPECT_FALSE(ui::IsWindowRegistered(kWindowId));
-    EXPECT_EQ(FamilyWindowForm(family, family.windows[0]), "");
+    ui::Form form;
+    EXPECT_FALSE(FamilyWindowForm(family, family.windows[0], form));
 }
 
 // Registration reads the form in one pass without building it: whatever is no form with a
@@ -315,19 +316,30 @@ TEST_F(FamilyTest, AFormThatIsNoFormIsRefusedAndKindsAreReadWhereTheyStand) {
     }
 }
 
-// A window's own copy of the form is made when the window is first looked for, and is the
-// shared form with the window's overlay and templates applied.
-TEST_F(FamilyTest, AWindowsFormIsMadeAtItsFirstLookup) {
+// A window's own copy of the form is read when the window is looked for, and is the shared
+// form with the window's overlay and templates applied.
+TEST_F(FamilyTest, AWindowsFormIsTheSharedFormWithItsOverlayAndTemplates) {
     const GeneratorFamily family = CleanFamily();
     ASSERT_THAT(RegisterFamily(family), ::testing::IsEmpty());
-    const std::string name = "forms/" + FamilyWindowFormName(family, family.windows[0]) + ".json";
-    EXPECT_TRUE(ui::HasResource(name));
-    const Bytes* form = ui::FindResource(name);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(*form, FamilyWindowForm(family, family.windows[0]));
-    EXPECT_NE(form->find("【Vornel】包测试"), std::string::npos);
-    EXPECT_NE(form->find("templates/family_test/t.html"), std::string::npos);
-    EXPECT_NE(form->find("https://shop.example.com/"), std::string::npos);
+    ui::Form form;
+    ASSERT_TRUE(ui::LoadForm(FamilyWindowFormName(family, family.windows[0]), form));
+    EXPECT_THAT(form.problems, ::testing::IsEmpty());
+    ui::Form direct;
+    ASSERT_TRUE(FamilyWindowForm(family, family.windows[0], direct));
+    ASSERT_EQ(form.controls.size(), direct.controls.size());
+    EXPECT_EQ(form.window.Raw("Title").AsText(), T("【Vornel】包测试"));
+    EXPECT_EQ(direct.window.Raw("Title").AsText(), T("【Vornel】包测试"));
+    EXPECT_EQ(form.window.Raw("Width").AsInt(), 576);  // what the overlay leaves as it stands
+    auto control = [&form](std::string_view name) -> const ui::Control& {
+        for (const ui::Control& c : form.controls)
+            if (c.name() == name) return c;
+        ADD_FAILURE() << name;
+        return form.window;
+    };
+    EXPECT_EQ(control("编辑框6").Raw("Text").AsText(), Text::FromBytes(*ui::FindResource(kTemplate)));
+    EXPECT_EQ(control("编辑框5").Raw("Text").AsText(), T("https://shop.example.com/"));
+    EXPECT_EQ(control("按钮1").Raw("Left").AsInt(), 123);
+    EXPECT_EQ(control("按钮1").Raw("Top").AsInt(), 330);
 }
 
 // A deferred registration checks a family when one of its windows is first opened: a sound

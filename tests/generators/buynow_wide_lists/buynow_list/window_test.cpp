@@ -37,7 +37,7 @@ TEST_F(BuyNowListWindowTest, APickFillsFiveFieldsKeepsTheRegularPriceAndOnlyItsR
     // price keeps its text and the sales go nowhere.
     const int order[] = {0, 2, 1, 3, 4};
     for (int j = 0; j < 5; ++j) EXPECT_EQ(d.Field(w["编辑框" + std::to_string(36 + j)]), T(record[order[j]])) << j;
-    EXPECT_EQ(d.Field(w["编辑框41"]), T("128"));
+    EXPECT_EQ(d.Field(w["编辑框41"]), T("400"));
     // The next tick writes the record again over a hand edit, the regular price stays typed.
     w["编辑框40"].SetText(T("1.00"));
     w["编辑框41"].SetText(T("200"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/option_maps.h"
+#include "engine/settings_reader.h"
 #include "generators/buynow_wide_lists/buynow_list/buynow_list.h"
 #include "generators/qr_hover_items/item_module_test_support.h"
 
@@ -37,7 +38,7 @@ TEST_F(BuyNowListWindowTest, APickFillsFiveFieldsKeepsTheRegularPriceAndOnlyItsR
     // price keeps its text and the sales go nowhere.
     const int order[] = {0, 2, 1, 3, 4};
     for (int j = 0; j < 5; ++j) EXPECT_EQ(d.Field(w["编辑框" + std::to_string(36 + j)]), T(record[order[j]])) << j;
-    EXPECT_EQ(d.Field(w["编辑框41"]), T("128"));
+    EXPECT_EQ(d.Field(w["编辑框41"]), T("400"));
     // The next tick writes the record again over a hand edit, the regular price stays typed.
     w["编辑框40"].SetText(T("1.00"));
     w["编辑框41"].SetText(T("200"));
@@ -109,6 +110,47 @@ TEST_F(BuyNowListWindowTest, SaveWritesFiftyTwoKeysThatLoadInAnotherWindowBrings
     for (const std::string& f : fields) EXPECT_EQ(d.Field(other[f]), Text()) << f;
     EXPECT_FALSE(FileExists(ImagePickFile()));
     EXPECT_EQ(other[kOverlayCombo].CurrentItem(), 4);
+}
+
+// "读取数据" takes the settings this tool saved, in any edition; another tool's settings are
+// refused with a message, once, and the form keeps its values.
+TEST_F(BuyNowListWindowTest, LoadTakesThisToolsSettingsOfAnyEditionAndRefusesAnotherTools) {
+    ASSERT_TRUE(MakeDirectory(SettingsFolder()));
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"专业宽屏长图软件数据2026年12月1日", "长图"},  // another tool's
+        {"天猫立即购买软件数据2026年12月2日", "天猫"},  // this tool's, another edition
+    };
+    for (const auto& [name, value] : files) {
+        std::vector<std::pair<Text, Text>> keys;
+        for (int k = 1; k <= 52; ++k) keys.emplace_back(ValueToText(k), T(value + std::to_string(k)));
+        ASSERT_TRUE(WriteIniSection(SettingsFolder() + T("\\" + name + ".ini"), T("软件数据"), keys));
+    }
+    ui::WindowRef w = Open(kBasicWindow);
+    const std::vector<std::string> fields = DataFields();
+    std::vector<Text> before;
+    for (const std::string& f : fields) before.push_back(d.Field(w[f]));
+    ASSERT_TRUE(d.Click(w["按钮6"]));
+    const ui::ControlRef list = d.Window(kSettingsReader)["超级列表框1"];
+    ASSERT_EQ(list.RowCount(), 2);
+    auto row = [&](const std::string& name) { return list.Cell(0, 1) == T(name) ? 0 : 1; };
+    const auto& boxes = d.backend().messageBoxes();
+
+    ASSERT_TRUE(d.DoubleClickRow(list, row(files[0].first)));
+    d.Advance(300);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.back().request.text, T("这不是本工具保存的数据，请选择本工具保存的数据文件"));
+    for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(d.Field(w[fields[k]]), before[k]) << fields[k];
+    EXPECT_FALSE(FileExists(SettingsCacheFile()));
+    EXPECT_EQ(Periods(w), Only("时钟16", 1000));
+    d.Advance(2000);
+    EXPECT_EQ(boxes.size(), 1u);
+
+    ASSERT_TRUE(d.DoubleClickRow(list, row(files[1].first)));
+    d.Advance(1000);
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        EXPECT_EQ(d.Field(w[fields[k]]), T("天猫" + std::to_string(k + 1))) << fields[k];
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(FileExists(SettingsCacheFile()));
 }
 
 TEST_F(BuyNowListWindowTest, FromTheGalleryButtonToThePreviewPage) {

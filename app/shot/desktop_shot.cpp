@@ -30,12 +30,12 @@
 
 #include "app/program.h"
 #include "app/shell.h"
-#include "platform/skin/qt/qt_skin.h"
 #include "engine/notices.h"
 #include "generators/full_screen/full_screen.h"
 #include "engine/generator_window.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "platform/ui/ui.h"
 #include "app/shot/shot_env.h"
 

@@ -28,8 +28,9 @@ struct IndexedControl {
     bool IsBox() const { return kind == ui::Kind::EditBox; }
 };
 
-// A family's shared form as registration reads it: read once, as every window's own copy is
-// read (ui::ParseForm), with every named control by its name. A control the reader leaves out
+// A family's shared form as registration reads it: read once, by the reader every window's
+// own copy is read with (ui::ReadFormNames: kinds, names and the edit boxes' texts), with
+// every named control by its name. A control the reader leaves out
 // for its kind is there with the kind it names (none when it names no kind the runtime knows).
 // The window's own copy of the form is read when the window is first opened.
 class FamilyForm {
@@ -37,7 +38,7 @@ public:
     // Null when the form is not embedded or is no form.
     static std::unique_ptr<const FamilyForm> Read(const std::string& name) {
         auto read = std::make_unique<FamilyForm>();
-        if (!ui::ParseForm(ui::ResourceView("forms/" + name + ".json"), read->form_)) return nullptr;
+        if (!ui::ReadFormNames(ui::ResourceView("forms/" + name + ".json"), read->form_)) return nullptr;
         for (const ui::Control& c : read->form_.controls) {
             if (c.kind() == ui::Kind::MenuItem) continue;  // a menu's item, no control of the list
             IndexedControl& indexed = read->byName_[c.name()];

@@ -477,6 +477,7 @@ struct Loader {
     std::deque<std::string> patchTexts{};  // each patch's value as a checked text
     // The numbers of its place that the control being read takes from its patches.
     const char* placeParts[4] = {};
+    bool namesOnly = false;  // only kinds, names and the edit boxes' texts (ReadFormNames)
 
     void Problem(const std::string& where, const std::string& what) {
         form.problems.push_back(where + ": " + what);
@@ -632,6 +633,7 @@ struct Loader {
             const std::string_view key = m.key;
             const J j{m.value};
             if (key == "kind" || key == "name") continue;
+            if (namesOnly && (c.kind() != Kind::EditBox || (key != "text" && key != "textResource"))) continue;
             if (key == "place") {
                 Place(where, j, c);
             } else if (key == "parent") {
@@ -876,7 +878,7 @@ struct Loader {
             }
             return end;
         });
-        CheckParents();
+        if (!namesOnly) CheckParents();
         return true;
     }
 };
@@ -920,6 +922,18 @@ void RegisterFormReader(std::string name, FormReader read) {
     Readers& r = readers();
     std::lock_guard lock(r.mutex);
     r.byName[std::move(name)] = std::make_shared<const FormReader>(std::move(read));
+}
+
+bool ReadFormNames(std::string_view json, Form& form) {
+    form = Form{};
+    Loader loader{form};
+    loader.namesOnly = true;
+    try {
+        return loader.Parse(json, {});
+    } catch (...) {
+        form.problems.push_back("form: unreadable");
+        return false;
+    }
 }
 
 bool LoadForm(std::string_view name, Form& form) {

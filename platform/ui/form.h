@@ -71,6 +71,10 @@ struct FormPatch {
 // False only when the text is not a JSON object with a "controls" list (or damaged JSON);
 // smaller faults are skipped and listed in problems.
 bool ParseForm(std::string_view json, Form& form, std::span<const FormPatch> patches = {});
+// ParseForm's reading of only each control's kind and name and an edit box's text (the rest
+// is passed over, and so are its problems and the controls' parents): what a check of the
+// names a form holds needs, at a fraction of the cost. The same texts are refused.
+bool ReadFormNames(std::string_view json, Form& form);
 // The form `name`: what its registered reader reads, else the embedded "forms/<name>.json";
 // false when it is missing or unusable.
 bool LoadForm(std::string_view name, Form& form);

@@ -437,6 +437,33 @@ TEST(Form, ControlsOfNoKindAreNamed) {
     EXPECT_EQ(f.controls.size(), 1u);
 }
 
+// Reading only the names gives the controls, kinds and edit boxes' texts a whole reading
+// gives, and nothing else; it refuses what a whole reading refuses.
+TEST(Form, ReadingOnlyTheNamesKeepsKindsNamesAndTheBoxesTexts) {
+    RegisterResource("test/names.txt", Bytes("from the resource"));
+    const std::string form = R"({"window": {"title": "甲"}, "controls": [)"
+                             R"({"kind": "EditBox", "name": "a", "text": "一", "place": [1, 2, 3, 4]},)"
+                             R"({"kind": "EditBox", "name": "b", "text": "x", "textResource": "test/names.txt"},)"
+                             R"({"kind": "Label", "name": "c", "caption": "丙", "parent": "nowhere"},)"
+                             R"({"kind": "Menu", "name": "m", "items": ["item"]}, {"kind": "Gizmo", "name": "g"}]})";
+    Form whole, names;
+    ASSERT_TRUE(ParseForm(form, whole));
+    ASSERT_TRUE(ReadFormNames(form, names));
+    EXPECT_EQ(Describe(names), "EditBox a: Text=\"一\"\nEditBox b: Text=\"from the resource\"\nLabel c:\nMenu m:\n"
+                               "MenuItem item in m/-1: Caption=\"item\"\n! control 4: unknown kind\n");
+    ASSERT_EQ(names.controls.size(), whole.controls.size());
+    for (std::size_t i = 0; i < names.controls.size(); ++i) {
+        EXPECT_EQ(names.controls[i].kind(), whole.controls[i].kind());
+        EXPECT_EQ(names.controls[i].name(), whole.controls[i].name());
+    }
+    EXPECT_EQ(names.leftOut, whole.leftOut);
+    for (const char* refused : {"", "[]", R"({"controls": 3})", R"({"controls": [)"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(ReadFormNames(refused, names));
+        EXPECT_EQ(Describe(names), kRefused);
+    }
+}
+
 // A form read by a registered reader, the newest reader when one registers another meanwhile.
 TEST(Form, ARegisteredReaderReadsTheForm) {
     RegisterResource("forms/ReaderTest.json", Bytes(Controls(R"({"kind": "Label", "name": "resource"})")));

@@ -31,7 +31,9 @@ TEST_F(PageTest, BindSelectAndBindTableHandOverTheElementFound) {
         const bool found = c.table ? doc.BindTable(T(c.query), binder) : doc.BindSelect(T(c.query), binder);
         EXPECT_EQ(found, c.found);
         ASSERT_EQ(bound.size(), c.found ? 1u : 0u) << "handed over once when found, never otherwise";
-        if (c.found) EXPECT_EQ(bound.front().tag(), c.tag);
+        if (c.found) {
+            EXPECT_EQ(bound.front().tag(), c.tag);
+        }
     }
     // The bound element is the page's: the select box's options, the table's cell.
     PageObject select, table;

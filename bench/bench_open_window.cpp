@@ -106,7 +106,6 @@ void DeleteLater() {
 // --- The program's side --------------------------------------------------------------------
 
 std::optional<double> OpenInVornel(const std::string& id, double& splash) {
-    const ui::WindowRef main = ui::FindWindow(app::kMainWindow);
     QElapsedTimer t;
     t.start();
     ui::LoadWindow(gallery::kLoadingSplash, false);
@@ -120,7 +119,6 @@ std::optional<double> OpenInVornel(const std::string& id, double& splash) {
     ui::ProcessEvents();
     ui::UnloadWindow(tool, true);
     DeleteLater();
-    (void)main;
     return shown;
 }
 

@@ -1,8 +1,8 @@
 // libcrypto (OpenSSL), opened when the program first needs it: the functions of libcrypto
 // that the program calls itself, each passing the call on to the library's own
-// (platform/sys/on_demand_library.h). A start that neither signs in, checks an update nor
-// makes a request never loads it (libcurl, once opened, brings it along). Without the library
-// every call fails: no encoding, no key, and a signature that never verifies.
+// (platform/sys/on_demand_library.h). A start that makes no request and checks no update
+// never loads it (libcurl, once opened, brings it along). Without the library every call
+// fails: no encoding, no key, and a signature that never verifies.
 #include <openssl/evp.h>
 
 #include "platform/sys/on_demand_library.h"

@@ -203,9 +203,10 @@ QtView::QtView(QtBackend& backend, ui::Window& window)
     ApplyRegion();
     for (std::string_view prop : {"Title", "Left", "Width", "Enabled", "BackColor", "Picture", "Icon", "Font", "ToolTip"})
         ApplyWindow(prop);
+    // The style's fonts before the texts: each text is laid out once, in the font it shows in.
+    if (backend_.windowStyle()) ApplyStyle();
     for (Control* c : now)
         if (Widget(c->name())) ApplyAll(*c);
-    if (backend_.windowStyle()) ApplyStyle();
 }
 
 std::optional<std::pair<std::string, int>> QtView::WaitingPage(const Control& c) const {
@@ -260,9 +261,11 @@ void QtView::ShowPage(const std::string& tab, int page) {
     if (t->second.empty()) deferred_.erase(t);
     Updating u(updating_);
     MakeWidgets(controls);
+    if (const std::shared_ptr<const WindowStyle>& style = backend_.windowStyle())
+        for (Control* c : controls)
+            if (QWidget* w = Widget(c->name())) StyleWidget(*c, w, style.get());
     for (Control* c : controls)
         if (Widget(c->name())) ApplyAll(*c);
-    if (backend_.windowStyle()) ApplyStyle();
 }
 
 QWidget* QtView::MadeWidget(const std::string& name) {
@@ -284,17 +287,20 @@ void QtView::ApplyStyle() {
     top_->setFont(style ? style->font : QFont());
     for (auto& [name, w] : widgets_) {
         Control* c = Model(name);
-        if (!w || !c) continue;
-        if (c->Find("Font") || c->Find("FontSize") || c->kind() == Kind::HyperLinker) {
-            ApplyFont(*c, w);  // the form's font, on top of the window's new one
-        } else {
-            const QFont* f = style ? StyleFontFor(*style, w) : nullptr;
-            w->setFont(f ? *f : QFont());
-        }
-        for (QTabBar* strip : w->findChildren<QTabBar*>()) {
-            const QFont* f = style ? StyleFontFor(*style, strip) : nullptr;
-            strip->setFont(f ? *f : QFont());
-        }
+        if (w && c) StyleWidget(*c, w, style.get());
+    }
+}
+
+void QtView::StyleWidget(Control& c, QWidget* w, const WindowStyle* style) {
+    if (c.Find("Font") || c.Find("FontSize") || c.kind() == Kind::HyperLinker) {
+        ApplyFont(c, w);  // the form's font, on top of the window's new one
+    } else {
+        const QFont* f = style ? StyleFontFor(*style, w) : nullptr;
+        w->setFont(f ? *f : QFont());
+    }
+    for (QTabBar* strip : w->findChildren<QTabBar*>()) {
+        const QFont* f = style ? StyleFontFor(*style, strip) : nullptr;
+        strip->setFont(f ? *f : QFont());
     }
 }
 

@@ -125,6 +125,8 @@ private:
     void ShowPage(const std::string& tab, int page);
     void Connect(ui::Control& c, QWidget* w);
     QWidget* ContainerOf(const ui::Control& c) const;
+    // The style's font for one control's widget (or the form's own font on top of the window's).
+    void StyleWidget(ui::Control& c, QWidget* w, const WindowStyle* style);
     void ApplyAll(ui::Control& c);
     void ApplyWindow(std::string_view prop);
     void ApplyControl(ui::Control& c, std::string_view prop);

@@ -1,12 +1,11 @@
 #include "platform/qt/qt_widgets.h"
 
+#include <QCryptographicHash>
 #include <QEnterEvent>
 #include <QImageReader>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QToolTip>
-
-#include <openssl/sha.h>
 
 #include <algorithm>
 #include <array>
@@ -30,7 +29,7 @@ namespace {
 // pixels and a fixed share for the bookkeeping), and the least recently used pictures go
 // first. A picture larger than the budget is decoded but not kept.
 struct PictureKey {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    std::array<unsigned char, 32> digest{};  // SHA-256
     std::size_t length = 0;
     bool operator==(const PictureKey&) const = default;
 };
@@ -63,7 +62,10 @@ PictureCache& Cache() {
 PictureKey KeyOf(const Bytes& bytes) {
     PictureKey key;
     key.length = bytes.size();
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), key.digest.data());
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    sha.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QByteArray digest = sha.result();
+    std::memcpy(key.digest.data(), digest.constData(), std::min<std::size_t>(key.digest.size(), digest.size()));
     return key;
 }
 

@@ -50,7 +50,6 @@ struct PictureCache {
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<PictureKey, std::list<Entry>::iterator, PictureKeyHash> byKey;
     qsizetype bytes = 0;
-    int decodes = 0;
 };
 constexpr qsizetype kPictureCacheBudget = 96 * 1024 * 1024;
 constexpr qsizetype kPictureEntryOverhead = 256;  // list node, map node, image header
@@ -58,6 +57,10 @@ constexpr qsizetype kPictureEntryOverhead = 256;  // list node, map node, image 
 PictureCache& Cache() {
     static PictureCache cache;
     return cache;
+}
+int& Decodes() {
+    static int decodes = 0;
+    return decodes;
 }
 
 PictureKey KeyOf(const Bytes& bytes) {
@@ -75,7 +78,7 @@ QImage SharedImage(const Bytes& bytes) {
         return it->second->image;
     }
     QImage image = ImageFromBytes(bytes);
-    ++cache.decodes;
+    ++Decodes();
     const qsizetype cost = static_cast<qsizetype>(sizeof(PictureKey)) + image.sizeInBytes() + kPictureEntryOverhead;
     if (cost > kPictureCacheBudget) return image;
     while (!cache.entries.empty() && cache.bytes + cost > kPictureCacheBudget) {
@@ -96,7 +99,15 @@ PictureCacheState PictureCacheNow() {
     return {static_cast<int>(cache.entries.size()), cache.bytes, kPictureCacheBudget};
 }
 
-int DecodedPictureCount() { return Cache().decodes; }
+int DecodedPictureCount() { return Decodes(); }
+
+struct PictureCacheSetAside::Held {
+    PictureCache cache;
+};
+
+PictureCacheSetAside::PictureCacheSetAside() : held_(std::make_unique<Held>()) { std::swap(held_->cache, Cache()); }
+
+PictureCacheSetAside::~PictureCacheSetAside() { std::swap(held_->cache, Cache()); }
 
 bool PictureData::Set(const Bytes& bytes) {
     if (bytes == bytes_ && !bytes.empty()) return true;

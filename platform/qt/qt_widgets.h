@@ -67,6 +67,19 @@ PictureCacheState PictureCacheNow();
 // How many still pictures PictureData has decoded in this process (a picture shared by
 // several widgets counts once while the cache keeps it).
 int DecodedPictureCount();
+// For tests: while it lives, the shared cache starts empty; the pictures cached before are
+// set aside and come back when it goes (what was cached meanwhile is dropped).
+class PictureCacheSetAside {
+public:
+    PictureCacheSetAside();
+    ~PictureCacheSetAside();
+    PictureCacheSetAside(const PictureCacheSetAside&) = delete;
+    PictureCacheSetAside& operator=(const PictureCacheSetAside&) = delete;
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
 
 // Label, TransLabel, HyperLinker: a label that sets its lines at the program's line pitch
 // (qt_text.h) instead of the font's own spacing, breaking them when word wrap is on.

@@ -35,11 +35,27 @@ public:
             }
         }
         On("超级按钮2", ui::Ev::Clicked, [this] { Close(closeAtOnce_); });
-        if (backOffice_)
-            On("超级按钮1", ui::Ev::Clicked, [this] { OpenSettingAddress(window(), "BackOfficeUrl"); });
+        // "确认" is the default button: Enter closes the notice as Space on it does, unless
+        // another button has the focus, which then takes the Enter itself.
+        OnWindow(ui::Ev::KeyDown, [this](const ui::Event& e) {
+            if (e.key != kEnter) return true;
+            Close(closeAtOnce_);
+            return false;
+        });
+        if (backOffice_) {
+            On("超级按钮1", ui::Ev::Clicked, [this] { OpenBackOffice(); });
+            On("超级按钮1", ui::Ev::KeyDown, [this](const ui::Event& e) {
+                if (e.key != kEnter) return true;
+                OpenBackOffice();
+                return false;
+            });
+        }
     }
 
 private:
+    static constexpr int kEnter = 0x0D;
+    void OpenBackOffice() { OpenSettingAddress(window(), "BackOfficeUrl"); }
+
     bool closeAtOnce_;
     bool backOffice_;
 };

@@ -152,7 +152,7 @@ private:
         Ctl(kHomePicture).SetVisible(true);
         const Text prefix = Field(kVideoPrefix);
         if (!prefix.empty() && !IsWebAddress(prefix)) return;
-        ui::OpenUrl(prefix + Field(kVideoAddress));
+        OpenInBrowser(window(), prefix + Field(kVideoAddress));
     }
 };
 

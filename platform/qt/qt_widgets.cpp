@@ -333,7 +333,15 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 
 // --- TabBox ------------------------------------------------------------------------------------
 
-TabBox::TabBox(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), stack_(new QStackedWidget(this)) {
+QSize FormTabBar::tabSizeHint(int index) const {
+    return {QTabBar::tabSizeHint(index).width(), kFormTabHeaderHeight};
+}
+
+QSize FormTabBar::minimumTabSizeHint(int index) const {
+    return {QTabBar::minimumTabSizeHint(index).width(), kFormTabHeaderHeight};
+}
+
+TabBox::TabBox(QWidget* parent) : QWidget(parent), bar_(new FormTabBar(this)), stack_(new QStackedWidget(this)) {
     bar_->setDrawBase(true);
     bar_->setExpanding(false);
     stack_->setFrameShape(QFrame::NoFrame);

@@ -11,6 +11,7 @@
 #include <QMovie>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -191,6 +192,23 @@ private:
 // The height of the tab strip the forms assume: their pages begin this far below the tab's top.
 inline constexpr int kFormTabHeaderHeight = 21;
 
+// The tab strip of a TabBox: every tab as tall as the strip the forms assume, so that its
+// caption is centred in what shows of it (a style's taller tab would lose its lower part).
+class FormTabBar : public QTabBar {
+public:
+    explicit FormTabBar(QWidget* parent) : QTabBar(parent) {}
+    // How the style draws tab `index` (for the layout audit).
+    QStyleOptionTab TabOption(int index) const {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        return option;
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+};
+
 class TabBox : public QWidget {
 public:
     explicit TabBox(QWidget* parent);
@@ -203,7 +221,7 @@ public:
     int current() const { return stack_->currentIndex(); }
     int count() const { return stack_->count(); }
     QWidget* page(int index) const { return stack_->widget(index); }
-    QTabBar* bar() const { return bar_; }
+    FormTabBar* bar() const { return bar_; }
     std::function<void(int)> chosen;
 
 protected:
@@ -211,7 +229,7 @@ protected:
 
 private:
     void Layout();
-    QTabBar* bar_;
+    FormTabBar* bar_;
     QStackedWidget* stack_;
     bool updating_ = false;
 };

@@ -20,6 +20,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <cmath>
@@ -125,7 +126,8 @@ QWebEngineView* QtHtmlEngine::EnsureView() {
     MirrorBrowserCookies(view->page()->profile());
     QObject::connect(view, &QWebEngineView::loadFinished, context_.get(), [this] { finished_ = asked_; });
     // A page the network cannot bring (offline, no such host, a refused connection) shows a
-    // short page of the program's own instead of the engine's error page.
+    // short page of the program's own instead of the engine's error page, which is not made.
+    view->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     QObject::connect(view->page(), &QWebEnginePage::loadingChanged, context_.get(), [this](const QWebEngineLoadingInfo& info) {
         if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
         if (info.errorDomain() != QWebEngineLoadingInfo::ConnectionErrorDomain &&

@@ -25,7 +25,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
@@ -170,11 +170,12 @@ int main(int argc, char** argv) {
         ui::LoadWindow("CountdownPosterPro");
     });
     walk.Then([] {
-        // F4 opens a date box's calendar, as a click on its arrow does.
+        // A click on the date box's arrow opens its calendar.
         qt::QtBackend* backend = qt::QtBackend::Current();
         if (auto* date = backend ? qobject_cast<QDateEdit*>(backend->ControlWidget(Find("CountdownPosterPro")["日期框1"])) : nullptr) {
-            date->setFocus();
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+            const QPointF arrow(date->width() - 6, date->height() / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, arrow, date->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
             QApplication::sendEvent(date, &press);
         }
     });

@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     });
     walk.Then([] {
         ui::UnloadWindow(Find(collect::kTaobaoMainImageDownloader), true);
-        SetSettingForTests("TaobaoLoginHost", T("127.0.0.1:9"));
+        SetSettingForTests("TaobaoLoginHost", T("127.0.0.1:47"));
         ui::LoadWindow(collect::kTaobaoDetailCollector);
     });
     walk.Then([] {});  // the browser engine starts and the page fails

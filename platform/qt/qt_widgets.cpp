@@ -49,7 +49,6 @@ struct PictureCache {
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<PictureKey, std::list<Entry>::iterator, PictureKeyHash> byKey;
     qsizetype bytes = 0;
-    int decodes = 0;
 };
 constexpr qsizetype kPictureCacheBudget = 96 * 1024 * 1024;
 constexpr qsizetype kPictureEntryOverhead = 256;  // list node, map node, image header
@@ -57,6 +56,10 @@ constexpr qsizetype kPictureEntryOverhead = 256;  // list node, map node, image 
 PictureCache& Cache() {
     static PictureCache cache;
     return cache;
+}
+int& Decodes() {
+    static int decodes = 0;
+    return decodes;
 }
 
 PictureKey KeyOf(const Bytes& bytes) {
@@ -77,7 +80,7 @@ QImage SharedImage(const Bytes& bytes) {
         return it->second->image;
     }
     QImage image = ImageFromBytes(bytes);
-    ++cache.decodes;
+    ++Decodes();
     const qsizetype cost = static_cast<qsizetype>(sizeof(PictureKey)) + image.sizeInBytes() + kPictureEntryOverhead;
     if (cost > kPictureCacheBudget) return image;
     while (!cache.entries.empty() && cache.bytes + cost > kPictureCacheBudget) {
@@ -98,7 +101,15 @@ PictureCacheState PictureCacheNow() {
     return {static_cast<int>(cache.entries.size()), cache.bytes, kPictureCacheBudget};
 }
 
-int DecodedPictureCount() { return Cache().decodes; }
+int DecodedPictureCount() { return Decodes(); }
+
+struct PictureCacheSetAside::Held {
+    PictureCache cache;
+};
+
+PictureCacheSetAside::PictureCacheSetAside() : held_(std::make_unique<Held>()) { std::swap(held_->cache, Cache()); }
+
+PictureCacheSetAside::~PictureCacheSetAside() { std::swap(held_->cache, Cache()); }
 
 bool PictureData::Set(const Bytes& bytes) {
     if (bytes == bytes_ && !bytes.empty()) return true;
@@ -324,7 +335,15 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 
 // --- TabBox ------------------------------------------------------------------------------------
 
-TabBox::TabBox(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), stack_(new QStackedWidget(this)) {
+QSize FormTabBar::tabSizeHint(int index) const {
+    return {QTabBar::tabSizeHint(index).width(), kFormTabHeaderHeight};
+}
+
+QSize FormTabBar::minimumTabSizeHint(int index) const {
+    return {QTabBar::minimumTabSizeHint(index).width(), kFormTabHeaderHeight};
+}
+
+TabBox::TabBox(QWidget* parent) : QWidget(parent), bar_(new FormTabBar(this)), stack_(new QStackedWidget(this)) {
     bar_->setDrawBase(true);
     bar_->setExpanding(false);
     stack_->setFrameShape(QFrame::NoFrame);

@@ -1,7 +1,7 @@
 #include "app/globals.h"
 
 #include "app/reveal.h"
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 #include "app/update/update.h"
 
 namespace vornel::app {

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/skin/memory_module.h"
+#include "platform/skin/memory_module.h"
 #include "app/tween.h"
 #include "app/update/download.h"
 #include "collect/page/page_document.h"

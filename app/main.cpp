@@ -1,6 +1,6 @@
 // The program `vornel`: the shell started on the desktop backend.
 #include "app/program.h"
-#include "app/skin/qt/qt_skin.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "platform/qt/qt_main.h"
 
 int main(int argc, char** argv) {

@@ -19,7 +19,7 @@
 #include "app/gallery/gallery_form.h"
 #include "app/reveal.h"
 #include "app/shell.h"
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 #include "engine/addresses.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"

@@ -7,7 +7,7 @@
 #include "app/gallery/placeholder.h"
 #include "app/globals.h"
 #include "app/shell.h"
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 #include "app/update/update_windows.h"
 #include "collect/downloads/downloaders.h"
 #include "collect/items/item_collectors.h"

@@ -48,7 +48,7 @@
 #include "app/program.h"
 #include "app/shell.h"
 #include "app/shot/shot_env.h"
-#include "app/skin/qt/qt_skin.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "collect/items/item_collectors.h"
 #include "engine/notices.h"
 #include "platform/qt/qt_main.h"

@@ -58,7 +58,7 @@
 #include "app/gallery/open_tool.h"
 #include "app/program.h"
 #include "app/shell.h"
-#include "app/skin/qt/qt_skin.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "engine/family.h"
 #include "generators/blinds_carousels/blinds_carousel/blinds_carousel.h"
 #include "generators/card_carousel/card_carousel.h"

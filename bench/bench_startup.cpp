@@ -56,7 +56,7 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/shell.h"
-#include "app/skin/qt/qt_skin.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
 #include "platform/sys/sys.h"

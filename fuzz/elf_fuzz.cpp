@@ -2,7 +2,7 @@
 // the headers are parsed: nothing is ever loaded.
 #include "fuzz/fuzz_support.h"
 
-#include "app/skin/memory_module.h"
+#include "platform/skin/memory_module.h"
 
 using namespace vornel;
 

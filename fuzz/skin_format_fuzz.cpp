@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/skin/skin_abi.h"
+#include "platform/skin/skin_abi.h"
 
 extern "C" int vornel_skin_connect(const VornelSkinHost* host);
 extern "C" int32_t SkinH_AttachRes(uintptr_t, uintptr_t, uintptr_t, uintptr_t, uintptr_t, uintptr_t, uintptr_t,

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "app/reveal.h"
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 #include "removal/removal.h"

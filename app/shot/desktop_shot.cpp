@@ -41,8 +41,8 @@
 
 #include "app/program.h"
 #include "app/shell.h"
-#include "app/skin/qt/qt_skin.h"
 #include "collect/downloads/downloaders.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "engine/notices.h"
 #include "generators/full_screen/full_screen.h"
 #include "engine/generator_window.h"

@@ -17,7 +17,7 @@
 #include "app/program.h"
 #include "app/shell.h"
 #include "app/shot/shot_env.h"
-#include "app/skin/qt/qt_skin.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"
 #include "platform/qt/qt_main.h"

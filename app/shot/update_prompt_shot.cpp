@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/shot/shot_env.h"
-#include "app/skin/qt/qt_skin.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "app/update/update.h"
 #include "app/update/update_windows.h"
 #include "platform/qt/qt_main.h"

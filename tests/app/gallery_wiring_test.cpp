@@ -13,7 +13,7 @@
 
 #include "app/gallery/catalogue.h"
 #include "app/gallery/gallery_form.h"
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 #include "app_test_support.h"
 #include "engine/notices.h"
 #include "support/loopback_server.h"

@@ -1,5 +1,5 @@
 // The global objects: what InitGlobals makes, and FreeGlobals.
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 #include "app/update/update.h"
 #include "app_test_support.h"
 

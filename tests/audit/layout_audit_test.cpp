@@ -16,8 +16,8 @@
 
 #include "app/program.h"
 #include "app/shell.h"
-#include "app/skin/qt/qt_skin.h"
-#include "app/skin/skin.h"
+#include "platform/skin/qt/qt_skin.h"
+#include "platform/skin/skin.h"
 #include "engine/generator_window.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"

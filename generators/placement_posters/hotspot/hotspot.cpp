@@ -17,7 +17,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 #include "engine/addresses.h"
 #include "engine/edition.h"
 #include "engine/family.h"

@@ -2,7 +2,7 @@
 // backend's window style, so that every window that exists and every later one wears it.
 #pragma once
 
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 #include "platform/qt/qt_style.h"
 
 namespace vornel::skin {

@@ -1,5 +1,5 @@
 // MemoryModule: the skin library mapped from bytes, and the bytes it refuses.
-#include "app/skin/memory_module.h"
+#include "platform/skin/memory_module.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 #include "platform/ui/resources.h"
 
 namespace vornel::skin {

@@ -1,6 +1,6 @@
 // The skin on the desktop backend: the skin library mapped from the program's data attaches
 // the program's skin, and the windows on the screen wear it.
-#include "app/skin/qt/qt_skin.h"
+#include "platform/skin/qt/qt_skin.h"
 
 #include <QPushButton>
 

@@ -1,5 +1,5 @@
 // MemoryModule on the system's dynamic loader, fed from an anonymous memory file.
-#include "app/skin/memory_module.h"
+#include "platform/skin/memory_module.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

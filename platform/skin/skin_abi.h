@@ -1,14 +1,14 @@
 /* The binary interface between Vornel and its skin library (libvornelskin.so).
  *
  * The skin library is carried inside the program as data and mapped from memory at start
- * (app/skin/memory_module.h). It exports two routines, found by name:
+ * (platform/skin/memory_module.h). It exports two routines, found by name:
  *
  *   vornel_skin_connect(host)   the program hands over its host table once, right after the
  *                               library was mapped. 1 when the library accepts it (same
  *                               VORNEL_SKIN_ABI_VERSION), 0 otherwise.
  *   SkinH_AttachRes(skin, length, 0, 0, 0, 0, 0, 0, 0, 0)
  *                               parses and checks a skin resource (the format is described in
- *                               app/skin/kit/skin_kit.cpp and resources/skin/README.md) and,
+ *                               platform/skin/kit/skin_kit.cpp and resources/skin/README.md) and,
  *                               when it is sound, hands the parsed skin to the host's apply
  *                               routine. 1 when the skin was applied; 0 for skin data that is
  *                               not sound, when no host is connected or when the host refused

@@ -1,4 +1,4 @@
-#include "app/skin/qt/qt_skin.h"
+#include "platform/skin/qt/qt_skin.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,8 +5,9 @@
 //                        "skin/libvornelskin.so" (SkinLibraryImage) into SkinModule() and
 //                        connects it to the skin host below. A library that does not load
 //                        leaves the program unskinned; nothing else changes. Returns 0.
-//   AttachSkin()         when MainWindow (and HotspotTool) is created: AttachSkinResource of
-//                        the embedded skin "skin/vornel.skin" (SkinResource).
+//   AttachSkin()         when a window that wears the skin is created (the program's main
+//                        window, the hotspot tool): AttachSkinResource of the embedded skin
+//                        "skin/vornel.skin" (SkinResource).
 //   AttachSkinResource() calls the library's SkinH_AttachRes with the skin's address and
 //                        length; 0 when the library or its export is not there.
 //
@@ -29,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/skin/memory_module.h"
+#include "platform/skin/memory_module.h"
 #include "platform/text/text.h"
 
 namespace vornel::skin {

@@ -1,5 +1,5 @@
 // libvornelskin.so: Vornel's skin library. The program carries it as data, maps it from
-// memory at start and calls SkinH_AttachRes with a skin resource (see app/skin/skin_abi.h).
+// memory at start and calls SkinH_AttachRes with a skin resource (see platform/skin/skin_abi.h).
 //
 // A skin resource is UTF-8 text, at most 1 MiB, lines ending in LF or CRLF:
 //
@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/skin/skin_abi.h"
+#include "platform/skin/skin_abi.h"
 #include "platform/text/hex.h"
 
 #define VORNEL_SKIN_EXPORT extern "C" __attribute__((visibility("default")))

@@ -1,12 +1,12 @@
 // Loading the skin library at start and attaching skins through it.
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "app/skin/skin_abi.h"
+#include "platform/skin/skin_abi.h"
 #include "platform/headless/driver.h"
 #include "platform/ui/resources.h"
 #include "support/temp_dir.h"

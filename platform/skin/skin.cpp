@@ -1,9 +1,9 @@
 // Loading the skin library, attaching the skin, and the host side of the skin interface.
-#include "app/skin/skin.h"
+#include "platform/skin/skin.h"
 
 #include <mutex>
 
-#include "app/skin/skin_abi.h"
+#include "platform/skin/skin_abi.h"
 #include "platform/ui/resources.h"
 
 namespace vornel::skin {

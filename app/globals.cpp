@@ -1,8 +1,8 @@
 #include "app/globals.h"
 
 #include "app/reveal.h"
-#include "platform/skin/skin.h"
 #include "app/update/update.h"
+#include "platform/skin/skin.h"
 
 namespace vornel::app {
 namespace {

@@ -15,12 +15,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/skin/memory_module.h"
 #include "app/tween.h"
 #include "app/update/download.h"
 #include "collect/page/page_document.h"
 #include "collect/page/page_scroller.h"
 #include "platform/regex/regex.h"
+#include "platform/skin/memory_module.h"
 
 namespace vornel::app {
 

@@ -1,7 +1,7 @@
 // The program `vornel`: the shell started on the desktop backend.
 #include "app/program.h"
-#include "platform/skin/qt/qt_skin.h"
 #include "platform/qt/qt_main.h"
+#include "platform/skin/qt/qt_skin.h"
 
 int main(int argc, char** argv) {
     return vornel::qt::RunWithQtBackend(argc, argv, [] {

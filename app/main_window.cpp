@@ -19,8 +19,8 @@
 #include "app/gallery/gallery_form.h"
 #include "app/reveal.h"
 #include "app/shell.h"
-#include "platform/skin/skin.h"
 #include "engine/addresses.h"
+#include "platform/skin/skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 

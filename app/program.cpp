@@ -7,7 +7,6 @@
 #include "app/gallery/placeholder.h"
 #include "app/globals.h"
 #include "app/shell.h"
-#include "platform/skin/skin.h"
 #include "app/update/update_windows.h"
 #include "collect/downloads/downloaders.h"
 #include "collect/items/item_collectors.h"
@@ -16,6 +15,7 @@
 #include "engine/family.h"
 #include "generators/generators.h"
 #include "platform/image/image.h"
+#include "platform/skin/skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 

@@ -56,9 +56,9 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/shell.h"
-#include "platform/skin/qt/qt_skin.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 

@@ -19,11 +19,11 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/shot/shot_env.h"
-#include "platform/skin/qt/qt_skin.h"
 #include "collect/downloads/downloaders.h"
 #include "engine/notices.h"
 #include "platform/qt/qt_main.h"
 #include "platform/qt/qt_shot.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 

@@ -17,11 +17,11 @@
 #include "app/program.h"
 #include "app/shell.h"
 #include "app/shot/shot_env.h"
-#include "platform/skin/qt/qt_skin.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"
 #include "platform/qt/qt_main.h"
 #include "platform/qt/qt_shot.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 

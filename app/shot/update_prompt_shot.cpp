@@ -13,11 +13,11 @@
 #include <string>
 
 #include "app/shot/shot_env.h"
-#include "platform/skin/qt/qt_skin.h"
 #include "app/update/update.h"
 #include "app/update/update_windows.h"
 #include "platform/qt/qt_main.h"
 #include "platform/qt/qt_shot.h"
+#include "platform/skin/qt/qt_skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 

@@ -13,9 +13,9 @@
 
 #include "app/gallery/catalogue.h"
 #include "app/gallery/gallery_form.h"
-#include "platform/skin/skin.h"
 #include "app_test_support.h"
 #include "engine/notices.h"
+#include "platform/skin/skin.h"
 #include "support/loopback_server.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"

@@ -1,7 +1,7 @@
 // The global objects: what InitGlobals makes, and FreeGlobals.
-#include "platform/skin/skin.h"
 #include "app/update/update.h"
 #include "app_test_support.h"
+#include "platform/skin/skin.h"
 
 namespace vornel::app {
 namespace {

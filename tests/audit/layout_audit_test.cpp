@@ -16,13 +16,13 @@
 
 #include "app/program.h"
 #include "app/shell.h"
-#include "platform/skin/qt/qt_skin.h"
-#include "platform/skin/skin.h"
 #include "engine/generator_window.h"
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"
 #include "platform/qt/qt_audit.h"
 #include "platform/qt/qt_test_support.h"
+#include "platform/skin/qt/qt_skin.h"
+#include "platform/skin/skin.h"
 #include "platform/sys/sys.h"
 #include "support/temp_dir.h"
 

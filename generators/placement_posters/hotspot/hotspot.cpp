@@ -17,7 +17,6 @@
 #include <memory>
 #include <utility>
 
-#include "platform/skin/skin.h"
 #include "engine/addresses.h"
 #include "engine/edition.h"
 #include "engine/family.h"
@@ -27,6 +26,7 @@
 #include "generators/placement_posters/hotspot/sample_table.h"
 #include "platform/image/image.h"
 #include "platform/net/sample_pictures.h"
+#include "platform/skin/skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 

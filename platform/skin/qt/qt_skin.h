@@ -2,8 +2,8 @@
 // backend's window style, so that every window that exists and every later one wears it.
 #pragma once
 
-#include "platform/skin/skin.h"
 #include "platform/qt/qt_style.h"
+#include "platform/skin/skin.h"
 
 namespace vornel::skin {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/skin/skin_abi.h"
 #include "platform/headless/driver.h"
+#include "platform/skin/skin_abi.h"
 #include "platform/ui/resources.h"
 #include "support/temp_dir.h"
 

@@ -188,7 +188,7 @@ private:
 }  // namespace
 
 std::string CountdownWindowId(StoreEdition edition) {
-    constexpr EditionWindows kWindows{"CountdownPosterPro", "CountdownPosterTmall", "CountdownPosterBasic"};
+    constexpr EditionNames kWindows{"CountdownPosterPro", "CountdownPosterTmall", "CountdownPosterBasic"};
     const char* id = kWindows.Of(edition);
     return id ? id : "";
 }

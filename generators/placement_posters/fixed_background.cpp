@@ -122,7 +122,7 @@ Text FloatingPictureAddress(const Text& content) {
 }
 
 std::string FixedBackgroundWindowId(StoreEdition edition) {
-    constexpr EditionWindows kWindows{"FixedBackgroundPosterPro", nullptr, "FixedBackgroundPosterBasic"};
+    constexpr EditionNames kWindows{"FixedBackgroundPosterPro", nullptr, "FixedBackgroundPosterBasic"};
     const char* id = kWindows.Of(edition);
     return id ? id : "";
 }

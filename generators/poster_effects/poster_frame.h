@@ -65,7 +65,7 @@ struct PosterBinding {
 
     // Its window identifiers (pro, Tmall, basic) and its template files, whole; without them
     // the frame makes the names from the form and the stems.
-    EditionWindows windowIds;
+    EditionNames windowIds;
     std::vector<const char*> templateFiles;
 
     // Templates: one, or one per item of `templateCombo`.

@@ -121,7 +121,7 @@ Text TemplateFireworksAddress(int layer) {
 }
 
 std::string RunningWindowId(StoreEdition edition) {
-    constexpr EditionWindows kWindows{"RunningImagePosterPro", "RunningImagePosterTmall", "RunningImagePosterBasic"};
+    constexpr EditionNames kWindows{"RunningImagePosterPro", "RunningImagePosterTmall", "RunningImagePosterBasic"};
     return kWindows.Of(edition);
 }
 

@@ -68,7 +68,7 @@ const StageSamples& StageSample() {
 }
 
 std::string StageWindowId(StoreEdition edition) {
-    constexpr EditionWindows kWindows{"StageCarouselPro", "StageCarouselTmall", "StageCarouselBasic"};
+    constexpr EditionNames kWindows{"StageCarouselPro", "StageCarouselTmall", "StageCarouselBasic"};
     return kWindows.Of(edition);
 }
 

@@ -59,8 +59,8 @@ FormOverlay WindowOverlay(PosterCarousel kind, StoreEdition edition) {
 }  // namespace
 
 std::string PosterWindowId(PosterCarousel kind, StoreEdition edition) {
-    constexpr EditionWindows kWave{"WaveCarouselPro", "WaveCarouselTmall", "WaveCarouselBasic"};
-    constexpr EditionWindows kSpotlight{"SpotlightCarouselPro", "SpotlightCarouselTmall", "SpotlightCarouselBasic"};
+    constexpr EditionNames kWave{"WaveCarouselPro", "WaveCarouselTmall", "WaveCarouselBasic"};
+    constexpr EditionNames kSpotlight{"SpotlightCarouselPro", "SpotlightCarouselTmall", "SpotlightCarouselBasic"};
     return (kind == PosterCarousel::Wave ? kWave : kSpotlight).Of(edition);
 }
 

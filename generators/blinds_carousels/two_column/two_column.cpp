@@ -243,7 +243,7 @@ std::shared_ptr<const GeneratorProfile> TwoColumnProfile(TwoColumnKind kind, Sto
 
 namespace {
 
-constexpr EditionWindows WindowsOf(TwoColumnKind kind) {
+constexpr EditionNames WindowsOf(TwoColumnKind kind) {
     switch (kind) {
         case TwoColumnKind::DualSlider: return {"DualVerticalSliderPro", "DualVerticalSliderTmall", "DualVerticalSliderBasic"};
         case TwoColumnKind::Accordion: return {"AccordionCarouselPro", "AccordionCarouselTmall", "AccordionCarouselBasic"};

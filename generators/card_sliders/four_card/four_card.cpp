@@ -129,7 +129,7 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
 
 GeneratorFamily FourCardFamily() {
     return AssembleFamily("card_sliders/four_card", "FourCardCarousel", kStoreEditions, [](StoreEdition e) {
-        constexpr EditionWindows kWindows{"FourCardCarouselPro", "FourCardCarouselTmall", "FourCardCarouselBasic"};
+        constexpr EditionNames kWindows{"FourCardCarouselPro", "FourCardCarouselTmall", "FourCardCarouselBasic"};
         return FamilyWindow{kWindows.Of(e), [=] { return FourCardProfile(e); }, EditionOverlay(e), ""};
     }, {}, fourcard::samples::kAllPictures);
 }

@@ -29,7 +29,9 @@ ImageSizeProbe StandardSizeProbe(std::string source, bool pictureFirst) {
                           pictureFirst};
 }
 
-std::string NumberedField(int number) { return "编辑框" + std::to_string(number); }
+std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
+
+std::string NumberedField(int number) { return Numbered("编辑框", number); }
 
 std::vector<std::string> NumberedFields(int first, int last) {
     std::vector<std::string> fields;

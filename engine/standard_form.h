@@ -64,7 +64,9 @@ ImageSizeProbe StandardSizeProbe(std::string source, bool pictureFirst = false);
 // or a regular price), beside its "读取" button "按钮<6 + k>" with its PickTimer "时钟<k>".
 enum class ItemRole { Title = 0, Picture = 1, Link = 2, Id = 3, Price = 4, Last = 5 };
 inline constexpr int kItemRowFields = 6;
-// "编辑框<n>"; "编辑框<first>".."编辑框<last>".
+// A numbered control: Numbered("时钟", 3) is "时钟3"; NumberedField(n) "编辑框<n>";
+// NumberedFields "编辑框<first>".."编辑框<last>".
+std::string Numbered(const char* stem, int n);
 std::string NumberedField(int number);
 std::vector<std::string> NumberedFields(int first, int last);
 // The lists one after the other: JoinedFields({NumberedFields(1, 2), {"编辑框60"}}).

@@ -107,8 +107,7 @@ struct PosterBinding {
     std::map<std::string, WindowHook> hooks;
 };
 
-// "编辑框<n>", and a list of them.
-std::string Box(int n);
+// A list of numbered fields (NumberedField, engine/standard_form.h).
 std::vector<std::string> Boxes(std::initializer_list<int> numbers);
 
 // The shop address every family's link field starts with.

@@ -187,7 +187,7 @@ std::shared_ptr<const GeneratorProfile> RunningProfile(StoreEdition edition) {
 
 GeneratorFamily RunningFamily() {
     GeneratorFamily family =
-        AssembleFamily("showcase_posters running", "RunningImagePoster", kStoreEditions, [](StoreEdition e) {
+        AssembleFamily("showcase_posters/running", "RunningImagePoster", kStoreEditions, [](StoreEdition e) {
             return FamilyWindow{RunningWindowId(e), [=] { return RunningProfile(e); }, WindowOverlay(), ""};
         });
     family.samplePictures = samples::kAllPictures;

@@ -116,7 +116,7 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(PosterCarousel kin
 
 GeneratorFamily PosterCarouselFamily(PosterCarousel kind) {
     return AssembleFamily(
-        kind == PosterCarousel::Wave ? "wave_spotlight_carousels wave" : "wave_spotlight_carousels spotlight",
+        kind == PosterCarousel::Wave ? "wave_spotlight_carousels/wave" : "wave_spotlight_carousels/spotlight",
         FormName(kind), kStoreEditions, [kind](StoreEdition e) {
             return FamilyWindow{PosterWindowId(kind, e), [=] { return PosterCarouselProfile(kind, e); }, WindowOverlay(kind, e), ""};
         },

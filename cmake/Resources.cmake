@@ -122,7 +122,10 @@ function(vornel_generator_family library)
       message(FATAL_ERROR "vornel_generator_family(${library}): NAMESPACE <namespace> holds its sample table")
     endif()
     set(table ${PROJECT_BINARY_DIR}/generated/generators/${folder}/sample_table.h)
+    # The folder is made by the build step itself: Ninja makes an output's folder, make does not.
+    get_filename_component(table_folder ${table} DIRECTORY)
     add_custom_command(OUTPUT ${table}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${table_folder}
       COMMAND vornel_sample_table ${table} generators/${folder}/samples.json ${ARG_NAMESPACE}
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       DEPENDS vornel_sample_table ${CMAKE_CURRENT_SOURCE_DIR}/samples.json

@@ -605,14 +605,15 @@ std::mutex familyWindowsMutex;
 struct NotedWindow {
     std::vector<PictureSample> samples;
     WindowProfile profile;
+    std::string family;
 };
 std::map<std::string, NotedWindow> familyWindows;
 
 void NoteFamilyWindow(const std::string& id, bool registered, std::vector<PictureSample> samples = {},
-                      WindowProfile profile = {}) {
+                      WindowProfile profile = {}, std::string family = {}) {
     std::lock_guard lock(familyWindowsMutex);
     if (registered)
-        familyWindows[id] = NotedWindow{std::move(samples), std::move(profile)};
+        familyWindows[id] = NotedWindow{std::move(samples), std::move(profile), std::move(family)};
     else
         familyWindows.erase(id);
 }
@@ -720,7 +721,7 @@ void RegisterFamilyDeferred(GeneratorFamily family) {
             return Bytes();
         });
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
-        NoteFamilyWindow(w.id, true, {}, w.profile);
+        NoteFamilyWindow(w.id, true, {}, w.profile, kept.name);
     }
 }
 
@@ -767,7 +768,7 @@ std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family) {
             if (opening || !IsSamplePicture(address))
                 RegisterDrawnSamplePicture(address, sample.width, sample.height, SampleLabel(w.id, sample));
         }
-        NoteFamilyWindow(w.id, true, std::move(samples), w.profile);
+        NoteFamilyWindow(w.id, true, std::move(samples), w.profile, family.name);
     }
     // The table's other pictures (thumbnails, arrows, layers no probe reads) are shown in
     // picture boxes and previews all the same.
@@ -855,6 +856,25 @@ bool RegisterFamilyTool(const std::string& id, const std::string& form, ui::Hand
 std::vector<std::string> RegisteredFamilyTools() {
     std::lock_guard lock(familyWindowsMutex);
     return {familyTools.begin(), familyTools.end()};
+}
+
+std::vector<Text> FamilySaveNames(const std::string& id) {
+    std::vector<WindowProfile> profiles;
+    {
+        std::lock_guard lock(familyWindowsMutex);
+        const auto it = familyWindows.find(id);
+        if (it == familyWindows.end()) return {};
+        for (const auto& [other, noted] : familyWindows)
+            if (noted.family == it->second.family) profiles.push_back(noted.profile);
+    }
+    std::vector<Text> names;
+    for (const WindowProfile& profile : profiles) {  // made outside the lock
+        if (!profile.get()) continue;
+        for (Text& name : profile->SaveNamesInEveryEdition()) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::string& id) {

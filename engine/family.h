@@ -151,6 +151,11 @@ std::vector<std::string> RegisteredFamilyTools();
 // The profile of a registered family window; null for another identifier.
 std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::string& id);
 
+// The save names of every window of the family of window `id`, in each of the three editions
+// (GeneratorProfile::SaveNamesInEveryEdition), each once; empty for a window of no registered
+// family.
+std::vector<Text> FamilySaveNames(const std::string& id);
+
 // A sample picture a window shows when it opens: an address that an opening write or the
 // window's form puts into a probed field, with the size the probe's width and height fields
 // hold on that form (the size the window's template is made for), or, where they hold no

@@ -5,9 +5,11 @@
 
 #include "engine/addresses.h"
 #include "engine/exchange.h"
+#include "engine/family.h"
 #include "engine/field_behaviours.h"
 #include "engine/notices.h"
 #include "engine/preview.h"
+#include "engine/settings_reader.h"
 #include "platform/sys/sys.h"
 
 namespace vornel {
@@ -48,6 +50,20 @@ Text RewriteIgnoringCase(const Text& text, const FieldRewrite& rewrite) {
 
 Text GeneratorProfile::SaveNameOf(const GeneratorMode& mode) const {
     return mode.saveName.empty() ? Edition(edition).saveWord + mode.saveStem : mode.saveName;
+}
+
+std::vector<Text> GeneratorProfile::SaveNamesInEveryEdition() const {
+    std::vector<Text> names;
+    for (const GeneratorMode& mode : modes) {
+        if (mode.saveButton.empty()) continue;
+        if (!mode.saveName.empty()) {
+            names.push_back(mode.saveName);
+            continue;
+        }
+        for (StoreEdition e : {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic})
+            names.push_back(Edition(e).saveWord + mode.saveStem);
+    }
+    return names;
 }
 
 std::vector<std::string> GeneratorProfile::PollingTimers() const {
@@ -177,22 +193,44 @@ void GeneratorWindow::Save(const GeneratorMode& mode) {
 
 void GeneratorWindow::Load(const GeneratorMode& mode) {
     DeleteFile(SettingsCacheFile());
+    ForgetSettingsCacheSource();
     ui::LoadWindow("SettingsReader", false);
     RunOnlyPollingTimer(mode.loadTimer, kArmedPeriod);
+}
+
+bool GeneratorWindow::SavedByThisTool(const Text& name) const {
+    std::vector<Text> own = FamilySaveNames(window().id());
+    if (own.empty()) own = profile_->SaveNamesInEveryEdition();  // a window of no registered family
+    if (own.empty()) return true;
+    return std::any_of(own.begin(), own.end(), [&](const Text& stem) {
+        return !stem.empty() && name.bytes().starts_with(stem.bytes());
+    });
 }
 
 void GeneratorWindow::PollSettings(const GeneratorMode& mode) {
     RunOnlyPollingTimer(mode.loadTimer, kPollingPeriod);
     const Text cache = ReadExchangeText(SettingsCacheFile());
+    const Text source = SettingsCacheSource();
     SetField(mode.loadTextBox, cache);
     const Text count = CrlfPieceCount(cache);
     SetField(mode.loadCountBox, count);
+    // On every tick: a record is taken once.
+    auto takeRecord = [] {
+        DeleteFile(SettingsCacheFile());
+        ForgetSettingsCacheSource();
+    };
     if (count == ValueToText(static_cast<std::int64_t>(kSettingsRecordValues))) {
+        // The settings of another tool would put its values into fields of other meanings.
+        if (!source.empty() && !SavedByThisTool(source)) {
+            takeRecord();  // before the box, whose loop goes on ticking
+            ui::ShowMessageBox(window(), T(kForeignSettingsMessage));
+            return;
+        }
         const std::vector<Text> values = SplitText(cache, T("\r\n"));
         const std::size_t n = std::min(mode.saveFields.size(), values.size());
         for (std::size_t i = 0; i < n; ++i) SetField(mode.saveFields[i], values[i]);
     }
-    DeleteFile(SettingsCacheFile());  // on every tick: a record is taken once
+    takeRecord();
 }
 
 void GeneratorWindow::Clear(const GeneratorMode& mode) {

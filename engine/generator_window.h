@@ -52,6 +52,8 @@ namespace vornel {
 // tick on.
 inline constexpr int kArmedPeriod = 300;
 inline constexpr int kPollingPeriod = 1000;
+// What a window says when the settings chosen in the reader were saved by another tool.
+inline constexpr const char* kForeignSettingsMessage = "这不是本工具保存的数据，请选择本工具保存的数据文件";
 
 enum class PickKind { Image, Item };
 
@@ -215,6 +217,8 @@ struct GeneratorProfile {
 
     // The mode's save name: saveName, else the edition word + saveStem.
     Text SaveNameOf(const GeneratorMode& mode) const;
+    // The save names of every saving mode, a stem's after each of the three edition words.
+    std::vector<Text> SaveNamesInEveryEdition() const;
     // Every PickTimer, then every SettingsLoadTimer, each once.
     std::vector<std::string> PollingTimers() const;
 };
@@ -231,6 +235,9 @@ public:
     void PollPick(const PickButton& pick);
     void Save(const GeneratorMode& mode);
     void Load(const GeneratorMode& mode);
+    // Fills the mode's fields from a record the settings reader wrote; a record of settings
+    // saved by another tool (a name that starts with none of the family's save names, of any
+    // edition) fills nothing and says so in kForeignSettingsMessage.
     void PollSettings(const GeneratorMode& mode);
     void Clear(const GeneratorMode& mode);
     void Generate(const GeneratorMode& mode);
@@ -286,6 +293,8 @@ private:
     void Bind() final;
     void BindEngine();
     void StartProbes(const std::string& field);
+    // Whether settings named `name` (a file name without ".ini") were saved by this tool.
+    bool SavedByThisTool(const Text& name) const;
 
     std::shared_ptr<const GeneratorProfile> profile_;
     ProbeCounter probes_;

@@ -41,7 +41,11 @@ void PostIfCurrent(const ProbeTicket& ticket, std::function<void()> write) {
 }
 
 bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, const ImageSizeProbe& probe) {
-    const Text address = window[probe.source].Text();
+    return StartImageSizeProbe(window, counter, probe, window[probe.source].Text());
+}
+
+bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, const ImageSizeProbe& probe,
+                         const Text& address) {
     const ProbeTicket ticket = counter.Begin(probe.source);
     WriteMark widthMark, heightMark;  // unmarked: always written
     if (probe.yieldsToLaterWrites) {

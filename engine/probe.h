@@ -92,6 +92,10 @@ struct ImageSizeProbe {
 // Starts one probe of `probe` in `window` on a worker; the address is read now, on the UI
 // thread. False when no worker could be started.
 bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, const ImageSizeProbe& probe);
+// The same probe of an address given instead of the text of `source`, which stays the key
+// (a later probe of that field supersedes this one).
+bool StartImageSizeProbe(const ui::WindowRef& window, ProbeCounter& counter, const ImageSizeProbe& probe,
+                         const Text& address);
 
 // The picture address that a piece of the user's code shows, cut by position alone:
 // p = the first "<img src=" and a = the first "alt=" (ASCII case ignored, -1 when missing);

@@ -1,5 +1,6 @@
 #include "engine/settings_reader.h"
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,14 @@ namespace {
 constexpr const char* kAllList = "超级列表框1";
 constexpr const char* kFilteredList = "超级列表框2";
 constexpr const char* kFilterBox = "编辑框999";
+
+std::mutex sourceMutex;
+Text cacheSource;  // guarded by sourceMutex
+
+void SetSettingsCacheSource(Text name) {
+    std::lock_guard lock(sourceMutex);
+    cacheSource = std::move(name);
+}
 
 class SettingsReaderWindow : public ui::WindowHandler {
     void Bind() override {
@@ -63,13 +72,15 @@ class SettingsReaderWindow : public ui::WindowHandler {
         const ui::ControlRef list = List(listName);
         const int row = list.CurrentItem();
         if (row < 0 || row >= list.RowCount()) return;
-        const Text path = SettingsFolder() + T("\\") + list.Cell(row, 1) + T(".ini");
+        const Text name = list.Cell(row, 1);
+        const Text path = SettingsFolder() + T("\\") + name + T(".ini");
         // Every value whole, however long: what Save wrote comes back as it was. A key the
         // file lacks keeps the value read last (the section gives each name once).
         for (auto& [key, value] : ReadIniSectionWhole(path, SavedSettingsSection())) {
             const int k = static_cast<int>(TextToInt(key));
             if (k >= 1 && k <= kSettingsRecordValues && ValueToText(k) == key) values_[k - 1] = std::move(value);
         }
+        SetSettingsCacheSource(name);
         WriteFileBytes(SettingsCacheFile(), SettingsCacheRecord(values_).bytes());
     }
 
@@ -89,6 +100,13 @@ Text SettingsCacheRecord(const std::array<Text, 71>& values) {
     }
     return record;
 }
+
+Text SettingsCacheSource() {
+    std::lock_guard lock(sourceMutex);
+    return cacheSource;
+}
+
+void ForgetSettingsCacheSource() { SetSettingsCacheSource(Text()); }
 
 void RegisterSettingsReader() { ui::RegisterWindow<SettingsReaderWindow>(kSettingsReader, kSettingsReader); }
 

@@ -15,6 +15,12 @@ inline constexpr const char* kSettingsReader = "SettingsReader";
 // The SettingsCacheRecord of 71 values: each value followed by CRLF.
 Text SettingsCacheRecord(const std::array<Text, 71>& values);
 
+// The name (without ".ini") of the saved settings whose values the reader wrote into
+// SettingsCacheFile last; empty before a choice, once forgotten, and for a record the reader
+// did not write. The window that takes the record tells by it whose settings they are.
+Text SettingsCacheSource();
+void ForgetSettingsCacheSource();
+
 void RegisterSettingsReader();
 
 }  // namespace vornel

@@ -11,7 +11,7 @@ namespace {
 
 // Every tool button: number ("图形按钮N"), page, place on the page, caption, action and
 // target. The 特效 page of an edition holds the same tools in the same places as its 全屏
-// page, on buttons of its own. "翻转海报" on "专业全屏" (86) has no action.
+// page, on buttons of its own, each opening what its twin opens.
 constexpr CatalogueButton kButtons[] = {
     // Page 1 "专业特效"
     {1, 1, 0, "通用全屏", Action::Window, "FullScreenModulePro"},
@@ -61,7 +61,7 @@ constexpr CatalogueButton kButtons[] = {
     {68, 2, 11, "视频背景海报", Action::Window, "VideoBackgroundPosterPro"},
     {74, 2, 12, "反向海报", Action::Window, "ParallaxPosterPro"},
     {81, 2, 13, "倒计时海报", Action::Window, "CountdownPosterPro"},
-    {86, 2, 14, "翻转海报", Action::None, ""},
+    {86, 2, 14, "翻转海报", Action::Window, "FlipPosterPro"},
     {92, 2, 15, "背景层滚动", Action::Window, "LayerScrollPosterPro"},
     {102, 2, 16, "左右上开门", Action::Window, "DoorPosterPro"},
     {104, 2, 17, "全屏下雪", Action::Window, "SnowPosterPro"},

@@ -40,7 +40,7 @@ void RestoreNavigationEntry(const ui::WindowRef& window, const NavigationEntry& 
 void RestoreCategoryButton(const ui::WindowRef& window, const CategoryButton& button);
 
 // Every control whose Clicked the gallery handles: the six entries, the twelve category
-// buttons and the tool buttons that have an action (all but "图形按钮86").
+// buttons and the tool buttons that have an action (all of them).
 std::vector<std::string> GalleryClickControls();
 
 }  // namespace vornel::gallery

@@ -1,8 +1,9 @@
-// The four code tools on the window runtime. Every replacement is over the whole current
-// text, case-sensitive, so later steps also rewrite what earlier ones put in: in the sign
-// wrapper's CSS a navigation height of 40 turns the "30" inside an inserted sign height of 130
-// into 140, and a navigation offset rewrites a background offset that holds "500"; in the
-// video code the width step rewrites a "750" inside the ids.
+// The four code tools on the window runtime. Every replacement but the slice replacer's
+// picture addresses is over the whole current text, case-sensitive, so later steps also
+// rewrite what earlier ones put in: in the sign wrapper's CSS a navigation height of 40 turns
+// the "30" inside an inserted sign height of 130 into 140, and a navigation offset rewrites a
+// background offset that holds "500"; in the video code the width step rewrites a "750"
+// inside the ids.
 #include "generators/code_tools/code_tools.h"
 
 #include <memory>
@@ -58,23 +59,45 @@ private:
             Replace(T("images/&#x5206;&#x9694;&#x7b26.分隔符"), Field("编辑框5"));
         }
         const std::vector<Text> lines = SplitText(Field("编辑框2"), T("\r\n"));
+        const Text sliced = Field("编辑框1");
         RegexMatcher& m = Matcher();
-        m.Execute(T("<img src=\"(.*?).jpg\""), Field("编辑框1"));  // a failure leaves no match
+        m.Execute(T("<img src=\"(.*?).jpg\""), sliced);  // a failure leaves no match
         const int matches = m.MatchCount();
-        for (int i = 1; i <= matches; ++i) {
+        if (matches > 0) {
             SetField("编辑框3", ValueToText(static_cast<int>(lines.size())));
-            SetField("编辑框4", ValueToText(m.MatchCount()));
+            SetField("编辑框4", ValueToText(matches));
             if (Field("编辑框3") != Field("编辑框4")) {
                 ui::ShowMessageBox(window(), T("替换的图片数量不一致，请核对在生成"));
                 return;
             }
-            const Text address = ExtractBetween(lines[i - 1], T("<img src=\""), T(".jpg\" />"));
-            Replace(m.SubMatchText(i, 1), address);
-            Replace(Field("编辑框6"), Text());
-            Replace(T("<img src="), Field("编辑框7"));
+            SetField("编辑框1", WithAddresses(sliced, m, lines));
+            // The attribute removal and the block opening run once per picture.
+            for (int i = 1; i <= matches; ++i) {
+                Replace(Field("编辑框6"), Text());
+                Replace(T("<img src="), Field("编辑框7"));
+            }
         }
         ui::SetClipboardText(Field("编辑框1"));
         ShowGeneratedNotice();
+    }
+
+    // The sliced code with the path of picture i, where it stands, replaced by the address of
+    // line i (empty for a line without the picture-space markers), in one pass: a path that
+    // begins a later one ("images/x_1", "images/x_10"), a path standing twice and a path inside
+    // an address each leave the other pictures their own addresses.
+    static Text WithAddresses(const Text& sliced, const RegexMatcher& m, const std::vector<Text>& lines) {
+        std::string out;
+        std::size_t done = 0;
+        for (int i = 1; i <= m.MatchCount(); ++i) {
+            int at = -1;
+            const Text path = m.SubMatchText(i, 1, &at);
+            if (at < 0) continue;
+            out.append(sliced.bytes(), done, static_cast<std::size_t>(at) - done);
+            out += ExtractBetween(lines[i - 1], T("<img src=\""), T(".jpg\" />")).bytes();
+            done = static_cast<std::size_t>(at) + path.bytes().size();
+        }
+        out.append(sliced.bytes(), done);
+        return Text(std::move(out));
     }
 };
 

@@ -84,9 +84,10 @@ protected:
         SetField(kLayerHeightField, ValueToText(s.layerHeight));
         SetField(kLayerLeftField, ValueToText(s.layerLeft));
         SetField(kLayerTopField, ValueToText(s.layerTop));
-        // The default content's picture, shown without measuring: the content is not written.
-        SetField(kLayerPictureBox, FloatingPictureAddress(Field(kContentField)));
-        StartImageSizeProbe(window(), probes(), ImageSizeProbe{kLayerPictureBox, "", "", kViewport.layer, true});
+        // The default content's picture, shown without measuring and without writing its
+        // address box: the content is not written, so its change does not run.
+        StartImageSizeProbe(window(), probes(), ImageSizeProbe{kLayerPictureBox, "", "", kViewport.layer, true},
+                            FloatingPictureAddress(Field(kContentField)));
     }
 };
 

@@ -270,15 +270,14 @@ TEST_F(GalleryWiringTest, EveryToolButtonDoesItsAction) {
                 break;
             case gallery::Action::None:
                 ++none;
-                EXPECT_EQ(b.number, 86);
                 EXPECT_EQ(d().runtime().LoadedWindows().size(), loadedBefore);
                 EXPECT_EQ(d().OpenedUrls(), urlsBefore);
                 break;
         }
     }
-    EXPECT_EQ(windows, 275);
+    EXPECT_EQ(windows, 276);
     EXPECT_EQ(pages, 6);
-    EXPECT_EQ(none, 1);
+    EXPECT_EQ(none, 0);
     EXPECT_EQ(opened.size(), 164u);
     for (const std::string& real : RealTools()) EXPECT_EQ(opened.count(real), 1u) << real;
     EXPECT_GE(RealTools().size(), 12u);

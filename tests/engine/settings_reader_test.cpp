@@ -175,8 +175,8 @@ TEST_F(SettingsReaderTest, AZeroByteInASavedValueEndsOnlyThatValue) {
 }
 
 TEST_F(SettingsReaderTest, ALoadWaitingInAGeneratorIsFilledByADoubleClick) {
-    Saved("源码甲.ini", {"1", "2", "<p>甲</p>"});
-    Saved("源码乙.ini", {"3", "4", "<p>乙</p>"});
+    Saved("专业源码全屏软件数据甲.ini", {"1", "2", "<p>甲</p>"});
+    Saved("专业源码全屏软件数据乙.ini", {"3", "4", "<p>乙</p>"});
     ui::WindowRef g = d.Load("TestPro");
     ShowSourceMode(g);
     ASSERT_TRUE(d.Click(g["按钮11"]));

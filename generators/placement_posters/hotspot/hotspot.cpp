@@ -147,8 +147,13 @@ public:
         On(kCanvas, ui::Ev::SpriteLeftDown, [this](const ui::Event& e) { Select(e.sprite); });
         On(kCanvas, ui::Ev::MouseMoved, [this](const ui::Event& e) { DragAndResize(e.x, e.y, e.sprite); });
         On(kCanvas, ui::Ev::LeftButtonUp, [this] { Release(); });
+        // Over an area the right button makes it the current one (its handles and status with
+        // it) before the menu opens, so "内容" and "删除" act on the area under the pointer.
         On(kCanvas, ui::Ev::SpriteRightDown, [this](const ui::Event& e) {
-            if (e.sprite >= 1 && e.sprite != state_->picture) Ctl(kMenu).Popup(ui::GetMouseX(), ui::GetMouseY());
+            if (e.sprite < 1 || e.sprite == state_->picture) return;
+            state_->current = e.sprite;
+            PlaceHandles(e.sprite);
+            Ctl(kMenu).Popup(ui::GetMouseX(), ui::GetMouseY());
         });
         for (int mode = 1; mode <= 4; ++mode) {
             On(kHandles[mode - 1], ui::Ev::LeftButtonDown, [this, mode] { state_->handleMode = mode; });

@@ -46,14 +46,13 @@ TEST(Catalogue, EffectsPageHoldsTheToolsOfTheFullScreenPage) {
         for (std::size_t i = 0; i < effects.size(); ++i) {
             EXPECT_EQ(effects[i]->caption, full[i]->caption);
             EXPECT_NE(effects[i]->number, full[i]->number);
-            if (full[i]->number == 86) continue;  // "翻转海报" on "专业全屏": no action
             EXPECT_EQ(effects[i]->action, full[i]->action);
             EXPECT_EQ(effects[i]->target, full[i]->target) << effects[i]->caption;
         }
     }
 }
 
-TEST(Catalogue, ActionsCount275Windows6WebPages1None) {
+TEST(Catalogue, ActionsCount276Windows6WebPagesAndNoButtonWithout) {
     int windows = 0, web = 0;
     std::vector<int> none;
     for (const CatalogueButton& b : Catalogue()) {
@@ -61,9 +60,9 @@ TEST(Catalogue, ActionsCount275Windows6WebPages1None) {
         if (b.action == Action::WebPage) ++web;
         if (b.action == Action::None) none.push_back(b.number);
     }
-    EXPECT_EQ(windows, 275);
+    EXPECT_EQ(windows, 276);
     EXPECT_EQ(web, 6);
-    EXPECT_EQ(none, std::vector<int>{86});
+    EXPECT_EQ(none, std::vector<int>{});
 }
 
 TEST(Catalogue, WebPageButtonsAreTheOnlineHotspotAndNavigationEditorOfTheOtherPages) {
@@ -158,7 +157,8 @@ TEST(Catalogue, SpotChecks) {
     EXPECT_EQ(flip->page, 2);
     EXPECT_EQ(flip->place, 14);
     EXPECT_EQ(flip->caption, "翻转海报");
-    EXPECT_EQ(flip->target, "");
+    EXPECT_EQ(flip->action, Action::Window);
+    EXPECT_EQ(flip->target, "FlipPosterPro");  // as its twin on "专业特效"
 }
 
 TEST(Catalogue, PagesThatLackTools) {

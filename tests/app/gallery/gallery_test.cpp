@@ -213,16 +213,17 @@ TEST_F(GalleryTest, ToolButtonsOnTheShownPageOpenTheirTools) {
     EXPECT_FALSE(ui::IsCreated("DetailRelatedTmall"));
     d.Click(w["专业特效"]);
     d.Click(w["专业全屏"]);
-    d.Click(w["图形按钮86"]);  // no action
+    EXPECT_TRUE(d.Click(w["图形按钮86"]));  // "翻转海报", as on "专业特效"
     d.ProcessEvents();
+    EXPECT_TRUE(ui::IsCreated("FlipPosterPro"));
     std::vector<ui::WindowRef> loaded = d.runtime().LoadedWindows();
-    ASSERT_EQ(loaded.size(), 2u);  // the host and the one tool
+    ASSERT_EQ(loaded.size(), 3u);  // the host and the two tools
     EXPECT_FALSE(ui::IsCreated(kLoadingSplash));
 }
 
 TEST_F(GalleryTest, NamesThatAreNoGalleryControlAreNotHandled) {
     EXPECT_FALSE(HandleGalleryClick(w, "按钮2"));
-    EXPECT_FALSE(HandleGalleryClick(w, "图形按钮86"));
+    EXPECT_FALSE(HandleGalleryClick(w, "图形按钮283"));
     EXPECT_TRUE(HandleGalleryClick(w, "基础其他"));
     EXPECT_EQ(Page(), 15);
     // A window that is gone: nothing happens.
@@ -243,8 +244,8 @@ TEST_F(GalleryTest, MarkingReadsTheDisabledPictureForEachOfTheThree) {
 
 TEST_F(GalleryTest, ClickableControlsAreTheEntriesCategoriesAndToolButtonsWithAction) {
     std::vector<std::string> names = GalleryClickControls();
-    EXPECT_EQ(names.size(), 6u + 12u + 281u);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "图形按钮86"), 0);
+    EXPECT_EQ(names.size(), 6u + 12u + 282u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "图形按钮86"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "图形按钮85"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "在线布局"), 1);
 }

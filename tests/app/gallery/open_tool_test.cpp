@@ -116,7 +116,7 @@ TEST_F(OpenToolTest, EveryWindowButtonOpensItsWindowWithItsTitle) {
         ++opened;
     }
     d.ProcessEvents();
-    EXPECT_EQ(opened, 273);  // 275 less the two buttons of the window left out
+    EXPECT_EQ(opened, 274);  // 276 less the two buttons of the window left out
     EXPECT_EQ(d.runtime().LoadedWindows().size(), 163u);
     EXPECT_FALSE(ui::IsCreated(kLoadingSplash));
 }
@@ -174,8 +174,7 @@ TEST_F(OpenToolTest, WebButtonWithoutASiteAddressOpensNothingAndSaysWhichSetting
         EXPECT_EQ(box.request.text, EmptyAddressMessage("MakerSiteAddress"));
 }
 
-TEST_F(OpenToolTest, TheButtonWithoutActionAndUnknownNumbersDoNothing) {
-    EXPECT_FALSE(OpenTool(86).IsCreated());
+TEST_F(OpenToolTest, UnknownNumbersDoNothing) {
     EXPECT_FALSE(OpenTool(0).IsCreated());
     EXPECT_FALSE(OpenTool(283).IsCreated());
     EXPECT_EQ(splashLoads, 0);

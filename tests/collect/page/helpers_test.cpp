@@ -175,6 +175,15 @@ TEST(FileDialogHelper, DivertPauseResumeRemove) {
     ui::ArmPageFileChooser(T("/armed.jpg"));
     EXPECT_EQ(Chooser(), "/armed.jpg");
     EXPECT_EQ(Chooser(), "/图/a.jpg");
+    // Remove takes the name's ending as written: "DLL" in capitals is no "dll", so
+    // "COMDLG32.DLL" names "comdlg32.dll.dll", which nothing diverts.
+    EXPECT_FALSE(h.Remove(T("COMDLG32.DLL"), T("GetOpenFileNameW")));
+    EXPECT_FALSE(h.Remove(T("comdlg32.Dll"), T("GetOpenFileNameW")));
+    EXPECT_TRUE(h.IsDiverted(T("comdlg32"), T("GetOpenFileNameW")));
+    EXPECT_EQ(Chooser(), "/图/a.jpg");
+    EXPECT_TRUE(h.Remove(T("COMDLG32"), T("GetOpenFileNameW")));
+    EXPECT_FALSE(h.IsDiverted(T("comdlg32"), T("GetOpenFileNameW")));
+    ASSERT_TRUE(h.Divert(T("comdlg32"), T("GetOpenFileNameW"), answer));
     EXPECT_TRUE(h.Remove(T("comdlg32"), T("GetOpenFileNameW")));
     EXPECT_EQ(Chooser(), "own");
     EXPECT_FALSE(h.Remove(T("comdlg32"), T("GetOpenFileNameW")));

@@ -72,6 +72,50 @@ TEST_F(CodeToolsTest, TheSliceReplacerCountsAndReplacesOnlyJpegPicturesAndChecks
     EXPECT_EQ(ModalCount(kGeneratedNotice), 2);
 }
 
+// Each picture takes the address of its own line, in the order of the pictures: a path that
+// begins a later one, a path standing twice and a path inside the addresses change nothing of
+// that.
+TEST_F(CodeToolsTest, TheSliceReplacerGivesEachPictureTheAddressOfItsOwnLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> paths;      // of the pictures, in order
+        std::vector<std::string> addresses;  // of the lines, in order ("" for a line without markers)
+    };
+    std::vector<std::string> twelve, twelveAddresses, within;
+    for (int k = 1; k <= 12; ++k) {
+        twelve.push_back("images/x_" + std::to_string(k));
+        twelveAddresses.push_back("https://img.alicdn.com/i1/TB" + std::to_string(k));
+        within.push_back("https://img.alicdn.com/images/s/images/s_" + std::to_string(k));
+    }
+    std::vector<std::string> reversed(twelve.rbegin(), twelve.rend());
+    const Case cases[] = {
+        {"x_1 to x_12", twelve, twelveAddresses},
+        {"x_12 to x_1", reversed, twelveAddresses},
+        {"a path standing twice", {"images/a", "images/b", "images/a"}, {"https://img.alicdn.com/i1/A", "https://img.alicdn.com/i1/B", "https://img.alicdn.com/i1/C"}},
+        {"the path inside each address", std::vector<std::string>(12, "images/s"), within},
+        {"a line without markers", {"images/x_1", "images/x_10"}, {"", "https://img.alicdn.com/i1/TB10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string sliced, codes, expected;
+        for (std::size_t k = 0; k < c.paths.size(); ++k) {
+            sliced += "<img src=\"" + c.paths[k] + ".jpg\" width=\"750\" alt=\"\"><br>\r\n";
+            if (k > 0) codes += "\r\n";
+            codes += c.addresses[k].empty() ? std::string("picture") : "<img src=\"" + c.addresses[k] + ".jpg\" />";
+            expected += "<img style=\"display:block;\" src=\"" + c.addresses[k] + ".jpg\" width=\"750\" ><br>\r\n";
+        }
+        ui::WindowRef w = Open(kSliceImageReplacer);
+        w["编辑框1"].SetText(T(sliced));
+        w["编辑框2"].SetText(T(codes));
+        ASSERT_TRUE(d.Click(w["按钮2"]));
+        EXPECT_EQ(d.Field(w["编辑框1"]).ToUtf8(), expected);
+        EXPECT_EQ(d.Clipboard().ToUtf8(), expected);
+        EXPECT_EQ(d.Field(w["编辑框4"]), ValueToText(static_cast<int>(c.paths.size())));
+        d.Close(w);
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(CodeToolsTest, TheSliceReplacersSeparatorSecondRunClearAndConversion) {
     ui::WindowRef w = Open(kSliceImageReplacer);
     // The separator's whole local path becomes its address; another ";.gif" stays converted.

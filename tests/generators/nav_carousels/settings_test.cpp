@@ -153,7 +153,7 @@ protected:
 };
 
 TEST_F(NavLoadTest, TheReaderFillsTheFieldsAndTheProbeThenMeasuresPictureOne) {
-    WriteSavedFile("专业单张全屏软件数据2024年3月5日.ini", server.Url("/held.bmp"), "链接六");
+    WriteSavedFile("天猫数字轮播软件数据2024年3月5日.ini", server.Url("/held.bmp"), "链接六");
     ui::WindowRef w = Open("NumberCarouselTmall");
     ASSERT_TRUE(d.Choose(w["组合框7"], 0));  // rows 3..6 hidden: filled all the same
     ASSERT_TRUE(Write(SettingsCacheFile(), "stale"));

@@ -207,6 +207,7 @@ TEST_F(FixedBackgroundWindowTest, StartUpShowsThePosterAndTheLayerAtTheirRealSiz
     EXPECT_EQ(w["图片框_里面"].PictureBytes(), *FindSamplePicture(s.background));
     EXPECT_EQ(w["浮动图片"].PictureBytes(), *FindSamplePicture(s.floating));
     EXPECT_EQ(d.Field(w["编辑框6"]), T("900"));
+    EXPECT_EQ(d.Field(w["编辑框10"]), Text());  // the content's address box stays empty
     // The custom gap box shows until the first tick, a second after the start.
     EXPECT_TRUE(w["编辑框3"].Visible());
     d.Advance(1000);

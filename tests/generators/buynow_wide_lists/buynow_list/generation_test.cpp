@@ -20,6 +20,36 @@ protected:
     BuyNowListGenerationTest() : ItemWindowTest(RegisterBuyNowListWindows) {}
 };
 
+// Each row's sale and list price as the window opens.
+const std::pair<const char*, const char*> kDefaultPrices[] = {
+    {"1420.80", "1500"}, {"2580.00", "2800"}, {"1120.00", "1300"}, {"1480.00", "1600"},
+    {"320.00", "400"},   {"1200.00", "1350"}, {"358.00", "450"},
+};
+
+TEST_F(BuyNowListGenerationTest, EveryEditionOpensWithEachRowsPricesAndGeneratesThemWhereTheyBelong) {
+    for (const char* id : {kProWindow, kTmallWindow, kBasicWindow}) {
+        SCOPED_TRACE(id);
+        ui::WindowRef w = Open(id);
+        for (int k = 1; k <= 7; ++k) {
+            const auto& [sale, list] = kDefaultPrices[k - 1];
+            EXPECT_EQ(d.Field(w[NumberedField(16 + 6 * (k - 1))]), T(sale)) << k;
+            EXPECT_EQ(d.Field(w[NumberedField(17 + 6 * (k - 1))]), T(list)) << k;
+        }
+        // Untouched, the cards show the rows' prices in row order, each once.
+        const Text code = Generate(w);
+        int at = 0;
+        for (const auto& [sale, list] : kDefaultPrices) {
+            const Text prices = T("color: #242424;\">RMB ") + T(sale) +
+                                T("</b><strike style=\"padding: 0 5px;color: #140101;\">RMB ") + T(list) + T("</strike>");
+            EXPECT_EQ(Count(code, prices), 1) << sale;
+            const int next = FindText(code, prices);
+            EXPECT_GT(next, at) << sale;
+            at = next;
+        }
+        d.Close(w);
+    }
+}
+
 TEST_F(BuyNowListGenerationTest, TheSeventhPickerStartsOnItsFieldsColour) {
     ui::WindowRef w = Open(kProWindow);
     EXPECT_EQ(w["颜色选择器7"].Color(), 0xFAFAFFu);  // the picker starts on #fffafa

@@ -1,9 +1,11 @@
 // The buy-now list's window round on the virtual clock (item picks that keep the regular
 // price, Save with its 52 keys, Load in another window of the family, Clear, the field
-// gestures, a seller's round from the gallery button to the preview page) and its key order.
+// gestures, a seller's round from the gallery button to the preview page), Load refusing another
+// tool's settings, and its key order.
 #include <string>
 #include <vector>
 
+#include "engine/settings_reader.h"
 #include "generators/buynow_wide_lists/buynow_list/buynow_list.h"
 #include "support/item_window_round.h"
 
@@ -12,12 +14,21 @@ namespace {
 
 using namespace buynow_list;
 
+const std::vector<std::string> kTimers = {"时钟1", "时钟2", "时钟3", "时钟4", "时钟5", "时钟6", "时钟7", "时钟16"};
+
+class BuyNowListWindowTest : public ItemWindowTest {
+protected:
+    BuyNowListWindowTest() : ItemWindowTest(RegisterBuyNowListWindows) {}
+    std::vector<int> Periods(const ui::WindowRef& w) { return test::PeriodsOf(w, kTimers); }
+    std::vector<int> Only(const std::string& timer, int period) { return test::OnlyRunningOf(kTimers, timer, period); }
+};
+
 ItemWindowRound Round() {
     std::vector<std::pair<std::string, std::string>> colors;
     for (int n = 1; n <= 8; ++n) colors.push_back({"颜色选择器" + std::to_string(n), NumberedField(n + 3)});
     return {.registerFamily = RegisterBuyNowListWindows,
             .testFile = __FILE__,
-            .timers = {"时钟1", "时钟2", "时钟3", "时钟4", "时钟5", "时钟6", "时钟7", "时钟16"},
+            .timers = kTimers,
             .picks = {{.window = kTmallWindow,
                        .row = 5,
                        .pickFile = TmallItemPickFile,
@@ -65,6 +76,47 @@ ItemWindowRound Round() {
 
 INSTANTIATE_ITEM_WINDOW_ROUND(BuyNowList, Round());
 INSTANTIATE_ITEM_GENERATION_ROUND(BuyNowList, Round());
+
+// "读取数据" takes the settings this tool saved, in any edition; another tool's settings are
+// refused with a message, once, and the form keeps its values.
+TEST_F(BuyNowListWindowTest, LoadTakesThisToolsSettingsOfAnyEditionAndRefusesAnotherTools) {
+    ASSERT_TRUE(MakeDirectory(SettingsFolder()));
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"专业宽屏长图软件数据2026年12月1日", "长图"},  // another tool's
+        {"天猫立即购买软件数据2026年12月2日", "天猫"},  // this tool's, another edition
+    };
+    for (const auto& [name, value] : files) {
+        std::vector<std::pair<Text, Text>> keys;
+        for (int k = 1; k <= 52; ++k) keys.emplace_back(ValueToText(k), T(value + std::to_string(k)));
+        ASSERT_TRUE(WriteIniSection(SettingsFolder() + T("\\" + name + ".ini"), T("软件数据"), keys));
+    }
+    ui::WindowRef w = Open(kBasicWindow);
+    const std::vector<std::string> fields = Table(StoreEdition::Pro).fields;
+    std::vector<Text> before;
+    for (const std::string& f : fields) before.push_back(d.Field(w[f]));
+    ASSERT_TRUE(d.Click(w["按钮6"]));
+    const ui::ControlRef list = d.Window(kSettingsReader)["超级列表框1"];
+    ASSERT_EQ(list.RowCount(), 2);
+    auto row = [&](const std::string& name) { return list.Cell(0, 1) == T(name) ? 0 : 1; };
+    const auto& boxes = d.backend().messageBoxes();
+
+    ASSERT_TRUE(d.DoubleClickRow(list, row(files[0].first)));
+    d.Advance(300);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.back().request.text, T("这不是本工具保存的数据，请选择本工具保存的数据文件"));
+    for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(d.Field(w[fields[k]]), before[k]) << fields[k];
+    EXPECT_FALSE(FileExists(SettingsCacheFile()));
+    EXPECT_EQ(Periods(w), Only("时钟16", 1000));
+    d.Advance(2000);
+    EXPECT_EQ(boxes.size(), 1u);
+
+    ASSERT_TRUE(d.DoubleClickRow(list, row(files[1].first)));
+    d.Advance(1000);
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        EXPECT_EQ(d.Field(w[fields[k]]), T("天猫" + std::to_string(k + 1))) << fields[k];
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(FileExists(SettingsCacheFile()));
+}
 
 TEST(BuyNowListFields, FiftyTwoKeysInControlOrder) {
     const std::vector<std::string> fields = Table(StoreEdition::Pro).fields;

@@ -428,6 +428,40 @@ TEST_F(HotspotToolTest, TheEditorEditsTheAreaItWasOpenedFor) {
     EXPECT_FALSE(d.Window(kEditorWindow).IsCreated());
 }
 
+// The right button makes the area under the pointer the current one before its menu opens,
+// so "内容" and "删除" act on that area, whichever was pressed or added last.
+TEST_F(HotspotToolTest, TheMenuActsOnTheAreaUnderTheRightPress) {
+    ui::WindowRef w = OpenTool();
+    LoadPicture(w, Url());
+    ASSERT_TRUE(d.Click(w["按钮3"]));  // 2
+    ASSERT_TRUE(d.Click(w["按钮3"]));  // 3, over 2 and current
+    Drag(w, 150, 150, 450, 150);       // 3 aside
+    ASSERT_TRUE(input::CanvasPress(w["动画框1"], 150, 150, input::kRight));
+    EXPECT_EQ(d.backend().menus().size(), 1u);
+    EXPECT_EQ(Status(w), "当前热区坐标：左= 100 px；顶= 100 px；右= 200 px；底= 200 px；链接地址：#");
+    EXPECT_EQ(Place(w, "标签左中"), (Spot{95, 150}));  // the handles stand around area 2
+    ASSERT_TRUE(d.ChooseMenuItem(w["内容"]));
+    ui::WindowRef e = d.Window(kEditorWindow);
+    ASSERT_TRUE(e.IsCreated());
+    EXPECT_EQ(d.Field(e["编辑框_表项值"]), T("1"));
+    e["编辑框_链接地址"].SetText(T("https://shop.example.com/2"));
+    ASSERT_TRUE(d.Click(e["按钮1"]));
+    d.ProcessEvents();
+    EXPECT_EQ(Rows(w), (Table{{"1", "", ""}, {"2", "输入提示文字", "https://shop.example.com/2"}, {"3", "", "#"}}));
+    // Area 3, pressed last with the left button, then area 2 under the right one: 2 goes.
+    Press(w, 450, 150);
+    ASSERT_TRUE(input::CanvasPress(w["动画框1"], 150, 150, input::kRight));
+    ASSERT_TRUE(d.ChooseMenuItem(w["删除"]));
+    EXPECT_EQ(Status(w), "选中的热点区已删除");
+    EXPECT_EQ(Rows(w), (Table{{"1", "", ""}, {"3", "", "#"}}));
+    // Over the picture the right button changes nothing and opens no menu.
+    Press(w, 450, 150);
+    ASSERT_TRUE(input::CanvasPress(w["动画框1"], 700, 700, input::kRight));
+    EXPECT_EQ(d.backend().menus().size(), 2u);
+    ASSERT_TRUE(d.ChooseMenuItem(w["删除"]));
+    EXPECT_EQ(Rows(w), (Table{{"1", "", ""}}));
+}
+
 TEST_F(HotspotToolTest, TheImageMapOfThePictureAndItsAreas) {
     ui::WindowRef w = OpenTool();
     LoadPicture(w, Url());

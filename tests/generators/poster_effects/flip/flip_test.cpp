@@ -137,5 +137,15 @@ TEST_F(FlipWindowTest, FromTheGalleryToTheClipboard) {
     EXPECT_EQ(w["时钟3"].Period(), 0);
 }
 
+// "翻转海报" on "专业全屏" opens the window its twin on "专业特效" opens.
+TEST_F(FlipWindowTest, TheProfessionalFullScreenPagesButtonOpensTheWindowOfItsTwin) {
+    ui::WindowRef w = OpenFromGallery(86, "FlipPosterPro", fl::kNormalKey, 1920, 600);
+    EXPECT_EQ(w.id(), "FlipPosterPro");
+    EXPECT_EQ(w.Self().Text(), T("【Vornel】全屏海报翻转"));
+    EXPECT_EQ(gallery::OpenTool(85).id(), "FlipPosterPro");
+    d.ProcessEvents();
+    EXPECT_EQ(d.runtime().LoadedWindows().size(), 1u);
+}
+
 }  // namespace
 }  // namespace vornel::postertest

@@ -96,7 +96,9 @@ struct FamilyWindow {
 };
 
 struct GeneratorFamily {
-    std::string name;  // the family's folder ("full_screen")
+    // The family's folder below generators/ ("full_screen", "hotsale_lists/hotsale_list"); where one
+    // folder holds several families, the folder and the family's own word ("placement_posters/countdown").
+    std::string name;
     std::string form;  // the shared form ("FullScreenModule" for "forms/FullScreenModule.json")
     std::vector<FamilyWindow> windows;
     std::map<std::string, WindowHook> hooks;

@@ -81,9 +81,13 @@ private:
         fetches.Fetch(kBannerPath, [w](const Text& banner) {
             if (w.IsCreated()) w[kBanner].SetAddress(IsWebAddress(banner) ? banner : Text());
         });
+        // Without a number from the server (offline, no answer, no digits) the label says
+        // nothing rather than a sentence with a gap.
         fetches.Fetch(kCounterPath, [w](const Text& counter) {
-            if (w.IsCreated())
-                w[kCounter].SetText(T("当前有 ") + JoinDigits(TextAfterLast(counter, Text("write"))) + T(" 位用户在线"));
+            if (!w.IsCreated()) return;
+            const Text digits = JoinDigits(TextAfterLast(counter, Text("write")));
+            w[kCounter].SetText(digits.empty() ? Text() : T("当前有 ") + digits + T(" 位用户在线"));
+            w[kCounter].SetVisible(!digits.empty());
         });
         auto beat = std::make_shared<std::optional<Text>>();
         fetches.Fetch(kVersionPath, [beat](const Text& text) { *beat = text; });
@@ -148,7 +152,7 @@ private:
         Ctl(kHomePicture).SetVisible(true);
         const Text prefix = Field(kVideoPrefix);
         if (!prefix.empty() && !IsWebAddress(prefix)) return;
-        ui::OpenUrl(prefix + Field(kVideoAddress));
+        OpenInBrowser(window(), prefix + Field(kVideoAddress));
     }
 };
 

@@ -6,46 +6,31 @@
 //                             fetched) and the reveal animation (25 frames); then the banner
 //                             is given a page (as when the server answers) and the events run
 //                             until its browser view exists; then the window is unloaded again.
-//   BM_BareQtWindowShown      a plain Qt window with the widgets the program makes at start
-//                             (see BareStart): the main window's own controls and the
-//                             gallery's tab with the page that shows, the home page; the tool
-//                             buttons and captions of the other pages are made only when a
-//                             page first shows, by both. Each picture is decoded once per
-//                             process and shown from memory after that, as the program's
-//                             picture cache does; the two animated GIFs (the online mark and
-//                             the donation picture) play on a QMovie each, as the program's
-//                             picture boxes play them. Then one browser view given the same
-//                             page is shown, and everything is deleted.
+//   BM_BareQtWindowShown      the same window made directly with Qt (bare_main_window.h): the
+//                             widgets the program makes at start, the program's own picture
+//                             bytes, one browser view given the same page; then everything is
+//                             deleted. Each picture is decoded once per process, as the
+//                             program's picture cache does.
 // Both run inside one Qt application, which is made once (its start-up is the same for both
 // and is not measured). Run it from anywhere; it sets QT_QPA_PLATFORM=offscreen and a
 // temporary data folder itself.
 //
-// For whole-process timings, `bench_startup --once=vornel` and `bench_startup --once=bare`
-// each start the Qt application, do one of the two starts above and end. With `--gaps` as
-// well, the event loop runs on for two seconds with a 10 ms timer once the window shows (for
-// Vornel from the moment its banner is given its page, so the making of its browser view
-// falls inside; the bare side makes its view, in one go, in the loop's first turn), and the
-// longest gap between two of its ticks (a stall of the loop) is printed in milliseconds. With `--silent-server` as well, the program's server is one on
-// 127.0.0.1 that takes every connection and never answers (the start's fetches then wait for
-// their time-outs, longer than the two seconds watched); the bare side has no server either
-// way.
+// For whole-process timings, `bench_startup --once=vornel` starts the Qt application, does
+// the Vornel start above and ends; its baseline is the plain Qt program bench_bare_start
+// (Qt alone, the same window and picture bytes). `bench_startup --once=bare` does the bare
+// start inside this program instead (every library Vornel links loaded all the same). With
+// `--gaps` as well, the event loop runs on for two seconds with a 10 ms timer once the window
+// shows (for Vornel from the moment its banner is given its page, so the making of its
+// browser view falls inside; the bare side makes its view, in one go, in the loop's first
+// turn), and the longest gap between two of its ticks (a stall of the loop) is printed in
+// milliseconds. With `--silent-server` as well, the program's server is one on 127.0.0.1 that
+// takes every connection and never answers (the start's fetches then wait for their
+// time-outs, longer than the two seconds watched); the bare side has no server either way.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QMovie>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
-#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -55,7 +40,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,6 +52,7 @@
 #include <vector>
 
 #include "app/gallery/catalogue.h"
+#include "bench/bare_main_window.h"
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/shell.h"
@@ -126,118 +111,44 @@ void BM_VornelMainWindowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_VornelMainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A picture of the program's own resources, decoded the first time it is shown in this
-// process and kept (a plain Qt program keeps the pictures it shows as the program's cache
-// does).
-QPixmap Resource(std::string_view name) {
-    static std::map<std::string, QPixmap, std::less<>> decoded;
-    auto it = decoded.find(name);
-    if (it != decoded.end()) return it->second;
-    QPixmap p;
-    if (const Bytes* bytes = ui::FindResource(name))
-        p.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
-    decoded.emplace(std::string(name), p);
-    return p;
+// The plain window (bare_main_window.h) over the program's own picture bytes; one for the
+// whole process, so each picture is decoded once per process, as the program's cache does.
+bare::Window& BareWindow() {
+    static bare::Window window([](std::string_view name) {
+        const Bytes* bytes = ui::FindResource(name);
+        return bytes ? QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
+    });
+    return window;
 }
 
-QLabel* Picture(QWidget* parent, int x, int y, int w, int h, std::string_view resource) {
-    auto* l = new QLabel(parent);
-    l->setGeometry(x, y, w, h);
-    l->setPixmap(Resource(resource));
-    return l;
-}
-
-// An animated picture of the program's own resources, played as a plain Qt program plays
-// one: a QMovie over the bytes on a label (the program's picture boxes play their GIFs the
-// same way, frame by frame, each time they are made).
-QLabel* AnimatedPicture(QWidget* parent, int x, int y, int w, int h, std::string_view resource) {
-    auto* l = new QLabel(parent);
-    l->setGeometry(x, y, w, h);
-    if (const Bytes* bytes = ui::FindResource(resource)) {
-        auto* buffer = new QBuffer(l);
-        buffer->setData(bytes->data(), static_cast<qsizetype>(bytes->size()));
-        buffer->open(QIODevice::ReadOnly);
-        auto* movie = new QMovie(buffer, QByteArray(), l);
-        l->setMovie(movie);
-        movie->start();
-    }
-    return l;
-}
-
-QToolButton* PictureButton(QWidget* parent, int x, int y, int w, int h, std::string_view resource) {
-    auto* b = new QToolButton(parent);
-    b->setGeometry(x, y, w, h);
-    if (!resource.empty()) b->setIcon(QIcon(Resource(resource)));
-    return b;
-}
-
-// The bare program's one browser view, given the banner's page, in one go.
-void MakeBareView(QLabel* banner) {
-    auto* view = new QWebEngineView(banner);
-    view->setGeometry(-4, -4, 805, 112);
-    view->setUrl(QUrl::fromLocalFile(QString::fromStdString(g_page)));
-    view->show();
-}
-
-// The bare program: the widgets the program shows at start made directly with Qt, one widget
-// per control of the main window's own form (the gallery's tables give the places): the
-// background, the caption buttons, the footer, the six navigation entries and twelve category
-// buttons, the banner picture, the video-parse bar, the 17-page tab and on its home page (the
-// one that shows) the home picture. The home page holds no tool button; the 282 of the other
-// pages are made, by the program as here, when their page first shows, so neither side makes
-// them at start. The pictures are the program's own, the still ones decoded once per process
-// (Resource), the two animated ones played (AnimatedPicture).
-// With `viewLater`, the browser view is not made: the routine that makes it is left there.
 std::unique_ptr<QWidget> BareStart(std::function<void()>* viewLater = nullptr) {
-    auto top = std::make_unique<QWidget>();
-    top->setWindowTitle("Vornel");
-    top->setGeometry(510, 240, 900, 600);
-    Picture(top.get(), 0, 0, 900, 600, "pictures/app/main_background.png");
-    const std::pair<int, const char*> captions[] = {{767, "pictures/app/caption_settings_normal.png"},
-                                                    {802, "pictures/app/caption_feedback_normal.png"},
-                                                    {835, "pictures/app/caption_minimize_normal.png"},
-                                                    {868, "pictures/app/caption_close_normal.png"}};
-    for (const auto& [x, picture] : captions) PictureButton(top.get(), x, 5, 36, 28, picture);
-    AnimatedPicture(top.get(), 15, 569, 24, 24, "pictures/app/main_online.gif");
-    (new QLabel(top.get()))->setGeometry(45, 573, 160, 24);
-    AnimatedPicture(top.get(), 3, 527, 144, 35, "pictures/app/main_donate.gif");
-    (new QLabel(top.get()))->setGeometry(0, 518, 144, 48);
-    auto* hidden = new QLineEdit(top.get());
-    hidden->setGeometry(536, 8, 192, 40);
-    hidden->hide();
-    (new QLabel(QString::fromUtf8("  程序版本1.0.9"), top.get()))->setGeometry(798, 573, 95, 24);
-    for (const gallery::NavigationEntry& e : gallery::NavigationEntries())
-        PictureButton(top.get(), e.place.left, e.place.top, e.place.width, e.place.height,
-                      gallery::NavigationPictureResource(e, gallery::PictureState::Normal));
-    for (const gallery::CategoryButton& c : gallery::CategoryButtons())
-        PictureButton(top.get(), c.place.left, c.place.top, c.place.width, c.place.height, "")->hide();
-    QLabel* banner = Picture(top.get(), 147, 36, 756, 70, gallery::kBannerPicture);
-    (new QPushButton(QString::fromUtf8("通用解析"), top.get()))->setGeometry(158, 544, 128, 20);
-    (new QLineEdit(top.get()))->setGeometry(296, 544, 594, 20);
-    auto* tab = new QTabWidget(top.get());
-    tab->setGeometry(158, 102, 746, 464);
-    tab->tabBar()->hide();
-    for (int i = 0; i < gallery::kPageCount; ++i) tab->addTab(new QWidget, QString::number(i));
-    Picture(tab->widget(0), 0, 7, 744, 432, gallery::kHomePicture);
-    for (const gallery::CatalogueButton& b : gallery::Catalogue()) {
-        if (b.page != tab->currentIndex()) continue;  // made when its page first shows
-        const gallery::ButtonPlace bp = gallery::ToolButtonPlace(b.place);
-        auto* button = new QToolButton(tab->widget(b.page));
-        button->setGeometry(bp.left, bp.top, bp.width, bp.height);
-        const gallery::ButtonPlace lp = gallery::ToolLabelPlace(b.place);
-        auto* label = new QLabel(QString::fromUtf8(b.caption.data(), static_cast<qsizetype>(b.caption.size())),
-                                 tab->widget(b.page));
-        label->setGeometry(lp.left, lp.top, lp.width, lp.height);
-    }
-    top->show();
-    QCoreApplication::processEvents();
-    if (viewLater) {
-        *viewLater = [banner] { MakeBareView(banner); };
-        return top;
-    }
-    MakeBareView(banner);
-    QCoreApplication::processEvents();
-    return top;
+    return BareWindow().Show(QString::fromStdString(g_page), viewLater);
+}
+
+// Whether the plain window's tables are the gallery's: its places and pictures, no tool
+// button on the home page, the same number of pages.
+bool BareTablesMatch() {
+    const auto entries = gallery::NavigationEntries();
+    const auto categories = gallery::CategoryButtons();
+    if (entries.size() != std::size(bare::kNavigation) || categories.size() != bare::kCategoryCount ||
+        gallery::kPageCount != bare::kPageCount || gallery::kBannerPicture != bare::kBannerPicture ||
+        gallery::kHomePicture != bare::kHomePicture)
+        return false;
+    auto same = [](const gallery::ButtonPlace& a, const bare::Place& b) {
+        return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!same(entries[i].place, bare::kNavigation[i].place) ||
+            gallery::NavigationPictureResource(entries[i], gallery::PictureState::Normal) !=
+                bare::NavigationPicture(bare::kNavigation[i].key))
+            return false;
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        if (!same(categories[i].place, bare::CategoryPlace(static_cast<int>(i)))) return false;
+    for (const gallery::CatalogueButton& b : gallery::Catalogue())
+        if (b.page == gallery::kHomePage) return false;
+    for (const std::string& name : bare::Pictures())
+        if (!ui::FindResource(name)) return false;
+    return true;
 }
 
 void BM_BareQtWindowShown(benchmark::State& state) {
@@ -250,28 +161,6 @@ void BM_BareQtWindowShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareQtWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The longest gap between two ticks of a 10 ms timer over the next two seconds of the loop;
-// `first` (when given) runs in the loop's first turn.
-double LongestLoopGap(const std::function<void()>& first = nullptr) {
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-        if (now >= 2'000'000'000) loop.quit();
-    });
-    tick.start();
-    if (first) QTimer::singleShot(0, &loop, first);
-    loop.exec();
-    return static_cast<double>(longest) / 1e6;
-}
 
 // The connections the silent server has taken.
 std::atomic<int> g_silentConnections{0};
@@ -333,10 +222,14 @@ int main(int argc, char** argv) {
                         }) != argv + argc;
     auto reportGaps = [gaps, silent](const std::function<void()>& first = nullptr) {
         if (!gaps) return;
-        std::printf("longest event-loop gap: %.1f ms\n", LongestLoopGap(first));
+        std::printf("longest event-loop gap: %.1f ms\n", bare::LongestLoopGap(first));
         if (silent) std::printf("connections to the silent server: %d\n", g_silentConnections.load());
     };
 
+    if (once != "vornel" && !BareTablesMatch()) {
+        std::fprintf(stderr, "the plain window's tables (bench/bare_main_window.h) are not the gallery's\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     int code = 0;
     if (once == "bare") {

@@ -38,3 +38,17 @@ endfunction()
 
 # Resource embedding (resources/ carried inside the executables).
 include(${CMAKE_CURRENT_LIST_DIR}/Resources.cmake OPTIONAL)
+
+# vornel_library_soname(<var> <imported library target>): the name a program opens the
+# target's shared library by at run time (dlopen), its file name up to the major version
+# ("libcurl.so.4"), for the libraries opened only when first used (platform/sys/on_demand_library.h).
+function(vornel_library_soname var target)
+  get_target_property(location ${target} LOCATION)
+  file(REAL_PATH "${location}" real)
+  get_filename_component(name "${real}" NAME)
+  string(REGEX MATCH "^lib.*\\.so\\.[0-9]+" soname "${name}")
+  if(NOT soname)
+    message(FATAL_ERROR "vornel_library_soname: no shared library name in ${real}")
+  endif()
+  set(${var} ${soname} PARENT_SCOPE)
+endfunction()

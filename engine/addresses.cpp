@@ -18,7 +18,22 @@ bool OpenSettingAddress(const ui::WindowRef& owner, std::string_view setting, co
         ui::ShowMessageBox(owner, EmptyAddressMessage(setting), ui::kMbOk | ui::kMbIconInfo, T("提示"));
         return false;
     }
-    return ui::OpenUrl(address + suffix);
+    return OpenInBrowser(owner, address + suffix);
+}
+
+Text NoBrowserMessage(const Text& target) {
+    const bool file = ToLowerAscii(TrimText(target)).bytes().rfind("http", 0) != 0;
+    return (file ? T("无法启动默认浏览器。请在浏览器中打开这个文件：") : T("无法启动默认浏览器。请在浏览器中打开这个网址：")) +
+           T("\r\n") + TrimText(target);
+}
+
+bool OpenInBrowser(const ui::WindowRef& owner, const Text& target) {
+    if (!ui::ShellOpenTarget(target)) return false;
+    if (ui::ShellOpen(target)) return true;
+    const Text message = NoBrowserMessage(target);
+    if (owner.IsCreated()) ui::ShowMessageBox(owner, message, ui::kMbOk | ui::kMbIconWarning, T("提示"));
+    else ui::ShowMessageBox(message, ui::kMbOk | ui::kMbIconWarning, T("提示"));
+    return false;
 }
 
 }  // namespace vornel

@@ -17,4 +17,13 @@ bool OpenSettingAddress(const ui::WindowRef& owner, std::string_view setting, co
 // The message shown for an empty address setting.
 Text EmptyAddressMessage(std::string_view setting);
 
+// Opens a web address or a file in the default browser. When the desktop cannot start the
+// browser, a message box owned by `owner` (none: the program's) says so and names the address
+// or the file, so that the seller can open it by hand. A target the program refuses to open
+// (another scheme, a file that is not there) opens nothing and says nothing. True when the
+// browser was started.
+bool OpenInBrowser(const ui::WindowRef& owner, const Text& target);
+// The message of a browser that could not be started for `target`.
+Text NoBrowserMessage(const Text& target);
+
 }  // namespace vornel

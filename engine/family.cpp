@@ -562,7 +562,8 @@ namespace {
 struct DeferredFamily {
     GeneratorFamily family;
     std::uint64_t order = 0;  // families complete in the order they were registered
-    std::once_flag once;
+    std::once_flag samplesOnce;  // its windows' sample pictures registered
+    std::once_flag once;         // its checks run and its windows' forms registered
     std::vector<std::string> problems;
 };
 std::uint64_t deferredCount = 0;  // guarded by deferredMutex
@@ -570,7 +571,8 @@ std::atomic<int> deferring{0};
 std::mutex deferredMutex;
 std::map<std::string, std::shared_ptr<DeferredFamily>> deferredFamilies;
 
-std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family);
+std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family, bool samples = true);
+void RegisterFamilySamples(const GeneratorFamily& family);
 
 void ForgetDeferred(const std::string& name, const DeferredFamily* only = nullptr) {
     std::lock_guard lock(deferredMutex);
@@ -578,19 +580,45 @@ void ForgetDeferred(const std::string& name, const DeferredFamily* only = nullpt
     if (it != deferredFamilies.end() && (!only || it->second.get() == only)) deferredFamilies.erase(it);
 }
 
+// The families still waiting, in the order they were registered.
+std::vector<std::shared_ptr<DeferredFamily>> WaitingFamilies() {
+    std::vector<std::shared_ptr<DeferredFamily>> pending;
+    {
+        std::lock_guard lock(deferredMutex);
+        for (const auto& [name, family] : deferredFamilies) pending.push_back(family);
+    }
+    std::sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    return pending;
+}
+
+// The sample pictures of every family waiting, in the order the families were registered, as
+// their immediate registrations would have registered them one after the other.
+void CompleteWaitingSamples() {
+    // Their registration looks at the registry, which must not come back here for them.
+    SetPendingSamplePictures(nullptr);
+    for (const std::shared_ptr<DeferredFamily>& family : WaitingFamilies())
+        std::call_once(family->samplesOnce, [&family] { RegisterFamilySamples(family->family); });
+}
+
+// The family's checks and its windows' forms, its sample pictures (and every family's before
+// it) first.
 const std::vector<std::string>& Complete(DeferredFamily& pending) {
+    CompleteWaitingSamples();
     std::call_once(pending.once, [&pending] {
         ForgetDeferred(pending.family.name, &pending);
-        pending.problems = RegisterFamilyNow(pending.family);
+        bool samplesDone = true;
+        std::call_once(pending.samplesOnce, [&samplesDone] { samplesDone = false; });
+        pending.problems = RegisterFamilyNow(pending.family, !samplesDone);
     });
     return pending.problems;
 }
 
 // Registers each window's identifier and handler, and in place of its form a resource that
-// completes the waiting registrations when it is first looked up: every family waiting, in
-// the order they were registered, so that the sample pictures they share are drawn at the
-// sizes an immediate registration gives them. A sound window's form is registered then in its
-// place, a refused window's stays empty and opens nothing.
+// completes the family's registration when it is first looked up: the sample pictures of
+// every family waiting first, in the order they were registered, so that the pictures they
+// share are drawn at the sizes an immediate registration gives them; then the family's own
+// checks and forms (the other families' wait for a window of theirs). A sound window's form
+// is registered then in its place, a refused window's stays empty and opens nothing.
 void RegisterFamilyDeferred(GeneratorFamily family) {
     auto pending = std::make_shared<DeferredFamily>();
     pending->family = std::move(family);
@@ -601,14 +629,13 @@ void RegisterFamilyDeferred(GeneratorFamily family) {
         deferredFamilies[kept.name] = pending;
     }
     // A sample picture looked for before any window opens (an arrow of the table, say) is there too.
-    SetPendingSamplePictures([] { CompleteFamilyRegistrations(); });
+    SetPendingSamplePictures([] { CompleteWaitingSamples(); });
     for (const FamilyWindow& w : kept.windows) {
         const std::string formName = FamilyWindowFormName(kept, w);
         WindowHook hook;
         if (auto it = kept.hooks.find(w.hook); !w.hook.empty() && it != kept.hooks.end()) hook = it->second;
         ui::RegisterFormReader(formName, [pending](ui::Form& form) {
-            CompleteFamilyRegistrations();
-            Complete(*pending);  // already done, unless it was replaced in the meantime
+            Complete(*pending);  // registers the window's own form reader in place of this one
             return ui::ParseForm({}, form);  // a window refused: no form
         });
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
@@ -616,7 +643,49 @@ void RegisterFamilyDeferred(GeneratorFamily family) {
     }
 }
 
-std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family) {
+// Registers the pictures behind a window's samples; returns the samples.
+std::vector<PictureSample> RegisterWindowSamples(const GeneratorFamily& family, const FamilyForm& form,
+                                                 const FamilyWindow& w) {
+    std::vector<PictureSample> samples = WindowPictureSamples(family, form, w);
+    // The pictures behind the samples are the program's own: a window opens with its
+    // sample shown and measured, offline too.
+    // A window that writes a sample when it opens probes it there and then, so its size is
+    // the one drawn; a sample that stands in a form only keeps a size drawn before (the
+    // editions share addresses, not always sizes).
+    for (const PictureSample& sample : samples) {
+        const Text address = Text::FromUtf8(sample.address);
+        const bool opening = std::any_of(w.profile->createdWrites.begin(), w.profile->createdWrites.end(),
+                                         [&](const CreatedWrite& write) { return write.text == address; });
+        if (opening || !IsSamplePicture(address))
+            RegisterDrawnSamplePicture(address, sample.width, sample.height, SampleLabel(w.id, sample));
+    }
+    return samples;
+}
+
+// The table's other pictures (thumbnails, arrows, layers no probe reads) are shown in
+// picture boxes and previews all the same.
+void RegisterTableSamples(const GeneratorFamily& family) {
+    if (family.windows.empty()) return;
+    for (const SamplePicture& p : family.samplePictures) {
+        const Text address = Text::FromUtf8(p.address);
+        if (address.empty() || IsSamplePicture(address)) continue;
+        RegisterDrawnSamplePicture(address, p.width, p.height,
+                                   SampleLabel(family.windows.front().id, PictureSample{p.address, p.width, p.height}));
+    }
+}
+
+// The sample pictures of a registration that waits, registered before its checks: those of
+// every window (a window refused by its checks later keeps them), then the table's.
+void RegisterFamilySamples(const GeneratorFamily& family) {
+    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
+    if (!form) return;  // the family's registration reports it
+    for (const FamilyWindow& w : family.windows)
+        NoteFamilyWindow(w.id, true, RegisterWindowSamples(family, *form, w), w.profile, family.name);
+    RegisterTableSamples(family);
+}
+
+// With `samples` false the sample pictures are registered already (RegisterFamilySamples).
+std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family, bool samples) {
     std::vector<std::string> problems;
     const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
     if (!form) {
@@ -643,31 +712,9 @@ std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family) {
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
-        std::vector<PictureSample> samples = WindowPictureSamples(family, *form, w);
-        // The pictures behind the samples are the program's own: a window opens with its
-        // sample shown and measured, offline too.
-        // A window that writes a sample when it opens probes it there and then, so its size is
-        // the one drawn; a sample that stands in a form only keeps a size drawn before (the
-        // editions share addresses, not always sizes).
-        for (const PictureSample& sample : samples) {
-            const Text address = Text::FromUtf8(sample.address);
-            const bool opening = std::any_of(w.profile->createdWrites.begin(), w.profile->createdWrites.end(),
-                                             [&](const CreatedWrite& write) { return write.text == address; });
-            if (opening || !IsSamplePicture(address))
-                RegisterDrawnSamplePicture(address, sample.width, sample.height, SampleLabel(w.id, sample));
-        }
-        NoteFamilyWindow(w.id, true, std::move(samples), w.profile, family.name);
+        if (samples) NoteFamilyWindow(w.id, true, RegisterWindowSamples(family, *form, w), w.profile, family.name);
     }
-    // The table's other pictures (thumbnails, arrows, layers no probe reads) are shown in
-    // picture boxes and previews all the same.
-    if (!family.windows.empty()) {
-        for (const SamplePicture& p : family.samplePictures) {
-            const Text address = Text::FromUtf8(p.address);
-            if (address.empty() || IsSamplePicture(address)) continue;
-            RegisterDrawnSamplePicture(address, p.width, p.height,
-                                       SampleLabel(family.windows.front().id, PictureSample{p.address, p.width, p.height}));
-        }
-    }
+    if (samples) RegisterTableSamples(family);
     return problems;
 }
 
@@ -695,14 +742,8 @@ std::vector<std::string> RegisterFamily(GeneratorFamily&& family) {
 }
 
 std::vector<std::string> CompleteFamilyRegistrations() {
-    std::vector<std::shared_ptr<DeferredFamily>> pending;
-    {
-        std::lock_guard lock(deferredMutex);
-        for (const auto& [name, family] : deferredFamilies) pending.push_back(family);
-    }
-    std::sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
     std::vector<std::string> problems;
-    for (const std::shared_ptr<DeferredFamily>& family : pending) {
+    for (const std::shared_ptr<DeferredFamily>& family : WaitingFamilies()) {
         const std::vector<std::string>& found = Complete(*family);
         problems.insert(problems.end(), found.begin(), found.end());
     }

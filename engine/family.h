@@ -98,7 +98,9 @@ struct FamilyWindow {
 };
 
 struct GeneratorFamily {
-    std::string name;  // the family's folder ("full_screen")
+    // The family's folder below generators/ ("full_screen", "hotsale_lists/hotsale_list"); where one
+    // folder holds several families, the folder and the family's own word ("placement_posters/countdown").
+    std::string name;
     std::string form;  // the shared form ("FullScreenModule" for "forms/FullScreenModule.json")
     std::vector<FamilyWindow> windows;
     std::map<std::string, WindowHook> hooks;
@@ -112,19 +114,22 @@ struct GeneratorFamily {
 std::vector<std::string> CheckFamily(const GeneratorFamily& family);
 
 // Checks the family and registers every window without a problem on its own copy of the
-// form, "forms/<form>/<id>.json" (the overlay and the templates applied), replacing what was
+// form, "<form>/<id>" (the shared form read with the overlay and the templates), replacing what was
 // registered under its identifier before (a stand-in). A window with a problem is taken out
 // of the registry. Returns the problems, each also reported.
 std::vector<std::string> RegisterFamily(const GeneratorFamily& family);
 std::vector<std::string> RegisterFamily(GeneratorFamily&& family);  // the same, keeping the package
 
 // While one lives, RegisterFamily registers only each window's identifier and handler, and
-// returns no problem: the checks, the window's own form and the picture samples wait until a
-// window is first looked for (its form first looked up, as loading it does), and are then
-// done for every family waiting, in the order registered, as RegisterFamily does them. A window
-// refused then opens nothing, and its problems are reported as ever, so a test that opens
-// every window still fails on any. RegisterProgramWindows registers the families so, which
-// keeps the start from paying for forms and checks of windows not opened.
+// returns no problem: the picture samples, the checks and the windows' own forms wait. The
+// first look at a family's window (its form looked up, as loading it does) or at a sample
+// picture registers the samples of every family waiting, in the order registered, as
+// RegisterFamily registers them; the checks and forms of a family wait until one of its own
+// windows is first looked for. A window refused then opens nothing (its samples stay
+// registered), and its problems are reported as ever, so a test that opens every window
+// still fails on any. RegisterProgramWindows registers the families so, which keeps the start
+// from paying for forms and checks of windows not opened, and a window's first opening from
+// paying for the other families' checks.
 class DeferredFamilyRegistration {
 public:
     DeferredFamilyRegistration();

@@ -29,17 +29,42 @@ public:
         if (closeAtOnce_) {
             const PendingNotice texts = std::exchange(Pending(), PendingNotice());
             if (!texts.message.empty()) SetField("透明标签2", texts.message);
-            if (!texts.details.empty()) {
-                SetField("编辑框1", texts.details);
-                Ctl("编辑框1").SetVisible(true);
-            }
+            if (!texts.details.empty()) ShowDetails(texts.details);
         }
         On("超级按钮2", ui::Ev::Clicked, [this] { Close(closeAtOnce_); });
-        if (backOffice_)
-            On("超级按钮1", ui::Ev::Clicked, [this] { OpenSettingAddress(window(), "BackOfficeUrl"); });
+        // "确认" is the default button: Enter closes the notice as Space on it does, unless
+        // another button has the focus, which then takes the Enter itself.
+        OnWindow(ui::Ev::KeyDown, [this](const ui::Event& e) {
+            if (e.key != kEnter) return true;
+            Close(closeAtOnce_);
+            return false;
+        });
+        if (backOffice_) {
+            On("超级按钮1", ui::Ev::Clicked, [this] { OpenBackOffice(); });
+            On("超级按钮1", ui::Ev::KeyDown, [this](const ui::Event& e) {
+                if (e.key != kEnter) return true;
+                OpenBackOffice();
+                return false;
+            });
+        }
     }
 
 private:
+    static constexpr int kEnter = 0x0D;
+    // The details (an address a line) go in a box under the message that scrolls when they
+    // are many; the notice grows to hold it, with "确认" below it.
+    void ShowDetails(const Text& details) {
+        constexpr int kGrowth = 96;
+        const ui::ControlRef box = Ctl("编辑框1");
+        box.SetText(details);
+        box.SetTop(104);
+        box.SetHeight(kGrowth + 14);
+        box.SetVisible(true);
+        Ctl("超级按钮2").SetTop(Ctl("超级按钮2").Top() + kGrowth);
+        Self().SetHeight(Self().Height() + kGrowth);
+    }
+    void OpenBackOffice() { OpenSettingAddress(window(), "BackOfficeUrl"); }
+
     bool closeAtOnce_;
     bool backOffice_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/addresses.h"
 #include "engine/notices.h"
 #include "platform/net/sample_pictures.h"
 #include "platform/sys/sys.h"
@@ -70,7 +71,7 @@ bool ShowPreviewPage(const Text& skeleton, const Text& marker, const Text& code)
                            ui::kMbOk, T("提示"));
         return false;
     }
-    ui::ShellOpen(path);
+    OpenInBrowser(ui::WindowRef(), path);
     return true;
 }
 

@@ -29,11 +29,19 @@ ImageSizeProbe StandardSizeProbe(std::string source, bool pictureFirst) {
                           pictureFirst};
 }
 
-std::string NumberedField(int number) { return "编辑框" + std::to_string(number); }
+std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
+
+std::string NumberedField(int number) { return Numbered("编辑框", number); }
 
 std::vector<std::string> NumberedFields(int first, int last) {
     std::vector<std::string> fields;
     for (int n = first; n <= last; ++n) fields.push_back(NumberedField(n));
+    return fields;
+}
+
+std::vector<std::string> JoinedFields(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> fields;
+    for (const std::vector<std::string>& part : parts) fields.insert(fields.end(), part.begin(), part.end());
     return fields;
 }
 
@@ -68,18 +76,18 @@ std::vector<ControlPatch> StandardItemSample(int row, const std::string& title, 
             ControlPatch{StandardItemField(row, ItemRole::Id), "text", id}};
 }
 
-std::vector<ItemSampleTexts> ItemSamplesOf(std::span<const char* const> titles, std::span<const SamplePicture> pictures,
-                                           std::span<const char* const> ids, std::string_view itemPage) {
-    std::vector<ItemSampleTexts> items;
+std::vector<ItemSample> ItemSamplesOf(std::span<const char* const> titles, std::span<const SamplePicture> pictures,
+                                      std::span<const char* const> ids, std::string_view itemPage) {
+    std::vector<ItemSample> items;
     for (std::size_t k = 0; k < titles.size() && k < pictures.size() && k < ids.size(); ++k)
-        items.push_back(ItemSampleTexts{T(titles[k]), T(pictures[k].address), T(std::string(itemPage) + ids[k]), T(ids[k])});
+        items.push_back(ItemSample{T(titles[k]), T(pictures[k].address), T(std::string(itemPage) + ids[k]), T(ids[k])});
     return items;
 }
 
-std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSampleTexts> items) {
+std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSample> items) {
     std::vector<ControlPatch> patches;
     for (std::size_t k = 0; k < items.size(); ++k) {
-        const ItemSampleTexts& s = items[k];
+        const ItemSample& s = items[k];
         for (ControlPatch& p : StandardItemSample(static_cast<int>(k) + 1, s.title.ToUtf8(), s.picture.ToUtf8(),
                                                   s.link.ToUtf8(), s.id.ToUtf8()))
             patches.push_back(std::move(p));
@@ -87,50 +95,16 @@ std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSampleTexts> i
     return patches;
 }
 
-LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample, std::string_view priceMarker,
-                             std::string_view lastMarker) {
-    LiteralMap steps{FieldStep{sample.title, T(StandardItemField(row, ItemRole::Title))},
-                     FieldStep{sample.picture, T(StandardItemField(row, ItemRole::Picture))},
-                     FieldStep{sample.link, T(StandardItemField(row, ItemRole::Link))},
-                     FieldStep{sample.id, T(StandardItemField(row, ItemRole::Id))},
-                     FieldStep{T(priceMarker) + ValueToText(row), T(StandardItemField(row, ItemRole::Price))}};
-    if (!lastMarker.empty())
-        steps.push_back(FieldStep{T(lastMarker) + ValueToText(row), T(StandardItemField(row, ItemRole::Last))});
-    return steps;
-}
-
-std::shared_ptr<const GeneratorProfile> ItemModuleProfile(StoreEdition edition, ItemModuleShape shape) {
-    auto p = std::make_shared<GeneratorProfile>();
-    p->edition = edition;
-    GeneratorMode mode = StandardMode(kClearSecondOutput, kItemModuleLoadTimer);
-    mode.templateBox = kItemModuleTemplateBox;
-    mode.templateResources[kItemModuleTemplateBox] = std::move(shape.templateResource);
-    mode.steps = std::move(shape.steps);
-    mode.saveStem = std::move(shape.saveStem);
-    mode.saveFields = shape.fields;
-    mode.clearFields = shape.clearFields.empty() ? shape.fields : std::move(shape.clearFields);
-    mode.fieldRewrites = std::move(shape.fieldRewrites);
-    mode.clearDeletesImagePickFile = shape.clearDeletesImagePickFile;
-    p->modes = {std::move(mode)};
-    for (int k = 1; k <= shape.rows; ++k) {
-        PickButton pick = StandardItemPick(k, shape.lastLine);
-        if (static_cast<std::size_t>(k) <= shape.rowExtras.size())
-            for (const std::string& f : shape.rowExtras[k - 1]) pick.rowFields.push_back(f);
-        p->picks.push_back(std::move(pick));
-    }
-    p->doubleClickFields = shape.gestureFields.empty() ? shape.fields : shape.gestureFields;
-    p->selectAllFields = p->doubleClickFields;
-    p->reactions = std::move(shape.reactions);
-    for (std::size_t n = 0; n < shape.colorFields.size(); ++n)
-        p->colors.push_back(ColorPair{"颜色选择器" + std::to_string(n + 1), shape.colorFields[n]});
-    p->gaps = std::move(shape.gaps);
-    p->tutorialPath = std::move(shape.tutorialPath);
-    return p;
-}
-
 const char* EditionWord(StoreEdition edition) { return Edition(edition).word; }
 
 const char* EditionIdSuffix(StoreEdition edition) { return Edition(edition).idSuffix; }
+
+std::vector<StoreEdition> EditionsOf(const EditionNames& names) {
+    std::vector<StoreEdition> editions;
+    for (StoreEdition e : kStoreEditions)
+        if (names.Of(e)) editions.push_back(e);
+    return editions;
+}
 
 std::string EditionWindowId(std::string_view form, StoreEdition edition) {
     return std::string(form) + EditionIdSuffix(edition);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,9 +64,13 @@ ImageSizeProbe StandardSizeProbe(std::string source, bool pictureFirst = false);
 // or a regular price), beside its "读取" button "按钮<6 + k>" with its PickTimer "时钟<k>".
 enum class ItemRole { Title = 0, Picture = 1, Link = 2, Id = 3, Price = 4, Last = 5 };
 inline constexpr int kItemRowFields = 6;
-// "编辑框<n>"; "编辑框<first>".."编辑框<last>".
+// A numbered control: Numbered("时钟", 3) is "时钟3"; NumberedField(n) "编辑框<n>";
+// NumberedFields "编辑框<first>".."编辑框<last>".
+std::string Numbered(const char* stem, int n);
 std::string NumberedField(int number);
 std::vector<std::string> NumberedFields(int first, int last);
+// The lists one after the other: JoinedFields({NumberedFields(1, 2), {"编辑框60"}}).
+std::vector<std::string> JoinedFields(std::initializer_list<std::vector<std::string>> parts);
 // The field of a role in row k.
 std::string StandardItemField(int row, ItemRole role);
 // The six fields of row k, in row order.
@@ -81,7 +86,7 @@ std::vector<ControlPatch> StandardItemSample(int row, const std::string& title, 
 
 // A sample item as a template or a form holds it (program text): its title, its picture, its
 // item page (the ID in its query) and that ID.
-struct ItemSampleTexts {
+struct ItemSample {
     Text title;
     Text picture;
     Text link;
@@ -90,44 +95,14 @@ struct ItemSampleTexts {
 // A family's sample items from the lists of its sample table (titles, pictures and IDs, item 1
 // first, the link being the item page address followed by the ID); as many as the shortest
 // list holds.
-std::vector<ItemSampleTexts> ItemSamplesOf(std::span<const char* const> titles, std::span<const SamplePicture> pictures,
-                                           std::span<const char* const> ids, std::string_view itemPage);
+std::vector<ItemSample> ItemSamplesOf(std::span<const char* const> titles, std::span<const SamplePicture> pictures,
+                                      std::span<const char* const> ids, std::string_view itemPage);
 // The form's own sample items as the window opens, item k in row k (StandardItemSample).
-std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSampleTexts> items);
-// Row k's steps over the template's sample item k: its title, picture and link become the
-// row's fields, then its ID (met only inside what the link field put in, so it changes the
-// code only when that field holds the sample link), then "<priceMarker><k>" the row's price
-// and, when `lastMarker` is given, "<lastMarker><k>" the row's last field (a regular price,
-// which a pick never fills).
-LiteralMap StandardItemSteps(int row, const ItemSampleTexts& sample, std::string_view priceMarker = "价格",
-                             std::string_view lastMarker = {});
+std::vector<ControlPatch> StandardItemSamples(std::span<const ItemSample> items);
 
-// --- An item module's window, as most item modules have it: one mode on the output group
-// with Clear second, the template in the hidden "编辑框99", the settings-load timer "时钟16";
-// a pick per row taking record lines up to `lastLine`; every data field emptied by a
-// double-click and selected whole by Ctrl+A; "颜色选择器k" writing the k-th colour field.
-struct ItemModuleShape {
-    int rows = 0;
-    int lastLine = kItemSales;
-    std::vector<std::string> fields;        // the data fields in key order (saved and loaded)
-    std::vector<std::string> clearFields;   // the order Clear empties them in; empty: `fields`
-    std::vector<std::string> colorFields;   // the fields of "颜色选择器1", "颜色选择器2", ...
-    Text saveStem;
-    Text tutorialPath;
-    std::string templateResource;           // the embedded template of "编辑框99"
-    LiteralMap steps;
-    std::vector<GapOption> gaps = {};
-    // Fields of row k beyond its six (rowExtras[k - 1]): their double-click ends the row's pick.
-    std::vector<std::vector<std::string>> rowExtras = {};
-    // The fields a double-click empties and Ctrl+A selects; empty: `fields`.
-    std::vector<std::string> gestureFields = {};
-    std::vector<FieldRewrite> fieldRewrites = {};
-    std::vector<FieldReaction> reactions = {};
-    bool clearDeletesImagePickFile = true;  // Clear deletes ImagePickFile too
-};
+// The template box and the settings-load timer of the item modules (engine/item_module.h).
 inline constexpr const char* kItemModuleTemplateBox = "编辑框99";
 inline constexpr const char* kItemModuleLoadTimer = "时钟16";
-std::shared_ptr<const GeneratorProfile> ItemModuleProfile(StoreEdition edition, ItemModuleShape shape);
 
 // --- The editions.
 inline constexpr std::array<StoreEdition, 3> kStoreEditions{StoreEdition::Pro, StoreEdition::Tmall,
@@ -136,16 +111,19 @@ inline constexpr std::array<StoreEdition, 3> kStoreEditions{StoreEdition::Pro, S
 const char* EditionWord(StoreEdition edition);
 // The edition's ending of window identifiers: "Pro", "Tmall", "Basic".
 const char* EditionIdSuffix(StoreEdition edition);
-// A form's three edition windows, their identifiers written whole ("MeteorPosterPro", ...).
-struct EditionWindows {
+// A name for each edition, written whole: a form's three edition windows ("MeteorPosterPro",
+// ...), an item module's templates.
+struct EditionNames {
     const char* pro = nullptr;
     const char* tmall = nullptr;
     const char* basic = nullptr;
-    // The edition's identifier; null when the table does not name it.
+    // The edition's name; null when the table does not name it.
     constexpr const char* Of(StoreEdition edition) const {
         return edition == StoreEdition::Tmall ? tmall : edition == StoreEdition::Basic ? basic : pro;
     }
 };
+// The editions a table names, in the order of kStoreEditions.
+std::vector<StoreEdition> EditionsOf(const EditionNames& names);
 // The window identifier of a form's edition window: "MeteorPoster" -> "MeteorPosterTmall".
 std::string EditionWindowId(std::string_view form, StoreEdition edition);
 // The three window identifiers of a form, pro, Tmall, basic.

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -46,15 +48,60 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
+// The real path of an open file, through /proc.
+std::optional<fs::path> RealPathOf(int fd) {
+    std::error_code ec;
+    const fs::path p = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
+    if (ec || !p.is_absolute()) return std::nullopt;
+    return p;
+}
+
+// The mount an open file lies on (a folder bind-mounted elsewhere, or on itself, is a mount
+// of its own although its device is the same): statx's mount ID, else the one the mount
+// table gives; nothing when neither tells.
+std::optional<std::uint64_t> MountIdOf(int fd) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) == 0 && (sx.stx_mask & STATX_MNT_ID))
+        return sx.stx_mnt_id;
+    const std::optional<fs::path> real = RealPathOf(fd);
+    return real ? MountInfoId(*real) : std::nullopt;
+}
+
+// A file's device and inode, links followed.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    friend bool operator==(const Identity&, const Identity&) = default;
+};
+
+std::optional<Identity> IdentityOf(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return Identity{st.st_dev, st.st_ino};
+}
+
+// True when the folder lies on a mount other than its parent's, or is its own parent.
+bool IsMountPoint(const fs::path& folder) {
+    const UniqueFd self(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!self.ok()) return false;  // nothing there (or no folder) to be a mount point
+    const std::optional<fs::path> real = RealPathOf(self.get());
+    if (!real) return true;
+    const UniqueFd parent(::open(real->parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat a {}, b {};
+    if (!parent.ok() || ::fstat(self.get(), &a) != 0 || ::fstat(parent.get(), &b) != 0) return true;
+    if (a.st_dev != b.st_dev || a.st_ino == b.st_ino) return true;
+    const std::optional<std::uint64_t> mine = MountIdOf(self.get()), theirs = MountIdOf(parent.get());
+    return !mine || !theirs || *mine != *theirs;
+}
+
 // The folder holding `relative`'s last part, reached from the root part by part without
-// following a link and without leaving the root's file system; an invalid UniqueFd otherwise.
-UniqueFd OpenParent(const UniqueFd& root, dev_t device, const fs::path& relative) {
+// following a link and without leaving the root's mount; an invalid UniqueFd otherwise.
+UniqueFd OpenParent(const UniqueFd& root, std::uint64_t mount, const fs::path& relative) {
     UniqueFd dir(::fcntl(root.get(), F_DUPFD_CLOEXEC, 0));
     const fs::path parent = relative.parent_path();
     for (const fs::path& part : parent) {
         UniqueFd next = OpenFolderAt(dir.get(), part.c_str());
-        struct stat st {};
-        if (!next.ok() || ::fstat(next.get(), &st) != 0 || st.st_dev != device) return UniqueFd();
+        if (!next.ok() || MountIdOf(next.get()) != mount) return UniqueFd();
         dir = std::move(next);
     }
     return dir;
@@ -81,15 +128,43 @@ bool IsOwnRegularFile(const fs::path& path) {
 
 }  // namespace
 
+std::optional<std::uint64_t> MountInfoId(const fs::path& real) {
+    std::ifstream table("/proc/self/mountinfo");
+    std::optional<std::uint64_t> found;
+    std::size_t longest = 0;
+    std::string line;
+    while (std::getline(table, line)) {
+        // "ID PARENT MAJOR:MINOR ROOT MOUNT-POINT ...", the mount point with octal escapes.
+        std::istringstream fields(line);
+        std::uint64_t id = 0;
+        std::string parent, device, source, escaped;
+        if (!(fields >> id >> parent >> device >> source >> escaped)) continue;
+        std::string point;
+        const auto octal = [&](std::size_t i) { return i < escaped.size() && escaped[i] >= '0' && escaped[i] <= '7'; };
+        for (std::size_t i = 0; i < escaped.size(); ++i) {
+            if (escaped[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
+                point += static_cast<char>(((escaped[i + 1] - '0') << 6) | ((escaped[i + 2] - '0') << 3) | (escaped[i + 3] - '0'));
+                i += 3;
+            } else {
+                point += escaped[i];
+            }
+        }
+        const fs::path mountPoint(point);
+        const std::size_t depth = static_cast<std::size_t>(std::distance(mountPoint.begin(), mountPoint.end()));
+        // The deepest mount point that holds the path; of several on one point, the last.
+        if (IsWithin(real, mountPoint) && depth >= longest) {
+            longest = depth;
+            found = id;
+        }
+    }
+    return found;
+}
+
 bool IsRefusedRoot(const fs::path& given) {
     if (!given.is_absolute()) return true;
     const fs::path root = Normal(given);
     if (root == root.root_path()) return true;
-    // A mount point: its parent lies on another file system (or is the same folder).
-    struct stat self {}, parent {};
-    if (::stat(root.c_str(), &self) == 0 && ::stat(root.parent_path().c_str(), &parent) == 0 &&
-        (self.st_dev != parent.st_dev || self.st_ino == parent.st_ino))
-        return true;
+    if (IsMountPoint(root)) return true;
     std::vector<fs::path> refused = {"/usr", "/usr/local", "/opt", "/home", "/etc", "/var", "/tmp", "/bin",
                                      "/sbin", "/lib", "/boot", "/srv", "/root", "/mnt", "/media"};
     const char* home = std::getenv("HOME");
@@ -110,7 +185,22 @@ bool IsRefusedRoot(const fs::path& given) {
     // The data folder, and every folder that holds it: the user's data is not ours to take.
     const fs::path data = Normal(NativePath(GetProgramDirectory()));
     if (!data.empty() && IsWithin(data, root)) return true;
-    return std::find(refused.begin(), refused.end(), root) != refused.end();
+    if (std::find(refused.begin(), refused.end(), root) != refused.end()) return true;
+    // The same folders reached another way (a link in either path): by device and inode.
+    const std::optional<Identity> self = IdentityOf(root);
+    if (!self) return false;
+    for (const fs::path& folder : refused) {
+        if (IdentityOf(folder) == self) return true;
+    }
+    std::error_code ec;
+    const fs::path realData = data.empty() ? fs::path() : fs::weakly_canonical(data, ec);
+    if (!ec) {
+        for (fs::path p = realData; !p.empty(); p = p.parent_path()) {
+            if (IdentityOf(p) == self) return true;
+            if (p == p.root_path()) break;
+        }
+    }
+    return false;
 }
 
 std::optional<std::vector<fs::path>> ParseManifest(std::string_view text) {
@@ -151,14 +241,15 @@ namespace {
 
 struct OpenRoot {
     UniqueFd fd;
-    dev_t device = 0;
+    std::uint64_t mount = 0;
 };
 
 std::optional<OpenRoot> OpenInstallRoot(const fs::path& root) {
     OpenRoot r{UniqueFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))};
-    struct stat st {};
-    if (!r.fd.ok() || ::fstat(r.fd.get(), &st) != 0) return std::nullopt;
-    r.device = st.st_dev;
+    if (!r.fd.ok()) return std::nullopt;
+    const std::optional<std::uint64_t> mount = MountIdOf(r.fd.get());
+    if (!mount) return std::nullopt;
+    r.mount = *mount;
     return r;
 }
 
@@ -173,7 +264,7 @@ void RemoveEmptyFolders(const OpenRoot& root, const std::vector<fs::path>& files
         return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
     });
     for (const fs::path& folder : ordered) {
-        const UniqueFd parent = OpenParent(root.fd, root.device, folder);
+        const UniqueFd parent = OpenParent(root.fd, root.mount, folder);
         if (parent.ok()) ::unlinkat(parent.get(), folder.filename().c_str(), AT_REMOVEDIR);  // fails unless empty
     }
 }
@@ -189,7 +280,7 @@ RemovalCount RemoveListedFiles(const Installation& install, const std::vector<fs
     }
     for (const fs::path& file : install.files) {
         if (std::find(keep.begin(), keep.end(), file) != keep.end()) continue;
-        const UniqueFd parent = OpenParent(root->fd, root->device, file);
+        const UniqueFd parent = OpenParent(root->fd, root->mount, file);
         struct stat st {};
         const std::string name = file.filename().string();
         if (!parent.ok() || ::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||

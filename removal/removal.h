@@ -8,7 +8,8 @@
 //     is there; "/", the home folder, the XDG folders, the data folder, the system folders
 //     (/usr, /opt, ...) and mount points are never roots;
 //   - only the files the manifest lists go, reached from the root without following a link
-//     and without leaving its file system, and then the folders that became empty;
+//     and without leaving its mount (a bind mount inside the root is not entered), and then
+//     the folders that became empty;
 //   - a desktop entry goes only when it is a regular file of ours whose Exec lies in the root.
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.
@@ -18,6 +19,7 @@
 // the manifest and ends the program.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,8 +45,16 @@ struct Installation {
 };
 
 // True when `root` must never be removed, whatever its manifest says: not an absolute path,
-// "/", a mount point, the home folder, an XDG folder, the data folder, or a system folder.
+// "/", a mount point (a mount of its own, a folder bind-mounted on itself too), the home
+// folder, an XDG folder, the data folder or a folder holding it, or a system folder; the
+// folders compared by device and inode as well as by name, so a link leads nowhere else.
 bool IsRefusedRoot(const std::filesystem::path& root);
+
+// The ID of the mount that holds a real path (no link in it) by the mount table
+// (/proc/self/mountinfo): the mount whose mount point is the deepest folder holding the
+// path, the last mounted of several on one point. The mount ID statx gives, where the kernel
+// gives none. Nothing when the table cannot be read.
+std::optional<std::uint64_t> MountInfoId(const std::filesystem::path& real);
 
 // The manifest's listed files; nullopt when the text is not a manifest (wrong first line, a
 // path that is absolute, empty, or holds ".", "..", an empty part, a control character).
@@ -56,7 +66,7 @@ std::optional<Installation> FindInstallation(const std::filesystem::path& root);
 
 struct RemovalCount {
     int removed = 0;   // files (and links) unlinked
-    int kept = 0;      // listed entries left: missing, a folder, beyond a link or another file system
+    int kept = 0;      // listed entries left: missing, a folder, beyond a link or another mount
 };
 
 // Unlinks every listed file but those in `keep` (relative paths), then removes the listed

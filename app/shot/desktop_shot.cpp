@@ -11,10 +11,21 @@
 //   generated_owner_raised.png  the generator raised as by a click on its title bar: its
 //                           notice stays above it,
 //   colour_dialog.png       the colour dialog of a navigation carousel's colour picker,
-// and ends. For example:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" sh -c 'openbox & sleep 1; VORNEL_DESKTOP_SHOT=/tmp/shots build/app/vornel_desktop_shot'
+//   no_browser.png          "效果预览" on a desktop without a browser: the message box naming
+//                           the preview file,
+//   no_browser_minimised.png  the same box after a minimise: back, its generator still there,
+//   three_layer.png         the tallest generator window (the three-layer carousel), its tab
+//                           caption, caption bar and buttons,
+//   countdown_calendar.png  the countdown poster's date box with its calendar open,
+//   downloader_offline.png  a main-picture downloader whose item page cannot be read,
+//   login_offline.png       a detail collector's login box that cannot reach the network,
+// and ends. The login host and the item link are addresses on this machine that nothing
+// answers, so the walk fetches nothing from anywhere. For example (a small laptop's screen):
+//   xvfb-run -a -s "-screen 0 1366x768x24" sh -c 'openbox & sleep 1; VORNEL_DESKTOP_SHOT=/tmp/shots build/app/vornel_desktop_shot'
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
@@ -30,12 +41,14 @@
 
 #include "app/program.h"
 #include "app/shell.h"
+#include "collect/downloads/downloaders.h"
 #include "engine/notices.h"
 #include "generators/full_screen/full_screen.h"
 #include "engine/generator_window.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
 #include "platform/skin/qt/qt_skin.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 #include "app/shot/shot_env.h"
 
@@ -135,6 +148,57 @@ int main(int argc, char** argv) {
         GrabScreen("colour_dialog.png");
         if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
+    // "效果预览" of the generated code: no browser starts here (the shot runs without one).
+    walk.Then([] { ui::input::Click(Find(full_screen::kFullScreenModulePro)["按钮2"]); });
+    walk.Then([] { GrabScreen("no_browser.png"); });
+    // The message box minimised as by a minimise button of the window manager's: it comes
+    // back, and its generator stays on the screen.
+    walk.Then([] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->showMinimized();
+    });
+    walk.Then([] {
+        GrabScreen("no_browser_minimised.png");
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    walk.Then([] {
+        for (const char* id : {"DotCarouselPro", full_screen::kFullScreenModulePro}) ui::UnloadWindow(Find(id), true);
+        ui::LoadWindow("ThreeLayerCarouselPro");
+    });
+    walk.Then([] { GrabScreen("three_layer.png"); });
+    walk.Then([] {
+        ui::UnloadWindow(Find("ThreeLayerCarouselPro"), true);
+        ui::LoadWindow("CountdownPosterPro");
+    });
+    walk.Then([] {
+        // A click on the date box's arrow opens its calendar.
+        qt::QtBackend* backend = qt::QtBackend::Current();
+        if (auto* date = backend ? qobject_cast<QDateEdit*>(backend->ControlWidget(Find("CountdownPosterPro")["日期框1"])) : nullptr) {
+            const QPointF arrow(date->width() - 6, date->height() / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, arrow, date->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(date, &press);
+        }
+    });
+    walk.Then([] { GrabScreen("countdown_calendar.png"); });
+    walk.Then([] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        ui::UnloadWindow(Find("CountdownPosterPro"), true);
+        const ui::WindowRef downloader = ui::LoadWindow(collect::kTaobaoMainImageDownloader);
+        downloader["编辑框1"].SetText(T("http://127.0.0.1:9/item.htm?id=520813250866"));
+        ui::input::Click(downloader["按钮2"]);  // the notice opens, modal, once the page fails
+    });
+    walk.Then([] {
+        GrabScreen("downloader_offline.png");
+        ui::UnloadWindow(Find(kCollectedNotice), true);
+    });
+    walk.Then([] {
+        ui::UnloadWindow(Find(collect::kTaobaoMainImageDownloader), true);
+        SetSettingForTests("TaobaoLoginHost", T("127.0.0.1:47"));
+        ui::LoadWindow(collect::kTaobaoDetailCollector);
+    });
+    walk.Then([] {});  // the browser engine starts and the page fails
+    walk.Then([] {});
+    walk.Then([] { GrabScreen("login_offline.png"); });
     walk.Then([] {
         for (const std::string& id : ui::RegisteredWindows())
             if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);

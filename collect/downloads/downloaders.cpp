@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,7 @@ struct Result {
     int saved = 0;
     std::vector<Text> failed;
     bool pictures = true;
+    std::optional<Text> unreadPage;  // the item page's address, when it could not be read
 
     void Add(const SaveReport& r) {
         saved += r.saved;
@@ -167,9 +169,15 @@ private:
 
     static void RunPictures(const ui::WindowRef& w, const Flavour& f, bool colours, Result& result,
                             const std::shared_ptr<std::atomic<bool>>& alive) {
-        const Text page = BytesToText(SendComHttpRequest(w[kLinkBox].Text()));
+        const Text link = w[kLinkBox].Text();
+        ComHttpRequestOptions request;
+        const Text page = BytesToText(SendComHttpRequest(link, request));
         if (!alive->load()) return;
         w[kPageBox].SetText(page);
+        if (page.empty() || request.status < 200 || request.status >= 300) {
+            result.unreadPage = link;
+            return;
+        }
         const Text title = PageTitle(page, T(f.titlePattern));
         if (f.kind == Kind::MainImages) {
             const std::vector<Text> mains = PictureAddresses(page, T(f.mainPattern), T("https:"));
@@ -202,8 +210,14 @@ private:
     static void RunVideo(const ui::WindowRef& w, const Flavour& f, Result& result,
                          const std::shared_ptr<std::atomic<bool>>& alive) {
         result.pictures = false;
-        const Text page = SendWinHttpRequest(w[kLinkBox].Text());
+        const Text link = w[kLinkBox].Text();
+        WinHttpRequestOptions request;
+        const Text page = SendWinHttpRequest(link, request);
         if (!alive->load()) return;
+        if (page.empty() || request.status.bytes().rfind("2", 0) != 0) {
+            result.unreadPage = link;
+            return;
+        }
         const Text address = VideoAddress(f.video, page, [&alive](const Text& a) {
             return alive->load() ? SendWinHttpRequest(a) : Text();
         });
@@ -232,15 +246,19 @@ private:
         const std::shared_ptr<Result> r = std::move(result_);
         if (!r || !alive_->load()) return;
         Text message;
-        if (r->pictures) {
+        Text details;
+        if (r->unreadPage) {
+            // Nothing was looked for: no count, but the address that could not be read.
+            message = T("未能读取宝贝页面：");
+            details = TrimText(*r->unreadPage).empty() ? T("（空地址）") : TrimText(*r->unreadPage);
+        } else if (r->pictures) {
             message = T("已保存") + ValueToText(r->saved) + T("张图片");
             if (!r->failed.empty()) message += T("，") + ValueToText(static_cast<int>(r->failed.size())) + T("张失败");
         } else {
             message = r->saved > 0 ? T("视频已保存到桌面") : T("视频下载失败");
         }
-        Text details;
         for (const Text& a : r->failed) details += (details.empty() ? Text() : T("\r\n")) + (a.empty() ? T("（空地址）") : a);
-        SetField(kProgress, message);
+        SetField(kProgress, r->unreadPage ? T("未能读取宝贝页面") : message);
         ShowCollectedNotice(message, details);
         if (f_.kind != Kind::Video) {
             List(kMainList).ClearRows();

@@ -7,9 +7,12 @@ namespace {
 
 constexpr const char* kOpenFileKey = "comdlg32.dllgetopenfilenamew";
 
-Text Key(const Text& library, const Text& routine) {
+// The library's file name (".dll" added unless its last three characters, lower-cased unless
+// told otherwise, are "dll") followed by the routine, in lower case.
+Text Key(const Text& library, const Text& routine, bool lowerSuffix = true) {
     std::string lib = library.bytes();
-    if (ToLowerAscii(Text(lib.size() >= 3 ? lib.substr(lib.size() - 3) : lib)).bytes() != "dll") lib += ".dll";
+    const Text suffix(lib.size() >= 3 ? lib.substr(lib.size() - 3) : lib);
+    if ((lowerSuffix ? ToLowerAscii(suffix) : suffix).bytes() != "dll") lib += ".dll";
     return ToLowerAscii(Text(lib + routine.bytes()));
 }
 
@@ -79,7 +82,12 @@ std::int64_t FileDialogHelper::RegionBase(const Text& library, const Text& routi
 }
 
 bool FileDialogHelper::Remove(const Text& library, const Text& routine) {
-    Record* r = Lookup(library, routine);
+    // Here the suffix is compared as written: "COMDLG32.DLL" names "comdlg32.dll.dll".
+    const Text key = Key(library, routine, false);
+    Record* r = nullptr;
+    for (Record& each : records_) {
+        if (each.key == key) r = &each;
+    }
     if (!r) return false;
     ui::EndPageFileChooserDiversion(r->replacement.get());
     records_.erase(records_.begin() + (r - records_.data()));

@@ -2,7 +2,8 @@
 // field) to a routine of the program, kept as a list of records by library and routine.
 // Only the open-file routine, "GetOpenFileNameW" of "comdlg32.dll", can be diverted: it is
 // the page's file chooser (platform/ui/page_tree.h), and no other routine is taken over.
-// A library name not ending in "dll" gets ".dll"; keys compare ignoring ASCII case.
+// A library name not ending in "dll" (any case) gets ".dll"; keys compare ignoring ASCII
+// case. Remove alone takes the ending as written: "COMDLG32.DLL" there names another key.
 //
 // While a diversion runs ("继续") every file chooser a page opens is answered by the
 // replacement: a path, or nothing for a cancelled dialog; paused ("暂停") the ordinary chooser

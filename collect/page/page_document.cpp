@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 
 #include "collect/page/markup.h"
 #include "collect/page/page_internal.h"
+#include "platform/ui/page_address.h"
 
 namespace vornel::collect {
 namespace {
@@ -49,18 +51,71 @@ bool FindFramePath(const ui::PageSnapshot& d, const ui::PageSnapshot* target, st
     return false;
 }
 
+// The address a document's relative links start from: its first base element's, else its own.
+std::string DocumentBase(const ui::PageSnapshot& doc) {
+    if (!doc.root) return doc.address;
+    std::vector<const ui::PageNode*> bases;
+    AllElements(*doc.root, "base", bases);
+    for (const ui::PageNode* b : bases) {
+        if (const std::string* href = Attribute(*b, "href")) {
+            return ui::ResolvePageAddress(Text(doc.address), Text(*href)).bytes();
+        }
+    }
+    return doc.address;
+}
+
 }  // namespace
 
 std::string PageObject::tag() const { return node_ ? node_->tag : std::string(); }
 
+struct PageLineage {
+    ui::WindowRef window;
+    std::string control;
+    std::uint64_t serial = 0;
+    std::mutex mutex;
+    std::uint64_t generation = 0;           // writes so far
+    std::weak_ptr<const PagePage> latest;  // the newest take, while someone holds it
+};
+
+namespace {
+
+// The lineage of the document a viewer shows; one for every take of it while any take lives.
+std::shared_ptr<PageLineage> LineageOf(const ui::ControlRef& viewer, std::uint64_t serial) {
+    static std::mutex mutex;
+    static std::vector<std::weak_ptr<PageLineage>> lineages;
+    std::lock_guard lock(mutex);
+    std::erase_if(lineages, [](const std::weak_ptr<PageLineage>& l) { return l.expired(); });
+    for (const std::weak_ptr<PageLineage>& weak : lineages) {
+        std::shared_ptr<PageLineage> l = weak.lock();
+        if (l && l->serial == serial && l->window == viewer.window() && l->control == viewer.name()) return l;
+    }
+    auto l = std::make_shared<PageLineage>();
+    l->window = viewer.window();
+    l->control = viewer.name();
+    l->serial = serial;
+    lineages.push_back(l);
+    return l;
+}
+
+}  // namespace
+
 std::shared_ptr<const PagePage> TakePage(const ui::ControlRef& viewer) {
     struct Taken {
         std::uint64_t serial = 0;
+        std::uint64_t generation = 0;
+        std::shared_ptr<PageLineage> lineage;
         std::optional<ui::PageSnapshot> snap;
     };
-    Taken taken = WithEngine<Taken>(viewer, [](ui::HtmlEngine& e) {
+    // On the UI thread, where writes are made too: the generation read before the snapshot
+    // is one the snapshot has seen.
+    Taken taken = WithEngine<Taken>(viewer, [&](ui::HtmlEngine& e) {
         Taken t;
         t.serial = e.DocumentSerial();
+        t.lineage = LineageOf(viewer, t.serial);
+        {
+            std::lock_guard lock(t.lineage->mutex);
+            t.generation = t.lineage->generation;
+        }
         t.snap = e.Snapshot(kPageTimeoutMs);
         return t;
     }, Taken());
@@ -69,7 +124,58 @@ std::shared_ptr<const PagePage> TakePage(const ui::ControlRef& viewer) {
     page->viewer = viewer;
     page->serial = taken.serial;
     page->root = std::make_shared<const ui::PageSnapshot>(std::move(*taken.snap));
+    page->lineage = taken.lineage;
+    page->generation = taken.generation;
+    std::lock_guard lock(taken.lineage->mutex);
+    const std::shared_ptr<const PagePage> latest = taken.lineage->latest.lock();
+    if (!latest || latest->generation <= page->generation) taken.lineage->latest = page;
     return page;
+}
+
+void MarkPageWritten(const PagePage& page) {
+    if (!page.lineage) return;
+    std::lock_guard lock(page.lineage->mutex);
+    ++page.lineage->generation;
+}
+
+bool IsLatest(const PagePage& page) {
+    if (!page.lineage) return true;
+    std::lock_guard lock(page.lineage->mutex);
+    return page.generation == page.lineage->generation;
+}
+
+PageObject PageAccess::Current(const PageObject& e) {
+    if (e.empty() || IsLatest(*e.page_)) return e;
+    PageLineage& lineage = *e.page_->lineage;
+    std::shared_ptr<const PagePage> now;
+    {
+        std::lock_guard lock(lineage.mutex);
+        now = lineage.latest.lock();
+        if (now && now->generation != lineage.generation) now.reset();
+    }
+    if (!now) {
+        // Another document shown meanwhile gives a take of another lineage.
+        now = TakePage(e.page_->viewer);
+        if (!now || now->lineage != e.page_->lineage) return e;
+    }
+    // The same frame and child positions in the newer take; nothing when the place is gone.
+    std::vector<int> frames, path;
+    if (!FindFramePath(*e.page_->root, e.doc_, frames)) return PageObject();
+    if (e.node_ && (!e.doc_->root || !FindPath(*e.doc_->root, e.node_, path))) return PageObject();
+    const ui::PageSnapshot* doc = now->root.get();
+    for (int f : frames) {
+        if (f >= static_cast<int>(doc->frames.size()) || !doc->frames[static_cast<std::size_t>(f)]) return PageObject();
+        doc = doc->frames[static_cast<std::size_t>(f)].get();
+    }
+    if (!e.node_) return PageObject(now, doc, nullptr);
+    if (!doc->root) return PageObject();
+    const ui::PageNode* n = &*doc->root;
+    for (int i : path) {
+        if (i >= static_cast<int>(n->children.size())) return PageObject();
+        n = &n->children[static_cast<std::size_t>(i)];
+    }
+    if (n->kind != ui::PageNode::Kind::Element || n->tag != e.node_->tag) return PageObject();
+    return PageObject(now, doc, n);
 }
 
 bool StillShown(const PagePage& page) {
@@ -79,7 +185,7 @@ bool StillShown(const PagePage& page) {
 
 ui::ControlRef FindBrowserViewer(std::int64_t handle) {
     ui::Runtime* rt = ui::Runtime::Current();
-    if (!rt || handle == 0) return {};
+    if (!rt) return {};
     std::vector<ui::WindowRef> windows;
     rt->Invoke([&] { windows = rt->LoadedWindows(); });
     for (const ui::WindowRef& ref : windows) {
@@ -88,16 +194,18 @@ ui::ControlRef FindBrowserViewer(std::int64_t handle) {
         rt->Invoke([&] {
             ui::Window* w = rt->Resolve(ref);
             if (!w) return;  // closed by an event processed meanwhile
-            wholeWindow = w->self().handle == handle;
+            // Handle 0 stands for every window of the program: the first browser box given a
+            // page below any of them.
+            wholeWindow = handle == 0 || w->self().handle == handle;
             for (const auto& c : w->controls()) {
                 if (c->kind() != ui::Kind::HtmlViewer) continue;
-                if (c->handle == handle || (wholeWindow && c->engine)) {
+                if ((handle != 0 && c->handle == handle) || (wholeWindow && c->engine)) {
                     found = ui::ControlRef(ref, c->name());
                     return;
                 }
             }
         });
-        if (!found.name().empty() || wholeWindow) return found;
+        if (!found.name().empty() || (wholeWindow && handle != 0)) return found;
         // Events are processed between the windows, so a long search never freezes the
         // program's windows (on the UI thread; a worker's search leaves them to it).
         if (rt->IsUiThread()) ui::ProcessEvents();
@@ -138,7 +246,13 @@ void PageDocument::ResetCaches() {
 bool PageDocument::Stale(const PageObject& o) const { return o.empty() || !StillShown(*o.page_); }
 
 void PageDocument::EnsureAttached() {
-    if (document_.empty() || Stale(document_)) Attach(handle_);
+    if (document_.empty() || Stale(document_)) {
+        Attach(handle_);
+    } else if (!IsLatest(*document_.page_)) {
+        // Written since it was taken: the page as it is now, searched anew.
+        document_ = PageAccess::Current(document_);
+        ResetCaches();
+    }
 }
 
 void PageDocument::Destroy() {
@@ -151,8 +265,9 @@ void PageDocument::Destroy() {
 
 // --- Documents and frames -------------------------------------------------------------------
 
-int PageDocument::FrameWindows(const PageObject& document, std::vector<PageObject>& list) {
+int PageDocument::FrameWindows(const PageObject& given, std::vector<PageObject>& list) {
     list.clear();
+    const PageObject document = PageAccess::Current(given);
     if (!document.IsDocument()) return 0;
     // Frames of another site are no entries: nothing of them can be read.
     for (const auto& f : document.doc_->frames) {
@@ -161,7 +276,8 @@ int PageDocument::FrameWindows(const PageObject& document, std::vector<PageObjec
     return static_cast<int>(list.size());
 }
 
-bool PageDocument::FrameDocument(const PageObject& frame, PageObject& document) {
+bool PageDocument::FrameDocument(const PageObject& given, PageObject& document) {
+    const PageObject frame = PageAccess::Current(given);
     if (frame.empty()) return false;
     if (frame.node_ && (frame.node_->tag == "iframe" || frame.node_->tag == "frame")) {
         // The frame element's own document: its place among its document's frames.
@@ -207,8 +323,9 @@ int PageDocument::Documents(std::vector<PageObject>& list) {
 
 // --- Element lists --------------------------------------------------------------------------
 
-int PageDocument::CollectTagElements(const PageObject& document, const Text& tag, std::vector<PageObject>& list) {
+int PageDocument::CollectTagElements(const PageObject& given, const Text& tag, std::vector<PageObject>& list) {
     list.clear();
+    const PageObject document = PageAccess::Current(given);
     if (!document.IsDocument()) return 0;
     std::string t = Lower(tag);
     if (t.empty()) t = "*";
@@ -248,6 +365,7 @@ int PageDocument::ElementsByTag(const Text& tag, std::vector<PageObject>& list) 
 }
 
 PageObject PageDocument::FindNamedElement(const Text& name, const Text& tag, int position) {
+    EnsureAttached();
     std::string t = Lower(tag);
     if (t.empty()) t = "*";
     if (!namedHeld_ || t != namedTag_) {
@@ -362,7 +480,8 @@ Text PageDocument::ElementProperty(const PageObject& e, const Text& name) {
     return PageAccess::Read(e, Lower(name));
 }
 
-Text PageAccess::Read(const PageObject& e, const std::string& key) {
+Text PageAccess::Read(const PageObject& given, const std::string& key) {
+    const PageObject e = Current(given);
     if (e.empty()) return Text();
     if (!e.node_) {
         if (key == "url" || key == "location" || key == "urlunencoded") return Text::FromUtf8(e.doc_->address);
@@ -381,7 +500,11 @@ Text PageAccess::Read(const PageObject& e, const std::string& key) {
     if (key == "value" && n.tag == "textarea") return Text::FromUtf8(InnerText(n));
     if (n.tag == "select" && (key == "length" || key == "selectedindex" || key == "value")) {
         const std::vector<PageObject> options = PageAccess::Elements(e, "option");
-        int selected = options.empty() ? -1 : 0;
+        // A list box (multiple, or more than one line) chooses nothing by itself; a drop-down
+        // box its first option.
+        const std::string* size = Attribute(n, "size");
+        const bool listBox = Attribute(n, "multiple") || (size && TextToInt(Text::FromUtf8(*size)) > 1);
+        int selected = options.empty() || listBox ? -1 : 0;
         for (std::size_t i = 0; i < options.size(); ++i) {
             if (Attribute(*options[i].node_, "selected")) selected = static_cast<int>(i);
         }
@@ -390,6 +513,11 @@ Text PageAccess::Read(const PageObject& e, const std::string& key) {
         return selected < 0 ? Text() : PageAccess::Read(options[static_cast<std::size_t>(selected)], "value");
     }
     if (key == "value" && n.tag == "option" && !Attribute(n, "value")) return Text::FromUtf8(InnerText(n));
+    if (key == "href" && (n.tag == "a" || n.tag == "area" || n.tag == "link")) {
+        // The property is the address the link leads to, resolved from the document's.
+        const std::string* href = Attribute(n, "href");
+        return href ? ui::ResolvePageAddress(Text::FromUtf8(DocumentBase(*e.doc_)), Text::FromUtf8(*href)) : Text();
+    }
     if (key == "type" && n.tag == "textarea") return Text("textarea");
     if (key == "type" && n.tag == "select") return Text(Attribute(n, "multiple") ? "select-multiple" : "select-one");
     if (key == "type" && (n.tag == "input" || n.tag == "button")) {
@@ -411,18 +539,25 @@ Text PageAccess::Read(const PageObject& e, const std::string& key) {
     return v ? Text::FromUtf8(*v) : Text();
 }
 
-bool PageAccess::Write(const PageObject& e, const Text& name, const Text& value) {
+bool PageAccess::Write(const PageObject& given, const Text& name, const Text& value) {
+    return WriteInPlace(Current(given), name, value);
+}
+
+bool PageAccess::WriteInPlace(const PageObject& e, const Text& name, const Text& value) {
     if (e.empty() || !e.node_ || !StillShown(*e.page_)) return false;
     std::vector<int> frames, path;
     if (!FindFramePath(*e.page_->root, e.doc_, frames) || !e.doc_->root || !FindPath(*e.doc_->root, e.node_, path)) {
         return false;
     }
     return WithEngine<bool>(e.page_->viewer, [&](ui::HtmlEngine& engine) {
-        return engine.WriteNodeProperty(frames, path, name, value, kPageTimeoutMs);
+        const bool written = engine.WriteNodeProperty(frames, path, name, value, kPageTimeoutMs);
+        MarkPageWritten(*e.page_);  // a call or an event may have changed the page even when it failed
+        return written;
     }, false);
 }
 
-std::optional<Text> PageAccess::Value(const PageObject& e, const std::string& expression) {
+std::optional<Text> PageAccess::Value(const PageObject& given, const std::string& expression) {
+    const PageObject e = Current(given);
     if (e.empty() || !e.node_ || !StillShown(*e.page_)) return std::nullopt;
     std::vector<int> frames, path;
     if (!FindFramePath(*e.page_->root, e.doc_, frames) || !e.doc_->root || !FindPath(*e.doc_->root, e.node_, path)) {
@@ -458,7 +593,8 @@ bool PageAccess::MouseClick(const PageObject& e) {
     return WithEngine<bool>(e.page_->viewer, [&](ui::HtmlEngine& engine) { return engine.ClickAt(x, y); }, false);
 }
 
-std::vector<PageObject> PageAccess::Elements(const PageObject& from, const std::string& tag) {
+std::vector<PageObject> PageAccess::Elements(const PageObject& given, const std::string& tag) {
+    const PageObject from = Current(given);
     std::vector<PageObject> out;
     if (from.empty() || !from.doc_ || !from.doc_->root) return out;
     std::vector<const ui::PageNode*> nodes;

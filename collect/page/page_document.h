@@ -19,13 +19,17 @@
 //
 // Objects handed out (PageObject) keep the page they came from. Once the browser has left
 // that page they read empty and ignore writes, and the next search attaches to the new page
-// of the same viewer by itself.
+// of the same viewer by itself. What the program writes to a page (through any page document,
+// scroller or object of it) is read back at once: the next search walks the page as written,
+// and an object handed out stands for its place in the page, reading what stands there now
+// (nothing once no element of its tag does).
 //
 // One instance serves one thread at a time. Calls from a worker thread reach the browser
 // through the UI thread.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,9 +70,11 @@ public:
 
     // Attaches to the page that the viewer named by `handle` shows (the handle of an
     // HtmlViewer, or of one of the program's windows: its first browser box that has been
-    // given a page). With a document given, that one is used. False when no page could be
-    // reached: handle 0, a handle that names none of the program's windows or controls, a
-    // viewer without a page. Empties both caches; sets the no-cache flag.
+    // given a page; 0: the first such box of any of the program's windows, in the order they
+    // were loaded). With a document given, that one is used. False when no page could be
+    // reached: a handle that names none of the program's windows or controls, a viewer
+    // without a page, handle 0 with no browser box given a page. Empties both caches; sets
+    // the no-cache flag.
     bool Attach(std::int64_t handle, const PageObject* document = nullptr, int noCache = 0);
 
     // The "innerHTML" of the element FindElement finds; empty when none.
@@ -77,7 +83,10 @@ public:
     // Searches the attached page; true when `element` received the element found.
     bool FindElement(const Text& query, PageObject& element, const Text& tag = Text());
     // Reads a property of an element (innerHTML, outerHTML, innerText, className, tagName,
-    // any attribute; names ignore ASCII case); empty when the page has been left.
+    // any attribute; names ignore ASCII case); empty when the page has been left. A link's
+    // (a, area, link) "href" is the address it leads to, resolved from the document's own
+    // (or its base element's); a select box's "selectedIndex" is -1 for a list box (multiple,
+    // or more than one line) with nothing chosen.
     Text ElementProperty(const PageObject& element, const Text& name);
     // Writes one on the live page and gives the empty text; nothing happens once the page
     // has been left.
@@ -102,8 +111,8 @@ public:
 
     // --- Further operations (page_document_ops.cpp). A query and a tag are those of
     // FindElement; a query that finds nothing makes the setters and clickers false and the
-    // getters empty. Writes and method calls reach the live page; what they change shows
-    // from the next search on, as operations that change the page take it again.
+    // getters empty. Writes and method calls reach the live page, and what they change is
+    // read back at once.
     Text UserAgent();
     bool LocateElement(const Text& query, PageObject& element, const Text& tag = Text());
     // The document's own elements (no frames), of a tag unless it is empty or "*".
@@ -162,6 +171,11 @@ public:
         return ElementProperty(e, name, value);
     }
     bool FindSelect(const Text& query, PageObject& element) { return FindElement(query, element, Text("select")); }
+    // What a bind hands the element found to: the object bound to it takes it here.
+    using ElementBinder = std::function<void(const PageObject&)>;
+    // Finds the select box of the query and hands it to `bind`; true when found (nothing is
+    // handed over otherwise).
+    bool BindSelect(const Text& query, const ElementBinder& bind);
     // Option choices: a whole number that reads back unchanged is the option of that number
     // counted from 1; any other text the option whose text equals it. No such option: the
     // reads are empty and the writes false.
@@ -183,6 +197,8 @@ public:
     Text CellHtml(const PageObject& table, int row, int column);
     bool SetCellText(const PageObject& table, int row, int column, const Text& text);
     bool FindTable(const Text& query, PageObject& element) { return FindElement(query, element, Text("table")); }
+    // The same for the table of the query.
+    bool BindTable(const Text& query, const ElementBinder& bind);
     bool SetCellHtml(const PageObject& table, int row, int column, const Text& html);
 
     // --- The page as a whole (page_document_page.cpp). What needs the page's own script
@@ -270,6 +286,7 @@ private:
     bool WriteFound(const Text& query, const Text& tag, const char* name, const Text& value);
     Text ReadFound(const Text& query, const Text& tag, const char* name);
     PageObject Cell(const PageObject& table, int row, int column);
+    bool Bind(const Text& query, const char* tag, const ElementBinder& bind);
 
     bool Stale(const PageObject& o) const;
 
@@ -286,8 +303,8 @@ private:
 };
 
 // The browser box that a handle names: an HtmlViewer's own handle, or a window's handle (its
-// first HtmlViewer whose browser has been given a page); an empty reference for anything
-// else, also for 0. Any thread.
+// first HtmlViewer whose browser has been given a page), or 0 (the first such box of any
+// window of the program); an empty reference for anything else. Any thread.
 ui::ControlRef FindBrowserViewer(std::int64_t handle);
 
 }  // namespace vornel::collect

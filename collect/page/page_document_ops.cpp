@@ -17,7 +17,8 @@ void Fill(const std::vector<PageObject>& found, std::vector<PageObject>* list) {
 
 }  // namespace
 
-std::vector<PageObject> PageAccess::Rows(const PageObject& table) {
+std::vector<PageObject> PageAccess::Rows(const PageObject& given) {
+    const PageObject table = Current(given);
     std::vector<PageObject> rows;
     if (table.empty() || !table.node_ || table.node_->tag != "table") return rows;
     // The table's own rows: those of its head, bodies and foot, or written straight in it.
@@ -33,7 +34,8 @@ std::vector<PageObject> PageAccess::Rows(const PageObject& table) {
     return rows;
 }
 
-std::vector<PageObject> PageAccess::Cells(const PageObject& row) {
+std::vector<PageObject> PageAccess::Cells(const PageObject& given) {
+    const PageObject row = Current(given);
     std::vector<PageObject> cells;
     if (row.empty() || !row.node_) return cells;
     for (const ui::PageNode& c : row.node_->children) {
@@ -47,8 +49,8 @@ std::vector<PageObject> PageAccess::Cells(const PageObject& row) {
 void PageDocument::PageChanged() {
     ResetCaches();
     if (document_.empty() || Stale(document_)) return;
-    std::shared_ptr<const PagePage> page = TakePage(viewer_);
-    if (page) document_ = PageObject(page, page->root.get(), nullptr);
+    MarkPageWritten(*document_.page_);
+    EnsureAttached();
 }
 
 Text PageDocument::UserAgent() {
@@ -201,6 +203,16 @@ Text PageDocument::GetBodyHtml(int n) {
     if (n < 1 || n > static_cast<int>(bodies.size())) return Text();
     return ElementProperty(bodies[static_cast<std::size_t>(n - 1)], Text("innerHTML"));
 }
+
+bool PageDocument::Bind(const Text& query, const char* tag, const ElementBinder& bind) {
+    PageObject e;
+    if (!FindElement(query, e, Text(tag))) return false;
+    if (bind) bind(e);
+    return true;
+}
+
+bool PageDocument::BindSelect(const Text& query, const ElementBinder& bind) { return Bind(query, "select", bind); }
+bool PageDocument::BindTable(const Text& query, const ElementBinder& bind) { return Bind(query, "table", bind); }
 
 // --- Select boxes ---------------------------------------------------------------------------
 

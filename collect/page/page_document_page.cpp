@@ -46,6 +46,7 @@ bool PageDocument::FireElementEvent(const PageObject& e, const Text& eventName) 
 void PageDocument::HideScrollBars() {
     Script(Text("(function(){var s=document.createElement('style');s.textContent='html{overflow:hidden;}';"
                 "(document.head||document.documentElement).appendChild(s);})()"));
+    PageChanged();  // the style element is the page's
 }
 
 void PageDocument::ScrollBy(int delta, int direction) {

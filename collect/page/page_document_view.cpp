@@ -30,6 +30,7 @@ void PageAccess::Highlight(const PageObject& document, const Text& text, const T
     if (body.empty() || text.empty()) return;
     // Text nodes of the body, scripts and styles left out; each occurrence keeps the page's
     // own letters.
+    MarkPageWritten(*body.page_);
     Value(body, "(function(t,o,c){var d=n.ownerDocument,w=d.createTreeWalker(n,NodeFilter.SHOW_TEXT),list=[],x,k=0,"
                 "lt=t.toLowerCase();while((x=w.nextNode()))list.push(x);"
                 "for(var i=0;i<list.length;i++){var s=list[i].nodeValue,low=s.toLowerCase(),at=low.indexOf(lt);"

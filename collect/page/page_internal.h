@@ -22,10 +22,17 @@ inline constexpr const char* kImageTypes = "image";
 inline constexpr const char* kHiddenTypes = "hidden";
 inline Text PositionText(int position) { return ValueToText(position); }
 
+// Every take of one shown document shares a lineage: a write through any object of it makes
+// every earlier take out of date, and an object of an out-of-date take reads the element at
+// its place in the page as it is now (taken again once, on the first read after the write).
+struct PageLineage;
+
 struct PagePage {
     ui::ControlRef viewer;
     std::uint64_t serial = 0;
     std::shared_ptr<const ui::PageSnapshot> root;
+    std::shared_ptr<PageLineage> lineage;
+    std::uint64_t generation = 0;  // the lineage's writes when this take began
 };
 
 // Runs f(engine) for the viewer's browser engine on the UI thread; `fallback` without one.
@@ -41,6 +48,10 @@ R WithEngine(const ui::ControlRef& viewer, F f, R fallback) {
 std::shared_ptr<const PagePage> TakePage(const ui::ControlRef& viewer);
 // Whether the viewer still shows the page.
 bool StillShown(const PagePage& page);
+// The page was changed through one of its objects (a write, a method call, a script).
+void MarkPageWritten(const PagePage& page);
+// Whether no write has come since the page was taken.
+bool IsLatest(const PagePage& page);
 
 // The one reading and writing of element properties over the page tree, for the page
 // document and the page scroller alike.
@@ -52,6 +63,9 @@ struct PageAccess {
     // at that place (insertAdjacentHTML) instead; "!method" calls a method without
     // arguments, "~onevent" fires that event.
     static bool Write(const PageObject& e, const Text& name, const Text& value);
+    // The same at the element's place in the take it came from, even when writes came since
+    // (labels written in reverse document order, each leaving the places before it alone).
+    static bool WriteInPlace(const PageObject& e, const Text& name, const Text& value);
     // The value of a JavaScript expression over the element (the variable n) on the live
     // page; nothing when the element is gone or no script could run.
     static std::optional<Text> Value(const PageObject& e, const std::string& expression);
@@ -84,6 +98,10 @@ struct PageAccess {
     static PageObject DocumentOf(const PageObject& e);
     // The page an object came from.
     static const std::shared_ptr<const PagePage>& Page(const PageObject& e) { return e.page_; }
+    // The object as the page is now: from a take that has seen every write, the element at
+    // the same place; the object itself when it is up to date or its page is no longer
+    // shown; an empty object when nothing of its tag stands at its place any more.
+    static PageObject Current(const PageObject& e);
 };
 
 }  // namespace vornel::collect

@@ -121,7 +121,9 @@ int PageScroller::PositionOf(Finder finder, const char* types, const Text& ident
 
 void PageScroller::WriteLabels(const std::vector<Label>& labels) {
     if (labels.empty()) return;
-    for (auto it = labels.rbegin(); it != labels.rend(); ++it) PageAccess::Write(it->element, it->name, it->value);
+    for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
+        PageAccess::WriteInPlace(it->element, it->name, it->value);
+    }
     DocumentFromWindow(PageAccess::Page(document_)->viewer.Handle(), document_);
 }
 

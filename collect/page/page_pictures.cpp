@@ -92,7 +92,8 @@ std::vector<PageObject> PageScroller::SelectionBoxes() const {
 
 bool PageScroller::OperateSelectionBox(SelectionBoxCall& call) {
     const std::vector<PageObject> boxes = SelectionBoxes();
-    call.element = PageObject();
+    // The walk passes every box: when it ends without acting, the element is the last box.
+    call.element = boxes.empty() ? PageObject() : boxes.back();
     const auto option = [&](const PageObject& box, int index) {
         const std::vector<PageObject> options = PageAccess::Elements(box, "option");
         return index >= 0 && index < static_cast<int>(options.size()) ? options[static_cast<std::size_t>(index)]
@@ -115,12 +116,11 @@ bool PageScroller::OperateSelectionBox(SelectionBoxCall& call) {
             }
         }
         // In document order here: neither write moves an element.
-        for (const Label& l : labels) PageAccess::Write(l.element, l.name, l.value);
+        for (const Label& l : labels) PageAccess::WriteInPlace(l.element, l.name, l.value);
         if (!labels.empty()) DocumentFromWindow(PageAccess::Page(document_)->viewer.Handle(), document_);
         call.boxCount = static_cast<int>(boxes.size());
         return false;
     }
-    // A position that names no box acts on nothing.
     if (call.box >= 1 && call.box <= static_cast<int>(boxes.size())) {
         const PageObject& box = boxes[static_cast<std::size_t>(call.box - 1)];
         call.element = box;

@@ -268,7 +268,9 @@ public:
         // What the call gives.
         int optionCount = 0, boxCount = 0, selectedIndex = 0;
         Text optionText, optionValue;
-        PageObject element;  // the box acted on; empty when no box has that position
+        // The box acted on; for a position that names no box the last box of the page (the
+        // walk's last), empty only without boxes.
+        PageObject element;
     };
     bool OperateSelectionBox(SelectionBoxCall& call);
     struct SelectionLists {
@@ -286,6 +288,7 @@ public:
     // Choosing processes events and waits 10 ms first, then fires the box's onchange.
     bool ChooseOptionByPosition(int box, int option);
     bool ChooseOptionByText(int box, const Text& wanted);
+    // A position past the boxes focuses (hides) the last box.
     bool FocusSelectionBox(int box);
     bool HideSelectionBox(int box, bool hide = false);
 

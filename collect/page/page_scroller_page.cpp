@@ -25,7 +25,7 @@ PageDocument PageScroller::OnPage() const {
 
 int PageScroller::CountFrames() const {
     if (document_.empty() || !StillShown(*PageAccess::Page(document_))) return 0;
-    return 1 + FramesBelow(*PageAccess::Page(document_)->root, 1);
+    return 1 + FramesBelow(*PageAccess::Page(PageAccess::Current(document_))->root, 1);
 }
 
 void PageScroller::Navigate(const Text& address) {
@@ -83,11 +83,18 @@ std::optional<Text> OnBody(const PageObject& document, const std::string& expres
     return PageAccess::Value(PageAccess::Body(document), expression);
 }
 
+// The same for a script that changes the page.
+std::optional<Text> ChangeOnBody(const PageObject& document, const std::string& expression) {
+    const std::optional<Text> v = OnBody(document, expression);
+    if (v) MarkPageWritten(*PageAccess::Page(document));
+    return v;
+}
+
 }  // namespace
 
 int PageScroller::SetZoom(int percent) {
     const double zoom = percent / 100.0;
-    const std::optional<Text> written = OnBody(document_, "(n.style.zoom=" + std::to_string(zoom) + ",n.style.zoom)");
+    const std::optional<Text> written = ChangeOnBody(document_, "(n.style.zoom=" + std::to_string(zoom) + ",n.style.zoom)");
     if (!written) return 0;
     return static_cast<int>(TextToNumber(*written) * 100 + 1e-9);
 }
@@ -101,7 +108,7 @@ Text PageScroller::ReadDocumentProperty(const Text& name) {
 
 bool PageScroller::WriteDocumentProperty(const Text& name, const Text& value) {
     if (name.empty()) return false;
-    const std::optional<Text> ok = OnBody(document_, "(function(){try{n.ownerDocument[" + ui::JsStringLiteral(name) +
+    const std::optional<Text> ok = ChangeOnBody(document_, "(function(){try{n.ownerDocument[" + ui::JsStringLiteral(name) +
                                                          "]=" + ui::JsStringLiteral(value) + ";return 1;}catch(e){return 0;}})()");
     if (!ok || *ok != Text("1")) return false;
     DocumentFromWindow(PageAccess::Page(document_)->viewer.Handle(), document_);
@@ -165,7 +172,7 @@ Text PageScroller::GetFileSize() {
 }
 
 void PageScroller::PasteHtml(const Text& html) {
-    const std::optional<Text> ok = OnBody(document_, "(function(){var d=n.ownerDocument,s=d.getSelection();"
+    const std::optional<Text> ok = ChangeOnBody(document_, "(function(){var d=n.ownerDocument,s=d.getSelection();"
                                                      "if(!s||!s.rangeCount)return 0;var r=s.getRangeAt(0);r.deleteContents();"
                                                      "r.insertNode(r.createContextualFragment(" + ui::JsStringLiteral(html) +
                                                      "));return 1;})()");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/sys/sys.h"
+#include "platform/text/gbk_scan.h"
 #include "platform/text/hex.h"
 
 namespace vornel::collect {
@@ -37,14 +38,106 @@ std::optional<std::string> KeyName(const Text& path) {
 
 bool SameName(const std::string& a, const std::string& b) { return ToLowerAscii(Text(a)) == ToLowerAscii(Text(b)); }
 
+std::string Folded(const std::string& name) { return ToLowerAscii(Text(name)).bytes(); }
+
 bool IsRoot(const std::string& key) { return key.find('\\') == std::string::npos; }
 
-bool KeyExists(const std::string& key) {
-    if (IsRoot(key)) return true;
-    for (const Text& s : ListIniSections(RegistryAccess::StoreFile())) {
-        if (SameName(s.bytes(), key)) return true;
+// Names the file cannot hold as they are. A key whose path has a "]", a line break or a zero
+// byte, or ends in a blank or a broken double-byte character, lives in a section named "%"
+// and the escaped path. A value whose name is "@", has blanks around it, has a "%", "=",
+// line break or zero byte, or starts with "[", is an entry named by its escaped name whose
+// data text starts with "%". Escaping writes every such byte that stands on its own (not
+// as the second byte of a double-byte character) as "%" and two hex digits. A section
+// written plain starts with a root name and a value name written plain has no "%", so the
+// two spellings never meet, and entries written before escaping existed read as they did.
+constexpr char kEscape = '%';
+
+bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+bool IsSpecial(char c) {
+    return IsBlankByte(c) || c == kEscape || c == '=' || c == '[' || c == ']' || c == '@' || c == '\r' ||
+           c == '\n' || c == '\0';
+}
+
+// A lead byte standing alone as the last character.
+bool BrokenLeadAt(std::string_view s, std::size_t i) {
+    return i + 1 == s.size() && gbk::IsLead(gbk::ByteAt(s, i));
+}
+
+std::string Escape(std::string_view name) {
+    std::string out;
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t n = gbk::CharLength(name, i);
+        if (n == 1 && (IsSpecial(name[i]) || BrokenLeadAt(name, i)))
+            out += kEscape + HexOfBytes(name.substr(i, 1));
+        else
+            out += name.substr(i, n);
+        i += n;
     }
-    return false;
+    return out;
+}
+
+// Nothing for a "%" without two hex digits after it.
+std::optional<std::string> Unescape(std::string_view raw) {
+    std::string out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != kEscape) {
+            out += raw[i];
+            continue;
+        }
+        std::optional<std::string> byte = i + 2 < raw.size() ? BytesOfHex(raw.substr(i + 1, 2)) : std::nullopt;
+        if (!byte) return std::nullopt;
+        out += *byte;
+        i += 2;
+    }
+    return out;
+}
+
+bool PlainSection(std::string_view key) {
+    for (std::size_t i = 0; i < key.size();) {
+        const std::size_t n = gbk::CharLength(key, i);
+        if (n == 1 && (key[i] == ']' || key[i] == '\r' || key[i] == '\n' || key[i] == '\0' || BrokenLeadAt(key, i)))
+            return false;
+        i += n;
+    }
+    return !key.empty() && !IsBlankByte(key.back());
+}
+
+Text SectionOf(const std::string& key) { return Text(PlainSection(key) ? key : kEscape + Escape(key)); }
+
+// Every key in the store: its section as the file spells it, and the key's name.
+std::vector<std::pair<Text, std::string>> Keys() {
+    std::vector<std::pair<Text, std::string>> out;
+    for (const Text& s : ListIniSections(RegistryAccess::StoreFile())) {
+        const std::string& section = s.bytes();
+        std::optional<std::string> key =
+            !section.empty() && section.front() == kEscape ? Unescape(std::string_view(section).substr(1)) : section;
+        if (key) out.emplace_back(s, std::move(*key));
+    }
+    return out;
+}
+
+// The section that holds an existing key (not a root).
+std::optional<Text> SectionOfKey(const std::string& key) {
+    for (auto& [section, name] : Keys()) {
+        if (SameName(name, key)) return section;
+    }
+    return std::nullopt;
+}
+
+bool KeyExists(const std::string& key) { return IsRoot(key) || SectionOfKey(key).has_value(); }
+
+bool PlainValueName(std::string_view name) {
+    if (name == kDefaultValueName || name.front() == '[' || IsBlankByte(name.front()) || IsBlankByte(name.back()))
+        return false;
+    return name.find_first_of(std::string_view("%=\r\n\0", 5)) == std::string_view::npos;
+}
+
+// The entry the file holds for a value's name and data text ("@" names the key's default value).
+std::pair<Text, Text> FileEntry(const std::string& name, const std::string& data) {
+    if (name.empty()) return {Text(kDefaultValueName), Text(data)};
+    if (PlainValueName(name)) return {Text(name), Text(data)};
+    return {Text(Escape(name)), Text(kEscape + data)};
 }
 
 struct Stored {
@@ -53,8 +146,7 @@ struct Stored {
 };
 
 // "type:hex"; nothing for a damaged entry.
-std::optional<Stored> Decode(const Text& entry) {
-    const std::string& e = entry.bytes();
+std::optional<Stored> Decode(std::string_view e) {
     const std::size_t colon = e.find(':');
     if (colon == std::string::npos || colon == 0) return std::nullopt;
     Stored s;
@@ -62,20 +154,54 @@ std::optional<Stored> Decode(const Text& entry) {
         if (e[i] < '0' || e[i] > '9' || s.type > 100000) return std::nullopt;
         s.type = s.type * 10 + (e[i] - '0');
     }
-    std::optional<Bytes> data = BytesOfHex(std::string_view(e).substr(colon + 1));
+    std::optional<Bytes> data = BytesOfHex(e.substr(colon + 1));
     if (!data) return std::nullopt;
     s.data = std::move(*data);
     return s;
 }
 
-Text EntryName(const Text& valueName) { return valueName.empty() ? Text(kDefaultValueName) : valueName; }
-Text ValueName(const Text& entryName) { return entryName == Text(kDefaultValueName) ? Text() : entryName; }
+std::string DataText(const Stored& s) { return std::to_string(s.type) + ":" + HexOfBytes(s.data); }
 
-// The key's values in store order, damaged entries left out.
+// One entry of a key's section as the file has it; for a readable one also the value's
+// name and what it holds.
+struct Entry {
+    std::pair<Text, Text> file;
+    std::optional<std::string> name;
+    Stored stored;
+};
+
+std::vector<Entry> Entries(const Text& section) {
+    std::vector<Entry> out;
+    for (auto& [fileName, fileData] : ReadIniSectionWhole(RegistryAccess::StoreFile(), section)) {
+        std::string_view data = fileData.bytes();
+        std::optional<std::string> name;
+        if (!data.empty() && data.front() == kEscape) {
+            data.remove_prefix(1);
+            name = Unescape(fileName.bytes());
+        } else {
+            name = fileName.bytes() == kDefaultValueName ? std::string() : fileName.bytes();
+        }
+        std::optional<Stored> stored = Decode(data);
+        Entry e{{fileName, fileData}, std::nullopt, {}};
+        if (name && stored) {
+            e.name = std::move(name);
+            e.stored = std::move(*stored);
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+// The key's values in store order (the first of a name), damaged entries left out.
 std::vector<std::pair<Text, Stored>> Values(const std::string& key) {
     std::vector<std::pair<Text, Stored>> out;
-    for (const auto& [name, entry] : ReadIniSectionWhole(RegistryAccess::StoreFile(), Text(key))) {
-        if (std::optional<Stored> s = Decode(entry)) out.emplace_back(ValueName(name), std::move(*s));
+    const std::optional<Text> section = SectionOfKey(key);
+    if (!section) return out;
+    for (Entry& e : Entries(*section)) {
+        if (!e.name) continue;
+        bool seen = false;
+        for (const auto& [name, stored] : out) seen = seen || SameName(name.bytes(), *e.name);
+        if (!seen) out.emplace_back(Text(*e.name), std::move(e.stored));
     }
     return out;
 }
@@ -85,6 +211,51 @@ std::optional<Stored> Find(const std::string& key, const Text& valueName) {
         if (SameName(name.bytes(), valueName.bytes())) return stored;
     }
     return std::nullopt;
+}
+
+// Writes the key's section anew with the value of that name set (in the place of its first
+// entry, else at the end; its name keeps the spelling the store has) or, without one, gone.
+// Every other value is written in its present spelling; a damaged entry stays as it is
+// unless it has the file name of a value.
+bool RewriteValue(const Text& section, const std::string& valueName, const std::optional<Stored>& value) {
+    std::vector<std::pair<Text, Text>> values;
+    std::vector<std::string> taken;  // folded names of the values
+    const auto add = [&](const std::string& name, const Stored& stored) {
+        const std::string folded = Folded(name);
+        for (const std::string& t : taken) {
+            if (t == folded) return;  // a later entry of a name, never read
+        }
+        taken.push_back(folded);
+        values.push_back(FileEntry(name, DataText(stored)));
+    };
+    std::vector<std::optional<std::size_t>> order;  // per entry of the section: its value, or none when damaged
+    const std::vector<Entry> entries = Entries(section);
+    bool placed = false;
+    for (const Entry& e : entries) {
+        const std::size_t before = values.size();
+        if (e.name && SameName(*e.name, valueName)) {
+            if (value && !placed) add(*e.name, *value);
+            placed = true;
+        } else if (e.name) {
+            add(*e.name, e.stored);
+        }
+        order.push_back(values.size() > before ? std::optional<std::size_t>(before) : std::nullopt);
+    }
+    if (value && !placed) add(valueName, *value);
+    std::vector<std::pair<Text, Text>> out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (order[i]) {
+            out.push_back(values[next++]);
+            continue;
+        }
+        if (entries[i].name) continue;  // a value dropped or of a name written before
+        bool clash = false;
+        for (const auto& v : values) clash = clash || Folded(v.first.bytes()) == Folded(entries[i].file.first.bytes());
+        if (!clash) out.push_back(entries[i].file);
+    }
+    for (; next < values.size(); ++next) out.push_back(values[next]);
+    return WriteIniSection(RegistryAccess::StoreFile(), section, out);
 }
 
 Bytes Le32(int v) {
@@ -109,7 +280,7 @@ Text RegistryAccess::OpenKey(const Text& path, bool create) {
     while (at != std::string::npos) {
         at = key->find('\\', at + 1);
         const std::string part = key->substr(0, at);
-        if (!KeyExists(part) && !WriteIniSection(StoreFile(), Text(part), {})) return Text();
+        if (!KeyExists(part) && !WriteIniSection(StoreFile(), SectionOf(part), {})) return Text();
     }
     return Text(*key);
 }
@@ -119,8 +290,7 @@ int RegistryAccess::ListSubKeys(const Text& path, std::vector<Text>& names) {
     if (key.empty()) return -1;
     const std::string prefix = ToLowerAscii(key).bytes() + "\\";
     int n = 0;
-    for (const Text& s : ListIniSections(StoreFile())) {
-        const std::string& name = s.bytes();
+    for (const auto& [section, name] : Keys()) {
         if (name.size() <= prefix.size() || ToLowerAscii(Text(name.substr(0, prefix.size()))).bytes() != prefix) continue;
         const std::string rest = name.substr(prefix.size());
         if (rest.find('\\') != std::string::npos) continue;
@@ -176,7 +346,8 @@ bool RegistryAccess::FlushKey(const Text& path) { return !OpenKey(path).empty();
 bool RegistryAccess::WriteValue(const Text& path, const Text& valueName, const Bytes& data, int type) {
     const Text key = OpenKey(path, true);
     if (key.empty() || type < 0) return false;
-    return WriteIniValue(StoreFile(), key, EntryName(valueName), Text(std::to_string(type) + ":" + HexOfBytes(data)));
+    const std::optional<Text> section = SectionOfKey(key.bytes());
+    return RewriteValue(section ? *section : SectionOf(key.bytes()), valueName.bytes(), Stored{type, data});
 }
 
 Bytes RegistryAccess::ReadValue(const Text& path, const Text& valueName, int* type) {
@@ -241,17 +412,17 @@ bool RegistryAccess::DeleteKeyTree(const Text& path) {
     if (key.empty() || IsRoot(key.bytes())) return false;
     const std::string prefix = ToLowerAscii(key).bytes() + "\\";
     bool ok = true;
-    for (const Text& s : ListIniSections(StoreFile())) {
-        const std::string lower = ToLowerAscii(s).bytes();
-        if (lower.compare(0, prefix.size(), prefix) == 0) ok = RemoveIniSection(StoreFile(), s) && ok;
+    for (const auto& [section, name] : Keys()) {
+        if (Folded(name).compare(0, prefix.size(), prefix) == 0) ok = RemoveIniSection(StoreFile(), section) && ok;
     }
-    return RemoveIniSection(StoreFile(), key) && ok;
+    const std::optional<Text> section = SectionOfKey(key.bytes());
+    return section && RemoveIniSection(StoreFile(), *section) && ok;
 }
 
 bool RegistryAccess::DeleteValue(const Text& path, const Text& valueName) {
     const Text key = OpenKey(path);
     if (key.empty() || !Find(key.bytes(), valueName)) return false;
-    return RemoveIniEntry(StoreFile(), key, EntryName(valueName));
+    return RewriteValue(*SectionOfKey(key.bytes()), valueName.bytes(), std::nullopt);
 }
 
 }  // namespace vornel::collect

@@ -11,6 +11,18 @@
 // backslash, and a path without one or with another root opens nothing. Every root, the
 // machine-wide ones too, lives in the same per-user store: nothing of the system changes.
 // Key names match ignoring ASCII case, as the INI's section names do.
+//
+// Names the file cannot hold as they are are escaped in it, each such byte as "%" and two
+// hex digits, and read back as they were given: a key path with a "]", a line break, a zero
+// byte or a blank at its end is the section "%" + the escaped path; a value named "@", with
+// blanks around its name, with "%", "=", a line break or a zero byte in it or starting with
+// "[" is the entry of its escaped name whose data starts with "%":
+//
+//   [%HKEY_CURRENT_USER\SOFTWARE\a%5db]
+//   %40=%4:2a000000
+//
+// A write puts all of its key's entries in this spelling (an older plain name with a "%"
+// in it is escaped then), so no two names ever share an entry.
 #pragma once
 
 #include <vector>

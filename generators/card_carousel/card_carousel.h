@@ -46,7 +46,6 @@ inline constexpr const char* kPictureGroup = "分组框4";  // "图片设置"
 // The six fields of an item, in page order: field number 12 + 6(k-1) + the role.
 enum class CardRole { Title = 0, Picture = 1, Link = 2, Id = 3, Price = 4, Sales = 5 };
 
-std::string CardField(int number);                 // "编辑框<number>"
 std::string CardItemField(int item, CardRole role); // item 1..10
 std::string CardColorField(int k);                  // colour k (1..10): "编辑框<k+1>"
 std::string CardColorPicker(int k);                 // "颜色选择器<k>"

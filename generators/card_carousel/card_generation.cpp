@@ -36,13 +36,12 @@ bool ValidCount(int items) { return items >= card::kMinItems && items <= card::k
 
 }  // namespace
 
-std::string CardField(int number) { return "编辑框" + std::to_string(number); }
-std::string CardItemField(int item, CardRole role) { return CardField(12 + 6 * (item - 1) + static_cast<int>(role)); }
-std::string CardColorField(int k) { return CardField(k + 1); }
+std::string CardItemField(int item, CardRole role) { return NumberedField(12 + 6 * (item - 1) + static_cast<int>(role)); }
+std::string CardColorField(int k) { return NumberedField(k + 1); }
 std::string CardColorPicker(int k) { return "颜色选择器" + std::to_string(k); }
 std::string CardPickButton(int item) { return "按钮" + std::to_string(6 + item); }
 std::string CardPickTimer(int item) { return "时钟" + std::to_string(item); }
-std::string CardTemplateBox(int items) { return ValidCount(items) ? CardField(895 + items) : std::string(); }
+std::string CardTemplateBox(int items) { return ValidCount(items) ? NumberedField(895 + items) : std::string(); }
 
 std::string CardTemplateResource(StoreEdition edition, int items) {
     if (!ValidCount(items)) return {};

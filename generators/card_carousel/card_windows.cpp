@@ -53,7 +53,7 @@ std::shared_ptr<const GeneratorProfile> CardCarouselProfile(const CardWindowInfo
     p->edition = window.edition;
 
     std::vector<std::string> fields;
-    for (int n = 1; n <= card::kDataFields; ++n) fields.push_back(CardField(n));
+    for (int n = 1; n <= card::kDataFields; ++n) fields.push_back(NumberedField(n));
 
     GeneratorMode mode = StandardMode(kClearSecondOutput, card::kSettingsLoadTimer);
     mode.templateCombo = card::kCountCombo;

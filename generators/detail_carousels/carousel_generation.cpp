@@ -4,10 +4,10 @@
 // link 2, and the option steps rewrite their words inside the seller's own code.
 #include "generators/detail_carousels/detail_carousels.h"
 
+#include "engine/standard_form.h"
+
 namespace vornel::carousel {
 namespace {
-
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 Text Marker(const char* stem, int k) { return T(stem) + ValueToText(k); }
 
@@ -31,9 +31,9 @@ Text Generate(const Text& code, const LiteralMap& steps, const FormValues& form)
 
 }  // namespace
 
-std::string DetailBackField(int slide) { return Numbered("编辑框", 6 + 3 * slide); }
-std::string DetailTopField(int slide) { return Numbered("编辑框", 7 + 3 * slide); }
-std::string DetailLinkField(int slide) { return Numbered("编辑框", 8 + 3 * slide); }
+std::string DetailBackField(int slide) { return NumberedField(6 + 3 * slide); }
+std::string DetailTopField(int slide) { return NumberedField(7 + 3 * slide); }
+std::string DetailLinkField(int slide) { return NumberedField(8 + 3 * slide); }
 std::string DetailBackButton(int slide) { return Numbered("按钮", 6 + 3 * slide); }
 std::string DetailTopButton(int slide) { return Numbered("按钮", 7 + 3 * slide); }
 std::string DetailLinkButton(int slide) { return Numbered("按钮", 8 + 3 * slide); }
@@ -45,7 +45,7 @@ std::vector<std::string> DetailRowLabels(int slide) {
             Numbered("透明标签", 17 + 3 * slide)};
 }
 
-std::string CodeField(int slide) { return Numbered("编辑框", 7 + slide); }
+std::string CodeField(int slide) { return NumberedField(7 + slide); }
 std::string CodeLabel(int slide) { return Numbered("透明标签", 12 + slide); }
 
 LiteralMap DetailLiteralMap(int slides) {

@@ -160,13 +160,13 @@ std::shared_ptr<const GeneratorProfile> CodeCarouselProfile(const CarouselWindow
 }
 
 GeneratorFamily DetailCarouselFamily() {
-    return AssembleFamily("detail_carousels", detail::kForm, kDetailWindows, [](const CarouselWindowInfo& w) {
+    return AssembleFamily("detail_carousels/detail", detail::kForm, kDetailWindows, [](const CarouselWindowInfo& w) {
         return FamilyWindow{w.id, [=] { return DetailCarouselProfile(w); }, DetailOverlay(w), ""};
     }, {}, carousel::samples::kAllPictures);
 }
 
 GeneratorFamily CodeCarouselFamily() {
-    return AssembleFamily("detail_carousels", code::kForm, kCodeWindows, [](const CarouselWindowInfo& w) {
+    return AssembleFamily("detail_carousels/code", code::kForm, kCodeWindows, [](const CarouselWindowInfo& w) {
         return FamilyWindow{w.id, [=] { return CodeCarouselProfile(w); }, CodeOverlay(), ""};
     }, {}, carousel::samples::kAllPictures);
 }

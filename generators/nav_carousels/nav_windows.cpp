@@ -24,8 +24,6 @@ const NavWindowInfo kWindows[] = {
 constexpr int kNumberLinkLabelLeft = 276;
 constexpr int kNumberLinkFieldLeft = 319;
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 // The tests' stand-in for the opening picture of every family.
 constexpr const char* kOpeningSample = "nav_carousels.opening";
 

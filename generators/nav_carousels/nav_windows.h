@@ -4,7 +4,7 @@
 //
 // They share one form, forms/NavCarouselWindow.json, and one handler class on the
 // generator engine (a package, engine/family.h). Each window's overlay gives its copy of the
-// form ("forms/NavCarouselWindow/<id>.json") what its family fixes: the title, the page
+// form ("NavCarouselWindow/<id>") what its family fixes: the title, the page
 // caption, the sample pictures of rows 2..6 and the sample shop address of the link fields,
 // and, for the number family, the link column a few pixels further left; its profile puts
 // the five templates of its family and edition into "编辑框20".."编辑框24". The edition

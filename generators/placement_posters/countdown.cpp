@@ -188,7 +188,7 @@ private:
 }  // namespace
 
 std::string CountdownWindowId(StoreEdition edition) {
-    constexpr EditionWindows kWindows{"CountdownPosterPro", "CountdownPosterTmall", "CountdownPosterBasic"};
+    constexpr EditionNames kWindows{"CountdownPosterPro", "CountdownPosterTmall", "CountdownPosterBasic"};
     const char* id = kWindows.Of(edition);
     return id ? id : "";
 }
@@ -285,9 +285,8 @@ std::shared_ptr<const GeneratorProfile> CountdownProfile(StoreEdition edition) {
 }
 
 GeneratorFamily CountdownFamily() {
-    constexpr StoreEdition kEditions[] = {StoreEdition::Pro, StoreEdition::Tmall, StoreEdition::Basic};
     return AssembleFamily(
-        "placement_posters countdown", "CountdownPoster", kEditions,
+        "placement_posters/countdown", "CountdownPoster", kStoreEditions,
         [](StoreEdition e) {
             FormOverlay overlay;
             const int height = e == StoreEdition::Basic ? 581 : e == StoreEdition::Tmall ? 578 : 580;

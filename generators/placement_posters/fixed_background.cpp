@@ -122,9 +122,11 @@ Text FloatingPictureAddress(const Text& content) {
     return ReplaceText(ExtractBetween(content, T("<img src=#引号"), T("#引号 width")), T(" "), Text());
 }
 
+// The professional and basic windows; no Tmall one.
+constexpr EditionNames kFixedBackgroundWindows{"FixedBackgroundPosterPro", nullptr, "FixedBackgroundPosterBasic"};
+
 std::string FixedBackgroundWindowId(StoreEdition edition) {
-    constexpr EditionWindows kWindows{"FixedBackgroundPosterPro", nullptr, "FixedBackgroundPosterBasic"};
-    const char* id = kWindows.Of(edition);
+    const char* id = kFixedBackgroundWindows.Of(edition);
     return id ? id : "";
 }
 
@@ -178,11 +180,10 @@ std::shared_ptr<const GeneratorProfile> FixedBackgroundProfile(StoreEdition edit
 }
 
 GeneratorFamily FixedBackgroundFamily() {
-    constexpr StoreEdition kEditions[] = {StoreEdition::Pro, StoreEdition::Basic};
     FormOverlay overlay;
     overlay.patches = {{kContentField, "text", DefaultFloatingContent().ToUtf8()}};
     return AssembleFamily(
-        "placement_posters fixed_background", "FixedBackgroundPoster", kEditions,
+        "placement_posters/fixed_background", "FixedBackgroundPoster", EditionsOf(kFixedBackgroundWindows),
         [overlay](StoreEdition e) {
             return FamilyWindow{FixedBackgroundWindowId(e), [=] { return FixedBackgroundProfile(e); }, overlay, "fixed_background"};
         },

@@ -170,7 +170,7 @@ std::shared_ptr<const GeneratorProfile> HomeVideoProfile() {
 
 GeneratorFamily HomeVideoFamily() {
     GeneratorFamily family;
-    family.name = "placement_posters home_video";
+    family.name = "placement_posters/home_video";
     family.form = "HomeVideoPoster";
     family.windows = {FamilyWindow{kHomeVideoWindow, [=] { return HomeVideoProfile(); }, {}, "home_video"}};
     family.hooks = {{"home_video", [](std::shared_ptr<const GeneratorProfile> profile) {

@@ -2,11 +2,9 @@
 
 namespace vornel::poster {
 
-std::string Box(int n) { return "编辑框" + std::to_string(n); }
-
 std::vector<std::string> Boxes(std::initializer_list<int> numbers) {
     std::vector<std::string> out;
-    for (int n : numbers) out.push_back(Box(n));
+    for (int n : numbers) out.push_back(NumberedField(n));
     return out;
 }
 

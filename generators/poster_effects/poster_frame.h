@@ -65,7 +65,7 @@ struct PosterBinding {
 
     // Its window identifiers (pro, Tmall, basic) and its template files, whole; without them
     // the frame makes the names from the form and the stems.
-    EditionWindows windowIds;
+    EditionNames windowIds;
     std::vector<const char*> templateFiles;
 
     // Templates: one, or one per item of `templateCombo`.
@@ -107,8 +107,7 @@ struct PosterBinding {
     std::map<std::string, WindowHook> hooks;
 };
 
-// "编辑框<n>", and a list of them.
-std::string Box(int n);
+// A list of numbered fields (NumberedField, engine/standard_form.h).
 std::vector<std::string> Boxes(std::initializer_list<int> numbers);
 
 // The shop address every family's link field starts with.

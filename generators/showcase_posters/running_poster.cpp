@@ -121,7 +121,7 @@ Text TemplateFireworksAddress(int layer) {
 }
 
 std::string RunningWindowId(StoreEdition edition) {
-    constexpr EditionWindows kWindows{"RunningImagePosterPro", "RunningImagePosterTmall", "RunningImagePosterBasic"};
+    constexpr EditionNames kWindows{"RunningImagePosterPro", "RunningImagePosterTmall", "RunningImagePosterBasic"};
     return kWindows.Of(edition);
 }
 
@@ -187,7 +187,7 @@ std::shared_ptr<const GeneratorProfile> RunningProfile(StoreEdition edition) {
 
 GeneratorFamily RunningFamily() {
     GeneratorFamily family =
-        AssembleFamily("showcase_posters running", "RunningImagePoster", kStoreEditions, [](StoreEdition e) {
+        AssembleFamily("showcase_posters/running", "RunningImagePoster", kStoreEditions, [](StoreEdition e) {
             return FamilyWindow{RunningWindowId(e), [=] { return RunningProfile(e); }, WindowOverlay(), ""};
         });
     family.samplePictures = samples::kAllPictures;

@@ -68,7 +68,7 @@ const StageSamples& StageSample() {
 }
 
 std::string StageWindowId(StoreEdition edition) {
-    constexpr EditionWindows kWindows{"StageCarouselPro", "StageCarouselTmall", "StageCarouselBasic"};
+    constexpr EditionNames kWindows{"StageCarouselPro", "StageCarouselTmall", "StageCarouselBasic"};
     return kWindows.Of(edition);
 }
 
@@ -139,7 +139,7 @@ std::shared_ptr<const GeneratorProfile> StageProfile(StoreEdition edition) {
 
 GeneratorFamily StageFamily() {
     GeneratorFamily family =
-        AssembleFamily("showcase_posters stage", "StageCarousel", kStoreEditions, [](StoreEdition e) {
+        AssembleFamily("showcase_posters/stage", "StageCarousel", kStoreEditions, [](StoreEdition e) {
             return FamilyWindow{StageWindowId(e), [=] { return StageProfile(e); }, WindowOverlay(e), ""};
         });
     family.samplePictures = samples::kAllPictures;

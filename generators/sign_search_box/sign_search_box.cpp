@@ -190,11 +190,11 @@ LiteralMap Steps(StoreEdition edition) {
 }
 
 GeneratorFamily Family() {
-    const std::array<StoreEdition, 2> editions{StoreEdition::Pro, StoreEdition::Tmall};
+    static constexpr EditionNames kWindows{kProWindow, kTmallWindow};
     GeneratorFamily family = AssembleFamily(
-        "sign_search_box", kForm, editions,
+        "sign_search_box", kForm, EditionsOf(kWindows),
         [](StoreEdition e) {
-            return FamilyWindow{e == StoreEdition::Tmall ? kTmallWindow : kProWindow, [=] { return Profile(e); }, Overlay(e), kHook};
+            return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(e), kHook};
         },
         {{kHook, [](std::shared_ptr<const GeneratorProfile> profile) {
               return std::make_unique<SignSearchBoxWindow>(std::move(profile));

@@ -37,7 +37,6 @@ const ThreeLayerWindowInfo kWindows[] = {
 constexpr const char* kOpeningSample = "three_layer_carousel.opening";
 constexpr int kTmallHeight = 707;  // 23 px taller than drawn for, as the others: the tab header
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 bool ValidSlides(int slides) { return slides >= kMinSlides && slides <= kMaxSlides; }
 
@@ -91,9 +90,9 @@ FormOverlay WindowOverlay(const ThreeLayerWindowInfo& window) {
 }  // namespace
 
 std::string ThreeLayerPictureField(int slide, Layer layer) {
-    return Numbered("编辑框", RowBase(slide) + static_cast<int>(layer));
+    return NumberedField(RowBase(slide) + static_cast<int>(layer));
 }
-std::string ThreeLayerLinkField(int slide) { return Numbered("编辑框", RowBase(slide) + 3); }
+std::string ThreeLayerLinkField(int slide) { return NumberedField(RowBase(slide) + 3); }
 
 std::vector<std::string> ThreeLayerRowLabels(int slide) {
     std::vector<std::string> out;
@@ -111,7 +110,7 @@ std::vector<std::string> ThreeLayerRowTimers(int slide) {
     return out;
 }
 
-std::string ThreeLayerTemplateBox(int slides) { return Numbered("编辑框", 39 + slides); }
+std::string ThreeLayerTemplateBox(int slides) { return NumberedField(39 + slides); }
 
 std::string ThreeLayerEffectCombo(Layer layer) { return Numbered("组合框", 6 + 3 * static_cast<int>(layer)); }
 std::string ThreeLayerEasingCombo(Layer layer) { return Numbered("组合框", 7 + 3 * static_cast<int>(layer)); }
@@ -215,7 +214,7 @@ std::shared_ptr<const GeneratorProfile> ThreeLayerCarouselProfile(const ThreeLay
     // Width, height, arrows, dot colours, then background, middle, top and link of each row.
     std::vector<std::string> saved = {kWidthField, kHeightField, kLeftArrowField, kRightArrowField,
                                       kDotColorField, kHoverColorField};
-    for (int n = 9; n <= 32; ++n) saved.push_back(Numbered("编辑框", n));
+    for (int n = 9; n <= 32; ++n) saved.push_back(NumberedField(n));
 
     GeneratorMode mode = StandardMode(kPreviewSecondOutput, kSettingsLoadTimer);
     mode.templateCombo = kSlideCountCombo;

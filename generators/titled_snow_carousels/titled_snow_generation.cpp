@@ -35,7 +35,6 @@ const char* const kTemplateFiles[] = {
 
 
 bool ValidCount(int posters) { return posters >= kMinPosters && posters <= kMaxPosters; }
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 bool IsTitled(PosterCarousel family) { return family == PosterCarousel::Titled; }
 
 // The sample posters of the family's sample table (make_templates.py writes them into the
@@ -51,12 +50,12 @@ std::vector<Text> Posters(std::span<const SamplePicture> samples) {
 int PosterCount(int item) { return item >= 0 && item <= 4 ? item + 2 : 0; }
 
 std::string PosterAddressField(PosterCarousel family, int k) {
-    return Numbered("编辑框", IsTitled(family) ? 8 + 3 * k : 6 + 2 * k);
+    return NumberedField(IsTitled(family) ? 8 + 3 * k : 6 + 2 * k);
 }
 std::string PosterLinkField(PosterCarousel family, int k) {
-    return Numbered("编辑框", IsTitled(family) ? 9 + 3 * k : 7 + 2 * k);
+    return NumberedField(IsTitled(family) ? 9 + 3 * k : 7 + 2 * k);
 }
-std::string PosterTitleField(int k) { return Numbered("编辑框", 10 + 3 * k); }
+std::string PosterTitleField(int k) { return NumberedField(10 + 3 * k); }
 std::string PosterAddressButton(int k) { return Numbered("按钮", k == 1 ? 6 : 5 + 2 * k); }
 std::string PosterLinkButton(int k) { return Numbered("按钮", 6 + 2 * k); }
 std::string PosterAddressTimer(int k) { return Numbered("时钟", 2 + 2 * k); }
@@ -79,7 +78,7 @@ std::vector<std::string> PosterRow(PosterCarousel family, int k) {
 
 std::string PosterTemplateBox(PosterCarousel family, int posters) {
     if (!ValidCount(posters)) return {};
-    return Numbered("编辑框", (IsTitled(family) ? 35 : 25) + posters);
+    return NumberedField((IsTitled(family) ? 35 : 25) + posters);
 }
 
 std::string PosterTemplateResource(PosterCarousel family, StoreEdition edition, int posters) {

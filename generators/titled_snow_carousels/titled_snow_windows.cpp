@@ -26,7 +26,6 @@ const PosterWindowInfo kWindows[] = {
 constexpr const char* kClearKeepsTimersHook = "clear_keeps_timers";
 
 bool IsTitled(PosterCarousel family) { return family == PosterCarousel::Titled; }
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 const char* SampleKey(PosterCarousel family) {
     return IsTitled(family) ? "titled_carousel.opening" : "snow_carousel.opening";
@@ -84,16 +83,16 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(const PosterWindow
         // The arrows, the arrow size, the two bar colours, then the arrow span and top.
         mode.saveFields = {kWidthField,    kHeightField,     kLeftArrowField, kRightArrowField, kArrowSizeField,
                            kTitleColorField, kBarColorField, kArrowSpanField, kArrowTopField};
-        for (int n = 11; n <= 28; ++n) mode.saveFields.push_back(Numbered("编辑框", n));
+        for (int n = 11; n <= 28; ++n) mode.saveFields.push_back(NumberedField(n));
         // Every box but the disabled arrow top.
         for (int n = 1; n <= 28; ++n)
-            if (n != 8) mode.clearFields.push_back(Numbered("编辑框", n));
+            if (n != 8) mode.clearFields.push_back(NumberedField(n));
     } else {
         mode.saveStem = T("全屏下雪轮播软件数据");
         mode.saveFields = {kWidthField,       kHeightField,    kLeftArrowField, kRightArrowField,
                            kBorderColorField, kArrowSizeField, kArrowSpanField};
-        for (int n = 8; n <= 19; ++n) mode.saveFields.push_back(Numbered("编辑框", n));
-        for (int n = 1; n <= 20; ++n) mode.clearFields.push_back(Numbered("编辑框", n));
+        for (int n = 8; n <= 19; ++n) mode.saveFields.push_back(NumberedField(n));
+        for (int n = 1; n <= 20; ++n) mode.clearFields.push_back(NumberedField(n));
     }
     p->modes = {mode};
 

@@ -47,7 +47,7 @@ struct TwoLayerShared {
 };
 std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const TwoLayerShared& shared);
 // "<stem><first>".."<stem><last>".
-std::vector<std::string> Numbered(const char* stem, int first, int last);
+std::vector<std::string> NumberedRange(const char* stem, int first, int last);
 
 // --- Two-layer text carousel
 

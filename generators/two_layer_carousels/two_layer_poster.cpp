@@ -11,8 +11,6 @@ const TwoLayerWindowInfo kWindows[] = {
     {"TwoLayerPosterCarouselBasic", StoreEdition::Basic},
 };
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 // "触点风格：": either symbol brings its own leading blank.
 OptionMap DotStyleMap() {
     OptionMap map;
@@ -44,9 +42,9 @@ FormOverlay WindowOverlay() {
 
 }  // namespace
 
-std::string TwoLayerPosterBackField(int slide) { return Numbered("编辑框", 6 + 3 * slide); }
-std::string TwoLayerPosterTopField(int slide) { return Numbered("编辑框", 7 + 3 * slide); }
-std::string TwoLayerPosterLinkField(int slide) { return Numbered("编辑框", 8 + 3 * slide); }
+std::string TwoLayerPosterBackField(int slide) { return NumberedField(6 + 3 * slide); }
+std::string TwoLayerPosterTopField(int slide) { return NumberedField(7 + 3 * slide); }
+std::string TwoLayerPosterLinkField(int slide) { return NumberedField(8 + 3 * slide); }
 
 std::span<const TwoLayerWindowInfo> TwoLayerPosterWindows() { return kWindows; }
 
@@ -96,7 +94,7 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
     // "2张".."6张": "编辑框27".."编辑框31".
     mode.templateCombo = kCountCombo;
     for (int n = kMinSlides; n <= kMaxSlides; ++n) {
-        const std::string box = Numbered("编辑框", 25 + n);
+        const std::string box = NumberedField(25 + n);
         mode.templateBoxes.push_back(box);
         mode.stepsByTemplate.push_back(TwoLayerPosterLiteralMap(n));
         mode.templateResources[box] = TwoLayerPosterTemplateResource(window.edition, n);
@@ -124,7 +122,7 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
     for (int k = 1; k <= kMaxSlides; ++k) {
         std::vector<std::string> row;
         for (const auto& [stem, first] : {std::pair{"透明标签", 15}, std::pair{"编辑框", 6}, std::pair{"按钮", 6}})
-            for (const std::string& c : Numbered(stem, first + 3 * k, first + 2 + 3 * k)) row.push_back(c);
+            for (const std::string& c : NumberedRange(stem, first + 3 * k, first + 2 + 3 * k)) row.push_back(c);
         rows.rows.push_back(std::move(row));
     }
     p->countRows = {rows};
@@ -133,7 +131,7 @@ std::shared_ptr<const GeneratorProfile> TwoLayerPosterProfile(const TwoLayerWind
 
 GeneratorFamily TwoLayerPosterFamily() {
     const FormOverlay overlay = WindowOverlay();
-    return AssembleFamily("two_layer_carousels poster", kTwoLayerPosterForm, kWindows,
+    return AssembleFamily("two_layer_carousels/poster", kTwoLayerPosterForm, kWindows,
                           [&overlay](const TwoLayerWindowInfo& w) {
                               return FamilyWindow{w.id, [=] { return TwoLayerPosterProfile(w); }, overlay, ""};
                           },

@@ -37,7 +37,7 @@ constexpr const char* kOpeningSample = "two_layer.opening";
 
 }  // namespace
 
-std::vector<std::string> Numbered(const char* stem, int first, int last) {
+std::vector<std::string> NumberedRange(const char* stem, int first, int last) {
     std::vector<std::string> out;
     for (int n = first; n <= last; ++n) out.push_back(stem + std::to_string(n));
     return out;
@@ -48,7 +48,7 @@ std::shared_ptr<GeneratorProfile> TwoLayerProfile(StoreEdition edition, const Tw
     p->edition = edition;
     GeneratorMode mode = StandardMode(kPreviewSecondOutput, shared.loadTimer);
     mode.saveStem = shared.saveStem;
-    const std::vector<std::string> data = Numbered("编辑框", 5, 26);
+    const std::vector<std::string> data = NumberedFields(5, 26);
     mode.saveFields = {"编辑框1", "编辑框2"};
     mode.saveFields.insert(mode.saveFields.end(), data.begin(), data.end());
     mode.clearFields = {"编辑框1", "编辑框2", "编辑框3"};

@@ -18,8 +18,6 @@ const TwoLayerColour kColours[] = {
     {"编辑框23", "颜色选择器3", "#000000"},  // "按钮颜色："
 };
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 FormOverlay WindowOverlay() {
     FormOverlay overlay;
     // Every picture field shows its sample with the plain scheme; opening writes the first big
@@ -35,12 +33,12 @@ FormOverlay WindowOverlay() {
 
 }  // namespace
 
-std::string TwoLayerTextBigField(int slide) { return Numbered("编辑框", 2 + 3 * slide); }
-std::string TwoLayerTextSmallField(int slide) { return Numbered("编辑框", 3 + 3 * slide); }
-std::string TwoLayerTextLinkField(int slide) { return Numbered("编辑框", 4 + 3 * slide); }
-std::string TwoLayerTextButtonField(int slide) { return Numbered("编辑框", 11 + 3 * slide); }
-std::string TwoLayerTextLowerField(int slide) { return Numbered("编辑框", 12 + 3 * slide); }
-std::string TwoLayerTextDescriptionField(int slide) { return Numbered("编辑框", 13 + 3 * slide); }
+std::string TwoLayerTextBigField(int slide) { return NumberedField(2 + 3 * slide); }
+std::string TwoLayerTextSmallField(int slide) { return NumberedField(3 + 3 * slide); }
+std::string TwoLayerTextLinkField(int slide) { return NumberedField(4 + 3 * slide); }
+std::string TwoLayerTextButtonField(int slide) { return NumberedField(11 + 3 * slide); }
+std::string TwoLayerTextLowerField(int slide) { return NumberedField(12 + 3 * slide); }
+std::string TwoLayerTextDescriptionField(int slide) { return NumberedField(13 + 3 * slide); }
 
 std::span<const TwoLayerColour> TwoLayerTextColours() { return kColours; }
 std::span<const TwoLayerWindowInfo> TwoLayerTextWindows() { return kWindows; }
@@ -106,17 +104,17 @@ std::shared_ptr<const GeneratorProfile> TwoLayerTextProfile(const TwoLayerWindow
                                       {ItemLine{kItemLink, TwoLayerTextLinkField(k)}}});
     }
     // Gestures everywhere but in the colour fields.
-    p->doubleClickFields = Numbered("编辑框", 1, 3);
-    for (const std::string& f : Numbered("编辑框", 5, 22)) p->doubleClickFields.push_back(f);
+    p->doubleClickFields = NumberedFields(1, 3);
+    for (const std::string& f : NumberedFields(5, 22)) p->doubleClickFields.push_back(f);
     p->selectAllFields = p->doubleClickFields;
-    for (int n = 3; n <= 6; ++n) p->colors.push_back(ColorPair{Numbered("颜色选择器", n), Numbered("编辑框", 20 + n)});
+    for (int n = 3; n <= 6; ++n) p->colors.push_back(ColorPair{Numbered("颜色选择器", n), NumberedField(20 + n)});
     p->generateStopsTimers = true;
     return p;
 }
 
 GeneratorFamily TwoLayerTextFamily() {
     const FormOverlay overlay = WindowOverlay();
-    return AssembleFamily("two_layer_carousels text", kTwoLayerTextForm, kWindows,
+    return AssembleFamily("two_layer_carousels/text", kTwoLayerTextForm, kWindows,
                           [&overlay](const TwoLayerWindowInfo& w) {
                               return FamilyWindow{w.id, [=] { return TwoLayerTextProfile(w); }, overlay, ""};
                           },

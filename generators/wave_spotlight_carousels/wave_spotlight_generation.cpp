@@ -43,7 +43,6 @@ const char* const kTemplateFiles[] = {
 
 bool ValidCount(int posters) { return posters >= wavespot::kMinPosters && posters <= wavespot::kMaxPosters; }
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 
 Text Literal(const char* stem, int k) { return T(stem) + ValueToText(static_cast<std::int64_t>(k)); }
@@ -106,15 +105,15 @@ LiteralMap SpotlightLiteralMap(StoreEdition edition, int posters) {
 
 }  // namespace
 
-std::string PosterPictureField(int row) { return Numbered("编辑框", 6 + 2 * row); }
-std::string PosterLinkField(int row) { return Numbered("编辑框", 7 + 2 * row); }
+std::string PosterPictureField(int row) { return NumberedField(6 + 2 * row); }
+std::string PosterLinkField(int row) { return NumberedField(7 + 2 * row); }
 std::string PosterPictureButton(int row) { return Numbered("按钮", 7 + 2 * row); }
 std::string PosterLinkButton(int row) { return Numbered("按钮", 8 + 2 * row); }
 std::string PosterPictureTimer(int row) { return Numbered("时钟", 2 + 2 * row); }
 std::string PosterLinkTimer(int row) { return Numbered("时钟", 3 + 2 * row); }
 std::string PosterPictureLabel(int row) { return Numbered("透明标签", 16 + 2 * row); }
 std::string PosterLinkLabel(int row) { return Numbered("透明标签", 17 + 2 * row); }
-std::string PosterTemplateBox(int posters) { return ValidCount(posters) ? Numbered("编辑框", 25 + posters) : std::string(); }
+std::string PosterTemplateBox(int posters) { return ValidCount(posters) ? NumberedField(25 + posters) : std::string(); }
 
 const std::vector<Text>& TemplatePosters(PosterCarousel kind) {
     static const std::vector<Text> wave = SampleAddresses(wavespot::samples::kWaveTemplatePosters);

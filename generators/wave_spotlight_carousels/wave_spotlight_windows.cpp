@@ -59,8 +59,8 @@ FormOverlay WindowOverlay(PosterCarousel kind, StoreEdition edition) {
 }  // namespace
 
 std::string PosterWindowId(PosterCarousel kind, StoreEdition edition) {
-    constexpr EditionWindows kWave{"WaveCarouselPro", "WaveCarouselTmall", "WaveCarouselBasic"};
-    constexpr EditionWindows kSpotlight{"SpotlightCarouselPro", "SpotlightCarouselTmall", "SpotlightCarouselBasic"};
+    constexpr EditionNames kWave{"WaveCarouselPro", "WaveCarouselTmall", "WaveCarouselBasic"};
+    constexpr EditionNames kSpotlight{"SpotlightCarouselPro", "SpotlightCarouselTmall", "SpotlightCarouselBasic"};
     return (kind == PosterCarousel::Wave ? kWave : kSpotlight).Of(edition);
 }
 
@@ -116,7 +116,7 @@ std::shared_ptr<const GeneratorProfile> PosterCarouselProfile(PosterCarousel kin
 
 GeneratorFamily PosterCarouselFamily(PosterCarousel kind) {
     return AssembleFamily(
-        kind == PosterCarousel::Wave ? "wave_spotlight_carousels wave" : "wave_spotlight_carousels spotlight",
+        kind == PosterCarousel::Wave ? "wave_spotlight_carousels/wave" : "wave_spotlight_carousels/spotlight",
         FormName(kind), kStoreEditions, [kind](StoreEdition e) {
             return FamilyWindow{PosterWindowId(kind, e), [=] { return PosterCarouselProfile(kind, e); }, WindowOverlay(kind, e), ""};
         },

@@ -274,11 +274,10 @@ private:
         walk(*scope);
     }
     // A copy that shares nothing with the page, which later writes change.
+    // Every field is the page's (whether it was parsed with scripting too), the frames copied.
     static ui::PageSnapshot Copy(const ui::PageSnapshot& s) {
-        ui::PageSnapshot c;
-        c.address = s.address;
-        c.compatibility = s.compatibility;
-        c.root = s.root;
+        ui::PageSnapshot c = s;
+        c.frames.clear();
         for (const auto& f : s.frames) c.frames.push_back(f ? std::make_shared<ui::PageSnapshot>(Copy(*f)) : nullptr);
         return c;
     }

@@ -1,5 +1,7 @@
 #include "platform/headless/page_fixture.h"
 
+#include "platform/ui/page_address.h"
+
 #include <gumbo.h>
 
 #include <cstring>
@@ -158,7 +160,7 @@ ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header
     for (const ui::PageNode* f : frames) {
         const std::string* src = Attribute(*f, "src");
         const Text ref = src ? TrimText(Text::FromUtf8(*src)) : Text();
-        const Text target = ref.empty() ? Text() : ResolvePageAddress(address, ref);
+        const Text target = ref.empty() ? Text() : ui::ResolvePageAddress(address, ref);
         if (depth >= 8 || documents >= kMaxPageDocuments || (!target.empty() && PageOrigin(target) != origin)) {
             snap.frames.push_back(nullptr);
             continue;
@@ -205,22 +207,6 @@ Text PageOrigin(const Text& address) {
         origin += s == "https" ? ":443" : s == "http" ? ":80" : "";
     }
     return Text(origin);
-}
-
-Text ResolvePageAddress(const Text& base, const Text& reference) {
-    const std::string& r = reference.bytes();
-    if (r.find("://") != std::string::npos) return reference;
-    const std::string& b = base.bytes();
-    const std::size_t scheme = b.find("://");
-    if (scheme == std::string::npos) return reference;
-    if (r.rfind("//", 0) == 0) return Text(b.substr(0, scheme + 1) + r);
-    std::size_t hostEnd = b.find_first_of("/?#", scheme + 3);
-    if (hostEnd == std::string::npos) hostEnd = b.size();
-    if (!r.empty() && r[0] == '/') return Text(b.substr(0, hostEnd) + r);
-    std::string dir = b.substr(0, b.find_first_of("?#", hostEnd) == std::string::npos ? b.size() : b.find_first_of("?#", hostEnd));
-    const std::size_t slash = dir.rfind('/');
-    dir = slash == std::string::npos || slash < hostEnd ? b.substr(0, hostEnd) + "/" : dir.substr(0, slash + 1);
-    return Text(dir + r);
 }
 
 }  // namespace vornel::headless

@@ -24,8 +24,6 @@ ui::PageSnapshot ParseFixturePage(const Text& html, const Text& address, const T
                                   const PageLookup& lookup);
 // The nodes `html` makes as the content of an element of `parentTag`.
 std::vector<ui::PageNode> ParseFixtureFragment(const Text& html, const std::string& parentTag);
-// The address of `reference` seen from a page at `base`.
-Text ResolvePageAddress(const Text& base, const Text& reference);
 // "scheme://host:port" of an address, lower case; empty when it has none.
 Text PageOrigin(const Text& address);
 

@@ -116,9 +116,13 @@ int GifWrite(GifFileType* gif, const GifByteType* data, int n) {
     return n;
 }
 
+// The largest side a GIF can state (its sizes are 16-bit fields).
+constexpr int kMaxGifSide = 65535;
+
 // The picture's own colours when it has at most 256 of them (so it comes back exactly),
-// else giflib's median-cut palette of 256.
+// else giflib's median-cut palette of 256. Nothing for a side the format cannot state.
 Bytes EncodeGif(const DecodedImage& img) {
+    if (img.width > kMaxGifSide || img.height > kMaxGifSide) return Bytes();
     const std::size_t count = static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height);
     std::vector<GifByteType> indices(count);
     std::vector<GifColorType> colours;

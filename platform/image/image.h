@@ -83,7 +83,7 @@ enum class ImageFormat { kBmp = 1, kJpeg = 2, kGif = 3, kTiff = 4, kPng = 5 };
 // The picture as a file of that format: BMP 24 bits (alpha dropped), JPEG (quality 95,
 // colour not subsampled, alpha dropped), GIF (the picture's own colours when it has at
 // most 256, else a median-cut palette of 256), TIFF (RGBA, LZW) or PNG (RGBA). Empty bytes for an empty or
-// inconsistent picture.
+// inconsistent picture, and for a side the format cannot hold (JPEG over 65,500, GIF over 65,535).
 Bytes EncodeImage(const DecodedImage& image, ImageFormat format);
 // The picture drawn onto white: every pixel opaque.
 DecodedImage FlattenOnWhite(const DecodedImage& image);

@@ -33,6 +33,8 @@ struct Exchange {
     std::vector<std::string> cookieLines;  // cookies for curl's engine (Netscape lines)
     bool keepCookies = false;              // true: Outcome::cookieLines gets curl's list after
                                            // the exchange (what the responses set included)
+    std::string cookie;                    // "a=1; b=2" sent in the one Cookie line, after the
+                                           // engine's cookies; empty: none
     HttpTimeouts timeouts;
     // When set, the final response's body goes here as it arrives (with that response's
     // status) instead of into Outcome::body; false stops the transfer as a failed read.

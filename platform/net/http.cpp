@@ -302,6 +302,7 @@ Outcome Perform(const Exchange& ex) {
         opt(CURLOPT_COOKIEFILE, "");  // curl's cookie engine, in this handle only
         for (const std::string& line : ex.cookieLines) opt(CURLOPT_COOKIELIST, line.c_str());
     }
+    if (!ex.cookie.empty()) opt(CURLOPT_COOKIE, ex.cookie.c_str());
     // A CA bundle other than the system's, for a private certificate authority.
     const Text caFile = GetSetting("HttpCaFile");
     if (!caFile.empty()) opt(CURLOPT_CAINFO, caFile.c_str());

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "platform/net/cookies.h"
 #include "platform/net/exchange.h"
 #include "platform/regex/regex.h"
 #include "platform/sys/sys.h"
@@ -153,14 +154,30 @@ Bytes SendCom(const Text& address, ComHttpRequestOptions& o) {
             ex.proxyUserPwd = o.proxyUser.bytes() + ":" + o.proxyPassword.bytes();
         }
     }
-    // The Cookie line first, then the header text's lines in their order.
+    // The request object's own headers that the header text does not name, the Cookie line,
+    // then the header text's lines in their order. The given object's kept cookies go by
+    // curl's engine, which puts the cookie text given into the same Cookie line.
     Text block;
-    if (!o.cookies.empty()) block = Text("Cookie: ") + o.cookies;
+    const auto add = [&block](const Text& name, const Text& value) {
+        block += (block.empty() ? Text() : Text(kCrLf)) + name + Text(": ") + value;
+    };
+    if (o.request) {
+        for (const auto& [name, value] : o.request->headers) {
+            bool named = ToLowerAscii(name) == Text("cookie");
+            for (const Text& line : net::Lines(h)) named = named || ToLowerAscii(GetHeaderName(line)) == ToLowerAscii(name);
+            if (!named && !name.empty()) add(name, value);
+        }
+        ex.cookieLines = o.request->cookieLines;
+        ex.keepCookies = true;
+        ex.cookie = o.cookies.bytes();
+    } else if (!o.cookies.empty()) {
+        add(Text("Cookie"), o.cookies);
+    }
     for (const Text& line : net::Lines(h)) {
         if (line.empty()) continue;
         const Text name = GetHeaderName(line);
         if (name.empty()) continue;
-        block += (block.empty() ? Text() : Text(kCrLf)) + name + Text(": ") + GetHeaderValue(line);
+        add(name, GetHeaderValue(line));
     }
     if (net::HasControlBreak(o.cookies.bytes()) || !net::HeaderLines(block.bytes(), ex.headers)) return Bytes();
     ex.headers.push_back("Expect:");
@@ -174,6 +191,7 @@ Bytes SendCom(const Text& address, ComHttpRequestOptions& o) {
     }
 
     Outcome out = net::Perform(ex);
+    if (o.request && out.status > 0) o.request->cookieLines = std::move(out.cookieLines);
     if (!out.ok) return Bytes();
     Text raw(std::move(out.rawHeaders));
     // The header lines without the status line and the closing empty line.
@@ -255,6 +273,15 @@ Bytes SendComHttpRequest(const Text& address, ComHttpRequestOptions& options) {
     } catch (...) {
         return Bytes();
     }
+}
+
+Text ComHttpRequest::Cookies() const {
+    std::string out;
+    for (const std::string& line : cookieLines) {
+        BrowserCookie c;
+        if (CookieFromCurlLine(line, c)) out += (out.empty() ? "" : "; ") + c.name + "=" + c.value;
+    }
+    return Text(out);
 }
 
 Text EncodeBase64(const Bytes& bytes) {

@@ -3,7 +3,11 @@
 // settings, nothing with CR, LF or NUL sent).
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/net/net.h"
 
@@ -66,6 +70,18 @@ Text ResponseBodyText(const Bytes& body);
 
 // --- SendComHttpRequest ---------------------------------------------------------------------
 
+// A request object kept over several requests (given to SendComHttpRequest in place of a
+// new one): it sends with every request made through it the headers set on it (a header
+// line of the request's own header text with the same name, ASCII case ignored, takes the
+// place of one) and the cookies that the responses to its earlier requests set, for the
+// sites, paths and schemes they were set for.
+struct ComHttpRequest {
+    std::vector<std::pair<Text, Text>> headers;  // name, value
+    std::vector<std::string> cookieLines;        // the kept cookies, in curl's cookie-file form
+    // The kept cookies as "name=value" pieces joined by "; ".
+    Text Cookies() const;
+};
+
 struct ComHttpRequestOptions {
     int method = 0;                  // 0 GET, 1 POST, 2 HEAD; anything else GET
     Text postText;                   // the body when no post bytes are given
@@ -77,6 +93,7 @@ struct ComHttpRequestOptions {
     int timeoutSeconds = 0;          // 1 or more: that; -1: the settings'; otherwise 15
     Text proxyUser, proxyPassword;
     int proxyAuthorization = 1;      // 1: Basic credentials for the proxy; other: none
+    std::shared_ptr<ComHttpRequest> request;  // given: used (and kept by its holder) instead of a new one
 
     Text receivedCookies;            // out
     Text responseHeaders;            // out: the response's header lines

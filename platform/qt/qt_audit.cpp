@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +61,18 @@ std::vector<Piece> PiecesOf(QWidget* w) {
             button->rect());
     } else if (auto* group = dynamic_cast<GroupFrame*>(w)) {
         add(group->title(), group->TitleLines(), group->rect());
+    } else if (auto* tabs = dynamic_cast<TabBox*>(w); tabs && tabs->headers()) {
+        // Each tab's caption where the style draws it, within what shows of its tab: the
+        // strip clips a tab taller than itself.
+        FormTabBar* bar = tabs->bar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || bar->tabText(i).trimmed().isEmpty()) continue;
+            const QStyleOptionTab option = bar->TabOption(i);
+            const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar).translated(bar->pos());
+            const QRect shown = (bar->tabRect(i) & bar->rect()).translated(bar->pos());
+            pieces.push_back({option.text, bar->font(),
+                              LayoutLikeDrawText(bar->font(), option.text, text, Qt::AlignCenter), shown});
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         // Every item as it shows once chosen.
         for (int i = 0; i < combo->count(); ++i) {
@@ -225,10 +238,16 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
                             "out of sight below its window: " + std::to_string(r.bottom() - seen.bottom()) + " px");
             }
         }
-        // An edit box whose opening value, meant to be read whole, does not fit.
+        // An edit box whose opening value, meant to be read whole, does not fit; a date box's
+        // date always is.
         if (auto* edit = qobject_cast<QLineEdit*>(w); edit && ReadWhole(edit->text())) {
             if (const int over = EditValueOverflow(edit))
                 problem(s.name, edit->text(), "text wider than the box by " + std::to_string(over) + " px");
+        }
+        if (auto* date = qobject_cast<QDateEdit*>(w)) {
+            if (auto* edit = date->findChild<QLineEdit*>(); edit && EditValueOverflow(edit))
+                problem(s.name, edit->text(),
+                        "date wider than the box by " + std::to_string(EditValueOverflow(edit)) + " px");
         }
         // A control standing across a line of the frame of the group it lies in (where it
         // covers the line: a text's words, a solid control's whole box).

@@ -2,7 +2,8 @@
 // show whole?
 //
 // For every visible control with a text of its own (label, transparent label, link, button,
-// super button, check box, radio box, group box title, the items of a combo box) the audit
+// super button, check box, radio box, group box title, the items of a combo box, the caption
+// of each tab of a tab strip, as much of the tab as the strip shows) the audit
 // lays the text out as its widget draws it, measures the pixels each line really inks, and
 // compares them with the control's box (its rectangle, clipped by what contains it):
 // - no glyph may be cut at the top or the bottom;
@@ -15,7 +16,8 @@
 //   a text without a line break that the widget wraps in a box less than three lines tall
 //   is a finding;
 // - an edit box's value meant to be read whole (a colour like "#d1d1d1", a number or item ID)
-//   must fit its box; addresses and long texts scroll by design;
+//   must fit its box, and so must a date box's date; addresses and long texts scroll by
+//   design;
 // - a group box must lie inside the container (tab page, window) that holds it;
 // - a tab may run past its window's bottom only where it holds nothing: a visible control in
 //   the part cut off is a finding;

@@ -9,7 +9,9 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QFileDialog>
+#include <QLayout>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QMenu>
 #include <QMessageBox>
@@ -55,6 +57,13 @@ bool InsideBrowser(QWidget* w) {
 
 }  // namespace
 
+QLocale ProgramLocale() { return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China); }
+
+void FixDialogSize(QWidget* dialog) {
+    // A window of one size has no maximise button with any window manager.
+    if (dialog && dialog->layout()) dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 bool LoadQtTranslations() {
     static QPointer<QTranslator> loaded;  // goes with the application that owns it
     if (loaded) return true;
@@ -81,6 +90,9 @@ void PrepareQtEnvironment() {
 }
 
 void ConfigureQtApplication() {
+    // The program's locale, once for every widget: dates, date boxes and their calendars in
+    // Chinese (China).
+    QLocale::setDefault(ProgramLocale());
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
     QApplication::setFont(ProgramFont());
     LoadQtTranslations();
@@ -99,6 +111,12 @@ public:
             case QEvent::MouseMove: case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::FocusIn:
             case QEvent::Wheel: case QEvent::ShortcutOverride: case QEvent::ContextMenu:
                 break;
+            case QEvent::WindowActivate:
+                if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) lastActive_ = static_cast<QWidget*>(o);
+                return false;
+            case QEvent::WindowStateChange:
+                if (o->isWidgetType()) KeepDialogUp(static_cast<QWidget*>(o));
+                return false;
             case QEvent::FocusOut:
                 // Qt moves the focus on a press before the press itself is delivered.
                 if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && o->isWidgetType() &&
@@ -127,7 +145,31 @@ public:
     }
 
 private:
+    // A dialog is never minimised, nor its owner with it: some window managers give every
+    // dialog a minimise button whatever its hints say and minimise the window it belongs to
+    // along with it. A dialog minimised by its own button (the active window, or the modal
+    // one) comes back at once, and so does its owner.
+    void KeepDialogUp(QWidget* w) {
+        if (!w->isWindow() || !w->isMinimized() || (w->windowFlags() & Qt::WindowType_Mask) != Qt::Dialog) return;
+        if (w != lastActive_ && w != QApplication::activeModalWidget()) return;
+        QPointer<QWidget> owner = OwnerOf(w);
+        QTimer::singleShot(0, w, [w, owner] {
+            if (owner && owner->isMinimized()) owner->showNormal();
+            w->showNormal();
+            w->raise();
+            w->activateWindow();
+        });
+    }
+    static QWidget* OwnerOf(QWidget* w) {
+        if (w->parentWidget()) return w->parentWidget()->window();
+        const QWindow* parent = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (parent && top->windowHandle() == parent) return top;
+        return nullptr;
+    }
+
     QPointer<QWidget> browserLostFocus_;
+    QPointer<QWidget> lastActive_;
 };
 
 QtBackend::NativeScope::NativeScope(QtBackend& backend) : b(backend) {
@@ -367,6 +409,7 @@ int QtBackend::ShowMessageBox(const ui::MessageBoxRequest& request) {
         timer.start(request.timeoutMs);
     }
     if (style_) ApplyStyleToDialog(box, *style_);
+    FixDialogSize(box);
     RunNative([&] { return box->exec(); });
     int answer = defaultId;
     if (timedOut) {
@@ -402,6 +445,7 @@ std::optional<Text> QtBackend::ShowFileDialog(const ui::FileDialogRequest& reque
         dialog->selectFile(QString::fromStdString(initial.string()));
     }
     if (style_) ApplyStyleToDialog(dialog, *style_);
+    FixDialogSize(dialog);
     const int result = RunNative([&] { return dialog->exec(); });
     if (!dialog) return std::nullopt;
     const QStringList files = dialog->selectedFiles();

@@ -32,6 +32,7 @@
 #include "platform/ui/ui.h"
 
 class QEventLoop;
+class QLocale;
 class QSystemTrayIcon;
 
 namespace vornel::qt {
@@ -44,15 +45,23 @@ inline constexpr Qt::WindowFlags kDialogFlags =
 class BalloonTip;
 class QtView;
 
+// Gives a toolkit dialog (message box, colour or file dialog) the one size its contents ask
+// for: some window managers give a dialog a maximise button whatever its hints say, unless
+// its size cannot change.
+void FixDialogSize(QWidget* dialog);
+
 // Before QApplication is made: the browser engine's sandbox is turned off when the program
 // runs as root (it cannot run there) and never otherwise; Chromium gets flags that keep it
 // from contacting anyone on its own unless QTWEBENGINE_CHROMIUM_FLAGS is set; OpenGL
 // contexts are shared as Qt WebEngine requires.
 void PrepareQtEnvironment();
-// After: the program's font (qt_text.h), the Fusion style, Qt's own Chinese translations
+// After: the program's locale (ProgramLocale) as every widget's, the program's font
+// (qt_text.h), the Fusion style, Qt's own Chinese translations
 // (LoadQtTranslations), and no quitting when the last window closes (the runtime decides
 // when the program ends).
 void ConfigureQtApplication();
+// Chinese (China), zh_CN: the language of dates, date boxes and calendars.
+QLocale ProgramLocale();
 // Qt's translations for Chinese (China) from Qt's translations folder, so that the
 // toolkit's own dialogs and buttons speak the program's language; false when they are not
 // installed (the dialogs then stay in English). Once per application.

@@ -46,6 +46,7 @@
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/ui/interactive_move.h"
@@ -203,9 +204,10 @@ QtView::QtView(QtBackend& backend, ui::Window& window)
     ApplyRegion();
     for (std::string_view prop : {"Title", "Left", "Width", "Enabled", "BackColor", "Picture", "Icon", "Font", "ToolTip"})
         ApplyWindow(prop);
+    // The style's fonts before the texts: each text is laid out once, in the font it shows in.
+    if (backend_.windowStyle()) ApplyStyle();
     for (Control* c : now)
         if (Widget(c->name())) ApplyAll(*c);
-    if (backend_.windowStyle()) ApplyStyle();
 }
 
 std::optional<std::pair<std::string, int>> QtView::WaitingPage(const Control& c) const {
@@ -260,9 +262,11 @@ void QtView::ShowPage(const std::string& tab, int page) {
     if (t->second.empty()) deferred_.erase(t);
     Updating u(updating_);
     MakeWidgets(controls);
+    if (const std::shared_ptr<const WindowStyle>& style = backend_.windowStyle())
+        for (Control* c : controls)
+            if (QWidget* w = Widget(c->name())) StyleWidget(*c, w, style.get());
     for (Control* c : controls)
         if (Widget(c->name())) ApplyAll(*c);
-    if (backend_.windowStyle()) ApplyStyle();
 }
 
 QWidget* QtView::MadeWidget(const std::string& name) {
@@ -284,17 +288,20 @@ void QtView::ApplyStyle() {
     top_->setFont(style ? style->font : QFont());
     for (auto& [name, w] : widgets_) {
         Control* c = Model(name);
-        if (!w || !c) continue;
-        if (c->Find("Font") || c->Find("FontSize") || c->kind() == Kind::HyperLinker) {
-            ApplyFont(*c, w);  // the form's font, on top of the window's new one
-        } else {
-            const QFont* f = style ? StyleFontFor(*style, w) : nullptr;
-            w->setFont(f ? *f : QFont());
-        }
-        for (QTabBar* strip : w->findChildren<QTabBar*>()) {
-            const QFont* f = style ? StyleFontFor(*style, strip) : nullptr;
-            strip->setFont(f ? *f : QFont());
-        }
+        if (w && c) StyleWidget(*c, w, style.get());
+    }
+}
+
+void QtView::StyleWidget(Control& c, QWidget* w, const WindowStyle* style) {
+    if (c.Find("Font") || c.Find("FontSize") || c.kind() == Kind::HyperLinker) {
+        ApplyFont(c, w);  // the form's font, on top of the window's new one
+    } else {
+        const QFont* f = style ? StyleFontFor(*style, w) : nullptr;
+        w->setFont(f ? *f : QFont());
+    }
+    for (QTabBar* strip : w->findChildren<QTabBar*>()) {
+        const QFont* f = style ? StyleFontFor(*style, strip) : nullptr;
+        strip->setFont(f ? *f : QFont());
     }
 }
 
@@ -378,7 +385,7 @@ QWidget* QtView::Make(Control& c) {
         case Kind::DatePicker: {
             auto* d = new QDateEdit(parent);
             d->setCalendarPopup(true);
-            d->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+            d->setDisplayFormat(d->locale().dateFormat(QLocale::ShortFormat));  // "2026/12/28" in zh_CN
             return d;
         }
         case Kind::Spin: return new SpinArrows(parent);
@@ -524,12 +531,15 @@ void QtView::ApplyWindow(std::string_view prop) {
         // A window loaded modally (a notice) that names no title still says whose it is in
         // the window manager's lists.
         const Text title = self.Raw("Title").AsText();
-        top_->setWindowTitle(title.empty() && !window_.modalOwner().empty() ? QStringLiteral("Vornel") : ToQString(title));
+        top_->setWindowTitle(title.empty() && !window_.dialogOwner().empty() ? QStringLiteral("Vornel") : ToQString(title));
     } else if (prop == "Left" || prop == "Top") {
         top_->move(static_cast<int>(self.Raw("Left").AsInt()), static_cast<int>(self.Raw("Top").AsInt()));
     } else if (prop == "Width" || prop == "Height") {
-        top_->resize(std::max<int>(1, static_cast<int>(self.Raw("Width").AsInt())),
-                     std::max<int>(1, static_cast<int>(self.Raw("Height").AsInt())));
+        const QSize size(std::max<int>(1, static_cast<int>(self.Raw("Width").AsInt())),
+                         std::max<int>(1, static_cast<int>(self.Raw("Height").AsInt())));
+        // A dialog keeps the size its program gives it: no maximise button with any window manager.
+        if (!window_.dialogOwner().empty()) top_->setFixedSize(size);
+        else top_->resize(size);
     } else if (prop == "Visible") {
         // Also inside the window's Created handler: a handler that makes its window visible
         // (a reveal animation, say) shows it then and there.
@@ -566,8 +576,9 @@ void QtView::ApplyFlags() {
     const ui::Value* titleBar = window_.self().Find("TitleBar");
     const bool frameless = titleBar && !titleBar->AsBool();
     Qt::WindowFlags flags = Qt::Window;
-    if (!window_.modalOwner().empty()) {
-        // A modal window is a dialog of its owner: no minimise or maximise button.
+    if (!window_.dialogOwner().empty()) {
+        // A dialog of its owner (modal or not): a close button only, no minimise or maximise
+        // button, so that it never takes its owner down with it.
         flags = Qt::Dialog | Qt::WindowCloseButtonHint;
         flags |= frameless ? Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                            : Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -595,15 +606,31 @@ void QtView::ApplyRegion() {
 void QtView::ShowWindow() {
     Updating u(updating_);
     TieToOwner();
+    const bool first = !placed_;
+    placed_ = true;
+    if (first) PlaceOnScreen(top_, window_.self().Raw("Centred").AsBool());
     if (top_->isMinimized()) top_->showNormal();
     else top_->show();
+    if (first) KeptOnScreen();
+}
+
+void QtView::KeptOnScreen() {
+    // The model learns the place the window got; once it has been painted, its real frame
+    // (the window system's, known by then) is checked once more.
+    if (top_->pos() != QPoint(static_cast<int>(window_.self().Raw("Left").AsInt()),
+                              static_cast<int>(window_.self().Raw("Top").AsInt())))
+        UserMoved(top_->pos());
+    top_->AfterFirstPaint([this, alive = alive_] {
+        if (!*alive || !top_ || !top_->isVisible()) return;
+        if (PlaceOnScreen(top_, window_.self().Raw("Centred").AsBool())) UserMoved(top_->pos());
+    });
 }
 
 void QtView::TieToOwner() {
     // The window manager keeps a window above the window it is transient for: a click on the
     // owner's title bar never covers the owner's notice.
-    const auto owner = backend_.views_.find(window_.modalOwner());
-    if (window_.modalOwner().empty() || owner == backend_.views_.end() || owner->second == this) return;
+    const auto owner = backend_.views_.find(window_.dialogOwner());
+    if (window_.dialogOwner().empty() || owner == backend_.views_.end() || owner->second == this) return;
     top_->winId();  // the native window, so that it has a handle
     QWindow* mine = top_->windowHandle();
     QWidget* ownerTop = owner->second->top();
@@ -1056,6 +1083,7 @@ void QtView::UserPickColour(const std::string& name) {
     QtBackend& backend = backend_;
     const ui::ControlRef ref = Ref(name);
     if (backend.windowStyle()) ApplyStyleToDialog(dialog, *backend.windowStyle());
+    FixDialogSize(dialog);
     const int result = backend.RunNative([&] { return dialog->exec(); });
     if (!dialog) return;
     const QColor chosen = dialog->selectedColor();

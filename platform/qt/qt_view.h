@@ -125,6 +125,8 @@ private:
     void ShowPage(const std::string& tab, int page);
     void Connect(ui::Control& c, QWidget* w);
     QWidget* ContainerOf(const ui::Control& c) const;
+    // The style's font for one control's widget (or the form's own font on top of the window's).
+    void StyleWidget(ui::Control& c, QWidget* w, const WindowStyle* style);
     void ApplyAll(ui::Control& c);
     void ApplyWindow(std::string_view prop);
     void ApplyControl(ui::Control& c, std::string_view prop);
@@ -137,6 +139,8 @@ private:
     void ApplyFlags();
     void ApplyRegion();
     void ShowWindow();
+    // After the first showing: the model takes the place the window got on the screen.
+    void KeptOnScreen();
     void HideWindow();
     void TieToOwner();
     // The control of a widget (its own or an ancestor's, up to the window); "" for the window.
@@ -169,6 +173,7 @@ private:
     std::unique_ptr<QObject> context_;  // receiver of the widgets' signals; goes with the view
     std::shared_ptr<bool> alive_;
     bool blocked_ = false;
+    bool placed_ = false;  // placed on the screen at its first showing
     int updating_ = 0;
     bool pressing_ = false;
     // A left press on a label of a window whose form asks for it ("retargetsMouse"): until the

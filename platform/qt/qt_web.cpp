@@ -15,10 +15,12 @@
 #include <QVariant>
 #include <QNetworkCookie>
 #include <QWebEngineCookieStore>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <cmath>
@@ -90,6 +92,13 @@ std::optional<ui::HtmlEngine::ViewPixels> QtHtmlEngine::GrabView(int x, int y, i
     return out;
 }
 
+QString QtHtmlEngine::OfflinePage(const QUrl& url) {
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body style=\"margin:12px;font:12px sans-serif;"
+                          "color:#333\"><p>无法连接网络，请检查网络连接后重新打开本窗口。</p>"
+                          "<p style=\"color:#888;word-break:break-all\">") +
+           url.toDisplayString().toHtmlEscaped() + QStringLiteral("</p></body></html>");
+}
+
 QtHtmlEngine::QtHtmlEngine(QtBackend& backend, QWidget* host, ui::ControlRef viewer)
     : backend_(backend), viewer_(std::move(viewer)), host_(host), context_(std::make_unique<QObject>()) {}
 
@@ -116,6 +125,19 @@ QWebEngineView* QtHtmlEngine::EnsureView() {
     const ui::ControlRef ref = viewer_;
     MirrorBrowserCookies(view->page()->profile());
     QObject::connect(view, &QWebEngineView::loadFinished, context_.get(), [this] { finished_ = asked_; });
+    // A page the network cannot bring (offline, no such host, a refused connection) shows a
+    // short page of the program's own instead of the engine's error page, which is not made.
+    view->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    QObject::connect(view->page(), &QWebEnginePage::loadingChanged, context_.get(), [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
+        if (info.errorDomain() != QWebEngineLoadingInfo::ConnectionErrorDomain &&
+            info.errorDomain() != QWebEngineLoadingInfo::DnsErrorDomain)
+            return;
+        const QUrl url = info.url();
+        QTimer::singleShot(0, context_.get(), [this, url] {
+            if (view_) view_->setHtml(OfflinePage(url));
+        });
+    });
     QObject::connect(view, &QWebEngineView::loadStarted, context_.get(), [this, ref] {
         if (showWhenStarted_ && view_) view_->show();
         showWhenStarted_ = false;

@@ -44,6 +44,9 @@ public:
     static QString LoadAddress(const Text& address);
     // A page navigation whose view still holds its empty document this long after it was
     // asked for, and has not finished, is asked for again, this many times at most.
+    // The page a box shows for an address the network cannot bring (offline, no such host,
+    // a refused connection): "无法连接网络，…" and the address.
+    static QString OfflinePage(const QUrl& url);
     static constexpr int kArrivalWaitMs = 2000;
     static constexpr int kAskAgainTimes = 1;
 

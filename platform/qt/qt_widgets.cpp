@@ -1,12 +1,11 @@
 #include "platform/qt/qt_widgets.h"
 
+#include <QCryptographicHash>
 #include <QEnterEvent>
 #include <QImageReader>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QToolTip>
-
-#include <openssl/sha.h>
 
 #include <algorithm>
 #include <array>
@@ -30,7 +29,7 @@ namespace {
 // pixels and a fixed share for the bookkeeping), and the least recently used pictures go
 // first. A picture larger than the budget is decoded but not kept.
 struct PictureKey {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    std::array<unsigned char, 32> digest{};  // SHA-256
     std::size_t length = 0;
     bool operator==(const PictureKey&) const = default;
 };
@@ -50,7 +49,6 @@ struct PictureCache {
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<PictureKey, std::list<Entry>::iterator, PictureKeyHash> byKey;
     qsizetype bytes = 0;
-    int decodes = 0;
 };
 constexpr qsizetype kPictureCacheBudget = 96 * 1024 * 1024;
 constexpr qsizetype kPictureEntryOverhead = 256;  // list node, map node, image header
@@ -59,11 +57,18 @@ PictureCache& Cache() {
     static PictureCache cache;
     return cache;
 }
+int& Decodes() {
+    static int decodes = 0;
+    return decodes;
+}
 
 PictureKey KeyOf(const Bytes& bytes) {
     PictureKey key;
     key.length = bytes.size();
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), key.digest.data());
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    sha.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QByteArray digest = sha.result();
+    std::memcpy(key.digest.data(), digest.constData(), std::min<std::size_t>(key.digest.size(), digest.size()));
     return key;
 }
 
@@ -75,7 +80,7 @@ QImage SharedImage(const Bytes& bytes) {
         return it->second->image;
     }
     QImage image = ImageFromBytes(bytes);
-    ++cache.decodes;
+    ++Decodes();
     const qsizetype cost = static_cast<qsizetype>(sizeof(PictureKey)) + image.sizeInBytes() + kPictureEntryOverhead;
     if (cost > kPictureCacheBudget) return image;
     while (!cache.entries.empty() && cache.bytes + cost > kPictureCacheBudget) {
@@ -96,7 +101,15 @@ PictureCacheState PictureCacheNow() {
     return {static_cast<int>(cache.entries.size()), cache.bytes, kPictureCacheBudget};
 }
 
-int DecodedPictureCount() { return Cache().decodes; }
+int DecodedPictureCount() { return Decodes(); }
+
+struct PictureCacheSetAside::Held {
+    PictureCache cache;
+};
+
+PictureCacheSetAside::PictureCacheSetAside() : held_(std::make_unique<Held>()) { std::swap(held_->cache, Cache()); }
+
+PictureCacheSetAside::~PictureCacheSetAside() { std::swap(held_->cache, Cache()); }
 
 bool PictureData::Set(const Bytes& bytes) {
     if (bytes == bytes_ && !bytes.empty()) return true;
@@ -322,7 +335,15 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 
 // --- TabBox ------------------------------------------------------------------------------------
 
-TabBox::TabBox(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), stack_(new QStackedWidget(this)) {
+QSize FormTabBar::tabSizeHint(int index) const {
+    return {QTabBar::tabSizeHint(index).width(), kFormTabHeaderHeight};
+}
+
+QSize FormTabBar::minimumTabSizeHint(int index) const {
+    return {QTabBar::minimumTabSizeHint(index).width(), kFormTabHeaderHeight};
+}
+
+TabBox::TabBox(QWidget* parent) : QWidget(parent), bar_(new FormTabBar(this)), stack_(new QStackedWidget(this)) {
     bar_->setDrawBase(true);
     bar_->setExpanding(false);
     stack_->setFrameShape(QFrame::NoFrame);

@@ -11,6 +11,7 @@
 #include <QMovie>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -67,6 +68,19 @@ PictureCacheState PictureCacheNow();
 // How many still pictures PictureData has decoded in this process (a picture shared by
 // several widgets counts once while the cache keeps it).
 int DecodedPictureCount();
+// For tests: while it lives, the shared cache starts empty; the pictures cached before are
+// set aside and come back when it goes (what was cached meanwhile is dropped).
+class PictureCacheSetAside {
+public:
+    PictureCacheSetAside();
+    ~PictureCacheSetAside();
+    PictureCacheSetAside(const PictureCacheSetAside&) = delete;
+    PictureCacheSetAside& operator=(const PictureCacheSetAside&) = delete;
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
 
 // Label, TransLabel, HyperLinker: a label that sets its lines at the program's line pitch
 // (qt_text.h) instead of the font's own spacing, breaking them when word wrap is on.
@@ -178,6 +192,23 @@ private:
 // The height of the tab strip the forms assume: their pages begin this far below the tab's top.
 inline constexpr int kFormTabHeaderHeight = 21;
 
+// The tab strip of a TabBox: every tab as tall as the strip the forms assume, so that its
+// caption is centred in what shows of it (a style's taller tab would lose its lower part).
+class FormTabBar : public QTabBar {
+public:
+    explicit FormTabBar(QWidget* parent) : QTabBar(parent) {}
+    // How the style draws tab `index` (for the layout audit).
+    QStyleOptionTab TabOption(int index) const {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        return option;
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+};
+
 class TabBox : public QWidget {
 public:
     explicit TabBox(QWidget* parent);
@@ -190,7 +221,7 @@ public:
     int current() const { return stack_->currentIndex(); }
     int count() const { return stack_->count(); }
     QWidget* page(int index) const { return stack_->widget(index); }
-    QTabBar* bar() const { return bar_; }
+    FormTabBar* bar() const { return bar_; }
     std::function<void(int)> chosen;
 
 protected:
@@ -198,7 +229,7 @@ protected:
 
 private:
     void Layout();
-    QTabBar* bar_;
+    FormTabBar* bar_;
     QStackedWidget* stack_;
     bool updating_ = false;
 };

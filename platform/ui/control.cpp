@@ -43,7 +43,7 @@ constexpr std::array<std::pair<Ev, std::string_view>, 27> kEvents{{
 }};
 
 // Every property the runtime knows, with its type. Names not listed are kept as written.
-constexpr std::array<std::pair<std::string_view, PropType>, 53> kProps{{
+constexpr std::array<std::pair<std::string_view, PropType>, 55> kProps{{
     {"Left", PropType::Int},          {"Top", PropType::Int},
     {"Width", PropType::Int},         {"Height", PropType::Int},
     {"Visible", PropType::Bool},      {"Enabled", PropType::Bool},
@@ -70,6 +70,10 @@ constexpr std::array<std::pair<std::string_view, PropType>, 53> kProps{{
     {"FileName", PropType::Text},     {"Filter", PropType::Text},
     {"MoveByDrag", PropType::Bool},   {"State", PropType::Int},
     {"AlwaysOnTop", PropType::Bool},  {"TitleBar", PropType::Bool},  {"Shape", PropType::Int},
+    // A window the desktop backend centres on the screen when it first shows.
+    {"Centred", PropType::Bool},
+    // A window that is a dialog of the window active when it is loaded, modal or not.
+    {"Dialog", PropType::Bool},
     {"ToolTip", PropType::Text},      {"RedrawLocked", PropType::Bool},
     {"RetargetsMouse", PropType::Bool},
 }};

@@ -57,6 +57,14 @@ using Json = nlohmann::json;
 
 std::string FromJsonText(const Json& j) { return j.is_string() ? j.get_ref<const std::string&>() : std::string(); }
 
+// A tag name in lower case: its ASCII letters byte by byte (the name is UTF-8, whose other
+// characters have no ASCII bytes in them).
+std::string LowerTagName(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
 bool ReadNode(const Json& j, PageNode& out, int depth) {
     if (j.is_string()) {
         out.kind = PageNode::Kind::Text;
@@ -71,7 +79,7 @@ bool ReadNode(const Json& j, PageNode& out, int depth) {
     }
     if (!j.is_array() || j.size() != 3 || !j[0].is_string() || !j[1].is_array() || !j[2].is_array()) return false;
     out.kind = PageNode::Kind::Element;
-    out.tag = ToLowerAscii(Text(FromJsonText(j[0]))).bytes();
+    out.tag = LowerTagName(FromJsonText(j[0]));
     const Json& attrs = j[1];
     for (std::size_t i = 0; i + 1 < attrs.size(); i += 2) {
         out.attributes.emplace_back(FromJsonText(attrs[i]), FromJsonText(attrs[i + 1]));

@@ -118,10 +118,9 @@ WindowRef Runtime::LoadWindow(std::string_view id, bool modal) {
         if (w->self_.Raw("Visible").AsBool() && w->view_) w->view_->BringToFront();
         return w->Ref();
     }
-    const std::string owner = modal ? ActiveWindowId() : std::string();
     std::shared_ptr<Window> w = Build(id);
     if (!w) return WindowRef();
-    w->modalOwner_ = owner;
+    if (modal || w->self_.Raw("Dialog").AsBool()) w->dialogOwner_ = ActiveWindowId();
     WindowRef ref = w->Ref();
     windows_.push_back(w);
     w->view_ = backend_->CreateView(*w);

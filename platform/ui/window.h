@@ -256,9 +256,10 @@ public:
     bool alive() const { return life_ != nullptr; }
     bool destroying() const { return destroying_; }
     bool modalBlocked() const { return modalBlocked_ > 0; }
-    // A window loaded modally: the window that was active when it was loaded, which it
-    // belongs to (a notice to its generator, say); empty for a window loaded otherwise.
-    const std::string& modalOwner() const { return modalOwner_; }
+    // A dialog (a window loaded modally, or one whose form calls it a dialog): the window that
+    // was active when it was loaded, which it belongs to (a notice or the image picker to its
+    // generator, say); empty for any other window.
+    const std::string& dialogOwner() const { return dialogOwner_; }
     // True when the events of control `name` go to another control (RedirectEventsTo).
     bool RedirectsEvents(std::string_view name) const { return redirects_.find(name) != redirects_.end(); }
 
@@ -273,7 +274,7 @@ private:
     std::vector<Control*> timers_;
     std::map<std::pair<std::string, Ev>, Handler, std::less<>> handlers_;
     std::map<std::string, std::string, std::less<>> redirects_;
-    std::string modalOwner_;
+    std::string dialogOwner_;
     std::unique_ptr<WindowHandler> handler_;
     std::unique_ptr<WindowView> view_;
     std::shared_ptr<WindowLife> life_;

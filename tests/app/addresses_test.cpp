@@ -169,5 +169,38 @@ TEST_F(AddressesTest, EveryGeneratorsTutorialButtonShowsTheMessageWithoutTheSite
     EXPECT_GE(windows, 60);
 }
 
+// When the desktop cannot start the browser, a control with its address set says so in a
+// message box of its window that names the address (the video parse bar too).
+TEST_F(AddressesTest, WithoutABrowserTheMessageNamesTheAddress) {
+    backend().SetShellFails(true);
+    const AddressControl rows[] = {
+        {"tutorial", "FullScreenModulePro", "按钮3", "MakerSiteAddress", nullptr},
+        {"gallery web entry", "MainWindow", "网址导航", "MakerSiteAddress", "/daohang/"},
+        {"back office", "GeneratedNotice", "超级按钮1", "BackOfficeUrl", ""},
+    };
+    for (const AddressControl& r : rows) {
+        SCOPED_TRACE(r.kind);
+        SetSettingForTests(r.setting, T(kAddress));
+        ui::WindowRef w = ui::FindWindow(r.window);
+        if (!w.IsCreated()) w = ui::LoadWindow(r.window, false);
+        ASSERT_TRUE(w.IsCreated());
+        const Outcome o = ClickAndSee(w[r.control]);
+        ASSERT_EQ(o.boxes.size(), 1u);
+        ASSERT_EQ(o.urls.size(), 1u);
+        EXPECT_EQ(o.boxes[0].request.owner, r.window);
+        EXPECT_EQ(o.boxes[0].request.title, T("提示"));
+        EXPECT_EQ(o.boxes[0].request.text, NoBrowserMessage(Text(o.urls[0])));
+        EXPECT_NE(FindText(o.boxes[0].request.text, Text(kAddress)), -1);
+        if (std::string(r.window) != "MainWindow") ui::UnloadWindow(r.window, true);
+    }
+    main["编辑框2"].SetText(Text("https://parse.example/?url="));
+    main["编辑框1"].SetText(Text("https://v.example/1"));
+    const Outcome o = ClickAndSee(main["按钮1"]);
+    ASSERT_EQ(o.boxes.size(), 1u);
+    EXPECT_EQ(o.boxes[0].request.owner, "MainWindow");
+    EXPECT_EQ(o.boxes[0].request.text, NoBrowserMessage(Text("https://parse.example/?url=https://v.example/1")));
+    backend().SetShellFails(false);
+}
+
 }  // namespace
 }  // namespace vornel::app

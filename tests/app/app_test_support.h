@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@ inline constexpr const char* kUpdateForm =
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest() {
+        // A start makes the data folder the current folder; the folder found here comes back
+        // before the data folder is removed.
+        std::error_code ec;
+        found_ = std::filesystem::current_path(ec);
         for (const char* name : kSettings) SetSettingForTests(name, std::nullopt);
         FreeGlobals();
         // Every window of the program; a fixture registers its stand-ins after this.
@@ -81,6 +86,8 @@ protected:
         driver_.reset();
         FreeGlobals();
         for (const char* name : kSettings) SetSettingForTests(name, std::nullopt);
+        std::error_code ec;
+        if (!found_.empty()) std::filesystem::current_path(found_, ec);
     }
 
     // A fixture whose windows call back into its own members ends the driver in its own
@@ -110,6 +117,7 @@ protected:
         "MakerServerAddress", "QuestionnaireAddress", "SupportChatLink", "GroupJoinLink", "GuideVideoAddress",
         "StartupConnectTimeoutSeconds", "StartupTotalTimeoutSeconds", "MakerSiteAddress"};
 
+    std::filesystem::path found_;  // the current folder before the test
     vornel::test::TempDataDir data_;
     std::unique_ptr<headless::Driver> driver_ = std::make_unique<headless::Driver>();
 };

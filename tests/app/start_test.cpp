@@ -96,15 +96,17 @@ TEST_P(StartCounterTest, CounterCaption) {
     Serve({{kCounter, Gbk(GetParam().answer)}});
     const ui::WindowRef main = Start();
     EXPECT_EQ(Counter(main), T(GetParam().caption));
+    // Without a number the label is hidden: no sentence with a gap.
+    EXPECT_EQ(main["标签269"].Visible(), *GetParam().caption != '\0');
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, StartCounterTest,
     ::testing::Values(CounterCase{"document.write(1);document.write(2);document.write('在线 345')",
                                   "当前有 345 位用户在线"},
-                      CounterCase{"var n = 1024; show(n);", "当前有  位用户在线"},
+                      CounterCase{"var n = 1024; show(n);", ""},
                       CounterCase{"document.write('12,345')", "当前有 12345 位用户在线"},
-                      CounterCase{"", "当前有  位用户在线"}));
+                      CounterCase{"", ""}));
 
 struct DecisionCase {
     const char* version;   // the body of beat.txt
@@ -157,7 +159,8 @@ TEST_F(StartTest, AddressesOtherThanHttpAreNotTaken) {
 void ExpectOfflineStart(const ui::WindowRef& main, const std::vector<std::string>& modals) {
     ASSERT_TRUE(main.IsCreated());
     EXPECT_TRUE(main.Self().Visible());
-    EXPECT_EQ(main["标签269"].Text(), T("当前有  位用户在线"));
+    EXPECT_EQ(main["标签269"].Text(), Text());
+    EXPECT_FALSE(main["标签269"].Visible());
     EXPECT_EQ(main["编辑框2"].Text(), Text());
     EXPECT_EQ(main["超文本浏览框1"].Address(), Text());
     for (const std::string& m : modals) {

@@ -5,6 +5,10 @@
 // printed and kept in layout_audit.txt; the test fails while it is not empty.
 #include <sys/stat.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -24,6 +28,15 @@
 
 namespace vornel::test {
 namespace {
+
+// The audit runs on an offscreen screen of 1366 x 768, the smallest a seller's laptop has,
+// unless the environment names another platform.
+const bool kSmallScreen = [] {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + VORNEL_AUDIT_SCREEN_FILE);
+    return true;
+}();
 
 class LayoutAudit : public QtTest {
 protected:
@@ -113,6 +126,35 @@ TEST_F(LayoutAudit, EveryTextOfEveryWindowShowsWhole) {
     std::ofstream(VORNEL_LAYOUT_AUDIT_FILE) << table.str();
     EXPECT_GT(windows, 150);  // the whole catalogue was walked
     EXPECT_TRUE(lines.empty()) << lines.size() << " texts do not show whole (table above)";
+}
+
+// On a 1366 x 768 screen the main window opens centred and whole, and the tallest generator
+// window (the three-layer carousel, 709 pixels inside its frame) is moved up so that its
+// frame, caption and buttons lie on the screen; the model knows the places they got.
+TEST_F(LayoutAudit, TheMainWindowAndTheTallestGeneratorWindowOpenInsideTheScreen) {
+    ASSERT_TRUE(kSmallScreen);
+    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(area, QRect(0, 0, 1366, 768));
+    for (const char* id : {"MainWindow", "ThreeLayerCarouselPro"}) {
+        SCOPED_TRACE(id);
+        ui::WindowRef w;
+        ASSERT_TRUE(LoadShown(id, w));
+        QWidget* top = Top(w);
+        const QRect frame = top->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(w.Self().Left(), top->pos().x());
+        EXPECT_EQ(w.Self().Top(), top->pos().y());
+        if (std::string(id) == "MainWindow") {
+            EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+            EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+        } else {
+            EXPECT_GE(top->height(), 700);
+            EXPECT_EQ(frame.left(), 300);  // it fitted across: only moved up
+        }
+        for (const ui::WindowRef& open : runtime_->LoadedWindows()) runtime_->UnloadWindow(open, true);
+        Process();
+    }
 }
 
 }  // namespace

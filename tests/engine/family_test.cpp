@@ -417,6 +417,33 @@ TEST_F(FamilyTest, ADeferredRegistrationChecksAFamilyWhenItsWindowIsFirstOpened)
     EXPECT_FALSE(ui::IsWindowRegistered(kWindowId));
 }
 
+TEST_F(FamilyTest, AWindowsFirstOpeningChecksItsOwnFamilyAndLeavesTheOthersWaiting) {
+    ui::ClearReportedProblems();
+    // A second family, broken, registered first.
+    GeneratorFamily other = CleanFamily();
+    other.name = "family_test_other";
+    other.windows[0].id = "FamilyTestOtherWindow";
+    auto profile = std::make_shared<GeneratorProfile>(*other.windows[0].profile);
+    kBroken[0].breakIt(*profile, other.windows[0]);
+    other.windows[0].profile = profile;
+    {
+        const DeferredFamilyRegistration deferred;
+        RegisterFamily(other);
+        RegisterFamily(CleanFamily());
+    }
+    ui::WindowRef w = d.Load(kWindowId);
+    ASSERT_TRUE(w.IsCreated());
+    d.Close(w);
+    EXPECT_THAT(ui::ReportedProblems(), ::testing::IsEmpty());  // the other family is not checked yet
+    EXPECT_TRUE(ui::IsWindowRegistered("FamilyTestOtherWindow"));
+    // Checked when asked for, or when its own window is first looked for.
+    EXPECT_THAT(CompleteFamilyRegistrations(),
+                ::testing::ElementsAre(std::string("family family_test_other, window FamilyTestOtherWindow: ") +
+                                       kBroken[0].problem));
+    EXPECT_FALSE(ui::IsWindowRegistered("FamilyTestOtherWindow"));
+    ui::UnregisterWindow(kWindowId);
+}
+
 // A family's own tool (no generator) replaces a stand-in on its form, or is refused without one.
 class ToolHandler : public ui::WindowHandler {
 public:

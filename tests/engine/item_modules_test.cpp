@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/option_maps.h"
+#include "engine/item_module.h"
 #include "engine/standard_form.h"
 #include "engine_test_support.h"
 #include "support/generator_test_support.h"
@@ -128,7 +129,7 @@ TEST(ItemRows, SampleItemsOfATableFillTheirRowsAndTheirStepsRunInRowOrder) {
     const SamplePicture pictures[] = {{"https://img.example.com/a.jpg", 300, 300}, {"https://img.example.com/b.jpg", 300, 300},
                                       {"https://img.example.com/c.jpg", 300, 300}};
     const char* const ids[] = {"11", "22"};
-    const std::vector<ItemSampleTexts> items = ItemSamplesOf(titles, pictures, ids, "https://item.example.com/?id=");
+    const std::vector<ItemSample> items = ItemSamplesOf(titles, pictures, ids, "https://item.example.com/?id=");
     ASSERT_EQ(items.size(), 2u);  // the shortest list
     EXPECT_EQ(items[1].link, T("https://item.example.com/?id=22"));
     EXPECT_EQ(items[1].picture, T("https://img.example.com/b.jpg"));
@@ -162,7 +163,7 @@ TEST(ItemRows, SampleItemsOfATableFillTheirRowsAndTheirStepsRunInRowOrder) {
 // A row with a sale and a regular price: "售价<k>" and "原价<k>" take the price and the last
 // field, after the ID; without a last marker the last field stays out of the code.
 TEST(ItemRows, ARowsPriceMarkersAreItsOwnAndTheLastFieldTakesOnlyItsMarker) {
-    const ItemSampleTexts sample{T("甲"), T("P0"), T("https://item.example.com/?id=3"), T("3")};
+    const ItemSample sample{T("甲"), T("P0"), T("https://item.example.com/?id=3"), T("3")};
     const Text code = T("<a href=\"https://item.example.com/?id=3\">甲</a>RMB 售价3 RMB 原价3 价格3");
     MapForm form;
     form.fields = {{"编辑框24", "乙原价3"}, {"编辑框26", "L"}, {"编辑框27", "3"}, {"编辑框28", "9.90"}, {"编辑框29", "12"}};
@@ -189,15 +190,15 @@ TEST(ItemModuleProfile, TheShapeMakesTheWholeProfile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lastLine);
-        ItemModuleShape shape{.rows = 2,
+        ItemModuleTable shape{.templateResource = "templates/x/pro.html",
+                              .saveStem = T("某模块软件数据"),
+                              .tutorialPath = T("/thread-1.html"),
+                              .rows = 2,
                               .lastLine = c.lastLine,
                               .fields = {"编辑框1", "编辑框12", "编辑框3"},
                               .clearFields = c.clear,
                               .colorFields = {"编辑框3", "编辑框5"},
-                              .saveStem = T("某模块软件数据"),
-                              .tutorialPath = T("/thread-1.html"),
-                              .templateResource = "templates/x/pro.html",
-                              .steps = {FieldStep{T("甲"), T("编辑框1")}}};
+                              .literals = {FieldStep{T("甲"), T("编辑框1")}}};
         if (c.gaps) shape.gaps = {GapOption{"时钟10", "组合框3", "编辑框1", "气球提示框1"}};
         const std::shared_ptr<const GeneratorProfile> p = ItemModuleProfile(StoreEdition::Tmall, shape);
         EXPECT_EQ(p->edition, StoreEdition::Tmall);

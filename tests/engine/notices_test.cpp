@@ -65,6 +65,39 @@ TEST_F(NoticeTest, BackOfficeButtonOpensTheSettingAndLeavesTheNoticeOpen) {
                                                         "https://backoffice.example.com/design.htm?sid=1"}));
 }
 
+// "确认" is the default button: Enter closes a notice from its button or its window; on
+// "打开装修后台" the Enter is that button's own.
+TEST_F(NoticeTest, EnterClosesTheNoticeLikeItsConfirmButton) {
+    for (const char* id : {kGeneratedNotice, kSavedNotice}) {
+        for (const char* focus : {"超级按钮2", ""}) {
+            SCOPED_TRACE(std::string(id) + " " + focus);
+            bool shown = false;
+            d.WhenModal(id, [&](const ui::WindowRef& n) {
+                shown = true;
+                d.PressKey(*focus ? n[focus] : n.Self(), 0x0D);
+                d.ProcessEvents();
+                EXPECT_FALSE(n.IsCreated());
+            });
+            d.Load(id, true);
+            EXPECT_TRUE(shown);
+            EXPECT_FALSE(ui::IsCreated(id));
+        }
+    }
+    SetSettingForTests("BackOfficeUrl", T("https://backoffice.example.com/design.htm"));
+    d.WhenModal(kGeneratedNotice, [&](const ui::WindowRef& n) {
+        d.PressKey(n["超级按钮1"], 0x0D);
+        d.ProcessEvents();
+        EXPECT_TRUE(n.IsCreated());
+        d.PressKey(n["超级按钮2"], 'A');
+        d.ProcessEvents();
+        EXPECT_TRUE(n.IsCreated());
+        EXPECT_TRUE(d.Click(n["超级按钮2"]));
+    });
+    d.Load(kGeneratedNotice, true);
+    SetSettingForTests("BackOfficeUrl", std::nullopt);
+    EXPECT_EQ(d.OpenedUrls(), (std::vector<std::string>{"https://backoffice.example.com/design.htm"}));
+}
+
 TEST(EngineForms, EveryFormLoadsWithItsControls) {
     const char* forms[] = {"ProPreviewHolder", "TmallPreviewHolder", "BasicPreviewHolder", "GeneratedNotice",
                            "GenerateFirstNotice", "SavedNotice", "CollectedNotice", "ImagePicker",

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/addresses.h"
 #include "engine/notices.h"
 #include "engine/preview.h"
 #include "engine_test_support.h"
@@ -193,6 +194,30 @@ TEST_F(PreviewTest, APageThatCannotBeWrittenIsNotOpenedAndTheCodeWaitsForAnother
     ASSERT_TRUE(d.Click(w["按钮2"]));
     EXPECT_EQ(Opens(), 1u);
     EXPECT_NE(FindText(PreviewPage(), T("新代码")), -1);
+}
+
+// Without a browser the desktop can start, the preview says so and names the page it wrote.
+TEST_F(PreviewTest, WithoutABrowserAMessageNamesThePreviewFile) {
+    ui::WindowRef w = d.Load("TestPro");
+    w["编辑框6"].SetText(T("新代码"));
+    ASSERT_TRUE(d.Click(w["按钮1"]));
+    d.backend().SetShellFails(true);
+    ASSERT_TRUE(d.Click(w["按钮2"]));
+    d.backend().SetShellFails(false);
+    EXPECT_EQ(Opens(), 1u);  // asked for, not started
+    ASSERT_EQ(d.backend().messageBoxes().size(), 1u);
+    const auto& box = d.backend().messageBoxes()[0].request;
+    EXPECT_EQ(box.title, T("提示"));
+    EXPECT_EQ(box.text, T("无法启动默认浏览器。请在浏览器中打开这个文件：\r\n") + PreviewFilePath());
+    EXPECT_NE(FindText(PreviewPage(), T("新代码")), -1);
+}
+
+TEST(NoBrowserMessage, NamesTheAddressOrTheFile) {
+    EXPECT_EQ(NoBrowserMessage(Text(" https://maker.example/a?b=1 ")).ToUtf8(),
+              "无法启动默认浏览器。请在浏览器中打开这个网址：\r\nhttps://maker.example/a?b=1");
+    EXPECT_EQ(NoBrowserMessage(Text("HTTP://maker.example/")).ToUtf8(),
+              "无法启动默认浏览器。请在浏览器中打开这个网址：\r\nHTTP://maker.example/");
+    EXPECT_EQ(NoBrowserMessage(T("/tmp/预览.html")).ToUtf8(), "无法启动默认浏览器。请在浏览器中打开这个文件：\r\n/tmp/预览.html");
 }
 
 }  // namespace

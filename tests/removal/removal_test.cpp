@@ -1,9 +1,12 @@
 // The removal program: what it may remove, and its three windows on the virtual clock.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -206,6 +209,103 @@ TEST_F(RemovalTest, RefusedRootsAreNeverRemovable) {
     WriteTextFile(home / "vornel.manifest", std::string(removal::kManifestHeader) + "\nvornel\n");
     EXPECT_FALSE(removal::FindInstallation(home));
     EXPECT_TRUE(removal::FindInstallation(root));
+}
+
+// A bind mount for one test, taken away when the object goes.
+class BindMount {
+public:
+    BindMount(const fs::path& from, const fs::path& onto) : onto_(onto) {
+        if (::mount(from.c_str(), onto.c_str(), nullptr, MS_BIND, nullptr) != 0) error_ = errno;
+    }
+    ~BindMount() {
+        if (error_ == 0) ::umount2(onto_.c_str(), MNT_DETACH);
+    }
+    BindMount(const BindMount&) = delete;
+    BindMount& operator=(const BindMount&) = delete;
+    // The test host lets no one mount (a container, a user without the right).
+    bool Forbidden() const { return error_ == EPERM || error_ == EACCES; }
+    std::string Error() const { return error_ == 0 ? std::string() : std::strerror(error_); }
+
+private:
+    fs::path onto_;
+    int error_ = 0;
+};
+
+// The statx mount ID of a path, or 0.
+std::uint64_t StatxMountId(const fs::path& path) {
+    struct statx sx {};
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_MNT_ID, &sx) != 0 || !(sx.stx_mask & STATX_MNT_ID)) return 0;
+    return sx.stx_mnt_id;
+}
+
+TEST_F(RemovalTest, AFolderBindMountedInsideTheRootIsNotEntered) {
+    // Someone else's folder mounted over the root's "share": the same device, another mount.
+    const fs::path outside = dir.root() / "outside";
+    WriteTextFile(outside / "doc" / "README", "someone else's");
+    const BindMount bind(outside, root / "share");
+    if (bind.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << bind.Error();
+    ASSERT_EQ(bind.Error(), "");
+    const std::optional<Installation> install = removal::FindInstallation(root);
+    ASSERT_TRUE(install);
+    const removal::RemovalCount count = removal::RemoveListedFiles(*install, {});
+    EXPECT_EQ(count.removed, 2);
+    EXPECT_EQ(count.kept, 1);
+    EXPECT_TRUE(fs::exists(outside / "doc" / "README"));
+    EXPECT_FALSE(fs::exists(root / "vornel"));
+    // The mount table tells the same mounts apart as statx does.
+    ASSERT_NE(StatxMountId(root), 0u);
+    EXPECT_NE(StatxMountId(root / "share"), StatxMountId(root));
+    EXPECT_EQ(removal::MountInfoId(fs::canonical(root / "share")), StatxMountId(root / "share"));
+    EXPECT_EQ(removal::MountInfoId(fs::canonical(root)), StatxMountId(root));
+}
+
+TEST_F(RemovalTest, AFolderBindMountedOnItselfIsAMountPoint) {
+    const BindMount bind(root, root);
+    if (bind.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << bind.Error();
+    ASSERT_EQ(bind.Error(), "");
+    EXPECT_TRUE(removal::IsRefusedRoot(root));
+    EXPECT_FALSE(removal::FindInstallation(root));
+    EXPECT_FALSE(removal::IsRefusedRoot(root / "share")) << "a folder inside it is none";
+    EXPECT_EQ(removal::MountInfoId(fs::canonical(root)), StatxMountId(root));
+}
+
+TEST_F(RemovalTest, FoldersReachedThroughALinkAreTheSameFolders) {
+    // The variable names a link; the root is given as the real folder, which holds the user's
+    // data (".local/share/vornel/settings.ini" under the real home).
+    struct Case {
+        const char* variable;
+        const char* real;    // the folder the link points to, under the test's folder
+        const char* root;    // the root given, under the test's folder
+    };
+    const Case cases[] = {
+        {"HOME", "real-home", "real-home"},
+        {"XDG_CONFIG_HOME", "real-config", "real-config"},
+        {"XDG_DATA_HOME", "real-share", "real-share"},
+        {"VORNEL_DATA_DIR", "real/data", "real"},
+    };
+    const std::optional<std::string> data = std::getenv("VORNEL_DATA_DIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        const fs::path real = dir.root() / c.real, given = dir.root() / c.root;
+        const fs::path link = dir.root() / (std::string(c.variable) + "-link");
+        WriteTextFile(given / "vornel", "main program");
+        WriteTextFile(given / ".local" / "share" / "vornel" / "settings.ini", "[x]\n");
+        WriteTextFile(given / "vornel.manifest", std::string(removal::kManifestHeader) +
+                                                     "\nvornel\n.local/share/vornel/settings.ini\n");
+        fs::create_directories(real);
+        fs::create_symlink(fs::path(c.real).parent_path().empty() ? real : real.parent_path(), link);
+        const fs::path named = fs::path(c.real).parent_path().empty() ? link : link / fs::path(c.real).filename();
+        ::setenv(c.variable, named.c_str(), 1);
+        ResetFoldersForTests();
+        EXPECT_TRUE(removal::IsRefusedRoot(given));
+        EXPECT_FALSE(removal::FindInstallation(given));
+        ::setenv("HOME", home.c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
+        ::setenv("VORNEL_DATA_DIR", data->c_str(), 1);
+        ResetFoldersForTests();
+        EXPECT_FALSE(removal::IsRefusedRoot(given)) << "by its real name it is no refused folder";
+    }
 }
 
 TEST(ParseManifest, TakesPlainRelativePathsOnly) {

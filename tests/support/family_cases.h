@@ -57,6 +57,14 @@ inline std::vector<Text> Fields(const collect::PageScroller::FieldInfo& i) {
 
 // Find, count, read, write, position and information over every family; the clicks that stay
 // on the page. The scroller must be attached to a fresh family page; the page is changed.
+// The address a path of the page's own site leads to ("/x.html" on the page's scheme, host
+// and port), as a link's href property gives it.
+inline Text OnSite(collect::PageScroller& s, const std::string& path) {
+    const std::string at = s.GetLocation().bytes();
+    const std::size_t scheme = at.find("://");
+    return Text(at.substr(0, at.find('/', scheme == std::string::npos ? 0 : scheme + 3)) + path);
+}
+
 inline void RunFamilyTable(collect::PageScroller& s) {
     collect::PageScroller::FieldInfo info;
     const Text none;
@@ -115,15 +123,19 @@ inline void RunFamilyTable(collect::PageScroller& s) {
     EXPECT_EQ(s.MarkLinkElements(), 2);
     EXPECT_EQ(s.LinkElementPosition(T("链二")), 2);
     ASSERT_TRUE(s.LinkElementInfo(1, info));
+    // A link's href is the address it leads to, also for matching; the markup keeps the
+    // attribute as written.
     EXPECT_EQ(std::vector<Text>({info.text, info.href, info.name, info.id}),
-              std::vector<Text>({T("链一"), T("/x.html"), none, T("a1")}));
-    EXPECT_EQ(s.GetLinkElementText(T("/y.html")), T("链二"));
+              std::vector<Text>({T("链一"), OnSite(s, "/x.html"), none, T("a1")}));
+    EXPECT_EQ(s.GetLinkElementText(OnSite(s, "/y.html")), T("链二"));
+    EXPECT_EQ(s.GetLinkElementText(T("/y.html")), none);
     EXPECT_EQ(s.GetLinkElementText(T("a2")), none) << "a link's name is not compared";
     EXPECT_EQ(s.GetLinkElementOuterHtml(T("a1")), T("<a href=\"/x.html\" id=\"a1\">链一</a>"));
     collect::PageScroller::LinkLists links;
     links.href.push_back(T("before"));
     EXPECT_EQ(s.ListLinkElements(links), 2);
-    EXPECT_EQ(links.href, std::vector<Text>({T("before"), T("/x.html"), T("/y.html")})) << "appended, not emptied";
+    EXPECT_EQ(links.href, std::vector<Text>({T("before"), OnSite(s, "/x.html"), OnSite(s, "/y.html")}))
+        << "appended, not emptied";
     EXPECT_EQ(links.name, std::vector<Text>({none, T("a2")}));
     EXPECT_TRUE(s.FocusLinkElement(T("a1")));
     EXPECT_TRUE(s.HideLinkElement(T("链二"), 0, true));
@@ -158,15 +170,24 @@ inline void RunFamilyTable(collect::PageScroller& s) {
     EXPECT_EQ(s.GetSelectedIndex(1), 2);
     EXPECT_FALSE(s.ChooseOptionByText(1, T("无")));
     EXPECT_EQ(s.GetSelectedIndex(1), 2) << "nothing chosen";
-    // A box position beyond the boxes acts on nothing, not on the last box.
+    // A box position beyond the boxes leaves the walk's last box as the element: focus and
+    // hide act on the last box of the page; the reads give nothing.
     collect::PageScroller::SelectionBoxCall call;
     call.box = 3;
     EXPECT_FALSE(s.OperateSelectionBox(call));
-    EXPECT_TRUE(call.element.empty());
+    EXPECT_EQ(call.element.tag(), "select");
     EXPECT_EQ(call.boxCount, 2);
-    EXPECT_FALSE(s.FocusSelectionBox(3));
-    EXPECT_FALSE(s.HideSelectionBox(3, true));
     EXPECT_EQ(s.GetOptionCount(3), 0);
+    EXPECT_TRUE(s.FocusSelectionBox(3));
+    EXPECT_TRUE(s.HideSelectionBox(3, true));
+    collect::PageScroller::SelectionLists hidden;
+    s.ListSelectionBoxes(hidden);
+    ASSERT_EQ(hidden.outerHtml.size(), 2u);
+    EXPECT_EQ(FindText(hidden.outerHtml[0], T("none")), -1);
+    const Text last = ReplaceText(hidden.outerHtml[1], T(" "), Text());
+    EXPECT_GT(FindText(last, T("name=\"s2\"")), 0);
+    EXPECT_GT(FindText(last, T("display:none")), 0) << "the last box is hidden";
+    EXPECT_TRUE(s.HideSelectionBox(4));
     EXPECT_TRUE(s.FocusSelectionBox(2));
     collect::PageScroller::SelectionLists boxes;
     EXPECT_EQ(s.ListSelectionBoxes(boxes), 2);

@@ -87,7 +87,8 @@ inline const std::vector<LookupCase>& LookupTable() {
         {"li", "", "1", 0, "甲", 1},
         {"textarea", "", "ta", 0, "ta", 1},
         {"textarea", "", "big", 0, "ta", 1},
-        {"link", "", "/y.html", 0, "a2", 2},
+        // A link's href is the whole address it leads to: the attribute as written is none.
+        {"link", "", "/y.html", 0, "", -1},
         {"link", "", "a1", 0, "链", 1},
         {"link", "", "接", 0, "a2", 2},
         {"cite", "", "高", 0, "高", 1},

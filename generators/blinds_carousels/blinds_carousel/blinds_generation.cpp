@@ -22,12 +22,10 @@ const char* const kTemplateFiles[] = {
 
 bool ValidCount(int pictures) { return pictures >= blinds::kMinPictures && pictures <= blinds::kMaxPictures; }
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 }  // namespace
 
-std::string BlindsPictureField(int row) { return Numbered("编辑框", 6 + 2 * row); }
-std::string BlindsLinkField(int row) { return Numbered("编辑框", 7 + 2 * row); }
+std::string BlindsPictureField(int row) { return NumberedField(6 + 2 * row); }
+std::string BlindsLinkField(int row) { return NumberedField(7 + 2 * row); }
 std::string BlindsPictureButton(int row) { return Numbered("按钮", row <= 3 ? row + 3 : row + 4); }
 std::string BlindsLinkButton(int row) { return Numbered("按钮", 10 + row); }
 std::string BlindsPictureTimer(int row) { return Numbered("时钟", 1 + row); }

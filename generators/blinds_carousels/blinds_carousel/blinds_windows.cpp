@@ -113,7 +113,7 @@ std::shared_ptr<const GeneratorProfile> BlindsCarouselProfile(const BlindsWindow
 
 GeneratorFamily BlindsCarouselFamily() {
     return AssembleFamily(
-        "blinds_carousel", kBlindsCarouselForm, kWindows,
+        "blinds_carousels/blinds_carousel", kBlindsCarouselForm, kWindows,
         [](const BlindsWindowInfo& w) { return FamilyWindow{w.id, [=] { return BlindsCarouselProfile(w); }, WindowOverlay(w), ""}; },
         {}, blinds::samples::kAllPictures);
 }

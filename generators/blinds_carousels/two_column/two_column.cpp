@@ -22,8 +22,6 @@ const char* const kTemplateFiles[] = {
     "templates/two_column/dual_slider_tmall.html",
 };
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 // --- What the three families share ----------------------------------------------------------
 
 constexpr const char* kTemplateBox = "编辑框26";
@@ -33,10 +31,10 @@ constexpr int kRows = 4;
 // The picture and link fields of row k (1..4): "编辑框9"/"10" .. "15"/"16", or the accordion's
 // "编辑框5"/"6", "9"/"10", "13"/"14", "17"/"18".
 std::string PictureField(TwoColumnKind kind, int k) {
-    return Numbered("编辑框", kind == TwoColumnKind::Accordion ? 4 * k + 1 : 2 * k + 7);
+    return NumberedField(kind == TwoColumnKind::Accordion ? 4 * k + 1 : 2 * k + 7);
 }
 std::string LinkField(TwoColumnKind kind, int k) {
-    return Numbered("编辑框", kind == TwoColumnKind::Accordion ? 4 * k + 2 : 2 * k + 8);
+    return NumberedField(kind == TwoColumnKind::Accordion ? 4 * k + 2 : 2 * k + 8);
 }
 
 const char* FormOf(TwoColumnKind kind) {
@@ -149,7 +147,7 @@ std::shared_ptr<const GeneratorProfile> DualSliderProfile(StoreEdition edition) 
 std::shared_ptr<const GeneratorProfile> AccordionProfile(StoreEdition edition) {
     // The record is "编辑框1".."编辑框20" in number order.
     std::vector<std::string> record;
-    for (int n = 1; n <= 20; ++n) record.push_back(Numbered("编辑框", n));
+    for (int n = 1; n <= 20; ++n) record.push_back(NumberedField(n));
     auto p = std::make_shared<GeneratorProfile>(BaseProfile(TwoColumnKind::Accordion, edition, record));
     LiteralMap& steps = p->modes[0].steps;
     steps.push_back(FieldStep{T("#dddddd"), T("编辑框3")});
@@ -157,18 +155,18 @@ std::shared_ptr<const GeneratorProfile> AccordionProfile(StoreEdition edition) {
     const char* const bars[] = {"#ff99cc", "#71c01d", "#00bbfa", "#e06900"};
     for (int k = 1; k <= kRows; ++k) {
         AddRowSteps(steps, TwoColumnKind::Accordion, k);
-        steps.push_back(FieldStep{T("bt") + ValueToText(static_cast<std::int64_t>(k)), T(Numbered("编辑框", 4 * k + 3))});
-        steps.push_back(FieldStep{T(bars[k - 1]), T(Numbered("编辑框", 4 * k + 4))});
+        steps.push_back(FieldStep{T("bt") + ValueToText(static_cast<std::int64_t>(k)), T(NumberedField(4 * k + 3))});
+        steps.push_back(FieldStep{T(bars[k - 1]), T(NumberedField(4 * k + 4))});
     }
     steps.push_back(OptionStep{T("组合框1"), LinkTargetRule(), LinkTargetTarget()});
     steps.push_back(Interval("组合框2", "时间"));
     steps.push_back(Speed("组合框3", "速度", "1", "1.5", "0.5"));
     p->modes[0].saveStem = T("手风琴轮播软件数据");
-    for (int n = 3; n <= 20; ++n) p->doubleClickFields.push_back(Numbered("编辑框", n));
+    for (int n = 3; n <= 20; ++n) p->doubleClickFields.push_back(NumberedField(n));
     p->selectAllFields = p->doubleClickFields;
     p->colors = {ColorPair{"颜色选择器1", "编辑框3"}, ColorPair{"颜色选择器2", "编辑框4"}};
     for (int k = 1; k <= kRows; ++k)
-        p->colors.push_back(ColorPair{Numbered("颜色选择器", k + 2), Numbered("编辑框", 4 * k + 4)});
+        p->colors.push_back(ColorPair{Numbered("颜色选择器", k + 2), NumberedField(4 * k + 4)});
     // Only the basic window measures its first picture.
     if (edition == StoreEdition::Basic) p->probes = {ImageSizeProbe{"编辑框5", "编辑框1", kHeightField, "", false}};
     p->tutorialPath = T("/thread-38-1-2.html");
@@ -243,7 +241,7 @@ std::shared_ptr<const GeneratorProfile> TwoColumnProfile(TwoColumnKind kind, Sto
 
 namespace {
 
-constexpr EditionWindows WindowsOf(TwoColumnKind kind) {
+constexpr EditionNames WindowsOf(TwoColumnKind kind) {
     switch (kind) {
         case TwoColumnKind::DualSlider: return {"DualVerticalSliderPro", "DualVerticalSliderTmall", "DualVerticalSliderBasic"};
         case TwoColumnKind::Accordion: return {"AccordionCarouselPro", "AccordionCarouselTmall", "AccordionCarouselBasic"};
@@ -255,7 +253,7 @@ constexpr EditionWindows WindowsOf(TwoColumnKind kind) {
 }  // namespace
 
 GeneratorFamily TwoColumnFamily(TwoColumnKind kind) {
-    return AssembleFamily(std::string("blinds_carousels/two_column ") + FormOf(kind), FormOf(kind), kStoreEditions,
+    return AssembleFamily(std::string("blinds_carousels/two_column/") + FormOf(kind), FormOf(kind), kStoreEditions,
                           [kind](StoreEdition e) {
                               return FamilyWindow{WindowsOf(kind).Of(e), [=] { return TwoColumnProfile(kind, e); },
                                                   EditionOverlay(kind, e), ""};

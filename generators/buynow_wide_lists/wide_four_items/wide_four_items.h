@@ -2,25 +2,15 @@
 // bordered item cards in one row, each a 460px picture linking to the item, its title and its
 // price. The gap option takes the module's height (574) and the strips' offset. Three windows
 // (professional, Tmall, basic) share one form (forms/WideFourItems.json) and run on the
-// generator engine alone.
+// generator engine alone, from the family's table.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/edition.h"
-#include "engine/family.h"
-#include "engine/pipeline.h"
-#include "engine/standard_form.h"
-#include "platform/text/text.h"
+#include "engine/item_module.h"
 
 namespace vornel {
 namespace wide_four_items {
 
-inline constexpr const char* kForm = "WideFourItems";
 inline constexpr int kItems = 4;
-// "编辑框1".."编辑框6", then "编辑框12".."编辑框35", saved as keys "1".."30".
-inline constexpr int kDataFields = 30;
 inline constexpr const char* kLinkCombo = "组合框1";        // "链接方式："
 inline constexpr const char* kGapCombo = "组合框3";         // "消除缝隙："
 inline constexpr const char* kCustomGapField = "编辑框1";   // shown only on "自定义"
@@ -32,24 +22,13 @@ inline constexpr const char* kProWindow = "WideFourItemsPro";
 inline constexpr const char* kTmallWindow = "WideFourItemsTmall";
 inline constexpr const char* kBasicWindow = "WideFourItemsBasic";
 
-// What item k carries in the templates, from the family's sample table (samples.json, which
-// make_templates.py reads too): its title, its 460 x 460 picture, its item page (the ID in its
-// query) and that ID. The form's own sample items, other ones, come from the same table.
-using ItemSample = ItemSampleTexts;
-std::vector<ItemSample> TemplateSamples();  // item 1 first
-
-// The data fields in key order (Clear empties them in the same order).
-std::vector<std::string> DataFields();
-
-// "templates/buynow_wide_lists/wide_four_items/<pro|tmall|basic>.html" and its text.
-std::string TemplateResource(StoreEdition edition);
-Text Template(StoreEdition edition);
-
-// The ordered steps: the five colours, each item's title, picture, link, ID and price, then
-// the link target and the gap rule.
-LiteralMap Steps();
-
-GeneratorFamily Family();
+// The family's table: the data fields "编辑框1".."编辑框6", then "编辑框12".."编辑框35" (keys
+// "1".."30", Clear empties them in the same order); the steps the five colours, each item's
+// title, picture, link, ID and price, then the link target and the gap rule. What item k
+// carries in the templates (templateItems: its 460 x 460 picture) and the form's own sample
+// items, other ones, come from the family's sample table (samples.json, which
+// make_templates.py reads too).
+ItemModuleTable Table(StoreEdition edition);
 
 }  // namespace wide_four_items
 

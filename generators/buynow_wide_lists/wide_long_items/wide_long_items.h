@@ -1,27 +1,16 @@
 // The wide-screen long-image items: a 1920px band centred on the page around a 1200px panel of
 // eight items in two rows of four, each a tall 285 x 400 picture linking to the item, with its
 // title and price under it. The gap option takes the module's height (914) and the strips'
-// offset. Three windows
-// (professional, Tmall, basic) share one form (forms/WideLongItems.json) and run on the
-// generator engine alone.
+// offset. Three windows (professional, Tmall, basic) share one form (forms/WideLongItems.json)
+// and run on the generator engine alone, from the family's table.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/edition.h"
-#include "engine/family.h"
-#include "engine/pipeline.h"
-#include "engine/standard_form.h"
-#include "platform/text/text.h"
+#include "engine/item_module.h"
 
 namespace vornel {
 namespace wide_long_items {
 
-inline constexpr const char* kForm = "WideLongItems";
 inline constexpr int kItems = 8;
-// "编辑框1", "编辑框2", "编辑框12".."编辑框59", then "编辑框3", saved as keys "1".."51".
-inline constexpr int kDataFields = 51;
 inline constexpr const char* kLinkCombo = "组合框1";        // "链接方式："
 inline constexpr const char* kGapCombo = "组合框3";         // "消除缝隙："
 inline constexpr const char* kCustomGapField = "编辑框1";   // shown only on "自定义"
@@ -33,26 +22,13 @@ inline constexpr const char* kProWindow = "WideLongItemsPro";
 inline constexpr const char* kTmallWindow = "WideLongItemsTmall";
 inline constexpr const char* kBasicWindow = "WideLongItemsBasic";
 
-// What item k carries in the templates, from the family's sample table (samples.json, which
-// make_templates.py reads too): its title, its 285 x 400 picture, its item page (the ID in its
-// query) and that ID. The form's own sample items, other ones, come from the same table.
-using ItemSample = ItemSampleTexts;
-std::vector<ItemSample> TemplateSamples();  // item 1 first
-
-// The data fields in key order; Clear empties them in control order ("编辑框1".."编辑框3",
-// then the rows).
-std::vector<std::string> DataFields();
-std::vector<std::string> ClearedFields();
-
-// "templates/buynow_wide_lists/wide_long_items/<pro|tmall|basic>.html" and its text.
-std::string TemplateResource(StoreEdition edition);
-Text Template(StoreEdition edition);
-
-// The ordered steps: the panel and text colours, each item's title, picture, link, ID and price, then
-// the link target and the gap rule.
-LiteralMap Steps();
-
-GeneratorFamily Family();
+// The family's table: the data fields "编辑框1", "编辑框2", "编辑框12".."编辑框59", then
+// "编辑框3" (keys "1".."51"), which Clear empties in control order ("编辑框1".."编辑框3", then
+// the rows); the steps the panel and text colours, each item's title, picture, link, ID and
+// price, then the link target and the gap rule. What item k carries in the templates
+// (templateItems: its 285 x 400 picture) and the form's own sample items, other ones, come from
+// the family's sample table (samples.json, which make_templates.py reads too).
+ItemModuleTable Table(StoreEdition edition);
 
 }  // namespace wide_long_items
 

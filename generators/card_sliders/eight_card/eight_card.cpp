@@ -15,7 +15,6 @@ const char* const kTemplateFiles[] = {
     "templates/eight_card/eight_card_pro.html",
 };
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 Text Digit(int k) { return ValueToText(static_cast<std::int64_t>(k)); }
 
 constexpr const char* kTemplateBox = "编辑框99";
@@ -23,7 +22,7 @@ constexpr int kCards = 8;
 constexpr int kFields = 55;
 
 // Card k's fields: large, small and hidden picture, link, title, price.
-std::string CardField(int k, int role) { return Numbered("编辑框", 6 * k + 2 + role); }
+std::string CardField(int k, int role) { return NumberedField(6 * k + 2 + role); }
 
 }  // namespace
 
@@ -75,7 +74,7 @@ std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition) {
 
     // Key n is "编辑框n".
     std::vector<std::string> record;
-    for (int n = 1; n <= kFields; ++n) record.push_back(Numbered("编辑框", n));
+    for (int n = 1; n <= kFields; ++n) record.push_back(NumberedField(n));
     m.saveStem = T("八图卡盘轮播数据");
     m.saveFields = record;
     m.clearFields = record;
@@ -93,7 +92,7 @@ std::shared_ptr<const GeneratorProfile> EightCardProfile(StoreEdition edition) {
     // Every field but the four disabled sizes.
     p->doubleClickFields.assign(record.begin() + 4, record.end());
     p->selectAllFields = p->doubleClickFields;
-    for (int n = 1; n <= 3; ++n) p->colors.push_back(ColorPair{Numbered("颜色选择器", n), Numbered("编辑框", n + 4)});
+    for (int n = 1; n <= 3; ++n) p->colors.push_back(ColorPair{Numbered("颜色选择器", n), NumberedField(n + 4)});
     // The small picture of card 1 stands for every small and hidden picture. Only the
     // professional window measures its large picture: the basic window's large sizes change
     // by loading and clearing alone.

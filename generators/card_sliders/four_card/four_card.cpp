@@ -16,16 +16,14 @@ const char* const kTemplateFiles[] = {
     "templates/four_card/four_card_tmall.html",
 };
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 constexpr const char* kTemplateBox = "编辑框26";
 constexpr int kRows = 4;
 
 // Row k (1..4): slide picture "编辑框(3k+6)", thumbnail "编辑框(3k+7)", link "编辑框(3k+8)";
 // their buttons "按钮(3k+4)".."按钮(3k+6)" and timers "时钟(3k-2)".."时钟(3k)".
-std::string SlideField(int k) { return Numbered("编辑框", 3 * k + 6); }
-std::string ThumbField(int k) { return Numbered("编辑框", 3 * k + 7); }
-std::string LinkField(int k) { return Numbered("编辑框", 3 * k + 8); }
+std::string SlideField(int k) { return NumberedField(3 * k + 6); }
+std::string ThumbField(int k) { return NumberedField(3 * k + 7); }
+std::string LinkField(int k) { return NumberedField(3 * k + 8); }
 
 OptionStep Option(const char* combo, OptionMap map, const char* literal) {
     return OptionStep{T(combo), std::move(map), OptionTarget::Placeholder(T(literal))};
@@ -103,7 +101,7 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
 
     // The record: the sizes, the colours, then the rows.
     std::vector<std::string> record = {"编辑框1", "编辑框2", "编辑框3", "编辑框4"};
-    for (int n = 9; n <= 20; ++n) record.push_back(Numbered("编辑框", n));
+    for (int n = 9; n <= 20; ++n) record.push_back(NumberedField(n));
     m.saveStem = T("四图卡盘轮播软件数据");
     m.saveFields = record;
     m.clearFields = record;
@@ -129,7 +127,7 @@ std::shared_ptr<const GeneratorProfile> FourCardProfile(StoreEdition edition) {
 
 GeneratorFamily FourCardFamily() {
     return AssembleFamily("card_sliders/four_card", "FourCardCarousel", kStoreEditions, [](StoreEdition e) {
-        constexpr EditionWindows kWindows{"FourCardCarouselPro", "FourCardCarouselTmall", "FourCardCarouselBasic"};
+        constexpr EditionNames kWindows{"FourCardCarouselPro", "FourCardCarouselTmall", "FourCardCarouselBasic"};
         return FamilyWindow{kWindows.Of(e), [=] { return FourCardProfile(e); }, EditionOverlay(e), ""};
     }, {}, fourcard::samples::kAllPictures);
 }

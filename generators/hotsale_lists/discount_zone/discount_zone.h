@@ -4,25 +4,17 @@
 // pop-up over the picture with the shop's QR picture, the hover overlay and the title. The
 // discount and the saving of a row are worked out from its two prices whenever its regular
 // price changes. Three windows (professional, Tmall, basic) share one form
-// (forms/DiscountZone.json) and run on the generator engine alone.
+// (forms/DiscountZone.json) and run on the generator engine alone, from the family's table.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/edition.h"
-#include "engine/family.h"
-#include "engine/pipeline.h"
-#include "engine/standard_form.h"
-#include "platform/text/text.h"
+#include "engine/item_module.h"
 
 namespace vornel {
 namespace discount_zone {
 
-inline constexpr const char* kForm = "DiscountZone";
 inline constexpr int kItems = 6;
-// "编辑框1".."编辑框10", "编辑框60", "编辑框12".."编辑框59", "编辑框61", saved as keys "1".."60".
-inline constexpr int kDataFields = 60;
 inline constexpr const char* kLinkCombo = "组合框1";     // "链接方式："
 inline constexpr const char* kOverlayCombo = "组合框2";  // "宝贝划过动画："
 inline constexpr const char* kQrField = "编辑框61";      // "二维码图片："
@@ -33,12 +25,6 @@ inline constexpr const char* kProWindow = "DiscountZonePro";
 inline constexpr const char* kTmallWindow = "DiscountZoneTmall";
 inline constexpr const char* kBasicWindow = "DiscountZoneBasic";
 
-// What card k carries in the templates, from the family's sample table (samples.json, which
-// make_templates.py reads too): its title, its picture (360 x 360), its item page (the ID in its
-// query) and that ID; its QR address is QrSample(k). The form's own sample items, other ones,
-// come from the same table.
-using ItemSample = ItemSampleTexts;
-std::vector<ItemSample> TemplateSamples();  // card 1 first
 // Card k's QR address in the templates (its size part written with "&amp;").
 Text QrSample(int card);
 // The subtitle the templates and the form hold.
@@ -60,20 +46,15 @@ struct DiscountTexts {
 };
 DiscountTexts WorkOutDiscount(const Text& sale, const Text& regular);
 
-// The data fields in key order.
-std::vector<std::string> DataFields();
-
-// "templates/hotsale_lists/discount_zone/<pro|tmall|basic>.html" and its text.
-std::string TemplateResource(StoreEdition edition);
-Text Template(StoreEdition edition);
-
-// The ordered steps: the two title parts, the subtitle, the price prefix, the six QR
-// addresses (all from "编辑框61"), the seven colours, each item's title, picture, link, ID,
-// sale price ("售价k"), regular price ("原价k"), discount ("dazhek") and saving ("节省k"), then
-// the link target and the hover overlay.
-LiteralMap Steps(StoreEdition edition);
-
-GeneratorFamily Family();
+// The family's table: the data fields "编辑框1".."编辑框10", "编辑框60", "编辑框12".."编辑框59",
+// "编辑框61" (keys "1".."60"); the steps the two title parts, the subtitle, the price prefix,
+// the six QR addresses (all from "编辑框61"), the seven colours, each item's title, picture,
+// link, ID, sale price ("售价k"), regular price ("原价k"), discount ("dazhek") and saving
+// ("节省k"), then the link target and the hover overlay. What card k carries in the templates
+// (templateItems: its 360 x 360 picture; its QR address is QrSample(k)) and the form's own
+// sample items, other ones, come from the family's sample table (samples.json, which
+// make_templates.py reads too).
+ItemModuleTable Table(StoreEdition edition);
 
 }  // namespace discount_zone
 

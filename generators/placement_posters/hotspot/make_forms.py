@@ -49,7 +49,7 @@ def tool():
 
 def editor():
     return {
-        "window": {"title": "【Vornel】热点内容编辑", "place": [300, 240, 360, 150]},
+        "window": {"title": "【Vornel】热点内容编辑", "place": [300, 240, 360, 150], "dialog": True},
         "controls": [
             {"kind": "Label", "name": "标签1", "place": [12, 16, 64, 20], "caption": "提示文字"},
             {"kind": "EditBox", "name": "编辑框_提示文字", "place": [80, 14, 264, 22], "text": ""},

@@ -12,18 +12,18 @@ const PosterBinding& Binding() {
                            "templates/poster_effects/alternating/alternating_pro.html"};
         b.templates = {
             PosterTemplate{"alternating",
-                           Box(6),
+                           NumberedField(6),
                            {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("650"), T(kStandardHeightField)},
-                            FieldStep{T(kTemplatePoster), T(Box(4))}, FieldStep{T(kTemplateBackground), T(Box(7))},
-                            FieldStep{T("链接"), T(Box(5))}}}};
+                            FieldStep{T(kTemplatePoster), T(NumberedField(4))}, FieldStep{T(kTemplateBackground), T(NumberedField(7))},
+                            FieldStep{T("链接"), T(NumberedField(5))}}}};
         b.gapLiteral = T("top:-0px");
         b.zeroWord = T("top:-0px");
-        b.probes = {StandardSizeProbe(Box(7))};
-        b.createdWrites = {CreatedWrite{Box(4), T(kOpeningPoster), kPosterKey},
-                           CreatedWrite{Box(7), T(kOpeningBackground), kBackgroundKey},
-                           CreatedWrite{Box(5), T(kShopSample), kShopKey}};
-        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮8", "时钟3", Box(7)),
-                   ItemLinkPick("按钮9", "时钟4", Box(5))};
+        b.probes = {StandardSizeProbe(NumberedField(7))};
+        b.createdWrites = {CreatedWrite{NumberedField(4), T(kOpeningPoster), kPosterKey},
+                           CreatedWrite{NumberedField(7), T(kOpeningBackground), kBackgroundKey},
+                           CreatedWrite{NumberedField(5), T(kShopSample), kShopKey}};
+        b.picks = {ImagePick("按钮4", "时钟2", NumberedField(4)), ImagePick("按钮8", "时钟3", NumberedField(7)),
+                   ItemLinkPick("按钮9", "时钟4", NumberedField(5))};
         b.saveFields = Boxes({1, 2, 4, 7, 5});
         b.clearFields = Boxes({1, 2, 4, 5, 7});
         b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 7});

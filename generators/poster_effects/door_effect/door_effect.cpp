@@ -14,25 +14,25 @@ const PosterBinding& Binding() {
                            "templates/poster_effects/door_effect/picture_pro.html"};
         const GenerationStep width = FieldStep{T("1920"), T(kStandardWidthField)};
         const GenerationStep height = FieldStep{T("600"), T(kStandardHeightField)};
-        const GenerationStep door = FieldStep{T(kDoor), T(Box(4))};
-        const GenerationStep opening = FieldStep{T("开门时间"), T(Box(8))};
-        const GenerationStep delay = FieldStep{T("触发时常"), T(Box(9))};
+        const GenerationStep door = FieldStep{T(kDoor), T(NumberedField(4))};
+        const GenerationStep opening = FieldStep{T("开门时间"), T(NumberedField(8))};
+        const GenerationStep delay = FieldStep{T("触发时常"), T(NumberedField(9))};
         b.templates = {
-            PosterTemplate{"picture", Box(11), {width, height, door, FieldStep{T(kAfter), T(Box(5))}, opening, delay}},
-            PosterTemplate{"code", Box(13), {width, height, door, opening, delay, FieldStep{T("kmhdm"), T(door::kCodeBox)}}},
+            PosterTemplate{"picture", NumberedField(11), {width, height, door, FieldStep{T(kAfter), T(NumberedField(5))}, opening, delay}},
+            PosterTemplate{"code", NumberedField(13), {width, height, door, opening, delay, FieldStep{T("kmhdm"), T(door::kCodeBox)}}},
         };
         b.templateCombo = door::kModeCombo;
         b.afterGap = {door::TriggerStep(), door::DirectionStep(), door::EasingStep()};
         b.gapLiteral = T("top:66px");
         b.zeroWord = T("top:0px");
-        b.probes = {StandardSizeProbe(Box(4))};
+        b.probes = {StandardSizeProbe(NumberedField(4))};
         b.codeProbes = {door::CodeProbe()};
         // The templates hold no link: the link rule retargets only the links the seller writes.
         b.inputLiterals = {LinkTargetTarget().fragment};
-        b.countRows = {door::ModeRows(Box(5))};
-        b.createdWrites = {CreatedWrite{Box(4), T(kDoor), kDoorKey}};
-        b.patches = {{Box(4), "text", kDoor}, {Box(5), "text", kSecureAfter}};
-        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮5", "时钟3", Box(5))};
+        b.countRows = {door::ModeRows(NumberedField(5))};
+        b.createdWrites = {CreatedWrite{NumberedField(4), T(kDoor), kDoorKey}};
+        b.patches = {{NumberedField(4), "text", kDoor}, {NumberedField(5), "text", kSecureAfter}};
+        b.picks = {ImagePick("按钮4", "时钟2", NumberedField(4)), ImagePick("按钮5", "时钟3", NumberedField(5))};
         b.saveButton = "按钮8";
         b.saveFields = Boxes({1, 2, 4, 5, 8, 9, 10});
         b.clearFields = Boxes({1, 2, 3, 4, 5, 8, 9, 10});

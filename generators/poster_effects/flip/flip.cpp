@@ -12,17 +12,17 @@ const PosterBinding& Binding() {
                            "templates/poster_effects/flip/flip_pro.html"};
         b.templates = {
             PosterTemplate{"flip",
-                           Box(9),
+                           NumberedField(9),
                            {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("600"), T(kStandardHeightField)},
-                            FieldStep{T(kTemplateNormal), T(Box(4))}, FieldStep{T(kTemplateFlip), T(Box(5))},
-                            FieldStep{T("ljdz1"), T(Box(6))}}}};
+                            FieldStep{T(kTemplateNormal), T(NumberedField(4))}, FieldStep{T(kTemplateFlip), T(NumberedField(5))},
+                            FieldStep{T("ljdz1"), T(NumberedField(6))}}}};
         b.gapLiteral = T("top:0px");
         b.zeroWord = T("top:0px");
-        b.probes = {StandardSizeProbe(Box(4))};
-        b.createdWrites = {CreatedWrite{Box(4), T(kOpeningNormal), kNormalKey}};
-        b.patches = {{Box(5), "text", kTemplateFlip}, {Box(6), "text", kShopSample}};
-        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮8", "时钟3", Box(5)),
-                   ItemLinkPick("按钮9", "时钟4", Box(6))};
+        b.probes = {StandardSizeProbe(NumberedField(4))};
+        b.createdWrites = {CreatedWrite{NumberedField(4), T(kOpeningNormal), kNormalKey}};
+        b.patches = {{NumberedField(5), "text", kTemplateFlip}, {NumberedField(6), "text", kShopSample}};
+        b.picks = {ImagePick("按钮4", "时钟2", NumberedField(4)), ImagePick("按钮8", "时钟3", NumberedField(5)),
+                   ItemLinkPick("按钮9", "时钟4", NumberedField(6))};
         b.saveFields = Boxes({1, 2, 4, 5, 6});
         b.clearFields = Boxes({1, 2, 3, 4, 5, 6});
         b.doubleClickFields = b.selectAllFields = b.clearFields;

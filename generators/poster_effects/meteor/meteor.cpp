@@ -10,25 +10,25 @@ const PosterBinding& Binding() {
         b.windowIds = {"MeteorPosterPro", "MeteorPosterTmall", "MeteorPosterBasic"};
         b.templateFiles = {"templates/poster_effects/meteor/meteor_basic.html",
                            "templates/poster_effects/meteor/meteor_pro.html"};
-        const Text speed = T(Box(8));
-        const Text angle = T(Box(9));
+        const Text speed = T(NumberedField(8));
+        const Text angle = T(NumberedField(9));
         b.templates = {PosterTemplate{
             "meteor",
-            Box(6),
+            NumberedField(6),
             {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("625"), T(kStandardHeightField)},
-             FieldStep{T(kTemplateBackground), T(Box(4))}, FieldStep{T(kTemplateFalling), T(Box(7))},
-             FieldStep{T("链接地址"), T(Box(5))},
+             FieldStep{T(kTemplateBackground), T(NumberedField(4))}, FieldStep{T(kTemplateFalling), T(NumberedField(7))},
+             FieldStep{T("链接地址"), T(NumberedField(5))},
              ComputedStep{T("scrollamount=\"35\""),
                           [speed](const FormValues& f) { return T("scrollamount=\"") + f.field(speed) + T("\""); },
                           {speed}},
              ComputedStep{T("40deg"), [angle](const FormValues& f) { return f.field(angle) + T("deg"); }, {angle}}}}};
         b.gapLiteral = T("top:auto");
         b.zeroWord = T("top:0px");
-        b.probes = {StandardSizeProbe(Box(4))};
-        b.createdWrites = {CreatedWrite{Box(4), T(kOpeningBackground), kBackgroundKey}};
-        b.patches = {{Box(7), "text", kFormFalling}, {Box(5), "text", kShopSample}};
-        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ImagePick("按钮8", "时钟3", Box(7)),
-                   ItemLinkPick("按钮9", "时钟4", Box(5))};
+        b.probes = {StandardSizeProbe(NumberedField(4))};
+        b.createdWrites = {CreatedWrite{NumberedField(4), T(kOpeningBackground), kBackgroundKey}};
+        b.patches = {{NumberedField(7), "text", kFormFalling}, {NumberedField(5), "text", kShopSample}};
+        b.picks = {ImagePick("按钮4", "时钟2", NumberedField(4)), ImagePick("按钮8", "时钟3", NumberedField(7)),
+                   ItemLinkPick("按钮9", "时钟4", NumberedField(5))};
         b.saveFields = Boxes({1, 2, 4, 7, 5, 8, 9});
         b.clearFields = Boxes({1, 2, 3, 4, 5, 7, 8, 9});
         b.doubleClickFields = b.selectAllFields = b.clearFields;

@@ -12,16 +12,16 @@ const PosterBinding& Binding() {
                            "templates/poster_effects/snowfall/snowfall_pro.html"};
         b.templates = {
             PosterTemplate{"snowfall",
-                           Box(9),
+                           NumberedField(9),
                            {FieldStep{T("1920"), T(kStandardWidthField)}, FieldStep{T("600"), T(kStandardHeightField)},
-                            FieldStep{T(kBackground), T(Box(4))}, FieldStep{T("ljdz1"), T(Box(5))}}}};
+                            FieldStep{T(kBackground), T(NumberedField(4))}, FieldStep{T("ljdz1"), T(NumberedField(5))}}}};
         b.gapLiteral = T("top:auto");
         b.zeroWord = T("top:0px");
         b.afterGap = {OptionStep{T(kStyleCombo), SnowStyleMap(), SnowStyleTarget()}};
-        b.probes = {StandardSizeProbe(Box(4))};
-        b.createdWrites = {CreatedWrite{Box(4), T(kBackground), kBackgroundKey}};
-        b.patches = {{Box(5), "text", kShopSample}};
-        b.picks = {ImagePick("按钮4", "时钟2", Box(4)), ItemLinkPick("按钮8", "时钟3", Box(5))};
+        b.probes = {StandardSizeProbe(NumberedField(4))};
+        b.createdWrites = {CreatedWrite{NumberedField(4), T(kBackground), kBackgroundKey}};
+        b.patches = {{NumberedField(5), "text", kShopSample}};
+        b.picks = {ImagePick("按钮4", "时钟2", NumberedField(4)), ItemLinkPick("按钮8", "时钟3", NumberedField(5))};
         b.saveFields = Boxes({1, 2, 4, 5});
         b.clearFields = Boxes({1, 2, 3, 4, 5});
         b.doubleClickFields = b.selectAllFields = b.clearFields;

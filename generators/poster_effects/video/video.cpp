@@ -11,16 +11,16 @@ const PosterBinding& Binding() {
         b.templateFiles = {"templates/poster_effects/video/video_basic.html",
                            "templates/poster_effects/video/video_pro.html"};
         b.templates = {PosterTemplate{"video",
-                                      Box(7),
+                                      NumberedField(7),
                                       {FieldStep{T("1920"), T(kStandardWidthField)},
-                                       FieldStep{T("830"), T(kStandardHeightField)}, FieldStep{T(kOverlay), T(Box(6))},
-                                       FieldStep{T("new arrival"), T(Box(5))}, FieldStep{T(kVideo), T(Box(4))}}}};
+                                       FieldStep{T("830"), T(kStandardHeightField)}, FieldStep{T(kOverlay), T(NumberedField(6))},
+                                       FieldStep{T("new arrival"), T(NumberedField(5))}, FieldStep{T(kVideo), T(NumberedField(4))}}}};
         b.gapLiteral = T("top:0px");
         b.zeroWord = T("top:0px");
-        b.probes = {StandardSizeProbe(Box(6))};
-        b.createdWrites = {CreatedWrite{Box(6), T(kOverlay), kOverlayKey}};
-        b.patches = {{Box(5), "text", kShopSample}, {Box(4), "text", kVideo}};
-        b.picks = {ImagePick("按钮4", "时钟3", Box(6)), ItemLinkPick("按钮8", "时钟4", Box(5))};
+        b.probes = {StandardSizeProbe(NumberedField(6))};
+        b.createdWrites = {CreatedWrite{NumberedField(6), T(kOverlay), kOverlayKey}};
+        b.patches = {{NumberedField(5), "text", kShopSample}, {NumberedField(4), "text", kVideo}};
+        b.picks = {ImagePick("按钮4", "时钟3", NumberedField(6)), ItemLinkPick("按钮8", "时钟4", NumberedField(5))};
         b.saveFields = Boxes({1, 2, 6, 5, 4});
         b.clearFields = Boxes({1, 2, 4, 5, 6});
         b.doubleClickFields = b.selectAllFields = Boxes({1, 2, 3, 4, 5, 6});

@@ -1,115 +1,60 @@
 // The light-switch tiles on the generator engine: everything the two windows do is the engine's,
-// from the profile. The picture picks are the odd timers "时钟1".."时钟11", the link picks the
+// from the table. The picture picks are the odd timers "时钟1".."时钟11", the link picks the
 // even ones; a picture tick writes whatever the image pick file holds (the empty text when it
 // is missing), a link tick only a complete record's link.
 #include "generators/qr_hover_items/light_switch/light_switch.h"
 
-#include "engine/option_maps.h"
-#include "engine/standard_form.h"
 #include "generators/qr_hover_items/light_switch/sample_table.h"
 
 namespace vornel {
 namespace light_switch {
-namespace {
-
-const char* const kTemplateFiles[] = {
-    "templates/qr_hover_items/light_switch/pro.html",
-    "templates/qr_hover_items/light_switch/tmall.html",
-};
-
-constexpr StoreEdition kEditions[] = {StoreEdition::Pro, StoreEdition::Tmall};
-constexpr EditionWindows kWindows{kProWindow, kTmallWindow};
-
-std::shared_ptr<const GeneratorProfile> Profile(StoreEdition edition) {
-    auto p = std::make_shared<GeneratorProfile>();
-    p->edition = edition;
-    const std::vector<std::string> fields = SaveOrder();
-
-    GeneratorMode mode = StandardMode(kClearSecondOutput, kSettingsLoadTimer);
-    mode.templateBox = kTemplateBox;
-    mode.templateResources[kTemplateBox] = TemplateResource(edition);
-    mode.steps = Steps();
-    mode.saveStem = T("开关灯软件数据");
-    mode.saveFields = fields;
-    mode.clearFields = fields;
-    p->modes = {mode};
-
-    for (int k = 1; k <= kTiles; ++k) {
-        p->picks.push_back(PickButton{"按钮" + std::to_string(5 + 2 * k), PickKind::Image,
-                                      "时钟" + std::to_string(2 * k - 1), PictureField(k), {}});
-        p->picks.push_back(PickButton{"按钮" + std::to_string(6 + 2 * k), PickKind::Item, "时钟" + std::to_string(2 * k),
-                                      "", {ItemLine{kItemLink, LinkField(k)}}});
-    }
-    p->doubleClickFields = fields;
-    p->selectAllFields = fields;
-    p->colors = {ColorPair{"颜色选择器1", kColorField}};
-    p->tutorialPath = T("/thread-54-1-1.html");
-    return p;
-}
-
-// The boxes open with the template's pictures and the sample shop.
-FormOverlay Overlay() {
-    FormOverlay overlay;
-    for (int k = 1; k <= kTiles; ++k) {
-        overlay.patches.push_back(ControlPatch{PictureField(k), "text", TemplatePictures()[k - 1].ToUtf8()});
-        overlay.patches.push_back(ControlPatch{LinkField(k), "text", SampleShopAddress().ToUtf8()});
-    }
-    return overlay;
-}
-
-}  // namespace
 
 std::string PictureField(int tile) { return NumberedField(3 + 2 * tile); }
 std::string LinkField(int tile) { return NumberedField(4 + 2 * tile); }
 
-const std::vector<Text>& TemplatePictures() {
-    static const std::vector<Text> pictures = [] {
-        std::vector<Text> out;
-        for (const SamplePicture& p : samples::kTilePictures) out.push_back(T(p.address));
-        return out;
-    }();
-    return pictures;
+std::vector<Text> TemplatePictures() {
+    std::vector<Text> out;
+    for (const SamplePicture& p : samples::kTilePictures) out.push_back(T(p.address));
+    return out;
 }
 
-const Text& SampleShopAddress() {
-    static const Text shop = T(samples::kShop);
-    return shop;
-}
+Text SampleShopAddress() { return T(samples::kShop); }
 
-std::string TemplateResource(StoreEdition edition) {
-    return ListedTemplate(kTemplateFiles,
-                          std::string("templates/qr_hover_items/light_switch/") + EditionWord(edition) + ".html");
-}
-
-Text Template(StoreEdition edition) { return EmbeddedTemplate(TemplateResource(edition)); }
-
-std::vector<std::string> SaveOrder() {
-    std::vector<std::string> order = {kColorField};
-    for (const std::string& f : NumberedFields(5, 16)) order.push_back(f);
-    return order;
-}
-
-LiteralMap Steps() {
-    LiteralMap steps;
-    steps.push_back(FieldStep{T("#0d0d0d"), T(kColorField)});
+ItemModuleTable Table(StoreEdition edition) {
+    constexpr EditionNames kTemplates{"templates/qr_hover_items/light_switch/pro.html",
+                                      "templates/qr_hover_items/light_switch/tmall.html"};
+    std::vector<FieldStep> literals = {FieldStep{T("#0d0d0d"), T(kColorField)}};
+    std::vector<PickButton> picks;
+    // The boxes open with the template's pictures and the sample shop.
+    std::vector<ControlPatch> patches;
     for (int k = 1; k <= kTiles; ++k) {
-        steps.push_back(FieldStep{TemplatePictures()[k - 1], T(PictureField(k))});
-        steps.push_back(FieldStep{T("ljdz") + ValueToText(k), T(LinkField(k))});
+        literals.push_back(FieldStep{TemplatePictures()[k - 1], T(PictureField(k))});
+        literals.push_back(FieldStep{T("ljdz") + ValueToText(k), T(LinkField(k))});
+        picks.push_back(PickButton{"按钮" + std::to_string(5 + 2 * k), PickKind::Image, "时钟" + std::to_string(2 * k - 1),
+                                   PictureField(k), {}});
+        picks.push_back(PickButton{"按钮" + std::to_string(6 + 2 * k), PickKind::Item, "时钟" + std::to_string(2 * k), "",
+                                   {ItemLine{kItemLink, LinkField(k)}}});
+        patches.push_back(ControlPatch{PictureField(k), "text", TemplatePictures()[k - 1].ToUtf8()});
+        patches.push_back(ControlPatch{LinkField(k), "text", samples::kShop});
     }
-    steps.push_back(OptionStep{T(kLinkCombo), LinkTargetRule(), LinkTargetTarget()});
-    return steps;
-}
-
-GeneratorFamily Family() {
-    GeneratorFamily family = AssembleFamily("qr_hover_items/light_switch", kForm, kEditions, [](StoreEdition e) {
-        return FamilyWindow{kWindows.Of(e), [=] { return Profile(e); }, Overlay(), ""};
-    });
-    family.samplePictures = samples::kAllPictures;
-    return family;
+    return {.name = "qr_hover_items/light_switch",
+            .form = "LightSwitchTiles",
+            .windows = {kProWindow, kTmallWindow},
+            .templateResource = kTemplates.Of(edition),
+            .saveStem = T("开关灯软件数据"),
+            .tutorialPath = T("/thread-54-1-1.html"),
+            .fields = JoinedFields({{kColorField}, NumberedFields(5, 16)}),
+            .colorFields = {kColorField},
+            .literals = std::move(literals),
+            .closing = {LinkTargetStep(kLinkCombo)},
+            .formPatches = std::move(patches),
+            .picks = std::move(picks),
+            .templateBox = "编辑框50",
+            .samplePictures = samples::kAllPictures};
 }
 
 }  // namespace light_switch
 
-void RegisterLightSwitchTilesWindows() { RegisterFamily(light_switch::Family()); }
+void RegisterLightSwitchTilesWindows() { RegisterFamily(ItemModuleFamily(light_switch::Table)); }
 
 }  // namespace vornel

@@ -2,25 +2,19 @@
 // opacity; a "Popup" widget over every tile, triggered by its dark layer, shows the same picture
 // at full opacity with the tile's link, so the tile pointed at lights up among the dimmed others.
 // Two windows (professional, Tmall) share one form (forms/LightSwitchTiles.json) and run on the
-// generator engine alone: each tile's picture is picked through the image picker, its link from
-// the edition's item collector (the record's link line).
+// generator engine alone, from the family's table: each tile's picture is picked through the
+// image picker, its link from the edition's item collector (the record's link line).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/edition.h"
-#include "engine/family.h"
-#include "engine/pipeline.h"
-#include "platform/text/text.h"
+#include "engine/item_module.h"
 
 namespace vornel {
 namespace light_switch {
 
-inline constexpr const char* kForm = "LightSwitchTiles";
 inline constexpr int kTiles = 6;
-inline constexpr const char* kTemplateBox = "编辑框50";
-inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr const char* kColorField = "编辑框1";  // "关灯颜色："
 inline constexpr const char* kLinkCombo = "组合框1";
 
@@ -34,19 +28,12 @@ std::string LinkField(int tile);
 // Tile k's sample picture, from the family's sample table (samples.json, which
 // make_templates.py reads too): the same text in the template (twice), in its picture box as
 // the window opens and in the steps; and the shop address every link box opens with.
-const std::vector<Text>& TemplatePictures();
-const Text& SampleShopAddress();
+std::vector<Text> TemplatePictures();
+Text SampleShopAddress();
 
-std::string TemplateResource(StoreEdition edition);
-Text Template(StoreEdition edition);
-
-// The 13 saved fields in key order: the colour, then each tile's picture and link.
-std::vector<std::string> SaveOrder();
-
-// The colour, each tile's picture and "ljdz<k>", then the link target.
-LiteralMap Steps();
-
-GeneratorFamily Family();
+// The family's table: the 13 saved fields in key order, the colour, then each tile's picture
+// and link; the steps the colour, each tile's picture and "ljdz<k>", then the link target.
+ItemModuleTable Table(StoreEdition edition);
 
 }  // namespace light_switch
 

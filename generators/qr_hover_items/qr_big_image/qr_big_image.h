@@ -2,24 +2,18 @@
 // picture linking to its item page; pointing at a picture pops up, centred on it, the item's
 // title on a translucent bar and the shop's QR picture; under the picture a price bar shows the
 // sale price, the struck-through regular price and a buy icon. Two windows (professional,
-// Tmall) share one form (forms/QrBigImage.json) and run on the generator engine alone.
+// Tmall) share one form (forms/QrBigImage.json) and run on the generator engine alone, from the
+// family's table.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/edition.h"
-#include "engine/family.h"
-#include "engine/pipeline.h"
-#include "platform/text/text.h"
+#include "engine/item_module.h"
 
 namespace vornel {
 namespace qr_big_image {
 
-inline constexpr const char* kForm = "QrBigImage";
 inline constexpr int kItems = 2;
-inline constexpr const char* kTemplateBox = "编辑框99";
-inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr const char* kTitleBarField = "编辑框2";  // "标题背景图："
 inline constexpr const char* kBuyIconField = "编辑框3";   // "购买图标图："
 inline constexpr const char* kTitleColorField = "编辑框25"; // "模块标题背景色："
@@ -30,34 +24,16 @@ inline constexpr const char* kProWindow = "QrBigImagePro";
 inline constexpr const char* kTmallWindow = "QrBigImageTmall";
 
 // The module's pictures in the template, which the form's "标题背景图：" and "购买图标图："
-// hold as they open.
-const Text& TitleBarSample();
-const Text& BuyIconSample();
+// hold as they open, and item k's QR picture in the template (raw "&" in the query), from the
+// family's sample table (samples.json, which make_templates.py reads too).
+Text TitleBarSample();
+Text BuyIconSample();
+std::vector<Text> TemplateQrPictures();  // item 1 first
 
-// What item k carries in the template, from the family's sample table (samples.json, which
-// make_templates.py reads too): its title, its picture (the edition's size: 460 x 460
-// professional, 480 x 480 Tmall), its item page, its ID (inside the link and the QR address)
-// and its QR picture (raw "&" in the query).
-struct ItemSample {
-    Text title;
-    Text picture;
-    Text link;
-    Text id;
-    Text qr;
-};
-std::vector<ItemSample> TemplateSamples(StoreEdition edition);  // item 1 first
-
-std::string TemplateResource(StoreEdition edition);
-Text Template(StoreEdition edition);
-
-// The 25 saved fields in key order "1".."25": the module's five, the eight colours, then the
-// two item rows.
-std::vector<std::string> SaveOrder();
-
-// The ordered steps of the edition (its sample pictures), then the link target.
-LiteralMap Steps(StoreEdition edition);
-
-GeneratorFamily Family();
+// The family's table: the 25 saved fields in key order "1".."25", the module's five, the eight
+// colours, then the two item rows; the steps of the edition (its sample pictures: 460 x 460
+// professional, 480 x 480 Tmall, in templateItems), then the link target.
+ItemModuleTable Table(StoreEdition edition);
 
 }  // namespace qr_big_image
 

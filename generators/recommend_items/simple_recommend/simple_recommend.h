@@ -3,26 +3,16 @@
 // or a colour), each card with picture, title, the price after the promotion slogan and a
 // "立即购买" button whose hover colour pops up over the card's corner. Three windows
 // (professional, Tmall, basic) share one form (forms/SimpleRecommend.json); the background
-// combo chooses the template and shows the fields that background reads (the family's hook).
+// combo chooses the template (the family's table) and shows the fields that background reads
+// (the family's hook).
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/edition.h"
-#include "engine/family.h"
-#include "engine/pipeline.h"
-#include "engine/standard_form.h"
-#include "platform/text/text.h"
+#include "engine/item_module.h"
 
 namespace vornel {
 namespace simple_recommend {
 
-inline constexpr const char* kForm = "SimpleRecommend";
 inline constexpr int kItems = 8;
-// "编辑框1".."编辑框3", "编辑框5".."编辑框8", then "编辑框12".."编辑框59", saved as keys "1".."55".
-inline constexpr int kDataFields = 55;
-inline constexpr const char* kSettingsLoadTimer = "时钟16";
 inline constexpr const char* kBackgroundCombo = "组合框2";  // "背景设置："
 inline constexpr const char* kLinkCombo = "组合框1";        // "链接方式："
 inline constexpr const char* kGapCombo = "组合框3";         // "消除缝隙："
@@ -62,30 +52,20 @@ inline constexpr BackgroundControl kBackgroundControls[] = {
 const OptionMap& BackgroundPositionRule();
 OptionTarget BackgroundPositionTarget();
 
-// What item k carries in every template, from the family's sample table (samples.json, which
-// make_templates.py reads too): its title, its 300 x 300 picture, its item page (the ID in its
-// query) and that ID. The form's own sample items, other ones, come from the same table.
-using ItemSample = ItemSampleTexts;
-const std::vector<ItemSample>& TemplateSamples();  // item 1 first
-
 // The class stem of an edition's template for a background (the card's digit follows it).
 const char* ClassStem(StoreEdition edition, Background background);
 
-// The data fields in key order; the fields Clear empties (the custom gap value too).
-std::vector<std::string> DataFields();
-std::vector<std::string> ClearedFields();
-
-// "templates/recommend_items/simple_recommend/<edition>_<default|picture|color>.html" and its
-// text.
-std::string TemplateResource(StoreEdition edition, Background background);
+// An edition's template for a background as program text.
 Text Template(StoreEdition edition, Background background);
 
-// The ordered steps of a background's template: slogan, the four card colours, the
-// background's own value, each item's title, picture, link, ID and price, then the link
-// target, the gap rule and the background position.
-LiteralMap Steps(Background background);
-
-GeneratorFamily Family();
+// The family's table: the data fields "编辑框1".."编辑框3", "编辑框5".."编辑框8", then
+// "编辑框12".."编辑框59" (keys "1".."55"), the fields Clear empties (the custom gap value too);
+// the steps of a background's template: slogan, the four card colours, the background's own
+// value, each item's title, picture, link, ID and price, then the link target, the gap rule and
+// the background position. What item k carries in every template (templateItems: its 300 x 300
+// picture) and the form's own sample items, other ones, come from the family's sample table
+// (samples.json, which make_templates.py reads too).
+ItemModuleTable Table(StoreEdition edition);
 
 }  // namespace simple_recommend
 

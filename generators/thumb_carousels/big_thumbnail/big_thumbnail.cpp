@@ -19,8 +19,6 @@ const BigThumbnailWindowInfo kWindows[] = {
 constexpr const char* kOpeningSample = "big_thumbnail.opening";
 constexpr int kTmallHeight = 572;
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 // "播放方式：": "自动" keeps the template's autoplay, "手动" turns it off.
 OptionMap PlayModeMap() {
     OptionMap map;
@@ -46,9 +44,9 @@ FormOverlay WindowOverlay(const BigThumbnailWindowInfo& window) {
 
 }  // namespace
 
-std::string BigThumbnailPosterField(int row) { return Numbered("编辑框", 6 + 2 * row); }
-std::string BigThumbnailThumbnailField(int row) { return Numbered("编辑框", 4 + row); }
-std::string BigThumbnailLinkField(int row) { return Numbered("编辑框", 7 + 2 * row); }
+std::string BigThumbnailPosterField(int row) { return NumberedField(6 + 2 * row); }
+std::string BigThumbnailThumbnailField(int row) { return NumberedField(4 + row); }
+std::string BigThumbnailLinkField(int row) { return NumberedField(7 + 2 * row); }
 
 std::span<const BigThumbnailWindowInfo> BigThumbnailWindows() { return kWindows; }
 
@@ -142,7 +140,7 @@ std::shared_ptr<const GeneratorProfile> BigThumbnailProfile(const BigThumbnailWi
         p->picks.push_back(PickButton{Numbered("按钮", 6 + 3 * k), PickKind::Item, Numbered("时钟", timer + 2), "",
                                       {ItemLine{kItemLink, BigThumbnailLinkField(k)}}});
     }
-    for (int n = 1; n <= 13; ++n) p->doubleClickFields.push_back(Numbered("编辑框", n));
+    for (int n = 1; n <= 13; ++n) p->doubleClickFields.push_back(NumberedField(n));
     p->doubleClickFields.push_back(kBorderColorField);
     p->selectAllFields = p->doubleClickFields;
     p->colors = {ColorPair{"颜色选择器1", kBorderColorField}, ColorPair{"颜色选择器2", kHoverColorField}};

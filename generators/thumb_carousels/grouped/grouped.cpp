@@ -37,8 +37,6 @@ const GroupedColour kColours[] = {
 constexpr const char* kOpeningSample = "grouped.opening";
 constexpr int kShortHeight = 622;
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 std::vector<Text> Texts(std::span<const char* const> utf8) {
     std::vector<Text> out;
     for (const char* s : utf8) out.push_back(T(s));
@@ -69,13 +67,13 @@ FormOverlay WindowOverlay(const GroupedWindowInfo& window) {
 
 }  // namespace
 
-std::string GroupedPictureField(int group) { return Numbered("编辑框", 6 + 2 * group); }
-std::string GroupedLinkField(int group) { return Numbered("编辑框", 7 + 2 * group); }
+std::string GroupedPictureField(int group) { return NumberedField(6 + 2 * group); }
+std::string GroupedLinkField(int group) { return NumberedField(7 + 2 * group); }
 std::string GroupedTitleField(int group) {
     static const char* const fields[] = {"编辑框1", "编辑框2", "编辑框4", "编辑框5", "编辑框26"};
     return group >= 1 && group <= grouped::kGroups ? fields[group - 1] : std::string();
 }
-std::string GroupedSubtitleField(int group) { return Numbered("编辑框", 27 + group); }
+std::string GroupedSubtitleField(int group) { return NumberedField(27 + group); }
 
 std::span<const GroupedColour> GroupedColours() { return kColours; }
 std::span<const GroupedWindowInfo> GroupedCarouselWindows() { return kWindows; }

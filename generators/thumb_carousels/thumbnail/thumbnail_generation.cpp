@@ -24,8 +24,6 @@ const char* const kTemplateFiles[] = {
     "templates/thumbnail/pro_6.html",
 };
 
-std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
-
 bool ValidSlides(int slides) { return slides >= thumb::kMinSlides && slides <= thumb::kMaxSlides; }
 
 // "显示" keeps the strip, "隐藏" hides it.
@@ -80,15 +78,15 @@ std::vector<Text> GenerationReads() {
 
 }  // namespace
 
-std::string ThumbPictureField(int slide) { return Numbered("编辑框", 6 + 2 * slide); }
-std::string ThumbLinkField(int slide) { return Numbered("编辑框", 7 + 2 * slide); }
+std::string ThumbPictureField(int slide) { return NumberedField(6 + 2 * slide); }
+std::string ThumbLinkField(int slide) { return NumberedField(7 + 2 * slide); }
 std::string ThumbPictureButton(int slide) { return Numbered("按钮", 7 + 2 * slide); }
 std::string ThumbLinkButton(int slide) { return Numbered("按钮", 8 + 2 * slide); }
 std::string ThumbPictureTimer(int slide) { return Numbered("时钟", 2 + 2 * slide); }
 std::string ThumbLinkTimer(int slide) { return Numbered("时钟", 3 + 2 * slide); }
 std::string ThumbPictureLabel(int slide) { return Numbered("透明标签", 14 + 2 * slide); }
 std::string ThumbLinkLabel(int slide) { return Numbered("透明标签", 15 + 2 * slide); }
-std::string ThumbTemplateBox(int slides) { return Numbered("编辑框", 18 + slides); }
+std::string ThumbTemplateBox(int slides) { return NumberedField(18 + slides); }
 
 // --- Templates and samples --------------------------------------------------------------------
 

@@ -121,7 +121,7 @@ std::shared_ptr<const GeneratorProfile> ThumbnailCarouselProfile(const Thumbnail
 
 GeneratorFamily ThumbnailCarouselFamily() {
     return AssembleFamily(
-        "thumbnail", thumb::kForm, kWindows,
+        "thumb_carousels/thumbnail", thumb::kForm, kWindows,
         [](const ThumbnailWindowInfo& w) { return FamilyWindow{w.id, [=] { return ThumbnailCarouselProfile(w); }, WindowOverlay(w), ""}; },
         {}, thumb::samples::kAllPictures);
 }

@@ -398,5 +398,61 @@ TEST_F(DownloadsTest, TheWindowShowsHowManyPicturesAreDoneWhileItDownloads) {
     tls->Stop();
 }
 
+// An item page that cannot be read (no answer, an error status, an empty link): the notice
+// says so and names the address instead of counting pictures, and nothing is saved.
+TEST_F(DownloadsTest, AnItemPageThatCannotBeReadIsNamedInsteadOfACount) {
+    Start();
+    plain.Reply("/gone", 404, "<html>not here</html>", "text/html");
+    const std::string refused = "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/item";
+    const struct {
+        const char* window;
+        const char* button;
+        std::string link, named;
+    } cases[] = {
+        {collect::kTaobaoMainImageDownloader, "按钮2", refused, refused},
+        {collect::kTmallDetailCollector, "按钮2", plain.Url("/gone"), plain.Url("/gone")},
+        {collect::kTaobaoDetailVideoDownloader, "按钮1", refused, refused},
+        {collect::kTmallMainVideoDownloader, "按钮1", plain.Url("/gone"), plain.Url("/gone")},
+        {collect::kTmallMainImageDownloader, "按钮2", "  ", "（空地址）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window + std::string(" ") + c.link);
+        notices.clear();
+        details.clear();
+        const ui::WindowRef w = driver.Load(c.window);
+        Download(w, c.link, c.button);
+        EXPECT_EQ(notices, std::vector<std::string>{"未能读取宝贝页面："});
+        EXPECT_EQ(details, std::vector<std::string>{c.named});
+        EXPECT_EQ(w["透明标签3"].Text().ToUtf8(), "未能读取宝贝页面");
+        driver.Close(w);
+    }
+    EXPECT_TRUE(Tree(desktop).empty());
+}
+
+// The failed pictures are listed one a line in a box that the notice grows to hold, under
+// the message and above "确认".
+TEST_F(DownloadsTest, TheFailedPicturesAreListedOneALineInABoxUnderTheMessage) {
+    Start();
+    plain.Reply("/item", 200, "\"title\":\"F\",<img src=\"" + Pic("/a.jpg") + "_60x60q90.jpg\" /><img src=\"" +
+                                  Pic("/b.jpg") + "_60x60q90.jpg\" />", "text/html");
+    driver.WhenModal(kCollectedNotice, [&](const ui::WindowRef& n) {
+        notices.push_back(n["透明标签2"].Text().ToUtf8());
+        details.push_back(n["编辑框1"].Text().ToUtf8());
+        const ui::ControlRef box = n["编辑框1"];
+        EXPECT_TRUE(box.Visible());
+        EXPECT_TRUE(box.Get("ReadOnly").AsBool());
+        EXPECT_TRUE(box.Get("MultiLine").AsBool());
+        EXPECT_GE(box.Height(), 96);
+        EXPECT_GT(box.Top(), n["透明标签2"].Top() + n["透明标签2"].Height() - 1);
+        EXPECT_GT(n["超级按钮2"].Top(), box.Top() + box.Height() - 1);
+        EXPECT_LE(n["超级按钮2"].Top() + n["超级按钮2"].Height(), n.Self().Height());
+        EXPECT_LE(box.Left() + box.Width(), n.Self().Width());
+    });
+    const ui::WindowRef w = driver.Load(collect::kTmallMainImageDownloader);
+    Download(w, plain.Url("/item"));
+    EXPECT_EQ(notices, std::vector<std::string>{"已保存0张图片，2张失败"});
+    EXPECT_EQ(details, std::vector<std::string>{"https:" + Pic("/a.jpg") + "\r\nhttps:" + Pic("/b.jpg")});
+}
+
 }  // namespace
 }  // namespace vornel::test

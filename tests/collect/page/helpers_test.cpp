@@ -140,6 +140,78 @@ TEST(RegistryAccess, TheSecureRedirectWarningIsOurOwnSetting) {
         << store;
 }
 
+TEST(RegistryAccess, NamesTheFileCannotHoldAsTheyAreReadBackWhole) {
+    TempDataDir data;
+    RegistryAccess r;
+    const Text key = T("HKEY_CURRENT_USER\\Names");
+    ASSERT_TRUE(r.WriteText(key, Text(), T("default")));
+    const char* const names[] = {"@", " x", "x ", "x", "a=b", "[s]", "50%", "%40", "\t", "l\r\nm", "图@"};
+    for (const char* name : names) EXPECT_TRUE(r.WriteText(key, T(name), T(std::string("v") + name))) << name;
+    for (const char* name : names) {
+        EXPECT_EQ(r.ReadText(key, T(name)), T(std::string("v") + name)) << '"' << name << '"';
+        EXPECT_TRUE(r.Exists(key, T(name), true)) << name;
+    }
+    EXPECT_EQ(r.ReadText(key, Text()), T("default")) << "\"@\" is not the default value";
+    std::vector<Text> listed;
+    std::vector<Bytes> bytes;
+    std::vector<int> types;
+    ASSERT_EQ(r.ListValues(key, listed, bytes, types), 12);
+    EXPECT_EQ(listed.front(), Text());
+    for (std::size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(listed[i + 1], T(names[i]));
+    EXPECT_TRUE(r.DeleteValue(key, T("@")));
+    EXPECT_TRUE(r.DeleteValue(key, T(" x")));
+    EXPECT_EQ(r.ReadText(key, T("@")), Text());
+    EXPECT_EQ(r.ReadText(key, Text()), T("default"));
+    EXPECT_EQ(r.ReadText(key, T("x")), T("vx"));
+    EXPECT_EQ(r.ReadText(key, T("x ")), T("vx "));
+
+    // Key paths.
+    const char* const keys[] = {"HKEY_CURRENT_USER\\a]b", "HKEY_CURRENT_USER\\a=b\\c", "HKEY_CURRENT_USER\\t ",
+                                "HKEY_CURRENT_USER\\p%41", "HKEY_CURRENT_USER\\n\r\n"};
+    for (const char* k : keys) EXPECT_TRUE(r.WriteNumber(T(k), T("n"), 7)) << k;
+    for (const char* k : keys) EXPECT_EQ(r.ReadNumber(T(k), T("n")), 7) << k;
+    EXPECT_TRUE(r.OpenKey(T("HKEY_CURRENT_USER\\t")).empty()) << "the blank is part of the key";
+    EXPECT_TRUE(r.OpenKey(T("HKEY_CURRENT_USER\\pA")).empty());
+    std::vector<Text> subKeys;
+    EXPECT_EQ(r.ListSubKeys(T("HKEY_CURRENT_USER\\a=b"), subKeys), 1);
+    EXPECT_EQ(subKeys, std::vector<Text>({T("c")}));
+    EXPECT_TRUE(r.DeleteKeyTree(T("HKEY_CURRENT_USER\\a]b")));
+    EXPECT_TRUE(r.OpenKey(T("HKEY_CURRENT_USER\\a]b")).empty());
+    EXPECT_TRUE(r.DeleteKeyTree(T("HKEY_CURRENT_USER\\a=b")));
+    EXPECT_TRUE(r.OpenKey(T("HKEY_CURRENT_USER\\a=b\\c")).empty());
+    EXPECT_EQ(r.ReadNumber(T("HKEY_CURRENT_USER\\t "), T("n")), 7);
+}
+
+TEST(RegistryAccess, TheStoresOwnLayoutAndItsEscapes) {
+    TempDataDir data;
+    RegistryAccess r;
+    // A store as it was written before names were escaped reads as it always did.
+    ASSERT_TRUE(WriteFileBytes(RegistryAccess::StoreFile(), Bytes("[HKEY_CURRENT_USER\\p%41]\r\n"
+                                                                   "@=1:64\r\n"
+                                                                   "%40=1:6f6c64\r\n"
+                                                                   "a=1:61\r\n")));
+    const Text key = T("HKEY_CURRENT_USER\\p%41");
+    EXPECT_EQ(r.ReadText(key, Text()), T("d"));
+    EXPECT_EQ(r.ReadText(key, T("%40")), T("old"));
+    EXPECT_EQ(r.ReadText(key, T("@")), Text());
+    ASSERT_TRUE(r.WriteText(key, T("@"), T("new")));
+    ASSERT_TRUE(r.WriteText(key, T("A "), T("b")));
+    ASSERT_TRUE(r.WriteText(T("HKEY_CURRENT_USER\\q]"), T("x"), T("y")));
+    EXPECT_EQ(StoreBytes(), Bytes("[HKEY_CURRENT_USER\\p%41]\r\n"
+                                  "@=1:64\r\n"
+                                  "%2540=%1:6f6c64\r\n"
+                                  "a=1:61\r\n"
+                                  "%40=%1:6e6577\r\n"
+                                  "A%20=%1:62\r\n"
+                                  "[%HKEY_CURRENT_USER\\q%5d]\r\n"
+                                  "x=1:79\r\n"));
+    EXPECT_EQ(r.ReadText(key, T("%40")), T("old"));
+    EXPECT_EQ(r.ReadText(key, T("@")), T("new"));
+    EXPECT_EQ(r.ReadText(key, T("a")), T("a"));
+    EXPECT_EQ(r.ReadText(key, T("a ")), T("b"));
+    EXPECT_EQ(r.ReadText(T("HKEY_CURRENT_USER\\Q]"), T("x")), T("y"));
+}
+
 // Whether the page's file chooser runs the diversion (its answer) or its own dialog.
 std::string Chooser() {
     std::optional<Text> path = ui::TakePageFileChooserPath();
@@ -175,6 +247,15 @@ TEST(FileDialogHelper, DivertPauseResumeRemove) {
     ui::ArmPageFileChooser(T("/armed.jpg"));
     EXPECT_EQ(Chooser(), "/armed.jpg");
     EXPECT_EQ(Chooser(), "/图/a.jpg");
+    // Remove takes the name's ending as written: "DLL" in capitals is no "dll", so
+    // "COMDLG32.DLL" names "comdlg32.dll.dll", which nothing diverts.
+    EXPECT_FALSE(h.Remove(T("COMDLG32.DLL"), T("GetOpenFileNameW")));
+    EXPECT_FALSE(h.Remove(T("comdlg32.Dll"), T("GetOpenFileNameW")));
+    EXPECT_TRUE(h.IsDiverted(T("comdlg32"), T("GetOpenFileNameW")));
+    EXPECT_EQ(Chooser(), "/图/a.jpg");
+    EXPECT_TRUE(h.Remove(T("COMDLG32"), T("GetOpenFileNameW")));
+    EXPECT_FALSE(h.IsDiverted(T("comdlg32"), T("GetOpenFileNameW")));
+    ASSERT_TRUE(h.Divert(T("comdlg32"), T("GetOpenFileNameW"), answer));
     EXPECT_TRUE(h.Remove(T("comdlg32"), T("GetOpenFileNameW")));
     EXPECT_EQ(Chooser(), "own");
     EXPECT_FALSE(h.Remove(T("comdlg32"), T("GetOpenFileNameW")));

@@ -44,6 +44,8 @@ const MarkupCase kMarkup[] = {
     {"<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>", "<noscript>&lt;img src=x onerror=alert(5)&gt;</noscript>",
      "<NOSCRIPT>&lt;img src=x onerror=alert(5)&gt;</NOSCRIPT>"},
     {"<noscript><img src=a></NOSCRIPT >", "<noscript><img src=\"a\"></noscript>", "<NOSCRIPT><IMG src=a></NOSCRIPT>"},
+    {"<noscript>&lt;/noscript&gt;&lt;img src=x&gt;</noscript>", "<noscript>&lt;/noscript&gt;&lt;img src=x&gt;</noscript>",
+     "<NOSCRIPT>&lt;/noscript&gt;&lt;img src=x&gt;</NOSCRIPT>"},
     // The line break a parser drops after <pre> is written back in the standard form.
     {"<pre>\n\nx</pre>", "<pre>\n\nx</pre>", "<PRE>\nx</PRE>"},
     // Unknown names lower-cased on their ASCII letters alone (UTF-8 is not GBK).
@@ -74,6 +76,19 @@ TEST(MarkupTest, ANoscriptIsWrittenRawOnlyInATreeWithScripting) {
     noscript.children.push_back({ui::PageNode::Kind::Text, "", {}, "&lt;b&gt;", {}});
     EXPECT_EQ(collect::OuterHtml(noscript, MarkupForm::Standard, true), "<noscript>&lt;b&gt;</noscript>");
     EXPECT_EQ(collect::OuterHtml(noscript, MarkupForm::Standard, false), "<noscript>&amp;lt;b&amp;gt;</noscript>");
+}
+
+// The desktop browser's snapshot: tag names lower-cased on their ASCII letters alone (the
+// names are UTF-8).
+TEST(MarkupTest, ASnapshotsTagNamesAreLowerCasedByTheirAsciiLetters) {
+    const std::optional<ui::PageSnapshot> page =
+        ui::ParsePageSnapshot(T(R"({"u":"http://127.0.0.1/","r":["HTML",[],[["x中B",["id","a"],["t"]]]]})"));
+    ASSERT_TRUE(page && page->root);
+    EXPECT_EQ(page->root->tag, "html");
+    ASSERT_EQ(page->root->children.size(), 1u);
+    EXPECT_EQ(page->root->children[0].tag, "x中b");
+    EXPECT_EQ(collect::OuterHtml(page->root->children[0], MarkupForm::Standard, page->scripting),
+              "<x中b id=\"a\">t</x中b>");
 }
 
 // A NUL in a name reads as U+FFFD, as a browser's tokenizer has it, also at a name's start.

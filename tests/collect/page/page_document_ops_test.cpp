@@ -235,5 +235,19 @@ TEST_F(PageOpsTest, ThePageAsAWhole) {
     EXPECT_EQ(doc.CountDivs(), 0);
 }
 
+// The headless browser parses as one without scripting: a noscript's text is text, and
+// written back as HTML it stays text.
+TEST_F(PageOpsTest, ANoscriptsTextReadsBackAsText) {
+    Serve({{"/n.html", "<html><body><noscript>&lt;/noscript&gt;&lt;img src=x&gt;</noscript></body></html>"}});
+    Open("/n.html");
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    const Text body = doc.GetBodyHtml(1);
+    EXPECT_EQ(body, T("<NOSCRIPT>&lt;/noscript&gt;&lt;img src=x&gt;</NOSCRIPT>"));
+    ASSERT_TRUE(doc.SetBodyHtml(1, body));
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    EXPECT_EQ(doc.CountElements(T("img")), 0);
+    EXPECT_EQ(doc.GetBodyHtml(1), body);
+}
+
 }  // namespace
 }  // namespace vornel::test

@@ -81,9 +81,9 @@ TEST_F(PageTest, TheElementListIsHeldUntilTheNextAttachOrWithTheNoCacheFlagNot) 
     ASSERT_TRUE(AttachToMainPage(doc));
     PageObject item;
     ASSERT_TRUE(doc.FindElement(T("class=J_TItems"), item));
-    // The page changes under the held list: the second read still walks the first list.
+    // A write of the program's own is read back at once, without a new attach.
     EXPECT_EQ(doc.ElementProperty(item, T("innerHTML"), T("<b>新</b>")), Text());
-    EXPECT_EQ(doc.ReadInnerHtml(T("class=J_TItems")), T("one"));
+    EXPECT_EQ(doc.ReadInnerHtml(T("class=J_TItems")), T("<b>新</b>"));
     ASSERT_TRUE(doc.Attach(Viewer().Handle()));
     EXPECT_EQ(doc.ReadInnerHtml(T("class=J_TItems")), T("<b>新</b>"));
     // With the no-cache flag every search takes the page anew.
@@ -113,6 +113,96 @@ TEST_F(PageTest, PropertiesReadAndWrittenOnTheLivePage) {
     doc.ElementProperty(e, T("innerHTML"), T("<i>深</i>"));
     ASSERT_TRUE(doc.Attach(Viewer().Handle()));
     EXPECT_EQ(doc.ReadInnerHtml(T("class=deep")), T("<i>深</i>"));
+}
+
+TEST_F(PageTest, AttachWithHandleZeroTakesTheFirstBrowserBoxOfTheProgramsWindows) {
+    Serve(QueryFixturePages(kOtherBase));
+    PageDocument doc;
+    EXPECT_FALSE(doc.Attach(0)) << "no browser box has been given a page";
+    w["超文本浏览框2"].SetAddress(T(std::string(kBase) + "/second.html"));
+    ASSERT_TRUE(doc.Attach(0));
+    EXPECT_EQ(doc.WindowHandle(), w["超文本浏览框2"].Handle());
+    EXPECT_EQ(doc.ReadInnerHtml(T("class=J_TItems")), T("二页"));
+    // The window's first box given a page comes first.
+    Open("/main.html");
+    ASSERT_TRUE(doc.Attach(0));
+    EXPECT_EQ(doc.WindowHandle(), Viewer().Handle());
+    EXPECT_EQ(doc.ReadInnerHtml(T("class=J_TItems")), T("one"));
+}
+
+TEST_F(PageTest, ALinksHrefIsTheAddressItLeadsTo) {
+    Serve({{"/dir/links.html?v=1",
+            R"(<html><body><a id="r" href="x.html">r</a><a id="p" href="/p.html">p</a>)"
+            R"(<a id="q" href="?q=1">q</a><a id="h" href="#top">h</a><a id="d" href=" ../up/./z.html#f ">d</a>)"
+            R"(<a id="s" href="//other.example/s">s</a><a id="m" href="mailto:a@b">m</a>)"
+            R"(<a id="e" href="">e</a><a id="n">n</a><area id="ar" href="y.html"></body></html>)"},
+           {"/based.html", R"(<html><head><base href="/base/"></head><body><a id="k" href="k.html">k</a></body></html>)"}});
+    Open("/dir/links.html?v=1");
+    PageDocument doc;
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    const std::string at = std::string(kBase) + "/dir/";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"r", at + "x.html"},
+        {"p", std::string(kBase) + "/p.html"},
+        {"q", at + "links.html?q=1"},
+        {"h", at + "links.html?v=1#top"},
+        {"d", std::string(kBase) + "/up/z.html#f"},
+        {"s", "http://other.example/s"},
+        {"m", "mailto:a@b"},
+        {"e", at + "links.html?v=1"},
+        {"n", ""},
+        {"ar", at + "y.html"},
+    };
+    for (const auto& [id, href] : cases) {
+        PageObject e;
+        ASSERT_TRUE(doc.FindElement(T(std::string("id=") + id), e)) << id;
+        EXPECT_EQ(doc.ElementProperty(e, T("href")), T(href)) << id;
+    }
+    // Matched by that address; the markup keeps the attribute as written.
+    EXPECT_EQ(doc.CountMatches(T("href=127.0.0.1:8123/dir/x"), T("a")), 1);
+    EXPECT_EQ(doc.LinkHtml(T("href=/UP/z")), T("d"));
+    const Text markup = doc.OuterHtml(doc.FindNamedElement(T("r"), T("a"), 0));
+    EXPECT_GT(FindText(markup, T("x.html")), 0);
+    EXPECT_EQ(FindText(markup, T("127.0.0.1")), -1) << markup.ToUtf8();
+    Open("/based.html");
+    PageObject k;
+    ASSERT_TRUE(doc.FindElement(T("id=k"), k));
+    EXPECT_EQ(doc.ElementProperty(k, T("href")), T(std::string(kBase) + "/base/k.html")) << "from the base element";
+}
+
+TEST_F(PageTest, FramesNestedTwoDeepAndDeeper) {
+    // The page, its frame, that frame's frame and a frame inside that one again.
+    Serve({{"/deep.html", "<html><body><p>m</p><iframe src=\"/l1.html\"></iframe></body></html>"},
+           {"/l1.html", "<html><body><p>a</p><iframe src=\"/l2.html\"></iframe></body></html>"},
+           {"/l2.html", "<html><body><p>b</p><iframe src=\"/l3.html\"></iframe></body></html>"},
+           {"/l3.html", "<html><body><p>c</p></body></html>"}});
+    Open("/deep.html");
+    PageDocument doc;
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    std::vector<PageObject> docs;
+    ASSERT_EQ(doc.Documents(docs), 4);
+    std::string order;
+    for (const PageObject& d : docs) order += doc.ElementProperty(d, T("url")).ToUtf8().substr(std::string(kBase).size()) + " ";
+    EXPECT_EQ(order, "/deep.html /l3.html /l2.html /l1.html ") << "the innermost frames first";
+    // Each document gives its own elements and those of every frame below it: the frame two
+    // deep (b) three times, the one three deep (c) four times.
+    std::vector<PageObject> ps;
+    ASSERT_EQ(doc.ElementsByTag(T("p"), ps), 10);
+    std::string texts;
+    for (const PageObject& p : ps) texts += doc.ElementProperty(p, T("innerText")).ToUtf8();
+    EXPECT_EQ(texts, "mabccbcabc");
+    EXPECT_EQ(doc.ReadInnerHtml(T("p[4]")), T("c"));
+    EXPECT_GT(FindText(doc.DocumentHtml(3), T(">b<")), 0) << "the third document is the frame two deep";
+    EXPECT_EQ(FindText(doc.DocumentHtml(3), T(">a<")), -1);
+    // A write in the frame two deep is read back through the page.
+    PageObject b;
+    ASSERT_TRUE(doc.FindElement(T("p[2]"), b));
+    EXPECT_TRUE(doc.SetInnerText(T("p[2]"), T("乙")));
+    EXPECT_EQ(doc.ElementProperty(b, T("innerText")), T("乙"));
+    EXPECT_EQ(doc.CountMatches(T("?innertext=乙"), T("p")), 3);
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    EXPECT_EQ(scroller.CountFrames(), 4);
 }
 
 TEST_F(PageTest, NamedLookupsAndTheirPositions) {

@@ -183,6 +183,15 @@ TEST(ConvertImageFormat, WritesTheFileAndRefusesWhatItCannotConvert) {
     EXPECT_EQ(out, bmp);
 }
 
+TEST(ConvertImageFormat, APictureTheFormatCannotHoldIsAFailure) {
+    const Bytes bmp = BitmapFileBytes(CreateBlankBitmap(2, 66000, 0x336699));
+    Bytes out("kept");
+    EXPECT_FALSE(collect::ConvertImageFormat(bmp, 3, Text(), &out)) << "a GIF side is 16 bits";
+    EXPECT_EQ(out, "kept");
+    ASSERT_TRUE(collect::ConvertImageFormat(bmp, 5, Text(), &out));
+    EXPECT_EQ(MeasureImageSize(out), (ImageSize{2, 66000}));
+}
+
 TEST_F(PageFamiliesTest, APopupShowsItsPageAtThePlaceAndGoesAway) {
     PageScroller none;
     EXPECT_TRUE(none.ShowPopup(10, 10, 100, 50, T("x")).empty()) << "no page, no pop-up";

@@ -107,7 +107,8 @@ TEST_F(PageLookupTest, LinksAreCollectedOrLabelledNeverBoth) {
     OpenForm();
     PageScroller::LinkLists links;
     EXPECT_EQ(scroller.MarkLinks(Text(), T("链接"), true, true, &links), 2);
-    EXPECT_EQ(links.href, (std::vector<Text>{T("/x.html"), T("/y.html")}));
+    EXPECT_EQ(links.href, (std::vector<Text>{T(std::string(kBase) + "/x.html"), T(std::string(kBase) + "/y.html")}))
+        << "the addresses the links lead to";
     EXPECT_EQ(links.text, (std::vector<Text>{T("链"), T("接")}));
     EXPECT_EQ(links.name, (std::vector<Text>{Text(), T("a2")}));
     EXPECT_EQ(links.id, (std::vector<Text>{T("a1"), Text()}));

@@ -154,9 +154,9 @@ TEST_F(CardWindowsTest, EveryFieldsDoubleClickStopsItsOwnItemsTimer) {
         const int item = (n - 12) / 6 + 1;
         ShowItem(w, item);
         ASSERT_TRUE(d.Click(w[CardPickButton(item)]));
-        ASSERT_TRUE(d.DoubleClick(w[CardField(n)]));
+        ASSERT_TRUE(d.DoubleClick(w[NumberedField(n)]));
         EXPECT_EQ(w[CardPickTimer(item)].Period(), 0) << n;
-        EXPECT_EQ(d.Field(w[CardField(n)]), Text()) << n;
+        EXPECT_EQ(d.Field(w[NumberedField(n)]), Text()) << n;
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(CardWindowsTest, SaveWritesTheSeventyOneFieldsAndALoadFillsThemBack) {
     const Text saved = SettingsFolder() + T("\\专业五图卡盘轮播软件数据2024年3月5日14时7分9秒.ini");
     ASSERT_TRUE(FileExists(saved));
     for (int k = 1; k <= 71; ++k)
-        EXPECT_EQ(ReadIniValue(saved, T("软件数据"), ValueToText(k), T("missing")), w[CardField(k)].Text()) << k;
+        EXPECT_EQ(ReadIniValue(saved, T("软件数据"), ValueToText(k), T("missing")), w[NumberedField(k)].Text()) << k;
     EXPECT_EQ(ModalCount(kSavedNotice), 1);
 
     SetClockForTests([] { return DateTime{2024, 3, 5, 14, 0, 0}; });
@@ -183,7 +183,7 @@ TEST_F(CardWindowsTest, SaveWritesTheSeventyOneFieldsAndALoadFillsThemBack) {
     for (int k = 1; k <= 71; ++k) record += T("值") + ValueToText(k) + T("\r\n");
     ASSERT_TRUE(Write(SettingsCacheFile(), record));
     d.Advance(300);
-    for (int k = 1; k <= 71; ++k) EXPECT_EQ(d.Field(w[CardField(k)]), T("值") + ValueToText(k)) << k;
+    for (int k = 1; k <= 71; ++k) EXPECT_EQ(d.Field(w[NumberedField(k)]), T("值") + ValueToText(k)) << k;
     EXPECT_FALSE(FileExists(SettingsCacheFile()));
     EXPECT_EQ(w[card::kCountCombo].CurrentItem(), 5);
     EXPECT_EQ(HiddenPages(w), FirstShown(10));
@@ -198,7 +198,7 @@ TEST_F(CardWindowsTest, ClearStopsEveryTimerEmptiesTheFieldsAndDeletesNoFile) {
     ASSERT_TRUE(Write(ImagePickFile(), "https://img.example.com/kept.jpg"));
     ASSERT_TRUE(d.Click(w[card::kClearButton]));
     EXPECT_EQ(Periods(w), std::vector<int>(11, 0));
-    for (int k = 1; k <= 71; ++k) EXPECT_EQ(d.Field(w[CardField(k)]), Text()) << k;
+    for (int k = 1; k <= 71; ++k) EXPECT_EQ(d.Field(w[NumberedField(k)]), Text()) << k;
     EXPECT_TRUE(FileExists(TmallItemPickFile()));
     EXPECT_TRUE(FileExists(ImagePickFile()));
     EXPECT_EQ(w["颜色选择器3"].Color(), 0x666666u);
@@ -222,7 +222,7 @@ TEST_F(CardWindowsTest, PickersWriteTheirFieldsAndCtrlASelectsAllOfEveryField) {
     ASSERT_TRUE(d.Choose(w[card::kCountCombo], 5));
     for (int n = 1; n <= 71; ++n) {
         if (n >= 12) ShowItem(w, (n - 12) / 6 + 1);
-        const ui::ControlRef f = w[CardField(n)];
+        const ui::ControlRef f = w[NumberedField(n)];
         f.SetText(T("全选的字"));
         f.SetSelectionLength(0);
         ASSERT_TRUE(d.PressKey(f, 65, 3));  // Ctrl+Shift+A

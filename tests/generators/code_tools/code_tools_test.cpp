@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "generators/code_tools/code_tools.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 #include "platform/ui/input.h"
 
 namespace vornel::itemtest {

@@ -9,7 +9,7 @@
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
 #include "generators/masked_promotion/masked_promotion.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 
 namespace vornel::itemtest {
 namespace {
@@ -120,7 +120,7 @@ TEST_F(MaskedPromotionGenerationTest, TheStepOrderIsPinnedByTypedTextsHoldingLat
     w["编辑框10"].SetText(T("#fafafa"));
     w["编辑框21"].SetText(T("700000000002"));
     EXPECT_EQ(Generate(w).ToUtf8(), golden.ToUtf8());
-    w["编辑框20"].SetText(TemplateSamples()[1].link);
+    w["编辑框20"].SetText(Table(StoreEdition::Pro).templateItems[1].link);
     EXPECT_EQ(Generate(w).ToUtf8(), ReplaceText(golden, T("https://item.taobao.com/item.htm?id=692384051627"),
                                                 T("https://item.taobao.com/item.htm?id=700000000002"))
                                         .ToUtf8());
@@ -142,10 +142,10 @@ TEST_F(MaskedPromotionGenerationTest, AfterClearTheModuleKeepsOnlyItsFixedTexts)
 }
 
 TEST_F(MaskedPromotionGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsSizes) {
-    ASSERT_EQ(Steps().size(), 41u);  // 39 literal steps, the link target and the overlay
+    ASSERT_EQ(ItemModuleSteps(Table(StoreEdition::Pro)).size(), 41u);  // 39 literal steps, the link target and the overlay
     for (const EditionCase& c : kEditionCases) {
         SCOPED_TRACE(EditionWord(c.edition));
-        const Text t = Template(c.edition);
+        const Text t = ItemModuleTemplate(Table(c.edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, T("width:") + T(c.block) + T(";")), 1);
         EXPECT_EQ(Count(t, T("width:") + T(c.item) + T(";")), 24);  // li, tile, information bar, overlay
@@ -158,7 +158,7 @@ TEST_F(MaskedPromotionGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditi
             EXPECT_EQ(Count(t, T("￥ 价格") + ValueToText(n + 1) + T("</span>")), 1);
         }
         EXPECT_EQ(Count(t, T(c.stem) + T("6")), 0);
-        for (const ItemSample& s : TemplateSamples()) {
+        for (const ItemSample& s : Table(StoreEdition::Pro).templateItems) {
             EXPECT_EQ(Count(t, s.id), 2);
             EXPECT_EQ(Count(t, s.link), 2);
             EXPECT_EQ(Count(t, s.picture), 1);

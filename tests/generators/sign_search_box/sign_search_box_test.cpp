@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 #include "generators/sign_search_box/sign_search_box.h"
 #include "platform/net/sample_pictures.h"
 

@@ -72,6 +72,30 @@ TEST(EncodeImage, NoPictureGivesNoBytes) {
     EXPECT_TRUE(EncodeImage(Sample(), static_cast<ImageFormat>(9)).empty());
 }
 
+TEST(EncodeImage, ASideTheFormatCannotHoldGivesNoBytes) {
+    struct Case {
+        ImageFormat format;
+        int width, height;
+        bool encoded;
+    };
+    const Case cases[] = {{ImageFormat::kGif, 2, 65535, true},  {ImageFormat::kGif, 2, 66000, false},
+                          {ImageFormat::kGif, 66000, 2, false}, {ImageFormat::kGif, 65536, 1, false},
+                          {ImageFormat::kJpeg, 2, 65500, true}, {ImageFormat::kJpeg, 2, 66000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        DecodedImage img;
+        img.width = c.width;
+        img.height = c.height;
+        img.rgba.assign(static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) * 4, 200);
+        const Bytes bytes = EncodeImage(img, c.format);
+        ASSERT_EQ(!bytes.empty(), c.encoded);
+        if (!c.encoded) continue;
+        const ImageSize size = MeasureImageSize(bytes);
+        EXPECT_EQ(size.width, c.width);
+        EXPECT_EQ(size.height, c.height);
+    }
+}
+
 TEST(FlattenOnWhite, MakesEveryPixelOpaqueOverWhite) {
     DecodedImage img;
     img.width = 2;

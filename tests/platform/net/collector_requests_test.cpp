@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "platform/net/cookies.h"
@@ -192,6 +193,41 @@ TEST_F(CollectorRequests, ComRequestSendsTheDefaultLinesAndCollectsCookies) {
     EXPECT_EQ(SendComHttpRequest(Text("http://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/"), failed), "");
     EXPECT_EQ(failed.status, 0);
     EXPECT_EQ(SendComHttpRequest(Text("127.0.0.1/x")), "");
+}
+
+TEST_F(CollectorRequests, AGivenRequestObjectSendsItsCookiesAndHeaders) {
+    RawHttpServer server(Response("Set-Cookie: a=1; path=/\r\nSet-Cookie: b=2\r\n", "body"));
+    ASSERT_TRUE(server.Start());
+    auto request = std::make_shared<ComHttpRequest>();
+    request->headers = {{T("X-Shop"), T("7")}, {T("X-Page"), T("2")}};
+    ComHttpRequestOptions first;
+    first.request = request;
+    EXPECT_EQ(SendComHttpRequest(Text(server.Url("/one")), first), "body");
+    EXPECT_EQ(request->Cookies(), T("a=1; b=2")) << "what the response set is kept by the object";
+    // The same object again: its cookies go in the one Cookie line, the cookie text given
+    // after them; a header line of the request's own takes the place of the object's.
+    ComHttpRequestOptions second;
+    second.request = request;
+    second.cookies = T("sid=5");
+    second.headers = T("x-page: 3");
+    EXPECT_EQ(SendComHttpRequest(Text(server.Url("/two")), second), "body");
+    ASSERT_EQ(server.Requests().size(), 2u);
+    const std::string one = server.Requests()[0].head;
+    const std::string two = server.Requests()[1].head;
+    EXPECT_EQ(one.find("Cookie:"), std::string::npos);
+    EXPECT_NE(one.find("\r\nX-Shop: 7\r\nX-Page: 2\r\nAccept: */*\r\n"), std::string::npos) << one;
+    const std::size_t at = two.find("\r\nCookie: ");
+    ASSERT_NE(at, std::string::npos) << two;
+    const std::string line = two.substr(at + 10, two.find("\r\n", at + 2) - at - 10);
+    EXPECT_TRUE(line == "a=1; b=2; sid=5" || line == "b=2; a=1; sid=5") << line;
+    EXPECT_NE(two.find("\r\nX-Shop: 7\r\n"), std::string::npos) << two;
+    EXPECT_NE(two.find("\r\nx-page: 3\r\n"), std::string::npos) << two;
+    EXPECT_EQ(two.find("X-Page: 2"), std::string::npos) << two;
+    // A new object for every request without one: nothing is kept between them.
+    ComHttpRequestOptions plain;
+    SendComHttpRequest(Text(server.Url("/three")), plain);
+    ASSERT_EQ(server.Requests().size(), 3u);
+    EXPECT_EQ(server.Requests()[2].head.find("Cookie:"), std::string::npos);
 }
 
 TEST_F(CollectorRequests, TheBrowsersCookiesGoWithSendHttpRequestByDomainPathAndSecure) {

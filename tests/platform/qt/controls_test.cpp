@@ -135,7 +135,9 @@ TEST_F(QtControlsTest, APictureBoxDrawsItsBytesAndSurvivesDamagedOnes) {
 TEST_F(QtControlsTest, ThePictureCacheStaysWithinItsBudget) {
     ui::ControlRef p = w["图片框1"];
     QWidget* box = WidgetOf(p);
-    // Pictures earlier tests of this process left in the cache count too.
+    // The cache as earlier tests of this process left it is set aside: the counts below are
+    // this test's own.
+    const qt::PictureCacheSetAside fresh;
     const int before = qt::PictureCacheNow().pictures;
     const Bytes pixel = Png(Qt::red, 1, 1);
     for (int k = 0; k < 60; ++k) {

@@ -154,5 +154,29 @@ TEST_F(QtLayoutAuditTest, TheProgramsFontSetsNinePointTextInATwelvePixelLine) {
     EXPECT_LE(ink.height(), 26);
 }
 
+// A tab's captions are audited in what its strip shows of each tab: the program's strip
+// draws them whole; a caption taller than the strip is cut at the bottom and named.
+TEST_F(QtLayoutAuditTest, ATabCaptionCutByItsStripIsAFinding) {
+    RegisterTestForm("QtAuditTabs", R"({
+      "window": {"title": "审查", "place": [40, 40, 500, 300], "titleBar": false},
+      "controls": [
+        {"kind": "Tab", "name": "选择夹1", "place": [10, 10, 300, 200], "pages": ["输出配置", "高级选项"]},
+        {"kind": "Tab", "name": "选择夹2", "place": [10, 220, 300, 60], "pages": ["大字"]}
+      ]})");
+    RegisterTestWindow("QtAuditTabs", {}, "QtAuditTabs");
+    ui::WindowRef w = Show("QtAuditTabs");
+    auto* big = dynamic_cast<qt::TabBox*>(WidgetOf(w["选择夹2"]));
+    ASSERT_NE(big, nullptr);
+    QFont font = big->bar()->font();
+    font.setPixelSize(26);
+    big->bar()->setFont(font);
+    Process();
+    EXPECT_EQ(Findings(w), std::set<std::string>{"选择夹2"});
+    bool cutBelow = false;
+    for (const qt::LayoutFinding& f : qt::AuditWindowLayout(*backend_, w))
+        cutBelow = cutBelow || (f.control == "选择夹2" && f.text == "大字" && f.bottom > 0);
+    EXPECT_TRUE(cutBelow);
+}
+
 }  // namespace
 }  // namespace vornel::test

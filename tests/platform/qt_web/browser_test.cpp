@@ -159,6 +159,17 @@ TEST_F(QtWebTest, OnlyWebAndFileAddressesAreLoadedAndThereIsNoContextMenu) {
     EXPECT_EQ(Viewer().Address(), T("javascript:document.title='x'"));  // the property keeps what was written
 }
 
+// An address the network cannot bring (here a refused connection) shows the program's own
+// short page, in Chinese, naming the address: not the engine's error page.
+TEST_F(QtWebTest, AnUnreachablePageShowsTheProgramsOwnOfflinePage) {
+    const std::string address = "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/member/login.jhtml";
+    Viewer().SetAddress(Text::FromUtf8(address));
+    ASSERT_TRUE(Await(T("document.body ? document.body.innerText.indexOf('无法连接网络') : -1"), Text("0")));
+    const Text text = Viewer().RunScript(T("document.body.innerText"), 2000);
+    EXPECT_EQ(text.ToUtf8().rfind("无法连接网络，请检查网络连接后重新打开本窗口。", 0), 0u) << text.ToUtf8();
+    EXPECT_NE(FindText(text, Text(address)), -1);
+}
+
 TEST_F(QtWebTest, AFlashMovieShowsAPageNamingItAndIsNotFetched) {
     const std::string movie = server.Url("/play/u/1/p/2/e/1/t/1/40000002.SWF");
     Viewer().SetAddress(Text::FromUtf8(movie));

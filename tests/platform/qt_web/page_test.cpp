@@ -421,5 +421,83 @@ TEST_F(QtPageTest, SelectionPastingAndHighlighting) {
     EXPECT_EQ(Viewer().RunScript(T("document.getElementById('t').innerHTML")), T("<i>新</i>"));
 }
 
+TEST_F(QtPageTest, WholePageOperationsReachTheRealPage) {
+    ASSERT_TRUE(Open("/picture.html"));
+    collect::PageDocument doc;
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    const std::int64_t start = ui::GetUptimeMs();
+    EXPECT_TRUE(doc.WaitUntilComplete(5000));
+    EXPECT_LT(ui::GetUptimeMs() - start, 2000) << "a loaded page is complete at once";
+    // Cookies of the document.
+    doc.SetCookie(T("kept=1; path=/"));
+    EXPECT_GT(FindText(doc.Cookie(), T("kept=1")), 0);
+    // The page's dialogs do nothing any more, and leaving it asks nothing.
+    Viewer().RunScript(T("window.onbeforeunload=function(){return 'x';}"));
+    doc.SilenceDialogs();
+    EXPECT_EQ(Viewer().RunScript(T("String(alert('a'))+','+String(confirm('b'))+','+String(prompt('c'))+','+"
+                                   "/native code/.test(String(window.alert))+','+window.onbeforeunload")),
+              T("undefined,undefined,undefined,false,null"));
+    // Hidden scroll bars: the root does not scroll by the user's hand.
+    doc.HideScrollBars();
+    EXPECT_EQ(Viewer().RunScript(T("getComputedStyle(document.documentElement).overflow")), T("hidden"));
+    // A mouse click at an offset from the element's top left corner.
+    collect::PageObject box;
+    ASSERT_TRUE(doc.FindElement(T("id=k"), box));
+    Viewer().RunScript(T("document.getElementById('k').onclick=function(e){this.title=e.offsetX+','+e.offsetY;}"));
+    doc.MouseClickElement(box, 7, 9);
+    Text at;
+    for (int i = 0; i < 100 && at.empty(); ++i, ui::DelayWithEvents(20)) {
+        at = Viewer().RunScript(T("document.getElementById('k').title"));
+    }
+    EXPECT_EQ(at, T("7,9"));
+}
+
+TEST_F(QtPageTest, TheScrollersPageOperationsReachTheRealPage) {
+    ASSERT_TRUE(Open("/picture.html"));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    // Unlocked: the context menu, selecting and dragging are the user's again.
+    Viewer().RunScript(T("document.oncontextmenu=function(){return false;};document.body.style.userSelect='none';"));
+    const Text probe = T("(function(){var e=new MouseEvent('contextmenu',{bubbles:true,cancelable:true});"
+                         "document.body.dispatchEvent(e);return e.defaultPrevented+','+getComputedStyle(document.body).userSelect;})()");
+    EXPECT_EQ(Viewer().RunScript(probe), T("true,none"));
+    scroller.UnlockPage();
+    EXPECT_EQ(Viewer().RunScript(probe), T("false,text"));
+    scroller.SuppressDialogs();
+    EXPECT_EQ(Viewer().RunScript(T("String(alert('a'))+','+/native code/.test(String(window.confirm))")), T("undefined,false"));
+    scroller.HideScrollBars();
+    EXPECT_EQ(Viewer().RunScript(T("getComputedStyle(document.documentElement).overflow")), T("hidden"));
+    // A pop-up placed from an element of the page: (5, 6) from the picture's top left corner.
+    collect::PageDocument doc;
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    collect::PageObject picture;
+    ASSERT_TRUE(doc.FindElement(T("id=q"), picture));
+    collect::PagePopup popup = scroller.ShowPopup(5, 6, 80, 40, T("<i>旁</i>"), 0xFFFFFF, 1, 0xC0C0C0, &picture);
+    ASSERT_FALSE(popup.empty());
+    const ui::ControlRef frame = w.Self();
+    EXPECT_EQ(std::vector<int>({popup.window.Self().Left(), popup.window.Self().Top()}),
+              std::vector<int>({frame.Left() + Viewer().Left() + 0 + 5, frame.Top() + Viewer().Top() + 30 + 6}));
+    collect::PageScroller::HidePopup(popup);
+    // The document written anew, and read back at once.
+    scroller.RewriteDocument(T("<html><head><title>新页</title></head><body><p id=\"n\">重写</p></body></html>"));
+    EXPECT_EQ(scroller.GetTitle(), T("新页"));
+    EXPECT_EQ(Viewer().RunScript(T("document.getElementById('n').textContent")), T("重写"));
+    EXPECT_GT(FindText(scroller.GetPageText(), T("重写")), 0);
+}
+
+TEST_F(QtPageTest, WritesAreReadBackWithoutANewAttach) {
+    ASSERT_TRUE(Open("/form.html"));
+    collect::PageDocument doc;
+    ASSERT_TRUE(doc.Attach(Viewer().Handle()));
+    EXPECT_TRUE(doc.SetInputValue(T("id=u1"), T("bob")));
+    EXPECT_EQ(doc.GetInputValue(T("id=u1")), T("bob"));
+    EXPECT_TRUE(doc.SetChecked(T("name=c2"), true));
+    EXPECT_TRUE(doc.IsChecked(T("name=c2")));
+    collect::PageScroller scroller;
+    ASSERT_TRUE(scroller.Attach(Viewer().Handle()));
+    EXPECT_TRUE(scroller.SetBodyHtml(T("<p>新的正文</p>")));
+    EXPECT_EQ(scroller.GetPageText(), T("表单新的正文")) << "as on the headless browser";
+}
+
 }  // namespace
 }  // namespace vornel::test

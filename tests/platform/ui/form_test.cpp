@@ -459,8 +459,9 @@ TEST(Form, ReadingOnlyTheNamesKeepsKindsNamesAndTheBoxesTexts) {
     EXPECT_EQ(names.leftOut, whole.leftOut);
     for (const char* refused : {"", "[]", R"({"controls": 3})", R"({"controls": [)"}) {
         SCOPED_TRACE(refused);
+        EXPECT_FALSE(ParseForm(refused, whole));
         EXPECT_FALSE(ReadFormNames(refused, names));
-        EXPECT_EQ(Describe(names), kRefused);
+        EXPECT_EQ(Describe(names), Describe(whole));
     }
 }
 

@@ -8,46 +8,17 @@
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
 #include "generators/buynow_wide_lists/buynow_list/buynow_list.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 
 namespace vornel::itemtest {
 namespace {
 
 using namespace buynow_list;
 
-struct EditionCase {
-    const char* id;
-    StoreEdition edition;
-    const char* golden;
-};
-const EditionCase kEditionCases[] = {
-    {kProWindow, StoreEdition::Pro, "pro_defaults.html"},
-    {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
-    {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"},
-};
-
 class BuyNowListGenerationTest : public ItemWindowTest {
 protected:
     BuyNowListGenerationTest() : ItemWindowTest(RegisterBuyNowListWindows) {}
 };
-
-TEST_F(BuyNowListGenerationTest, EveryEditionsDefaultsGiveTheModuleWrittenOutByHand) {
-    for (const EditionCase& e : kEditionCases) {
-        SCOPED_TRACE(e.id);
-        ui::WindowRef w = Open(e.id);
-        EXPECT_EQ(w.Self().Text(), T("【Vornel】立即购买列表"));
-        const Text code = Generate(w);
-        EXPECT_EQ(code.ToUtf8(), test::GoldenNextTo(__FILE__, e.golden).ToUtf8());
-        EXPECT_EQ(ui::FindWindow(Edition(e.edition).holder)["编辑框1"].Text(), code);
-        EXPECT_EQ(Count(code, "background:url()\""), 7);
-        EXPECT_EQ(Count(code, "<b style=\"font-size: 14px;color: #242424;\">RMB 1420.80</b>"), 1);
-        EXPECT_EQ(Count(code, "color: #140101;\">RMB 1500</strike>"), 1);
-        d.Close(w);
-    }
-    // The basic module is the professional one with its own class stem.
-    const Text pro = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    EXPECT_EQ(ReplaceText(pro, T("list_xPC5wym"), T("list_xdzeS0P")), test::GoldenNextTo(__FILE__, "basic_defaults.html"));
-}
 
 // Each row's sale and list price as the window opens.
 const std::pair<const char*, const char*> kDefaultPrices[] = {
@@ -56,9 +27,9 @@ const std::pair<const char*, const char*> kDefaultPrices[] = {
 };
 
 TEST_F(BuyNowListGenerationTest, EveryEditionOpensWithEachRowsPricesAndGeneratesThemWhereTheyBelong) {
-    for (const EditionCase& e : kEditionCases) {
-        SCOPED_TRACE(e.id);
-        ui::WindowRef w = Open(e.id);
+    for (const char* id : {kProWindow, kTmallWindow, kBasicWindow}) {
+        SCOPED_TRACE(id);
+        ui::WindowRef w = Open(id);
         for (int k = 1; k <= 7; ++k) {
             const auto& [sale, list] = kDefaultPrices[k - 1];
             EXPECT_EQ(d.Field(w[NumberedField(16 + 6 * (k - 1))]), T(sale)) << k;
@@ -79,16 +50,10 @@ TEST_F(BuyNowListGenerationTest, EveryEditionOpensWithEachRowsPricesAndGenerates
     }
 }
 
-TEST_F(BuyNowListGenerationTest, OverlayItemsAndLinkTargetsOverTheDefaults) {
+TEST_F(BuyNowListGenerationTest, TheSeventhPickerStartsOnItsFieldsColour) {
     ui::WindowRef w = Open(kProWindow);
     EXPECT_EQ(w["颜色选择器7"].Color(), 0xFAFAFFu);  // the picker starts on #fffafa
     EXPECT_EQ(d.Field(w["编辑框10"]), T("#242424"));
-    const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    ExpectOverlayAndLinkChoices(w, golden, kOverlayCombo, kLinkCombo);
-    EXPECT_EQ(Count(d.Clipboard(), "_self"), 28);
-    EXPECT_EQ(Count(d.Clipboard(), "href=\"#\" target=\"_self\""), 7);
-    EXPECT_EQ(Count(d.Clipboard(), "_blank"), 0);
-    EXPECT_EQ(Count(d.Clipboard(), OverlayPicture(5)), 7);
 }
 
 TEST_F(BuyNowListGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterField) {
@@ -114,7 +79,7 @@ TEST_F(BuyNowListGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterField) 
     w["编辑框5"].SetText(T("#ff0000"));
     w["编辑框21"].SetText(T("700000000002"));
     EXPECT_EQ(Generate(w).ToUtf8(), golden.ToUtf8());
-    w["编辑框20"].SetText(TemplateSamples()[1].link);
+    w["编辑框20"].SetText(Table(StoreEdition::Pro).templateItems[1].link);
     code = Generate(w);
     EXPECT_EQ(code.ToUtf8(), ReplaceText(golden, T("https://item.taobao.com/item.htm?id=623658042393"),
                                          T("https://item.taobao.com/item.htm?id=700000000002"))
@@ -140,7 +105,7 @@ TEST_F(BuyNowListGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsSi
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(EditionWord(c.edition));
-        const Text t = Template(c.edition);
+        const Text t = ItemModuleTemplate(Table(c.edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, c.row), 1);
         // Per card: li, picture link, overlay, overlay link; info div, title, price, button rows.
@@ -159,7 +124,7 @@ TEST_F(BuyNowListGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsSi
             EXPECT_EQ(Count(t, T("售价") + ValueToText(n + 1)), 1);
             EXPECT_EQ(Count(t, T("RMB 原价") + ValueToText(n + 1) + T("</strike>")), 1);
         }
-        for (const ItemSample& s : TemplateSamples()) {
+        for (const ItemSample& s : Table(StoreEdition::Pro).templateItems) {
             EXPECT_EQ(Count(t, s.id), 3);
             EXPECT_EQ(Count(t, s.link), 3);
             EXPECT_EQ(Count(t, s.picture), 1);

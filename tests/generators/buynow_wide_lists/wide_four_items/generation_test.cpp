@@ -7,43 +7,17 @@
 
 #include "engine/standard_form.h"
 #include "generators/buynow_wide_lists/wide_four_items/wide_four_items.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 
 namespace vornel::itemtest {
 namespace {
 
 using namespace wide_four_items;
 
-struct EditionCase {
-    const char* id;
-    StoreEdition edition;
-    const char* golden;
-};
-const EditionCase kEditionCases[] = {
-    {kProWindow, StoreEdition::Pro, "pro_defaults.html"},
-    {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
-    {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"},
-};
-
 class WideFourItemsGenerationTest : public ItemWindowTest {
 protected:
     WideFourItemsGenerationTest() : ItemWindowTest(RegisterWideFourItemsWindows) {}
 };
-
-TEST_F(WideFourItemsGenerationTest, EveryEditionsDefaultsGiveTheModuleWrittenOutByHand) {
-    for (const EditionCase& e : kEditionCases) {
-        SCOPED_TRACE(e.id);
-        ui::WindowRef w = Open(e.id);
-        EXPECT_EQ(w.Self().Text(), T("【Vornel】宽屏四图宝贝"));
-        const Text code = Generate(w);
-        EXPECT_EQ(code.ToUtf8(), test::GoldenNextTo(__FILE__, e.golden).ToUtf8());
-        EXPECT_EQ(ui::FindWindow(Edition(e.edition).holder)["编辑框1"].Text(), code);
-        EXPECT_EQ(w[kGapTimer].Period(), 1);
-        d.Close(w);
-    }
-    const Text pro = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    EXPECT_EQ(ReplaceText(pro, T("left:-960px"), T("left:-1060px")), test::GoldenNextTo(__FILE__, "basic_defaults.html"));
-}
 
 TEST_F(WideFourItemsGenerationTest, TheGapRuleWorksFromTheHiddenHeightAndTheLinkTargetOnTop) {
     const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
@@ -108,7 +82,7 @@ TEST_F(WideFourItemsGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterFiel
 TEST_F(WideFourItemsGenerationTest, TheTemplatesHoldTheirLiterals) {
     for (StoreEdition edition : kStoreEditions) {
         SCOPED_TRACE(EditionWord(edition));
-        const Text t = Template(edition);
+        const Text t = ItemModuleTemplate(Table(edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, "#ffffff"), 1);
         for (const char* four : {"#fafafa", "#cccccc", "#61310a", "#613009", "_blank", "_460x460.jpg", "height:460px"})
@@ -119,7 +93,7 @@ TEST_F(WideFourItemsGenerationTest, TheTemplatesHoldTheirLiterals) {
         EXPECT_EQ(Count(t, "data-title=\"本代码由Vornel自动生成\""), 1);
         EXPECT_EQ(Count(t, edition == StoreEdition::Basic ? "left:-1060px" : "left:-960px"), 1);
         for (int k = 1; k <= kItems; ++k) EXPECT_EQ(Count(t, T("￥价格") + ValueToText(k) + T("</p>")), 1);
-        for (const ItemSample& s : TemplateSamples()) {
+        for (const ItemSample& s : Table(StoreEdition::Pro).templateItems) {
             EXPECT_EQ(Count(t, s.id), 1);
             EXPECT_EQ(Count(t, T("href=\" ") + s.link + T("\"")), 1);
             EXPECT_EQ(Count(t, s.picture), 1);

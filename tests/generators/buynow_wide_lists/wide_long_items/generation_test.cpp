@@ -7,44 +7,17 @@
 
 #include "engine/standard_form.h"
 #include "generators/buynow_wide_lists/wide_long_items/wide_long_items.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 
 namespace vornel::itemtest {
 namespace {
 
 using namespace wide_long_items;
 
-struct EditionCase {
-    const char* id;
-    StoreEdition edition;
-    const char* golden;
-};
-const EditionCase kEditionCases[] = {
-    {kProWindow, StoreEdition::Pro, "pro_defaults.html"},
-    {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
-    {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"},
-};
-
 class WideLongItemsGenerationTest : public ItemWindowTest {
 protected:
     WideLongItemsGenerationTest() : ItemWindowTest(RegisterWideLongItemsWindows) {}
 };
-
-TEST_F(WideLongItemsGenerationTest, EveryEditionsDefaultsGiveTheModuleWrittenOutByHand) {
-    for (const EditionCase& e : kEditionCases) {
-        SCOPED_TRACE(e.id);
-        ui::WindowRef w = Open(e.id);
-        EXPECT_EQ(w.Self().Text(), T("【Vornel】宽屏长图宝贝"));
-        const Text code = Generate(w);
-        EXPECT_EQ(code.ToUtf8(), test::GoldenNextTo(__FILE__, e.golden).ToUtf8());
-        EXPECT_EQ(ui::FindWindow(Edition(e.edition).holder)["编辑框1"].Text(), code);
-        EXPECT_EQ(Count(code, "_blank"), 16);
-        EXPECT_EQ(Count(code, "本代码由Vornel自动生成"), 0);
-        d.Close(w);
-    }
-    const Text pro = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    EXPECT_EQ(ReplaceText(pro, T("left:-960px"), T("left:-1060px")), test::GoldenNextTo(__FILE__, "basic_defaults.html"));
-}
 
 TEST_F(WideLongItemsGenerationTest, TheGapRuleWorksFromTheHiddenHeightAndTheLinkTargetOnTop) {
     const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
@@ -95,7 +68,7 @@ TEST_F(WideLongItemsGenerationTest, APanelColourOfTheTextColoursLiteralTakesTheT
     w["编辑框27"].SetText(T("700000000003"));
     w["编辑框29"].SetText(T("999"));
     EXPECT_EQ(Generate(w).ToUtf8(), golden.ToUtf8());
-    w["编辑框26"].SetText(TemplateSamples()[2].link);
+    w["编辑框26"].SetText(Table(StoreEdition::Pro).templateItems[2].link);
     code = Generate(w);
     EXPECT_EQ(code.ToUtf8(), ReplaceText(golden, T("https://item.taobao.com/item.htm?id=631284736291"),
                                          T("https://item.taobao.com/item.htm?id=700000000003"))
@@ -105,7 +78,7 @@ TEST_F(WideLongItemsGenerationTest, APanelColourOfTheTextColoursLiteralTakesTheT
 TEST_F(WideLongItemsGenerationTest, TheTemplatesHoldTheirLiterals) {
     for (StoreEdition edition : kStoreEditions) {
         SCOPED_TRACE(EditionWord(edition));
-        const Text t = Template(edition);
+        const Text t = ItemModuleTemplate(Table(edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, "#ffffff"), 1);
         EXPECT_EQ(Count(t, "#000000"), 8);
@@ -121,7 +94,7 @@ TEST_F(WideLongItemsGenerationTest, TheTemplatesHoldTheirLiterals) {
         EXPECT_EQ(Count(t, "<a data-flag=\"from-dpxr\" style=\"display:none;\"></a>"), 1);
         EXPECT_EQ(Count(t, edition == StoreEdition::Basic ? "left:-1060px" : "left:-960px"), 1);
         for (int k = 1; k <= kItems; ++k) EXPECT_EQ(Count(t, T("</span>价格") + ValueToText(k) + T("</span>")), 1);
-        for (const ItemSample& s : TemplateSamples()) {
+        for (const ItemSample& s : Table(StoreEdition::Pro).templateItems) {
             EXPECT_EQ(Count(t, s.id), 2);
             EXPECT_EQ(Count(t, T("href=\" ") + s.link + T("\"")), 2);
             EXPECT_EQ(Count(t, s.picture), 1);

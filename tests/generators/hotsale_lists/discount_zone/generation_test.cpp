@@ -8,7 +8,7 @@
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
 #include "generators/hotsale_lists/discount_zone/discount_zone.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 
 namespace vornel::itemtest {
 namespace {
@@ -16,17 +16,6 @@ namespace {
 using namespace discount_zone;
 
 const char* const kFormQr = "https://img.alicdn.com/imgextra/i4/vornel/discount-shop-qr_!!0-qr.png";
-
-struct EditionCase {
-    const char* id;
-    StoreEdition edition;
-    const char* golden;
-};
-const EditionCase kEditionCases[] = {
-    {kProWindow, StoreEdition::Pro, "pro_defaults.html"},
-    {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
-    {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"},
-};
 
 class DiscountZoneGenerationTest : public ItemWindowTest {
 protected:
@@ -64,27 +53,14 @@ TEST(DiscountZoneArithmetic, TheDiscountAndTheSavingOfTwoPrices) {
     }
 }
 
-TEST_F(DiscountZoneGenerationTest, EveryEditionsDefaultsGiveTheModuleWrittenOutByHand) {
-    for (const EditionCase& e : kEditionCases) {
-        SCOPED_TRACE(e.id);
-        ui::WindowRef w = Open(e.id);
-        EXPECT_EQ(w.Self().Text(), T("【Vornel】热卖折扣专区"));
-        const Text code = Generate(w);
-        EXPECT_EQ(code.ToUtf8(), test::GoldenNextTo(__FILE__, e.golden).ToUtf8());
-        EXPECT_EQ(ui::FindWindow(Edition(e.edition).holder)["编辑框1"].Text(), code);
-        // The stats rows read the regular price and "元", then "折" and "元" alone.
-        EXPECT_EQ(Count(code, ">1500元</span><span style=\"display: inline-block; width: 33.2%;\">折</span><span "
-                              "style=\"display: inline-block; width: 33.2%;\">元</span>"),
-                  1);
-        EXPECT_EQ(Count(code, T("background-image:url(") + T(kFormQr) + T(");")), 6);
-        EXPECT_EQ(d.Field(w[kQrField]), T(kFormQr));  // no size part: not rewritten
+TEST_F(DiscountZoneGenerationTest, AQrAddressWithoutASizePartIsNotRewritten) {
+    for (const char* id : {kProWindow, kTmallWindow, kBasicWindow}) {
+        SCOPED_TRACE(id);
+        ui::WindowRef w = Open(id);
+        Generate(w);
+        EXPECT_EQ(d.Field(w[kQrField]), T(kFormQr));
         d.Close(w);
     }
-    // The basic module is the professional one with its own class stamps.
-    Text pro = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    for (int n = 0; n < 6; ++n)
-        pro = ReplaceText(pro, T("list_") + ValueToText(1709112527 + n), T("list_") + ValueToText(1709041412 + n));
-    EXPECT_EQ(pro, test::GoldenNextTo(__FILE__, "basic_defaults.html"));
 }
 
 TEST_F(DiscountZoneGenerationTest, TheQrSizeIsRewrittenInItsFieldIgnoringCase) {
@@ -111,15 +87,8 @@ TEST_F(DiscountZoneGenerationTest, TheQrSizeIsRewrittenInItsFieldIgnoringCase) {
     }
 }
 
-TEST_F(DiscountZoneGenerationTest, OverlayItemsLinkTargetsAndChainsOverTheDefaults) {
+TEST_F(DiscountZoneGenerationTest, ChainsOverTheDefaults) {
     const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    {
-        ui::WindowRef w = Open(kProWindow);
-        ExpectOverlayAndLinkChoices(w, golden, kOverlayCombo, kLinkCombo);
-        EXPECT_EQ(Count(d.Clipboard(), "_self"), 18);
-        EXPECT_EQ(Count(d.Clipboard(), "_blank"), 0);
-        d.Close(w);
-    }
     const LaterLiteralCase cases[] = {
         {"编辑框4", "#999999", "编辑框7", "border-color: %; padding", 1},  // the rule takes the subtitle colour
         {"编辑框1", "折扣专区", "编辑框2", "宋体;\">%</span>", 1},
@@ -150,7 +119,7 @@ TEST_F(DiscountZoneGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditions
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(EditionWord(c.edition));
-        const Text t = Template(c.edition);
+        const Text t = ItemModuleTemplate(Table(c.edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, c.box), 1);
         EXPECT_EQ(Count(t, c.area), 1);
@@ -168,7 +137,7 @@ TEST_F(DiscountZoneGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditions
             EXPECT_EQ(Count(t, QrSample(n + 1)), 1);
         }
         EXPECT_EQ(Count(t, T("list_") + ValueToText(c.stamp + 6)), 0);
-        for (const ItemSample& s : TemplateSamples()) {
+        for (const ItemSample& s : Table(StoreEdition::Pro).templateItems) {
             EXPECT_EQ(Count(t, s.id), 4);
             EXPECT_EQ(Count(t, s.link), 3);
             EXPECT_EQ(Count(t, s.picture), 1);

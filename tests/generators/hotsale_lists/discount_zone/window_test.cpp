@@ -1,14 +1,14 @@
-// The discount zone's data side on the virtual clock: the discount and saving worked out as
-// the regular price is typed (and not on a sale price edit or a pick), the gestures that stop
-// a row's pick, the item-1 discount's length limit, Clear, Save with its 60 keys and Load with
-// its saved discount texts, and a seller's round from the gallery button to the preview page.
+// The discount zone's window round on the virtual clock (a row's pick, Save with its 60 keys,
+// Load in another window, Clear, a seller's round from the gallery button to the preview page)
+// and its own cases: the discount and saving worked out as the regular price is typed (and not
+// on a sale price edit or a pick), the gestures that stop a row's pick, the item-1 discount's
+// length limit, Clear keeping the QR address, and Load with the saved discount texts.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/option_maps.h"
 #include "generators/hotsale_lists/discount_zone/discount_zone.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_window_round.h"
 
 namespace vornel::itemtest {
 namespace {
@@ -16,6 +16,68 @@ namespace {
 using namespace discount_zone;
 
 const std::vector<std::string> kTimers = {"时钟1", "时钟2", "时钟3", "时钟4", "时钟5", "时钟6", "时钟16"};
+
+ItemWindowRound Round() {
+    std::vector<std::pair<std::string, std::string>> colors;
+    for (int n = 1; n <= 7; ++n) colors.push_back({"颜色选择器" + std::to_string(n), NumberedField(n + 3)});
+    return {.registerFamily = RegisterDiscountZoneWindows,
+            .testFile = __FILE__,
+            .timers = kTimers,
+            .picks = {{.window = kProWindow,
+                       .row = 2,
+                       .pickFile = ItemPickFile,
+                       .otherPickFile = TmallItemPickFile,
+                       .record = {"采集宝贝二", "https://item.taobao.com/item.htm?id=2", "https://img.example.com/2.jpg", "2", "22.00", "9"},
+                       .lines = 5,
+                       .others = {"编辑框12", "编辑框1", "编辑框60", "编辑框52"},
+                       .selectField = "编辑框2",
+                       .colors = colors}},
+            .save = {.window = kProWindow,
+                     .loadWindow = kTmallWindow,
+                     .when = {2024, 3, 5, 14, 7, 9},
+                     .savedName = "专业热卖折扣软件数据2024年3月5日14时7分9秒.ini",
+                     .fields = Table(StoreEdition::Pro).fields,
+                     .cleared = Table(StoreEdition::Pro).clearFields,
+                     .choices = {{kOverlayCombo, 4}},
+                     .kept = {{kQrField, "载入60"}}},
+            .gallery = {.buttons = {{219, kProWindow}, {223, kTmallWindow}, {224, kBasicWindow}},
+                        .tutorialPath = "/thread-60-1-1.html",
+                        .pickButton = "按钮7",
+                        .record = {"采集来的第一件宝贝", "https://item.taobao.com/item.htm?id=812345678901",
+                                   "https://img.alicdn.com/imgextra/i1/vornel/picked-one.jpg", "812345678901", "1200.00", "7"},
+                        .choices = {{kOverlayCombo, 2}},
+                        .golden = "pro_defaults.html",
+                        .replacements = {{"男士休闲夹克 春秋立领外套 黑色", "采集来的第一件宝贝"},
+                                         {"https://img.alicdn.com/imgextra/i3/vornel/discount-form-1_!!0-item_pic.jpg_360x360.jpg",
+                                          "https://img.alicdn.com/imgextra/i1/vornel/picked-one.jpg"},
+                                         {"https://item.taobao.com/item.htm?id=603174829516",
+                                          "https://item.taobao.com/item.htm?id=812345678901"},
+                                         {"￥</em>1420.80<", "￥</em>1200.00<"},
+                                         {">1500元</span><span style=\"display: inline-block; width: 33.2%;\">折<",
+                                          ">1500元</span><span style=\"display: inline-block; width: 33.2%;\">8.0折<"},
+                                         {"width: 33.2%;\">8.0折</span><span style=\"display: inline-block; width: 33.2%;\">元<",
+                                          "width: 33.2%;\">8.0折</span><span style=\"display: inline-block; width: 33.2%;\">300元<"}},
+                        .overlay = 2},
+            // The regular price typed works out 8.0 and 300.
+            .beforeGallery = [](headless::Driver&, const ui::WindowRef& w) { w["编辑框17"].SetText(T("1500")); },
+            .generation = {.title = "【Vornel】热卖折扣专区",
+                            .editions = {{kProWindow, StoreEdition::Pro, "pro_defaults.html"},
+                                        {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
+                                        {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"}},
+                            // The stats rows read the regular price and "元", then "折" and "元" alone.
+                            .counts = {{">1500元</span><span style=\"display: inline-block; width: 33.2%;\">折</span><span "
+                                        "style=\"display: inline-block; width: 33.2%;\">元</span>",
+                                        1},
+                                       {"background-image:url(https://img.alicdn.com/imgextra/i4/vornel/discount-shop-qr_!!0-qr.png);", 6}},
+                            // The basic module is the professional one with its own class stamps.
+                            .basicFromPro = {{"list_1709112527", "list_1709041412"}, {"list_1709112528", "list_1709041413"}, {"list_1709112529", "list_1709041414"}, {"list_1709112530", "list_1709041415"}, {"list_1709112531", "list_1709041416"}, {"list_1709112532", "list_1709041417"}},
+                            .overlayCombo = kOverlayCombo,
+                            .linkCombo = kLinkCombo,
+                            .choiceCounts = {{"_self", 18}}}};
+}
+
+INSTANTIATE_ITEM_WINDOW_ROUND(DiscountZone, Round());
+INSTANTIATE_ITEM_GENERATION_ROUND(DiscountZone, Round());
 
 class DiscountZoneWindowTest : public ItemWindowTest {
 protected:
@@ -93,7 +155,7 @@ TEST_F(DiscountZoneWindowTest, TypingTheRegularPriceWorksOutTheRowAndNothingElse
 TEST_F(DiscountZoneWindowTest, ClearEmptiesTheItemTableSaveWritesSixtyKeysAndLoadBringsBackTheSavedDiscounts) {
     SetClockForTests([] { return DateTime{2024, 3, 5, 14, 7, 9}; });
     ui::WindowRef w = Open(kProWindow);
-    const std::vector<std::string> fields = DataFields();
+    const std::vector<std::string> fields = Table(StoreEdition::Pro).fields;
     ASSERT_EQ(fields.size(), 60u);
     EXPECT_EQ(fields[9], "编辑框10");
     EXPECT_EQ(fields[10], "编辑框60");
@@ -146,35 +208,6 @@ TEST_F(DiscountZoneWindowTest, ClearEmptiesTheItemTableSaveWritesSixtyKeysAndLoa
     const std::vector<Text> both = SavedFiles();
     ASSERT_EQ(both.size(), 2u);
     EXPECT_NE(std::find(both.begin(), both.end(), T("专业热卖折扣软件数据2024年3月5日14时.ini")), both.end());
-}
-
-TEST_F(DiscountZoneWindowTest, FromTheGalleryButtonToThePreviewPage) {
-    ui::WindowRef w = OpenFromGallery({{219, kProWindow}, {223, kTmallWindow}, {224, kBasicWindow}}, "/thread-60-1-1.html");
-    ASSERT_TRUE(w.IsCreated());
-    ASSERT_TRUE(d.Click(w["按钮7"]));
-    const std::string link = "https://item.taobao.com/item.htm?id=812345678901";
-    const std::string picture = "https://img.alicdn.com/imgextra/i1/vornel/picked-one.jpg";
-    ASSERT_TRUE(Write(ItemPickFile(), Record({"采集来的第一件宝贝", link, picture, "812345678901", "1200.00", "7"})));
-    d.Advance(300);
-    w["编辑框17"].SetText(T("1500"));  // works out 8.0 and 300
-    ASSERT_TRUE(d.Choose(w[kOverlayCombo], 2));
-
-    const Text code = Generate(w);
-    Text expected = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"男士休闲夹克 春秋立领外套 黑色", "采集来的第一件宝贝"},
-             {"https://img.alicdn.com/imgextra/i3/vornel/discount-form-1_!!0-item_pic.jpg_360x360.jpg", picture},
-             {"https://item.taobao.com/item.htm?id=603174829516", link},
-             {"￥</em>1420.80<", "￥</em>1200.00<"},
-             {">1500元</span><span style=\"display: inline-block; width: 33.2%;\">折<",
-              ">1500元</span><span style=\"display: inline-block; width: 33.2%;\">8.0折<"},
-             {"width: 33.2%;\">8.0折</span><span style=\"display: inline-block; width: 33.2%;\">元<",
-              "width: 33.2%;\">8.0折</span><span style=\"display: inline-block; width: 33.2%;\">300元<"}})
-        expected = ReplaceText(expected, T(from), T(to));
-    expected = ReplaceText(expected, T("background:url()\""), T("background:url(") + OverlayPicture(2) + T(")\""));
-    EXPECT_EQ(code.ToUtf8(), expected.ToUtf8());
-
-    ExpectPreviewShows(w, code, StoreEdition::Pro);
 }
 
 }  // namespace

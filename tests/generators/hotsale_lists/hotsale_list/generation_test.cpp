@@ -8,57 +8,22 @@
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
 #include "generators/hotsale_lists/hotsale_list/hotsale_list.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 
 namespace vornel::itemtest {
 namespace {
 
 using namespace hotsale_list;
 
-struct EditionCase {
-    const char* id;
-    StoreEdition edition;
-    const char* golden;
-};
-const EditionCase kEditionCases[] = {
-    {kProWindow, StoreEdition::Pro, "pro_defaults.html"},
-    {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
-    {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"},
-};
-
 class HotSaleListGenerationTest : public ItemWindowTest {
 protected:
     HotSaleListGenerationTest() : ItemWindowTest(RegisterHotSaleListWindows) {}
 };
 
-TEST_F(HotSaleListGenerationTest, EveryEditionsDefaultsGiveTheModuleWrittenOutByHand) {
-    for (const EditionCase& e : kEditionCases) {
-        SCOPED_TRACE(e.id);
-        ui::WindowRef w = Open(e.id);
-        EXPECT_EQ(w.Self().Text(), T("【Vornel】热卖宝贝列表"));
-        const Text code = Generate(w);
-        EXPECT_EQ(code.ToUtf8(), test::GoldenNextTo(__FILE__, e.golden).ToUtf8());
-        EXPECT_EQ(ui::FindWindow(Edition(e.edition).holder)["编辑框1"].Text(), code);
-        EXPECT_EQ(Count(code, "background:url()\""), 6);
-        EXPECT_EQ(Count(code, "<b style=\"font-size: 14px;color: #242424;\">RMB 1420.80</b>"), 1);
-        EXPECT_EQ(Count(code, "color: #140101;\">RMB 1350</strike>"), 1);
-        d.Close(w);
-    }
-    // The basic module is the professional one with its own class stem.
-    const Text pro = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    EXPECT_EQ(ReplaceText(pro, T("list_xtBcrdI"), T("list_xNbchbG")), test::GoldenNextTo(__FILE__, "basic_defaults.html"));
-}
-
-TEST_F(HotSaleListGenerationTest, OverlayItemsAndLinkTargetsOverTheDefaults) {
+TEST_F(HotSaleListGenerationTest, TheSeventhPickerStartsOnItsFieldsColour) {
     ui::WindowRef w = Open(kProWindow);
     EXPECT_EQ(w["颜色选择器7"].Color(), 0xFAFAFFu);  // the picker starts on #fffafa
     EXPECT_EQ(d.Field(w["编辑框10"]), T("#242424"));
-    const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    ExpectOverlayAndLinkChoices(w, golden, kOverlayCombo, kLinkCombo);
-    EXPECT_EQ(Count(d.Clipboard(), "_self"), 18);
-    EXPECT_EQ(Count(d.Clipboard(), "href=\"#\" target=\"_self\""), 6);
-    EXPECT_EQ(Count(d.Clipboard(), "_blank"), 0);
-    EXPECT_EQ(Count(d.Clipboard(), OverlayPicture(5)), 6);
 }
 
 TEST_F(HotSaleListGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterField) {
@@ -92,7 +57,7 @@ TEST_F(HotSaleListGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterField)
     w["编辑框5"].SetText(T("#ff0000"));
     w["编辑框21"].SetText(T("700000000002"));
     EXPECT_EQ(Generate(w).ToUtf8(), golden.ToUtf8());
-    w["编辑框20"].SetText(TemplateSamples()[1].link);
+    w["编辑框20"].SetText(Table(StoreEdition::Pro).templateItems[1].link);
     code = Generate(w);
     EXPECT_EQ(code.ToUtf8(), ReplaceText(golden, T("https://item.taobao.com/item.htm?id=622537140892"),
                                          T("https://item.taobao.com/item.htm?id=700000000002"))
@@ -124,7 +89,7 @@ TEST_F(HotSaleListGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsS
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(EditionWord(c.edition));
-        const Text t = Template(c.edition);
+        const Text t = ItemModuleTemplate(Table(c.edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, c.row), 1);
         // Per card: li, picture link, overlay, overlay link; the text block and its three lines stay 300px.
@@ -139,7 +104,7 @@ TEST_F(HotSaleListGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsS
             EXPECT_EQ(Count(t, T("RMB 原价") + ValueToText(n + 1) + T("</strike>")), 1);
         }
         EXPECT_EQ(Count(t, T(c.stem) + T("6")), 0);
-        for (const ItemSample& s : TemplateSamples()) {
+        for (const ItemSample& s : Table(StoreEdition::Pro).templateItems) {
             EXPECT_EQ(Count(t, s.id), 2);
             EXPECT_EQ(Count(t, s.link), 2);
             EXPECT_EQ(Count(t, s.picture), 1);

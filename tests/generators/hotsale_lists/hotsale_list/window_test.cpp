@@ -1,138 +1,76 @@
-// The hot-sale list's data side on the virtual clock (item picks that keep the regular price,
-// Save with its 47 keys, Load in another window of the family, Clear, the field gestures) and
-// a seller's round from the gallery button to the preview page.
+// The hot-sale list's window round on the virtual clock (item picks that keep the regular
+// price, Save with its 47 keys, Load in another window of the family, Clear, the field
+// gestures, a seller's round from the gallery button to the preview page) and its key order.
 #include <string>
 #include <vector>
 
-#include "engine/option_maps.h"
 #include "generators/hotsale_lists/hotsale_list/hotsale_list.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_window_round.h"
 
 namespace vornel::itemtest {
 namespace {
 
 using namespace hotsale_list;
 
-const std::vector<std::string> kTimers = {"时钟1", "时钟2", "时钟3", "时钟4", "时钟5", "时钟6", "时钟16"};
-
-class HotSaleListWindowTest : public ItemWindowTest {
-protected:
-    HotSaleListWindowTest() : ItemWindowTest(RegisterHotSaleListWindows) {}
-    std::vector<int> Periods(const ui::WindowRef& w) { return test::PeriodsOf(w, kTimers); }
-    std::vector<int> Only(const std::string& timer, int period) { return test::OnlyRunningOf(kTimers, timer, period); }
-};
-
-TEST_F(HotSaleListWindowTest, APickFillsFiveFieldsKeepsTheRegularPriceAndOnlyItsRowsGesturesStopIt) {
-    ui::WindowRef w = Open(kTmallWindow);
-    EXPECT_EQ(Periods(w), std::vector<int>(7, 0));
-    ASSERT_TRUE(d.Click(w["按钮11"]));
-    EXPECT_EQ(Periods(w), Only("时钟5", 300));
-    const std::vector<std::string> record = {"采集宝贝五", "https://detail.tmall.com/item.htm?id=5", "https://img.example.com/5.jpg",
-                                             "5", "66.00", "31"};
-    ASSERT_TRUE(Write(TmallItemPickFile(), Record(record)));
-    ASSERT_TRUE(Write(ItemPickFile(), Record({"淘宝的", "l", "p", "i", "1", "2"})));  // not this edition's
-    d.Advance(300);
-    EXPECT_EQ(Periods(w), Only("时钟5", 1000));
-    // Title, link, picture, ID, price into title, picture, link, ID, sale price; the regular
-    // price keeps its text and the sales go nowhere.
-    const int order[] = {0, 2, 1, 3, 4};
-    for (int j = 0; j < 5; ++j) EXPECT_EQ(d.Field(w["编辑框" + std::to_string(36 + j)]), T(record[order[j]])) << j;
-    EXPECT_EQ(d.Field(w["编辑框41"]), T("400"));
-    // The next tick writes the record again over a hand edit, the regular price stays typed.
-    w["编辑框40"].SetText(T("1.00"));
-    w["编辑框41"].SetText(T("200"));
-    d.Advance(1000);
-    EXPECT_EQ(d.Field(w["编辑框40"]), T("66.00"));
-    EXPECT_EQ(d.Field(w["编辑框41"]), T("200"));
-    // Fields of other rows and the module's fields leave item 5's timer running.
-    for (const char* other : {"编辑框24", "编辑框29", "编辑框1", "编辑框3", "编辑框11", "编辑框47"}) {
-        ASSERT_TRUE(d.DoubleClick(w[other]));
-        EXPECT_EQ(d.Field(w[other]), Text());
-        EXPECT_EQ(Periods(w), Only("时钟5", 1000)) << other;
-    }
-    // The regular price is never picked, yet its double-click ends the row's pick.
-    ASSERT_TRUE(d.DoubleClick(w["编辑框41"]));
-    EXPECT_EQ(Periods(w), std::vector<int>(7, 0));
-    // Ctrl alone with A selects all; Ctrl+Shift and Ctrl+Alt do not.
-    for (const auto& [state, selects] : {std::pair<int, bool>{1, true}, {3, false}, {5, false}}) {
-        w["编辑框2"].SetSelectionLength(0);
-        EXPECT_TRUE(d.PressKey(w["编辑框2"], 65, state));
-        EXPECT_EQ(w["编辑框2"].SelectionLength() != 0, selects) << state;
-    }
-    // Each colour picker fills the field three numbers above it.
-    for (int n = 1; n <= 8; ++n) {
-        ASSERT_TRUE(d.PickColor(w["颜色选择器" + std::to_string(n)], 0x563412));
-        EXPECT_EQ(d.Field(w["编辑框" + std::to_string(n + 3)]), T("#123456")) << n;
-    }
-    // Generate stops a running pick.
-    ASSERT_TRUE(d.Click(w["按钮12"]));
-    Generate(w);
-    EXPECT_EQ(Periods(w), std::vector<int>(7, 0));
+ItemWindowRound Round() {
+    std::vector<std::pair<std::string, std::string>> colors;
+    for (int n = 1; n <= 8; ++n) colors.push_back({"颜色选择器" + std::to_string(n), NumberedField(n + 3)});
+    return {.registerFamily = RegisterHotSaleListWindows,
+            .testFile = __FILE__,
+            .timers = {"时钟1", "时钟2", "时钟3", "时钟4", "时钟5", "时钟6", "时钟16"},
+            .picks = {{.window = kTmallWindow,
+                      .row = 5,
+                      .pickFile = TmallItemPickFile,
+                      .otherPickFile = ItemPickFile,
+                      .record = {"采集宝贝五", "https://detail.tmall.com/item.htm?id=5", "https://img.example.com/5.jpg", "5", "66.00", "31"},
+                      .lines = 5,
+                      .others = {"编辑框24", "编辑框29", "编辑框1", "编辑框3", "编辑框11", "编辑框47"},
+                      .selectField = "编辑框2",
+                      .colors = colors}},
+            .save = {.window = kProWindow,
+                     .loadWindow = kBasicWindow,
+                     .when = {2024, 3, 5, 14, 7, 9},
+                     .savedName = "专业热卖宝贝软件数据2024年3月5日14时7分9秒.ini",
+                     .fields = Table(StoreEdition::Pro).fields,
+                     .cleared = {},
+                     .choices = {{kOverlayCombo, 4}, {kLinkCombo, 1}}},
+            .gallery = {.buttons = {{220, kProWindow}, {221, kTmallWindow}, {222, kBasicWindow}},
+                        .tutorialPath = "/thread-47-1-1.html",
+                        .pickButton = "按钮7",
+                        .record = {"采集来的第一件宝贝", "https://item.taobao.com/item.htm?id=812345678901",
+                                   "https://img.alicdn.com/imgextra/i1/vornel/picked-one.jpg", "812345678901", "99.00", "7"},
+                        .choices = {{kOverlayCombo, 2}},
+                        .golden = "pro_defaults.html",
+                        .replacements = {{"商务休闲西装 修身单排扣 藏青", "采集来的第一件宝贝"},
+                                         {"https://img.alicdn.com/imgextra/i2/vornel/hot-sale-form-1_!!0-item_pic.jpg",
+                                          "https://img.alicdn.com/imgextra/i1/vornel/picked-one.jpg"},
+                                         {"https://item.taobao.com/item.htm?id=611426039781",
+                                          "https://item.taobao.com/item.htm?id=812345678901"},
+                                         {"RMB 1420.80", "RMB 99.00"}},
+                        .overlay = 2,
+                        .counts = {{"RMB 1500</strike>", 1}}},
+            .generation = {.title = "【Vornel】热卖宝贝列表",
+                            .editions = {{kProWindow, StoreEdition::Pro, "pro_defaults.html"},
+                                        {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
+                                        {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"}},
+                            .counts = {{"background:url()\"", 6},
+                                       {"<b style=\"font-size: 14px;color: #242424;\">RMB 1420.80</b>", 1},
+                                       {"color: #140101;\">RMB 1350</strike>", 1}},
+                            // The basic module is the professional one with its own class stem.
+                            .basicFromPro = {{"list_xtBcrdI", "list_xNbchbG"}},
+                            .overlayCombo = kOverlayCombo,
+                            .linkCombo = kLinkCombo,
+                            .choiceCounts = {{"_self", 18}, {"href=\"#\" target=\"_self\"", 6}, {OverlayPicture(5).ToUtf8(), 6}}}};
 }
 
-TEST_F(HotSaleListWindowTest, SaveWritesFortySevenKeysThatLoadInAnotherWindowBringsBackLeavingTheCombos) {
-    SetClockForTests([] { return DateTime{2024, 3, 5, 14, 7, 9}; });
-    ui::WindowRef w = Open(kProWindow);
-    const std::vector<std::string> fields = DataFields();
+INSTANTIATE_ITEM_WINDOW_ROUND(HotSaleList, Round());
+INSTANTIATE_ITEM_GENERATION_ROUND(HotSaleList, Round());
+
+TEST(HotSaleListFields, FortySevenKeysInControlOrder) {
+    const std::vector<std::string> fields = Table(StoreEdition::Pro).fields;
     ASSERT_EQ(fields.size(), 47u);
     EXPECT_EQ(fields[2], "编辑框3");
     EXPECT_EQ(fields[46], "编辑框47");
-    for (std::size_t k = 0; k < fields.size(); ++k) w[fields[k]].SetText(T("值" + std::to_string(k + 1)));
-    ASSERT_TRUE(d.Click(w["按钮5"]));
-    EXPECT_EQ(SavedFiles(), std::vector<Text>{T("专业热卖宝贝软件数据2024年3月5日14时7分9秒.ini")});
-    for (int key = 1; key <= 47; ++key) EXPECT_EQ(SavedValue(key), T("值" + std::to_string(key))) << key;
-    EXPECT_EQ(SavedValue(48), T("<none>"));
-    EXPECT_EQ(ModalCount(kSavedNotice), 1);
-    const std::vector<Text> saved = SavedFiles();
-
-    // The basic window takes the professional window's file through the settings reader.
-    ui::WindowRef other = Open(kBasicWindow);
-    ASSERT_TRUE(d.Choose(other[kOverlayCombo], 4));
-    ASSERT_TRUE(d.Choose(other[kLinkCombo], 1));
-    ASSERT_TRUE(d.Click(other["按钮6"]));
-    EXPECT_EQ(Periods(other), Only("时钟16", 300));
-    std::vector<std::string> values;
-    for (int key = 1; key <= 71; ++key)
-        values.push_back(ReadIniValue(SettingsFolder() + T("\\") + saved.front(), T("软件数据"), ValueToText(key), Text()).ToUtf8());
-    ASSERT_TRUE(Write(SettingsCacheFile(), Cache(values)));
-    d.Advance(300);
-    for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(d.Field(other[fields[k]]), T("值" + std::to_string(k + 1))) << fields[k];
-    EXPECT_FALSE(FileExists(SettingsCacheFile()));
-    EXPECT_EQ(other[kOverlayCombo].CurrentItem(), 4);
-    EXPECT_EQ(other[kLinkCombo].CurrentItem(), 1);
-    EXPECT_EQ(Periods(other), Only("时钟16", 1000));
-
-    ASSERT_TRUE(Write(ImagePickFile(), "https://img.example.com/x.jpg"));
-    ASSERT_TRUE(d.Click(other["按钮2"]));
-    EXPECT_EQ(Periods(other), std::vector<int>(7, 0));
-    for (const std::string& f : fields) EXPECT_EQ(d.Field(other[f]), Text()) << f;
-    EXPECT_FALSE(FileExists(ImagePickFile()));
-    EXPECT_EQ(other[kOverlayCombo].CurrentItem(), 4);
-}
-
-TEST_F(HotSaleListWindowTest, FromTheGalleryButtonToThePreviewPage) {
-    ui::WindowRef w = OpenFromGallery({{220, kProWindow}, {221, kTmallWindow}, {222, kBasicWindow}}, "/thread-47-1-1.html");
-    ASSERT_TRUE(w.IsCreated());
-    ASSERT_TRUE(d.Click(w["按钮7"]));
-    const std::string link = "https://item.taobao.com/item.htm?id=812345678901";
-    const std::string picture = "https://img.alicdn.com/imgextra/i1/vornel/picked-one.jpg";
-    ASSERT_TRUE(Write(ItemPickFile(), Record({"采集来的第一件宝贝", link, picture, "812345678901", "99.00", "7"})));
-    d.Advance(300);
-    ASSERT_TRUE(d.Choose(w[kOverlayCombo], 2));
-
-    const Text code = Generate(w);
-    Text expected = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"商务休闲西装 修身单排扣 藏青", "采集来的第一件宝贝"},
-             {"https://img.alicdn.com/imgextra/i2/vornel/hot-sale-form-1_!!0-item_pic.jpg", picture},
-             {"https://item.taobao.com/item.htm?id=611426039781", link},
-             {"RMB 1420.80", "RMB 99.00"}})
-        expected = ReplaceText(expected, T(from), T(to));
-    expected = ReplaceText(expected, T("background:url()\""), T("background:url(") + OverlayPicture(2) + T(")\""));
-    EXPECT_EQ(code.ToUtf8(), expected.ToUtf8());
-    EXPECT_EQ(Count(code, "RMB 1500</strike>"), 1);
-
-    ExpectPreviewShows(w, code, StoreEdition::Pro);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ MapForm Opened(const std::string& width, const std::string& height) {
     MapForm f;
     f.fields = {{"编辑框1", width}, {"编辑框2", height}, {"编辑框3", ""}, {"编辑框4", par::kOpeningBackground},
                 {"编辑框5", poster::kShopSample}};
-    for (int k = 0; k < 3; ++k) f.fields[poster::Box(6 + k)] = par::kFormLayers[k];
+    for (int k = 0; k < 3; ++k) f.fields[NumberedField(6 + k)] = par::kFormLayers[k];
     f.combos = {{"组合框1", 0}, {"组合框2", 0}};
     return f;
 }
@@ -128,7 +128,7 @@ TEST_F(ParallaxWindowTest, EveryRoleInEveryEdition) {
 TEST_F(ParallaxWindowTest, FromTheGalleryToTheClipboard) {
     ui::WindowRef w = OpenFromGallery(75, "ParallaxPosterTmall", par::kBackgroundKey, 1920, 578);
     const Text back = opening;
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(d.Field(w[poster::Box(6 + k)]), T(par::kFormLayers[k]));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(d.Field(w[NumberedField(6 + k)]), T(par::kFormLayers[k]));
     ASSERT_TRUE(d.Click(w["按钮10"]));
     ASSERT_TRUE(Write(ImagePickFile(), "https://img.alicdn.com/imgextra/i8/vornel/picked-middle.png"));
     d.Advance(300);

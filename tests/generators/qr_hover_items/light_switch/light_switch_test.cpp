@@ -1,7 +1,8 @@
 // The light-switch tiles: each edition's module with the form's defaults against the module
 // written out by hand, the templates' literals and edition differences, the chains of the map,
-// picture and link picks on the virtual clock, the 13 keys in their order, and the round from
-// the gallery buttons "图形按钮240" and "图形按钮242" to the preview page.
+// picture and link picks on the virtual clock, the 13 keys in their order through the item
+// modules' Save, Load and Clear, and the round from the gallery buttons "图形按钮240" and
+// "图形按钮242" to the preview page.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,9 +10,8 @@
 #include "app/gallery/catalogue.h"
 #include "app/gallery/open_tool.h"
 #include "app/gallery/placeholder.h"
-#include "engine/standard_form.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
 #include "generators/qr_hover_items/light_switch/light_switch.h"
+#include "support/item_window_round.h"
 
 namespace vornel::itemtest {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(LightSwitchTest, TheTemplatesHoldTheirLiteralsLinesAndEditionDifferences)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(EditionWord(c.edition));
-        const Text t = Template(c.edition);
+        const Text t = ItemModuleTemplate(Table(c.edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, c.layer), 1);
         EXPECT_EQ(Count(t, c.panel), 1);
@@ -154,27 +154,28 @@ TEST_F(LightSwitchTest, PictureAndLinkPicksOnTheirOwnTimers) {
     EXPECT_EQ(Periods(w), std::vector<int>(13, 0));
 }
 
-TEST_F(LightSwitchTest, SaveAndLoadKeepTheColourThenEachTilesPictureAndLink) {
-    SetClockForTests([] { return DateTime{2026, 12, 15, 5, 0, 0}; });
-    ui::WindowRef w = Open(kProWindow);
+// The tiles' picks are their own (above): the round's Save, Load and Clear only.
+ItemWindowRound Round() {
+    return {.registerFamily = RegisterLightSwitchTilesWindows,
+            .testFile = __FILE__,
+            .timers = Timers(),
+            .picks = {},
+            .save = {.window = kProWindow,
+                     .loadWindow = kProWindow,
+                     .when = {2026, 12, 15, 5, 0, 0},
+                     .savedName = "专业开关灯软件数据2026年12月15日5时.ini",
+                     .fields = Table(StoreEdition::Pro).fields,
+                     .cleared = {},
+                     .choices = {{kLinkCombo, 1}}},
+            .gallery = {}};
+}
+
+INSTANTIATE_TEST_SUITE_P(LightSwitchTiles, ItemSaveRoundTest, ::testing::Values(Round()));
+
+TEST(LightSwitchFields, TheColourThenEachTilesPictureAndLink) {
     std::vector<std::string> keys = {"编辑框1"};
     for (int n = 5; n <= 16; ++n) keys.push_back("编辑框" + std::to_string(n));
-    for (std::size_t k = 0; k < keys.size(); ++k) w[keys[k]].SetText(T("项" + std::to_string(k + 1)));
-    ASSERT_TRUE(d.Click(w["按钮5"]));
-    EXPECT_EQ(SavedFiles(), std::vector<Text>{T("专业开关灯软件数据2026年12月15日5时.ini")});
-    for (int k = 1; k <= 13; ++k) EXPECT_EQ(SavedValue(k), T("项" + std::to_string(k))) << k;
-    EXPECT_EQ(SavedValue(14), T("<none>"));
-    ASSERT_TRUE(d.Click(w["按钮6"]));
-    std::vector<std::string> values;
-    for (int k = 1; k <= 14; ++k) values.push_back("读" + std::to_string(k));
-    ASSERT_TRUE(Write(SettingsCacheFile(), Cache(values)));
-    d.Advance(300);
-    for (std::size_t k = 0; k < keys.size(); ++k) EXPECT_EQ(d.Field(w[keys[k]]), T(values[k])) << keys[k];
-    ASSERT_TRUE(Write(ImagePickFile(), "x"));
-    ASSERT_TRUE(d.Click(w["按钮2"]));
-    for (const std::string& f : keys) EXPECT_EQ(d.Field(w[f]), Text()) << f;
-    EXPECT_FALSE(FileExists(ImagePickFile()));
-    EXPECT_EQ(Periods(w), std::vector<int>(13, 0));
+    EXPECT_EQ(Table(StoreEdition::Pro).fields, keys);
 }
 
 TEST_F(LightSwitchTest, FromTheGalleryButtonsToThePreviewPage) {

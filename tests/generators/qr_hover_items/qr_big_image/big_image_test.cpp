@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gallery/catalogue.h"
-#include "app/gallery/open_tool.h"
-#include "app/gallery/placeholder.h"
-#include "engine/standard_form.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
 #include "generators/qr_hover_items/qr_big_image/qr_big_image.h"
+#include "support/item_window_round.h"
 
 namespace vornel::itemtest {
 namespace {
@@ -63,7 +59,7 @@ TEST_F(QrBigImageTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsSizes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(EditionWord(c.edition));
-        const Text t = Template(c.edition);
+        const Text t = ItemModuleTemplate(Table(c.edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, T("<div style=\"") + T(c.outer)), 1);
         EXPECT_EQ(Count(t, c.li), 2);
@@ -75,10 +71,13 @@ TEST_F(QrBigImageTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsSizes) {
             EXPECT_EQ(Count(t, T("'.") + T(cls) + T("'")), 2);
         }
         EXPECT_EQ(Count(t, "_blank"), 8);
-        for (const ItemSample& s : TemplateSamples(c.edition)) {
+        const std::vector<ItemSample> items = Table(c.edition).templateItems;
+        ASSERT_EQ(items.size(), TemplateQrPictures().size());
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const ItemSample& s = items[k];
             EXPECT_EQ(Count(t, s.link), 4);
             EXPECT_EQ(Count(t, s.id), 5);
-            EXPECT_EQ(Count(t, s.qr), 1);
+            EXPECT_EQ(Count(t, TemplateQrPictures()[k]), 1);
             EXPECT_EQ(Count(t, T("> ") + s.title + T("</a>")), 1);
         }
         EXPECT_EQ(Count(t, "&w=90&h=90\""), 2);  // a raw "&" in the QR query
@@ -120,55 +119,61 @@ TEST_F(QrBigImageTest, TheQrRewriteAndTheChainsOfTheMap) {
     EXPECT_EQ(Count(code, "> 1420.80与2800</a>"), 1);
     // An item link holding the sample link: the ID step puts the row's ID inside it.
     w["编辑框12"].SetText(T("加厚针织开衫毛衣女 宽松慵懒风外穿秋季新款上衣"));
-    w["编辑框20"].SetText(TemplateSamples(StoreEdition::Pro)[1].link);
+    w["编辑框20"].SetText(Table(StoreEdition::Pro).templateItems[1].link);
     code = Generate(w);
     EXPECT_EQ(code.ToUtf8(), golden.ToUtf8());
 }
 
-TEST_F(QrBigImageTest, PicksTakeFiveLinesAndTheRegularPriceOnlyStopsItsRow) {
-    ui::WindowRef w = Open(kProWindow);
-    ASSERT_TRUE(d.Click(w["按钮8"]));
-    ASSERT_TRUE(Write(ItemPickFile(), Record({"大图宝贝", "https://item.taobao.com/item.htm?id=4", "https://img.example.com/4.jpg",
-                                              "4", "399.00", "88"})));
-    d.Advance(300);
-    const std::vector<std::pair<const char*, const char*>> row = {
-        {"编辑框18", "大图宝贝"}, {"编辑框19", "https://img.example.com/4.jpg"}, {"编辑框20", "https://item.taobao.com/item.htm?id=4"},
-        {"编辑框21", "4"},        {"编辑框22", "399.00"},                         {"编辑框23", "2800"}};
-    for (const auto& [field, value] : row) EXPECT_EQ(d.Field(w[field]), T(value)) << field;
-    w["编辑框23"].SetText(T("999"));
-    d.Advance(1000);
-    EXPECT_EQ(d.Field(w["编辑框23"]), T("999"));  // typed, kept
-    EXPECT_EQ(Periods(w), Only("时钟2", 1000));
-    ASSERT_TRUE(d.DoubleClick(w["编辑框17"]));  // row 1's regular price
-    EXPECT_EQ(Periods(w), Only("时钟2", 1000));
-    ASSERT_TRUE(d.DoubleClick(w["编辑框23"]));  // row 2's: the pick ends
-    EXPECT_EQ(d.Field(w["编辑框23"]), Text());
-    EXPECT_EQ(Periods(w), std::vector<int>(3, 0));
+ItemWindowRound Round() {
+    const std::vector<std::pair<std::string, std::string>> colors = {
+        {"颜色选择器1", "编辑框4"},  {"颜色选择器2", "编辑框5"},  {"颜色选择器3", "编辑框6"},
+        {"颜色选择器4", "编辑框7"},  {"颜色选择器5", "编辑框8"},  {"颜色选择器6", "编辑框9"},
+        {"颜色选择器7", "编辑框10"}, {"颜色选择器8", "编辑框11"}, {"颜色选择器9", "编辑框25"}};
+    return {.registerFamily = RegisterQrBigImageWindows,
+            .testFile = __FILE__,
+            .timers = kTimers,
+            // A pick takes five lines; row 1's regular price leaves row 2's pick running.
+            .picks = {{.window = kProWindow,
+                       .row = 2,
+                       .pickFile = ItemPickFile,
+                       .otherPickFile = TmallItemPickFile,
+                       .record = {"大图宝贝", "https://item.taobao.com/item.htm?id=4", "https://img.example.com/4.jpg", "4", "399.00", "88"},
+                       .lines = 5,
+                       .others = {"编辑框17", "编辑框1"},
+                       .selectField = "编辑框12",
+                       .colors = colors}},
+            .save = {.window = kTmallWindow,
+                     .loadWindow = kTmallWindow,
+                     .when = {2026, 12, 15, 5, 7, 0},
+                     .savedName = "天猫二维码大图软件数据2026年12月15日5时7分.ini",
+                     .fields = Table(StoreEdition::Tmall).fields,
+                     .cleared = Table(StoreEdition::Tmall).clearFields,
+                     .choices = {{kLinkCombo, 1}}},
+            // The basic edition's page opens the professional window.
+            .gallery = {.buttons = {{234, kProWindow}, {235, kProWindow}, {236, kTmallWindow}},
+                        .tutorialPath = "/thread-52-1-1.html",
+                        .pickButton = "按钮7",
+                        .record = {"采集的大衣", "https://item.taobao.com/item.htm?id=812345678901",
+                                   "https://img.example.com/coat.jpg_460x460.jpg", "812345678901", "666.00", "12"},
+                        .choices = {{kLinkCombo, 1}},
+                        .golden = "pro_defaults.html",
+                        .replacements = {{"加厚针织开衫毛衣女 宽松慵懒风外穿秋季新款上衣", "采集的大衣"},
+                                         {"https://img.alicdn.com/imgextra/i2/vornel/qr-big-image-form-item-1_!!0-item_pic.jpg_460x460.jpg",
+                                          "https://img.example.com/coat.jpg_460x460.jpg"},
+                                         {"https://item.taobao.com/item.htm?id=569403152486",
+                                          "https://item.taobao.com/item.htm?id=812345678901"},
+                                         {">1420.80<", ">666.00<"},
+                                         {"_blank", "_self"}}}};
 }
 
-TEST_F(QrBigImageTest, SaveAndLoadKeepTheFormsGroupOrder) {
-    SetClockForTests([] { return DateTime{2026, 12, 15, 5, 7, 0}; });
-    ui::WindowRef w = Open(kTmallWindow);
+INSTANTIATE_ITEM_WINDOW_ROUND(QrBigImage, Round());
+
+TEST(QrBigImageFields, TwentyFiveKeysInTheFormsGroupOrder) {
     const std::vector<std::string> order = {"编辑框1", "编辑框2", "编辑框3", "编辑框25", "编辑框30", "编辑框4", "编辑框5",
                                             "编辑框6", "编辑框7", "编辑框8", "编辑框9", "编辑框10", "编辑框11"};
     std::vector<std::string> keys = order;
     for (int n = 12; n <= 23; ++n) keys.push_back("编辑框" + std::to_string(n));
-    ASSERT_EQ(keys.size(), 25u);
-    for (std::size_t k = 0; k < keys.size(); ++k) w[keys[k]].SetText(T("第" + std::to_string(k + 1) + "项"));
-    ASSERT_TRUE(d.Click(w["按钮5"]));
-    EXPECT_EQ(SavedFiles(), std::vector<Text>{T("天猫二维码大图软件数据2026年12月15日5时7分.ini")});
-    for (int k = 1; k <= 25; ++k) EXPECT_EQ(SavedValue(k), T("第" + std::to_string(k) + "项")) << k;
-    EXPECT_EQ(SavedValue(26), T("<none>"));
-    ASSERT_TRUE(d.Click(w["按钮6"]));
-    std::vector<std::string> values;
-    for (int k = 1; k <= 26; ++k) values.push_back("载" + std::to_string(k));
-    ASSERT_TRUE(Write(SettingsCacheFile(), Cache(values)));
-    d.Advance(300);
-    for (std::size_t k = 0; k < keys.size(); ++k) EXPECT_EQ(d.Field(w[keys[k]]), T(values[k])) << keys[k];
-    EXPECT_EQ(d.Field(w["编辑框4"]), T("载6"));
-    ASSERT_TRUE(d.Click(w["按钮2"]));
-    for (const std::string& f : keys) EXPECT_EQ(d.Field(w[f]), Text()) << f;
-    EXPECT_EQ(Periods(w), std::vector<int>(3, 0));
+    EXPECT_EQ(Table(StoreEdition::Tmall).fields, keys);
 }
 
 TEST_F(QrBigImageTest, NinePickersWriteTheirFieldsAndCtrlAloneSelectsAll) {
@@ -184,50 +189,13 @@ TEST_F(QrBigImageTest, NinePickersWriteTheirFieldsAndCtrlAloneSelectsAll) {
         colour += 0x111111;
     }
     EXPECT_EQ(d.Field(w["编辑框4"]), T("#030201"));
-    for (const std::string& f : SaveOrder()) {
+    for (const std::string& f : Table(StoreEdition::Pro).fields) {
         for (const auto& [state, selects] : {std::pair<int, bool>{1, true}, {3, false}, {5, false}, {0, false}}) {
             w[f].SetSelectionLength(0);
             EXPECT_TRUE(d.PressKey(w[f], 65, state));
             EXPECT_EQ(w[f].SelectionLength() != 0, selects) << f << " " << state;
         }
     }
-}
-
-TEST_F(QrBigImageTest, FromTheGalleryButtonsToThePreviewPage) {
-    const std::vector<std::string> standIns = gallery::RegisterPlaceholderWindows();
-    for (const char* id : {kProWindow, kTmallWindow}) EXPECT_EQ(std::count(standIns.begin(), standIns.end(), id), 0) << id;
-    for (const auto& [button, id] : {std::pair<int, const char*>{234, kProWindow}, {235, kProWindow}, {236, kTmallWindow}})
-        EXPECT_EQ(gallery::FindButton(button)->target, id) << button;
-    ui::WindowRef w = gallery::OpenTool(234);
-    ASSERT_TRUE(w.IsCreated());
-    EXPECT_EQ(w.id(), kProWindow);
-    SetSettingForTests("MakerSiteAddress", T("https://forum.example.com"));
-    ASSERT_TRUE(d.Click(w["按钮4"]));  // "使用教程"
-    ASSERT_FALSE(d.OpenedUrls().empty());
-    EXPECT_EQ(d.OpenedUrls().back(), "https://forum.example.com/thread-52-1-1.html");
-    ASSERT_TRUE(d.Click(w["按钮7"]));
-    ASSERT_TRUE(Write(ItemPickFile(), Record({"采集的大衣", "https://item.taobao.com/item.htm?id=812345678901",
-                                              "https://img.example.com/coat.jpg_460x460.jpg", "812345678901", "666.00", "12"})));
-    d.Advance(300);
-    ASSERT_TRUE(d.Choose(w[kLinkCombo], 1));
-    const Text code = Generate(w);
-    Text expected = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"加厚针织开衫毛衣女 宽松慵懒风外穿秋季新款上衣", "采集的大衣"},
-             {"https://img.alicdn.com/imgextra/i2/vornel/qr-big-image-form-item-1_!!0-item_pic.jpg_460x460.jpg",
-              "https://img.example.com/coat.jpg_460x460.jpg"},
-             {"https://item.taobao.com/item.htm?id=569403152486", "https://item.taobao.com/item.htm?id=812345678901"},
-             {">1420.80<", ">666.00<"},
-             {"_blank", "_self"}})
-        expected = ReplaceText(expected, T(from), T(to));
-    EXPECT_EQ(code.ToUtf8(), expected.ToUtf8());
-    EXPECT_EQ(ui::FindWindow(Edition(StoreEdition::Pro).holder)["编辑框1"].Text(), code);
-    ASSERT_TRUE(d.Click(w["按钮3"]));
-    EXPECT_GT(FindText(Text::FromBytes(d.ReadFile(PreviewFilePath())), ShownInPreview(code)), 0);
-    d.Close(w);
-    // The basic edition's page opens the same professional window.
-    ui::WindowRef basic = gallery::OpenTool(235);
-    EXPECT_EQ(basic.id(), kProWindow);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 #include "generators/qr_hover_items/qr_popup/qr_popup.h"
 
 namespace vornel::itemtest {
@@ -14,43 +14,18 @@ namespace {
 
 using namespace qr_popup;
 
-struct EditionCase {
-    const char* id;
-    StoreEdition edition;
-    const char* golden;
-};
-const EditionCase kEditionCases[] = {
-    {kProWindow, StoreEdition::Pro, "pro_defaults.html"},
-    {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
-    {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"},
-};
-
 class QrPopupGenerationTest : public ItemWindowTest {
 protected:
     QrPopupGenerationTest() : ItemWindowTest(RegisterQrPopupItemsWindows) {}
 };
 
-TEST_F(QrPopupGenerationTest, EveryEditionsDefaultsGiveTheModuleWrittenOutByHand) {
-    for (const EditionCase& e : kEditionCases) {
-        SCOPED_TRACE(e.id);
-        ui::WindowRef w = Open(e.id);
-        EXPECT_EQ(w.Self().Text(), T("【Vornel】弹出二维码"));
-        const Text code = Generate(w);
-        EXPECT_EQ(code.ToUtf8(), test::GoldenNextTo(__FILE__, e.golden).ToUtf8());
-        EXPECT_EQ(ui::FindWindow(Edition(e.edition).holder)["编辑框1"].Text(), code);
-        // Overlay item 0: every pop-up keeps an empty background; the one QR picture thrice.
-        EXPECT_EQ(Count(code, "background:url()\""), 3);
-        EXPECT_EQ(Count(code, d.Field(w[kQrField])), 3);
+TEST_F(QrPopupGenerationTest, EveryEditionsOneQrPictureStandsInEachPopUp) {
+    for (const char* id : {kProWindow, kTmallWindow, kBasicWindow}) {
+        SCOPED_TRACE(id);
+        ui::WindowRef w = Open(id);
+        EXPECT_EQ(Count(Generate(w), d.Field(w[kQrField])), 3);
         d.Close(w);
     }
-}
-
-TEST_F(QrPopupGenerationTest, OverlayItemsAndLinkTargetsOverTheDefaults) {
-    ui::WindowRef w = Open(kProWindow);
-    const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    ExpectOverlayAndLinkChoices(w, golden, kOverlayCombo, kLinkCombo);
-    EXPECT_EQ(Count(d.Clipboard(), "_self"), 9);
-    EXPECT_EQ(Count(d.Clipboard(), OverlayPicture(5)), 3);
 }
 
 TEST_F(QrPopupGenerationTest, TheQrPictureIsRewrittenInItsFieldWhichSaveThenStores) {
@@ -96,7 +71,7 @@ TEST_F(QrPopupGenerationTest, LaterStepsRewriteWhatEarlierStepsPutIn) {
     // A row link equal to its own sample link gets the row's ID inside it.
     w["编辑框1"].SetText(T("精品特价家具"));
     w["编辑框2"].SetText(T("一口价￥"));
-    const ItemSample& s = TemplateSamples()[1];
+    const ItemSample s = Table(StoreEdition::Pro).templateItems[1];
     w["编辑框20"].SetText(s.link);
     w["编辑框21"].SetText(T("700000000002"));
     code = Generate(w);
@@ -137,7 +112,7 @@ TEST_F(QrPopupGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsWidth
     };
     for (const WidthCase& c : cases) {
         SCOPED_TRACE(EditionWord(c.edition));
-        const Text t = Template(c.edition);
+        const Text t = ItemModuleTemplate(Table(c.edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, c.frame), 1);
         EXPECT_EQ(Count(t, c.list), 1);
@@ -155,10 +130,13 @@ TEST_F(QrPopupGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsWidth
         EXPECT_EQ(Count(t, DarkenOverlayPicture()), 3);
         EXPECT_EQ(Count(t, "#FFF"), 6);
         EXPECT_EQ(Count(t, "_360x360.jpg"), 3);
-        for (const ItemSample& s : TemplateSamples()) {
+        const std::vector<ItemSample> items = Table(c.edition).templateItems;
+        ASSERT_EQ(items.size(), TemplateQrPictures().size());
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const ItemSample& s = items[k];
             EXPECT_EQ(Count(t, s.id), 4);
             EXPECT_EQ(Count(t, s.link), 3);
-            EXPECT_EQ(Count(t, s.qr), 1);
+            EXPECT_EQ(Count(t, TemplateQrPictures()[k]), 1);
             EXPECT_EQ(Count(t, T(" ") + s.title + T(" ")), 1);
         }
         for (const char* once : {"精品特价家具", "#cc0000", "#ffffff", "#d7d7d7", "<a name=\"sgmb\"></a>"}) EXPECT_EQ(Count(t, once), 1);

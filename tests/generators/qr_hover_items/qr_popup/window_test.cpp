@@ -1,10 +1,13 @@
-// The QR pop-up item list's data side on the virtual clock: item picks row by row, the field
-// gestures, Save with its file names and key order, Load through the settings cache, Clear.
+// The QR pop-up item list's window round on the virtual clock (a row's pick and the gestures
+// around it, Save, Load in another window, Clear, a seller's round from the gallery button
+// "图形按钮225" to the preview page with "阳光泡泡" and "本窗口" chosen) and its own cases:
+// item picks row by row, records of other lengths, the Tmall pick file, Save with its file
+// names and key order.
 #include <string>
 #include <vector>
 
-#include "generators/qr_hover_items/item_module_test_support.h"
 #include "generators/qr_hover_items/qr_popup/qr_popup.h"
+#include "support/item_window_round.h"
 
 namespace vornel::itemtest {
 namespace {
@@ -12,6 +15,60 @@ namespace {
 using namespace qr_popup;
 
 const std::vector<std::string> kTimers = {"时钟1", "时钟2", "时钟3", "时钟16"};
+
+ItemWindowRound Round() {
+    std::vector<std::pair<std::string, std::string>> colors;
+    for (int n = 1; n <= 8; ++n) colors.push_back({"颜色选择器" + std::to_string(n), NumberedField(n + 3)});
+    return {.registerFamily = RegisterQrPopupItemsWindows,
+            .testFile = __FILE__,
+            .timers = kTimers,
+            .picks = {{.window = kProWindow,
+                      .row = 2,
+                      .pickFile = ItemPickFile,
+                      .otherPickFile = TmallItemPickFile,
+                      .record = {"采集宝贝二", "https://item.taobao.com/item.htm?id=2", "https://img.example.com/2.jpg", "2", "88.00", "31"},
+                      .lines = 6,
+                      .others = {"编辑框13", "编辑框1", "编辑框29"},
+                      .selectField = "编辑框2",
+                      .colors = colors}},
+            .save = {.window = kProWindow,
+                     .loadWindow = kBasicWindow,
+                     .when = {2026, 12, 15, 5, 7, 3},
+                     .savedName = "专业弹出二维码软件数据2026年12月15日5时7分3秒.ini",
+                     .fields = NumberedFields(1, kDataFields),
+                     .cleared = {},
+                     .choices = {{kOverlayCombo, 4}, {kLinkCombo, 1}}},
+            .gallery = {.buttons = {{225, kProWindow}, {226, kTmallWindow}, {227, kBasicWindow}},
+                        .tutorialPath = "/thread-49-1-1.html",
+                        .pickButton = "按钮9",
+                        .record = {"采集来的第三件宝贝", "https://item.taobao.com/item.htm?id=812345678903",
+                                   "https://img.alicdn.com/imgextra/i1/vornel/picked-three.jpg_360x360.jpg", "812345678903",
+                                   "128.00", "321"},
+                        .choices = {{kOverlayCombo, 5}, {kLinkCombo, 1}},
+                        .golden = "pro_defaults.html",
+                        .replacements = {{"日式原木书架落地置物架 多层简易儿童绘本架 橡木色", "采集来的第三件宝贝"},
+                                         {"https://img.alicdn.com/imgextra/i2/vornel/qr-popup-form-item-3_!!0-item_pic.jpg_360x360.jpg",
+                                          "https://img.alicdn.com/imgextra/i1/vornel/picked-three.jpg_360x360.jpg"},
+                                         {"https://item.taobao.com/item.htm?id=635051697243",
+                                          "https://item.taobao.com/item.htm?id=812345678903"},
+                                         {"1120.00", "128.00"},
+                                         {">4</em>", ">321</em>"},
+                                         {"_blank", "_self"}},
+                        .overlay = 5},
+            .generation = {.title = "【Vornel】弹出二维码",
+                            .editions = {{kProWindow, StoreEdition::Pro, "pro_defaults.html"},
+                                        {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
+                                        {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"}},
+                            // Overlay item 0: every pop-up keeps an empty background.
+                            .counts = {{"background:url()\"", 3}},
+                            .basicFromPro = {},
+                            .overlayCombo = kOverlayCombo,
+                            .linkCombo = kLinkCombo,
+                            .choiceCounts = {{"_self", 9}, {OverlayPicture(5).ToUtf8(), 3}}}};
+}
+
+INSTANTIATE_ITEM_WINDOW_ROUND(QrPopupItems, Round());
+INSTANTIATE_ITEM_GENERATION_ROUND(QrPopupItems, Round());
 
 class QrPopupWindowTest : public ItemWindowTest {
 protected:

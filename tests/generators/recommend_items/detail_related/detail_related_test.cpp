@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/standard_form.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
 #include "generators/recommend_items/detail_related/detail_related.h"
+#include "support/item_window_round.h"
 
 namespace vornel::itemtest {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(DetailRelatedTest, TheColourStepsComeFirstAndTitlesMeetLaterPrices) {
     w["编辑框12"].SetText(T("樱桃木床头柜 两抽储物小柜子"));
     w["编辑框16"].SetText(T("1420.80"));
     w["编辑框17"].SetText(T("77777"));
-    w["编辑框32"].SetText(TemplateSamples()[3].link);
+    w["编辑框32"].SetText(Table(StoreEdition::Pro).templateItems[3].link);
     w["编辑框33"].SetText(T("700000000004"));
     code = Generate(w);
     EXPECT_EQ(code.ToUtf8(), ReplaceText(golden, T("https://item.taobao.com/item.htm?id=641736452069"),
@@ -78,7 +78,7 @@ TEST_F(DetailRelatedTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsWidths) {
                                                       StoreEdition::Pro, "width:750px", "padding:5px;"},
                                                   {StoreEdition::Tmall, "width:790px", "padding:12px;"}}) {
         SCOPED_TRACE(EditionWord(edition));
-        const Text t = Template(edition);
+        const Text t = ItemModuleTemplate(Table(edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, "#9383f0"), 25);
         EXPECT_EQ(Count(t, "#666666"), 6);
@@ -88,7 +88,7 @@ TEST_F(DetailRelatedTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsWidths) {
         EXPECT_EQ(Count(t, "_230x230.jpg"), 6);
         EXPECT_EQ(Count(t, "立即抢购"), 6);
         for (int k = 1; k <= kItems; ++k) EXPECT_EQ(Count(t, T("价格") + ValueToText(k)), 1);
-        for (const ItemSample& s : TemplateSamples()) {
+        for (const ItemSample& s : Table(StoreEdition::Pro).templateItems) {
             EXPECT_EQ(Count(t, s.id), 1);
             EXPECT_EQ(Count(t, T("href=\"") + s.link + T("\" >")), 1);
             EXPECT_EQ(Count(t, s.picture), 1);
@@ -98,67 +98,50 @@ TEST_F(DetailRelatedTest, TheTemplatesHoldTheirLiteralsAndTheirEditionsWidths) {
         for (const char* none : {"class=", "J_TWidget", "data-title", "\n"}) EXPECT_EQ(Count(t, none), 0) << none;
         EXPECT_EQ(t.ToUtf8().substr(t.ToUtf8().size() - 13), "</div></div> ");
     }
-    EXPECT_EQ(Template(StoreEdition::Tmall).ToUtf8().size(), Template(StoreEdition::Pro).ToUtf8().size() + 6);
+    EXPECT_EQ(ItemModuleTemplate(Table(StoreEdition::Tmall)).ToUtf8().size(), ItemModuleTemplate(Table(StoreEdition::Pro)).ToUtf8().size() + 6);
 }
 
-TEST_F(DetailRelatedTest, SixRowPicksThirtyEightKeysLoadAndClear) {
-    SetClockForTests([] { return DateTime{2026, 12, 15, 0, 0, 0}; });
-    ui::WindowRef w = Open(kTmallWindow);
-    // Row 6 from the Tmall pick file only; its gestures stop it, row 5's do not.
-    ASSERT_TRUE(d.Click(w["按钮12"]));
-    EXPECT_EQ(Periods(w), Only("时钟6", 300));
-    ASSERT_TRUE(Write(ItemPickFile(), Record({"淘宝的", "l", "p", "1", "1", "1"})));
-    d.Advance(300);
-    EXPECT_NE(d.Field(w["编辑框42"]), T("淘宝的"));
-    ASSERT_TRUE(Write(TmallItemPickFile(), Record({"天猫的", "https://detail.tmall.com/item.htm?id=6", "https://img.example.com/6.jpg",
-                                                   "6", "66.00", "6"})));
-    d.Advance(1000);
-    EXPECT_EQ(d.Field(w["编辑框42"]), T("天猫的"));
-    EXPECT_EQ(d.Field(w["编辑框43"]), T("https://img.example.com/6.jpg"));
-    EXPECT_EQ(d.Field(w["编辑框44"]), T("https://detail.tmall.com/item.htm?id=6"));
-    EXPECT_EQ(d.Field(w["编辑框47"]), T("6"));
-    for (const char* other : {"编辑框41", "编辑框1"}) {
-        ASSERT_TRUE(d.DoubleClick(w[other]));
-        EXPECT_EQ(Periods(w), Only("时钟6", 1000)) << other;
-    }
-    ASSERT_TRUE(d.DoubleClick(w["编辑框46"]));
-    EXPECT_EQ(Periods(w), std::vector<int>(7, 0));
+ItemWindowRound Round() {
+    return {.registerFamily = RegisterDetailRelatedWindows,
+            .testFile = __FILE__,
+            .timers = kTimers,
+            .picks = {{.window = kTmallWindow,
+                      .row = 6,
+                      .pickFile = TmallItemPickFile,
+                      .otherPickFile = ItemPickFile,
+                      .record = {"天猫的", "https://detail.tmall.com/item.htm?id=6", "https://img.example.com/6.jpg", "6", "66.00", "6"},
+                      .lines = 6,
+                      .others = {"编辑框41", "编辑框1"},
+                      .selectField = "编辑框2",
+                      .colors = {{"颜色选择器1", "编辑框1"}, {"颜色选择器2", "编辑框2"}}}},
+            .save = {.window = kTmallWindow,
+                     .loadWindow = kTmallWindow,
+                     .when = {2026, 12, 15, 0, 0, 0},
+                     .savedName = "天猫详情关联软件数据2026年12月15日.ini",
+                     .fields = Table(StoreEdition::Tmall).fields,
+                     .cleared = {},
+                     .choices = {{kLinkCombo, 1}}},
+            // The basic edition's page opens the professional window.
+            .gallery = {.buttons = {{214, kProWindow}, {213, kProWindow}, {215, kTmallWindow}},
+                        .tutorialPath = "/thread-45-1-1.html",
+                        .pickButton = nullptr,
+                        .record = {},
+                        .choices = {},
+                        .golden = "pro_defaults.html",
+                        .replacements = {{"#9383f0", "#9383F0"}}},
+            .beforeGallery = [](headless::Driver& d, const ui::WindowRef& w) {
+                ASSERT_TRUE(d.PickColor(w["颜色选择器1"], 0xF08393));
+                EXPECT_EQ(d.Field(w["编辑框1"]), T("#9383F0"));
+            }};
+}
 
-    const std::vector<std::string> fields = DataFields();
+INSTANTIATE_ITEM_WINDOW_ROUND(DetailRelated, Round());
+
+TEST(DetailRelatedFields, ThirtyEightKeysInControlOrder) {
+    const std::vector<std::string> fields = Table(StoreEdition::Pro).fields;
     ASSERT_EQ(fields.size(), 38u);
     EXPECT_EQ(fields[2], "编辑框12");
     EXPECT_EQ(fields[37], "编辑框47");
-    for (std::size_t k = 0; k < fields.size(); ++k) w[fields[k]].SetText(T("值" + std::to_string(k + 1)));
-    ASSERT_TRUE(d.Click(w["按钮5"]));
-    EXPECT_EQ(SavedFiles(), std::vector<Text>{T("天猫详情关联软件数据2026年12月15日.ini")});
-    for (int key = 1; key <= 38; ++key) EXPECT_EQ(SavedValue(key), T("值" + std::to_string(key))) << key;
-    EXPECT_EQ(SavedValue(39), T("<none>"));
-
-    ASSERT_TRUE(d.Choose(w[kLinkCombo], 1));
-    ASSERT_TRUE(d.Click(w["按钮6"]));
-    EXPECT_EQ(Periods(w), Only("时钟16", 300));
-    std::vector<std::string> values;
-    for (int k = 1; k <= 40; ++k) values.push_back("载入" + std::to_string(k));
-    ASSERT_TRUE(Write(SettingsCacheFile(), Cache(values)));
-    d.Advance(300);
-    for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(d.Field(w[fields[k]]), T(values[k])) << fields[k];
-    EXPECT_EQ(w[kLinkCombo].CurrentItem(), 1);
-
-    ASSERT_TRUE(d.Click(w["按钮2"]));
-    EXPECT_EQ(Periods(w), std::vector<int>(7, 0));
-    for (const std::string& f : fields) EXPECT_EQ(d.Field(w[f]), Text()) << f;
-}
-
-TEST_F(DetailRelatedTest, FromTheGalleryButtonsToThePreviewPage) {
-    // The basic edition's page opens the professional window.
-    ui::WindowRef w = OpenFromGallery({{214, kProWindow}, {213, kProWindow}, {215, kTmallWindow}}, "/thread-45-1-1.html");
-    ASSERT_TRUE(w.IsCreated());
-    ASSERT_TRUE(d.PickColor(w["颜色选择器1"], 0xF08393));
-    EXPECT_EQ(d.Field(w["编辑框1"]), T("#9383F0"));
-    const Text code = Generate(w);
-    EXPECT_EQ(code.ToUtf8(),
-              ReplaceText(test::GoldenNextTo(__FILE__, "pro_defaults.html"), T("#9383f0"), T("#9383F0")).ToUtf8());
-    ExpectPreviewShows(w, code, StoreEdition::Pro);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/standard_form.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 #include "generators/recommend_items/simple_recommend/simple_recommend.h"
 
 namespace vornel::itemtest {
@@ -135,7 +135,7 @@ TEST_F(SimpleRecommendGenerationTest, TheTemplatesHoldTheirLiteralsAndStems) {
                 const Text cls = T(ClassStem(edition, background)) + ValueToText(k);
                 EXPECT_EQ(Count(t, T("<li class=\"") + cls + T("\"")), 1);
                 EXPECT_EQ(Count(t, T("'.") + cls + T("'")), 2);
-                const ItemSample& s = TemplateSamples()[k];
+                const ItemSample s = Table(edition).templateItems[k];
                 EXPECT_EQ(Count(t, s.link), 4);
                 EXPECT_EQ(Count(t, s.id), 4);
                 EXPECT_EQ(Count(t, s.picture), 1);

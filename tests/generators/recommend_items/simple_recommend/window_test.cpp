@@ -1,12 +1,13 @@
-// The simple recommended items' window: the background choice showing its fields, the gap
-// timer and its hint, the ten polling timers on the virtual clock (eight item rows, the
-// background picture, the settings load), Save with its 55 keys, Load, Clear, and a round from
-// the gallery buttons to the preview page.
+// The simple recommended items' window: the window round (a row's pick, Save with its 55 keys,
+// Load, Clear, a round from the gallery buttons to the preview page), the background choice
+// showing its fields, the gap timer and its hint, the ten polling timers on the virtual clock
+// (eight item rows, the background picture, the settings load) and the custom gap value
+// through Load and Clear.
 #include <string>
 #include <vector>
 
-#include "generators/qr_hover_items/item_module_test_support.h"
 #include "generators/recommend_items/simple_recommend/simple_recommend.h"
+#include "support/item_window_round.h"
 
 namespace vornel::itemtest {
 namespace {
@@ -15,6 +16,45 @@ using namespace simple_recommend;
 
 const std::vector<std::string> kTimers = {"时钟1", "时钟2", "时钟3", "时钟4", "时钟5",
                                           "时钟6", "时钟7", "时钟8", "时钟9", "时钟16"};
+
+ItemWindowRound Round() {
+    std::vector<std::pair<std::string, std::string>> colors;
+    for (int n = 1; n <= 4; ++n) colors.push_back({"颜色选择器" + std::to_string(n), NumberedField(n + 4)});
+    return {.registerFamily = RegisterSimpleRecommendWindows,
+            .testFile = __FILE__,
+            .timers = kTimers,
+            .picks = {{.window = kProWindow,
+                       .row = 3,
+                       .pickFile = ItemPickFile,
+                       .otherPickFile = TmallItemPickFile,
+                       .record = {"第三件", "https://item.taobao.com/item.htm?id=3", "https://img.example.com/3.jpg", "3", "3.00", "30"},
+                       .lines = 6,
+                       .others = {"编辑框12", "编辑框1", "编辑框59"},
+                       .selectField = "编辑框5",
+                       .colors = colors,
+                       .gapTimer = kGapTimer}},
+            .save = {.window = kBasicWindow,
+                     .loadWindow = kBasicWindow,
+                     .when = {2026, 12, 15, 5, 7, 0},
+                     .savedName = "基础简约推荐宝贝软件数据2026年12月15日5时7分.ini",
+                     .fields = Table(StoreEdition::Basic).fields,
+                     .cleared = Table(StoreEdition::Basic).clearFields,
+                     // The position combo shows with the picture background only.
+                     .choices = {{kBackgroundCombo, 1}, {kLinkCombo, 1}, {kGapCombo, 3}, {kPositionCombo, 1}, {kBackgroundCombo, 2}},
+                     .kept = {{kHeightField, "850"}},
+                     .gapTimer = kGapTimer},
+            .gallery = {.buttons = {{212, kProWindow}, {210, kTmallWindow}, {211, kBasicWindow}},
+                        .tutorialPath = "/thread-44-1-1.html",
+                        .pickButton = nullptr,
+                        .record = {},
+                        .choices = {{kBackgroundCombo, 1}, {kPositionCombo, 1}, {kGapCombo, 1}},
+                        .golden = "pro_picture.html",
+                        .replacements = {{"repeat-y center center fixed", "repeat top center"},
+                                         {"height:850px\" data-title", "height:830px\" data-title"},
+                                         {"left:-960px;top:0px;", "left:-960px;top:-20px;"}}}};
+}
+
+INSTANTIATE_ITEM_WINDOW_ROUND(SimpleRecommend, Round());
 
 class SimpleRecommendWindowTest : public ItemWindowTest {
 protected:
@@ -49,21 +89,7 @@ TEST_F(SimpleRecommendWindowTest, TheBackgroundChoiceShowsItsOwnFields) {
 }
 
 TEST_F(SimpleRecommendWindowTest, TheGapTimerShowsTheCustomValueWhoseHintLetsThePressThrough) {
-    ui::WindowRef w = Open(kProWindow);
-    EXPECT_EQ(w[kGapTimer].Period(), 1);
-    d.Advance(1);
-    EXPECT_FALSE(w[kCustomGapField].Visible());
-    ASSERT_TRUE(d.Choose(w[kGapCombo], 3));
-    d.Advance(1);
-    EXPECT_TRUE(w[kCustomGapField].Visible());
-    EXPECT_TRUE(d.Click(w[kCustomGapField]));
-    ASSERT_FALSE(d.backend().balloons().empty());
-    EXPECT_EQ(d.backend().balloons().back().text, T("输入对应数值"));
-    EXPECT_TRUE(d.Type(w[kCustomGapField], "15"));
-    EXPECT_EQ(d.Field(w[kCustomGapField]), T("15"));
-    ASSERT_TRUE(d.Choose(w[kGapCombo], 1));
-    d.Advance(1);
-    EXPECT_FALSE(w[kCustomGapField].Visible());
+    ExpectGapTimerAndHint(Open(kProWindow), kGapTimer, kGapCombo, kCustomGapField, 1);
 }
 
 TEST_F(SimpleRecommendWindowTest, AtMostOneOfTheTenPollingTimersRunsBesideTheGapTimer) {
@@ -111,56 +137,26 @@ TEST_F(SimpleRecommendWindowTest, AtMostOneOfTheTenPollingTimersRunsBesideTheGap
     EXPECT_EQ(w[kGapTimer].Period(), 1);
 }
 
-TEST_F(SimpleRecommendWindowTest, SaveWritesFiftyFiveKeysThatLoadBringsBackAndClearEmptiesTheGapToo) {
-    SetClockForTests([] { return DateTime{2026, 12, 15, 5, 7, 0}; });
-    ui::WindowRef w = Open(kBasicWindow);
-    const std::vector<std::string> fields = DataFields();
+// The custom gap value is not saved: Load leaves it, Clear empties it.
+TEST_F(SimpleRecommendWindowTest, FiftyFiveKeysAndTheCustomGapValueThroughLoadAndClear) {
+    const std::vector<std::string> fields = Table(StoreEdition::Pro).fields;
     ASSERT_EQ(fields.size(), 55u);
     const std::vector<std::string> head = {"编辑框1", "编辑框2", "编辑框3", "编辑框5", "编辑框6", "编辑框7", "编辑框8", "编辑框12"};
     EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 8), head);
     EXPECT_EQ(fields[54], "编辑框59");
-    for (std::size_t k = 0; k < fields.size(); ++k) w[fields[k]].SetText(T("值" + std::to_string(k + 1)));
+    ui::WindowRef w = Open(kBasicWindow);
     w[kCustomGapField].SetText(T("20"));
     ASSERT_TRUE(d.Click(w["按钮5"]));
-    EXPECT_EQ(SavedFiles(), std::vector<Text>{T("基础简约推荐宝贝软件数据2026年12月15日5时7分.ini")});
-    for (int key = 1; key <= 55; ++key) EXPECT_EQ(SavedValue(key), T("值" + std::to_string(key))) << key;
     EXPECT_EQ(SavedValue(56), T("<none>"));
-
-    const int combos[] = {1, 1, 3, 1, 2};
-    const char* const names[] = {kBackgroundCombo, kLinkCombo, kGapCombo, kPositionCombo, kBackgroundCombo};
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(d.Choose(w[names[i]], combos[i]));
     ASSERT_TRUE(d.Click(w["按钮6"]));
     std::vector<std::string> values;
     for (int k = 1; k <= 60; ++k) values.push_back("载入" + std::to_string(k));
     ASSERT_TRUE(Write(SettingsCacheFile(), Cache(values)));
     d.Advance(300);
-    for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(d.Field(w[fields[k]]), T(values[k])) << fields[k];
-    for (int i = 1; i < 5; ++i) EXPECT_EQ(w[names[i]].CurrentItem(), combos[i]) << names[i];
+    EXPECT_EQ(d.Field(w[fields[54]]), T("载入55"));
     EXPECT_EQ(d.Field(w[kCustomGapField]), T("20"));
-
-    ASSERT_TRUE(Write(ImagePickFile(), "https://img.example.com/x.jpg"));
     ASSERT_TRUE(d.Click(w["按钮2"]));
-    EXPECT_EQ(Periods(w), std::vector<int>(10, 0));
-    EXPECT_EQ(w[kGapTimer].Period(), 1);
-    for (const std::string& f : ClearedFields()) EXPECT_EQ(d.Field(w[f]), Text()) << f;
     EXPECT_EQ(d.Field(w[kCustomGapField]), Text());
-    EXPECT_EQ(d.Field(w[kHeightField]), T("850"));
-    EXPECT_FALSE(FileExists(ImagePickFile()));
-}
-
-TEST_F(SimpleRecommendWindowTest, FromTheGalleryButtonToThePreviewPage) {
-    ui::WindowRef w = OpenFromGallery({{212, kProWindow}, {210, kTmallWindow}, {211, kBasicWindow}}, "/thread-44-1-1.html");
-    ASSERT_TRUE(w.IsCreated());
-    ASSERT_TRUE(d.Choose(w[kBackgroundCombo], 1));
-    ASSERT_TRUE(d.Choose(w[kPositionCombo], 1));
-    ASSERT_TRUE(d.Choose(w[kGapCombo], 1));
-    const Text code = Generate(w);
-    Text expected = test::GoldenNextTo(__FILE__, "pro_picture.html");
-    expected = ReplaceText(expected, T("repeat-y center center fixed"), T("repeat top center"));
-    expected = ReplaceText(expected, T("height:850px\" data-title"), T("height:830px\" data-title"));
-    expected = ReplaceText(expected, T("left:-960px;top:0px;"), T("left:-960px;top:-20px;"));
-    EXPECT_EQ(code.ToUtf8(), expected.ToUtf8());
-    ExpectPreviewShows(w, code, StoreEdition::Pro);
 }
 
 }  // namespace

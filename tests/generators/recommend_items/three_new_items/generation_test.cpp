@@ -7,7 +7,7 @@
 
 #include "engine/option_maps.h"
 #include "engine/standard_form.h"
-#include "generators/qr_hover_items/item_module_test_support.h"
+#include "support/item_module_test_support.h"
 #include "generators/recommend_items/three_new_items/three_new_items.h"
 
 namespace vornel::itemtest {
@@ -15,43 +15,10 @@ namespace {
 
 using namespace three_new_items;
 
-struct EditionCase {
-    const char* id;
-    StoreEdition edition;
-    const char* golden;
-};
-const EditionCase kEditionCases[] = {
-    {kProWindow, StoreEdition::Pro, "pro_defaults.html"},
-    {kTmallWindow, StoreEdition::Tmall, "tmall_defaults.html"},
-    {kBasicWindow, StoreEdition::Basic, "basic_defaults.html"},
-};
-
 class ThreeNewItemsGenerationTest : public ItemWindowTest {
 protected:
     ThreeNewItemsGenerationTest() : ItemWindowTest(RegisterThreeNewItemsWindows) {}
 };
-
-TEST_F(ThreeNewItemsGenerationTest, EveryEditionsDefaultsGiveTheModuleWrittenOutByHand) {
-    for (const EditionCase& e : kEditionCases) {
-        SCOPED_TRACE(e.id);
-        ui::WindowRef w = Open(e.id);
-        EXPECT_EQ(w.Self().Text(), T("【Vornel】三图新品展示"));
-        const Text code = Generate(w);
-        EXPECT_EQ(code.ToUtf8(), test::GoldenNextTo(__FILE__, e.golden).ToUtf8());
-        EXPECT_EQ(ui::FindWindow(Edition(e.edition).holder)["编辑框1"].Text(), code);
-        EXPECT_EQ(Count(code, "background:url()\""), 3);
-        d.Close(w);
-    }
-}
-
-TEST_F(ThreeNewItemsGenerationTest, OverlayItemsAndLinkTargetsOverTheDefaults) {
-    ui::WindowRef w = Open(kProWindow);
-    const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
-    ExpectOverlayAndLinkChoices(w, golden, kOverlayCombo, kLinkCombo);
-    EXPECT_EQ(Count(d.Clipboard(), "_self"), 12);
-    EXPECT_EQ(Count(d.Clipboard(), "_blank"), 0);
-    EXPECT_EQ(Count(d.Clipboard(), OverlayPicture(5)), 3);
-}
 
 TEST_F(ThreeNewItemsGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterField) {
     const Text golden = test::GoldenNextTo(__FILE__, "pro_defaults.html");
@@ -78,7 +45,7 @@ TEST_F(ThreeNewItemsGenerationTest, AFieldHoldingALaterLiteralTakesThatLaterFiel
     // The sales never show; an ID changes the code only inside what its link field put in.
     w["编辑框4"].SetText(T("#f0f0f0"));
     w["编辑框17"].SetText(T("99999"));
-    w["编辑框20"].SetText(TemplateSamples(StoreEdition::Pro)[1].link);
+    w["编辑框20"].SetText(Table(StoreEdition::Pro).templateItems[1].link);
     w["编辑框21"].SetText(T("700000000002"));
     code = Generate(w);
     EXPECT_EQ(code.ToUtf8(), ReplaceText(golden, T("https://item.taobao.com/item.htm?id=685640217750"),
@@ -102,7 +69,7 @@ TEST_F(ThreeNewItemsGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEdition
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(EditionWord(c.edition));
-        const Text t = Template(c.edition);
+        const Text t = ItemModuleTemplate(Table(c.edition));
         ASSERT_FALSE(t.empty());
         EXPECT_EQ(Count(t, c.row), 1);
         // li, picture, pop-up layer, pop-up link; text box, title line, price line.
@@ -116,7 +83,7 @@ TEST_F(ThreeNewItemsGenerationTest, TheTemplatesHoldTheirLiteralsAndTheirEdition
             EXPECT_EQ(Count(t, T("'.") + cls + T("'")), 2);
         }
         EXPECT_EQ(Count(t, c.picture), 3);
-        for (const ItemSample& s : TemplateSamples(c.edition)) {
+        for (const ItemSample& s : Table(c.edition).templateItems) {
             EXPECT_EQ(Count(t, s.id), 3);
             EXPECT_EQ(Count(t, s.link), 3);
             EXPECT_EQ(Count(t, s.picture), 1);

@@ -1,4 +1,4 @@
-// What the tests of the item modules (QR and hover items, recommended and new items) share: a
+// What the tests of the item modules (and a few other generator families) share: a
 // window fixture, the readers of its polling timers, item records and settings caches written
 // as the collectors and the settings reader write them, and the saved file of a save at a
 // given time.
@@ -128,6 +128,24 @@ protected:
         EXPECT_FALSE(ui::FindWindow(Edition(edition).holder).IsCreated());
         ASSERT_TRUE(d.Click(w["按钮3"]));
         EXPECT_EQ(ModalCount(kGenerateFirstNotice), 1);
+    }
+    // The gap timer (period 1) shows the custom gap box within a tick of "自定义" (item 3); a
+    // press on the box pops the hint and goes on to it; item `other` hides it and keeps its text.
+    void ExpectGapTimerAndHint(const ui::WindowRef& w, const char* timer, const char* combo, const char* box, int other) {
+        EXPECT_EQ(w[timer].Period(), 1);
+        d.Advance(1);
+        EXPECT_FALSE(w[box].Visible());
+        ASSERT_TRUE(d.Choose(w[combo], 3));
+        d.Advance(1);
+        EXPECT_TRUE(w[box].Visible());
+        EXPECT_TRUE(d.Click(w[box]));
+        ASSERT_FALSE(d.backend().balloons().empty());
+        EXPECT_EQ(d.backend().balloons().back().text, T("输入对应数值"));
+        EXPECT_TRUE(d.Type(w[box], "15"));
+        ASSERT_TRUE(d.Choose(w[combo], other));
+        d.Advance(1);
+        EXPECT_FALSE(w[box].Visible());
+        EXPECT_EQ(d.Field(w[box]), T("15"));
     }
     // The saved value of key k of the only file in the settings folder.
     Text SavedValue(int key) {

@@ -562,8 +562,9 @@ namespace {
 struct DeferredFamily {
     GeneratorFamily family;
     std::uint64_t order = 0;  // families complete in the order they were registered
-    std::once_flag samplesOnce;  // its windows' sample pictures registered
-    std::once_flag once;         // its checks run and its windows' forms registered
+    std::once_flag samplesOnce;          // its windows' sample pictures registered
+    std::atomic<bool> samplesDone{false};  // and seen to be
+    std::once_flag once;                 // its checks run and its windows' forms registered
     std::vector<std::string> problems;
 };
 std::uint64_t deferredCount = 0;  // guarded by deferredMutex
@@ -572,7 +573,9 @@ std::mutex deferredMutex;
 std::map<std::string, std::shared_ptr<DeferredFamily>> deferredFamilies;
 
 std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family, bool samples = true);
-void RegisterFamilySamples(const GeneratorFamily& family);
+using WindowSamples = std::vector<std::vector<PictureSample>>;  // by window, in the family's order
+WindowSamples FamilySamples(const GeneratorFamily& family);
+void RegisterFamilySamples(const GeneratorFamily& family, const WindowSamples& samples);
 
 void ForgetDeferred(const std::string& name, const DeferredFamily* only = nullptr) {
     std::lock_guard lock(deferredMutex);
@@ -591,19 +594,70 @@ std::vector<std::shared_ptr<DeferredFamily>> WaitingFamilies() {
     return pending;
 }
 
-// The sample pictures of every family waiting, in the order the families were registered, as
-// their immediate registrations would have registered them one after the other.
-void CompleteWaitingSamples() {
-    // Their registration looks at the registry, which must not come back here for them.
-    SetPendingSamplePictures(nullptr);
-    for (const std::shared_ptr<DeferredFamily>& family : WaitingFamilies())
-        std::call_once(family->samplesOnce, [&family] { RegisterFamilySamples(family->family); });
+// Set while this thread registers sample pictures: their registration looks at the registry
+// as it stands, which must not come back for the pictures still waiting.
+thread_local int registeringSamples = 0;
+
+bool TableShows(const GeneratorFamily& family, const std::string& address) {
+    return TablePicture(family, address) != nullptr;
 }
 
-// The family's checks and its windows' forms, its sample pictures (and every family's before
-// it) first.
+// Registers the sample pictures of a family waiting, and first those of every family still
+// waiting and registered before it whose table shows one of its pictures, so that the
+// families that share an address register it one after the other in the order they were
+// registered, as their immediate registrations would (the first one's size and label stay,
+// unless a later window writes the picture as it opens). A window's sample that is not in
+// its family's table is that family's alone.
+void CompleteSamples(DeferredFamily& pending) {
+    if (pending.samplesDone.load()) return;
+    std::call_once(pending.samplesOnce, [&pending] {
+        ++registeringSamples;
+        const WindowSamples samples = FamilySamples(pending.family);
+        std::set<std::string> addresses;
+        for (const std::vector<PictureSample>& window : samples)
+            for (const PictureSample& p : window) addresses.insert(p.address);
+        for (const SamplePicture& p : pending.family.samplePictures) addresses.insert(p.address);
+        for (const std::shared_ptr<DeferredFamily>& earlier : WaitingFamilies()) {
+            if (earlier->order >= pending.order || earlier->samplesDone.load()) continue;
+            if (std::any_of(addresses.begin(), addresses.end(),
+                            [&](const std::string& a) { return TableShows(earlier->family, a); }))
+                CompleteSamples(*earlier);
+        }
+        RegisterFamilySamples(pending.family, samples);
+        pending.samplesDone = true;
+        --registeringSamples;
+    });
+}
+
+// Before a look at the sample registry for `address` (null: for every address): registers the
+// pictures of the families waiting whose table shows it; of every family waiting for a web
+// address neither registered nor in a waiting table (a window's sample outside its table).
+void CompleteSamplesShowing(const Text* address) {
+    if (registeringSamples > 0) return;
+    std::vector<std::shared_ptr<DeferredFamily>> waiting = WaitingFamilies();
+    std::erase_if(waiting, [](const auto& family) { return family->samplesDone.load(); });
+    if (waiting.empty()) return;
+    std::string utf8;
+    bool every = !address;
+    if (address) {
+        utf8 = address->ToUtf8();
+        const bool inTable =
+            std::any_of(waiting.begin(), waiting.end(), [&](const auto& family) { return TableShows(family->family, utf8); });
+        // A window's samples are web addresses (WindowPictureSamples).
+        if (!inTable && (utf8.starts_with("http://") || utf8.starts_with("https://"))) {
+            ++registeringSamples;
+            every = !IsSamplePicture(*address);
+            --registeringSamples;
+        }
+    }
+    for (const std::shared_ptr<DeferredFamily>& family : waiting)
+        if (every || TableShows(family->family, utf8)) CompleteSamples(*family);
+}
+
+// The family's checks and its windows' forms, its sample pictures (with those of the families
+// before it that share one) first.
 const std::vector<std::string>& Complete(DeferredFamily& pending) {
-    CompleteWaitingSamples();
+    CompleteSamples(pending);
     std::call_once(pending.once, [&pending] {
         ForgetDeferred(pending.family.name, &pending);
         bool samplesDone = true;
@@ -613,12 +667,12 @@ const std::vector<std::string>& Complete(DeferredFamily& pending) {
     return pending.problems;
 }
 
-// Registers each window's identifier and handler, and in place of its form a resource that
-// completes the family's registration when it is first looked up: the sample pictures of
-// every family waiting first, in the order they were registered, so that the pictures they
-// share are drawn at the sizes an immediate registration gives them; then the family's own
-// checks and forms (the other families' wait for a window of theirs). A sound window's form
-// is registered then in its place, a refused window's stays empty and opens nothing.
+// Registers each window's identifier and handler, and in place of its form a reader that
+// completes the family's registration when it is first looked up: the family's sample
+// pictures first, with those of the families before it that share one (CompleteSamples),
+// then its checks and forms (the other families' wait for a window or a picture of theirs).
+// A sound window's form is registered then in its place, a refused window's reads as no form
+// and opens nothing.
 void RegisterFamilyDeferred(GeneratorFamily family) {
     auto pending = std::make_shared<DeferredFamily>();
     pending->family = std::move(family);
@@ -628,8 +682,8 @@ void RegisterFamilyDeferred(GeneratorFamily family) {
         pending->order = ++deferredCount;
         deferredFamilies[kept.name] = pending;
     }
-    // A sample picture looked for before any window opens (an arrow of the table, say) is there too.
-    SetPendingSamplePictures([] { CompleteWaitingSamples(); });
+    // A sample picture looked for before its window opens (an arrow of the table, say) is there too.
+    SetPendingSamplePictures([](const Text* address) { CompleteSamplesShowing(address); });
     for (const FamilyWindow& w : kept.windows) {
         const std::string formName = FamilyWindowFormName(kept, w);
         WindowHook hook;
@@ -644,9 +698,7 @@ void RegisterFamilyDeferred(GeneratorFamily family) {
 }
 
 // Registers the pictures behind a window's samples; returns the samples.
-std::vector<PictureSample> RegisterWindowSamples(const GeneratorFamily& family, const FamilyForm& form,
-                                                 const FamilyWindow& w) {
-    std::vector<PictureSample> samples = WindowPictureSamples(family, form, w);
+std::vector<PictureSample> RegisterWindowSamples(const FamilyWindow& w, std::vector<PictureSample> samples) {
     // The pictures behind the samples are the program's own: a window opens with its
     // sample shown and measured, offline too.
     // A window that writes a sample when it opens probes it there and then, so its size is
@@ -674,13 +726,24 @@ void RegisterTableSamples(const GeneratorFamily& family) {
     }
 }
 
+// The samples of every window of a registration that waits; none when its form is missing
+// (the family's registration reports it).
+WindowSamples FamilySamples(const GeneratorFamily& family) {
+    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
+    if (!form) return {};
+    WindowSamples samples;
+    for (const FamilyWindow& w : family.windows) samples.push_back(WindowPictureSamples(family, *form, w));
+    return samples;
+}
+
 // The sample pictures of a registration that waits, registered before its checks: those of
 // every window (a window refused by its checks later keeps them), then the table's.
-void RegisterFamilySamples(const GeneratorFamily& family) {
-    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
-    if (!form) return;  // the family's registration reports it
-    for (const FamilyWindow& w : family.windows)
-        NoteFamilyWindow(w.id, true, RegisterWindowSamples(family, *form, w), w.profile, family.name);
+void RegisterFamilySamples(const GeneratorFamily& family, const WindowSamples& samples) {
+    if (samples.size() != family.windows.size()) return;  // no form
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const FamilyWindow& w = family.windows[i];
+        NoteFamilyWindow(w.id, true, RegisterWindowSamples(w, samples[i]), w.profile, family.name);
+    }
     RegisterTableSamples(family);
 }
 
@@ -712,7 +775,9 @@ std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family, bool s
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
-        if (samples) NoteFamilyWindow(w.id, true, RegisterWindowSamples(family, *form, w), w.profile, family.name);
+        if (samples)
+            NoteFamilyWindow(w.id, true, RegisterWindowSamples(w, WindowPictureSamples(family, *form, w)), w.profile,
+                             family.name);
     }
     if (samples) RegisterTableSamples(family);
     return problems;

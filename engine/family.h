@@ -122,14 +122,18 @@ std::vector<std::string> RegisterFamily(GeneratorFamily&& family);  // the same,
 
 // While one lives, RegisterFamily registers only each window's identifier and handler, and
 // returns no problem: the picture samples, the checks and the windows' own forms wait. The
-// first look at a family's window (its form looked up, as loading it does) or at a sample
-// picture registers the samples of every family waiting, in the order registered, as
-// RegisterFamily registers them; the checks and forms of a family wait until one of its own
-// windows is first looked for. A window refused then opens nothing (its samples stay
+// first look at a family's window (its form looked up, as loading it does) registers its
+// samples, and first those of every family waiting and registered before it whose table
+// shows one of its pictures, so that a shared picture is registered as RegisterFamily
+// registers it, in the order registered (a window's sample outside its family's table is
+// that family's alone); a look at a sample picture registers those of the families waiting
+// whose table shows it (of every family waiting, for a web address no table shows and
+// none registered). The checks and forms of a family wait until one of its own windows is
+// first looked for. A window refused then opens nothing (its samples stay
 // registered), and its problems are reported as ever, so a test that opens every window
 // still fails on any. RegisterProgramWindows registers the families so, which keeps the start
 // from paying for forms and checks of windows not opened, and a window's first opening from
-// paying for the other families' checks.
+// paying for the other families' checks and pictures.
 class DeferredFamilyRegistration {
 public:
     DeferredFamilyRegistration();

@@ -444,6 +444,36 @@ TEST_F(FamilyTest, AWindowsFirstOpeningChecksItsOwnFamilyAndLeavesTheOthersWaiti
     ui::UnregisterWindow(kWindowId);
 }
 
+// A window's first opening registers its family's pictures after those of an earlier family
+// that shares one, so the shared picture keeps the size the earlier family gives it.
+TEST_F(FamilyTest, AWindowsFirstOpeningRegistersASharedPictureAfterTheFamiliesBeforeIt) {
+    static constexpr SamplePicture kEarlier[] = {{"https://img.example.com/shared.jpg", 300, 100}};
+    static constexpr SamplePicture kLater[] = {{"https://img.example.com/shared.jpg", 640, 200}};
+    ClearSamplePicturesForTests();
+    GeneratorFamily earlier = CleanFamily();
+    earlier.name = "family_test_earlier";
+    earlier.windows[0].id = "FamilyTestEarlierWindow";
+    earlier.samplePictures = kEarlier;
+    GeneratorFamily later = CleanFamily();
+    later.samplePictures = kLater;
+    {
+        const DeferredFamilyRegistration deferred;
+        RegisterFamily(earlier);
+        RegisterFamily(later);
+    }
+    ui::WindowRef w = d.Load(kWindowId);
+    ASSERT_TRUE(w.IsCreated());
+    d.Close(w);
+    const Bytes* shared = FindSamplePicture(T("https://img.example.com/shared.jpg"));
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(MeasureImageSize(*shared).width, 300);
+    EXPECT_EQ(MeasureImageSize(*shared).height, 100);
+    EXPECT_THAT(CompleteFamilyRegistrations(), ::testing::IsEmpty());
+    ui::UnregisterWindow("FamilyTestEarlierWindow");
+    ui::UnregisterWindow(kWindowId);
+    ClearSamplePicturesForTests();
+}
+
 // A family's own tool (no generator) replaces a stand-in on its form, or is refused without one.
 class ToolHandler : public ui::WindowHandler {
 public:

@@ -29,6 +29,12 @@ std::vector<FieldStep> ModuleLiterals(std::initializer_list<const char*> literal
     return steps;
 }
 
+std::vector<Text> ItemIdAddresses(std::span<const char* const> ids, const char* start, const char* end) {
+    std::vector<Text> out;
+    for (const char* id : ids) out.push_back(T(std::string(start) + id + end));
+    return out;
+}
+
 GenerationStep LinkTargetStep(const char* combo) { return OptionStep{T(combo), LinkTargetRule(), LinkTargetTarget()}; }
 
 GenerationStep OverlayStep(const char* combo) { return OptionStep{T(combo), OverlayMap(), OverlayTarget()}; }

@@ -46,6 +46,9 @@ LiteralMap StandardItemSteps(int row, const ItemSample& sample, const char* pric
 
 // The module literals of a table: literal n replaced by field n.
 std::vector<FieldStep> ModuleLiterals(std::initializer_list<const char*> literals, const std::vector<std::string>& fields);
+// Each sample item's own address in the template, "<start><its ID><end>", item 1 first (the QR
+// picture a template makes from an item's ID, say).
+std::vector<Text> ItemIdAddresses(std::span<const char* const> ids, const char* start, const char* end);
 // The closing steps most item modules take: the link target ("链接方式：") and the hover
 // overlay ("宝贝划过动画：") of their combos.
 GenerationStep LinkTargetStep(const char* combo);

@@ -22,6 +22,11 @@
 // and ends. The login host and the item link are addresses on this machine that nothing
 // answers, so the walk fetches nothing from anywhere. For example (a small laptop's screen):
 //   xvfb-run -a -s "-screen 0 1366x768x24" sh -c 'openbox & sleep 1; VORNEL_DESKTOP_SHOT=/tmp/shots build/app/vornel_desktop_shot'
+// The dialogs ask for a close button only. Openbox draws its minimise and maximise buttons on
+// every window whatever the window asks (maximise then does nothing on a dialog of one size,
+// and a minimised dialog comes back with its owner); window managers that follow the hints,
+// xfwm4 for one ('dbus-run-session xfwm4 --compositor=off &' in place of 'openbox &'), show
+// the dialogs as the program asks.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>

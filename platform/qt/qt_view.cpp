@@ -1,44 +1,17 @@
-// The widgets of the control kinds:
-//   EditBox       QLineEdit (QPlainTextEdit when multi-line; password echo, read-only)
-//   Label         QLabel (its back colour filled), TransLabel: without background,
-//   HyperLinker   QLabel, underlined, with a hand cursor
-//   GroupBox      GroupFrame          Button, SuperBtn  QPushButton
-//   PicBtn        PicButton (four pictures)   PicBox, DrawPanel  PictureWidget
-//   ShapeBox      ShapeWidget         ComboBox  QComboBox (a drop-down list)
-//   CheckBox      QCheckBox           RadioBox  QRadioButton (the model keeps them exclusive)
-//   ColorPicker   ColorSwatch, a click opens QColorDialog
-//   DatePicker    QDateEdit with a calendar pop-up
-//   Spin          SpinArrows          HScrollBar, VScrollBar  QScrollBar
-//   Tab, PageControl  TabBox (a stack of pages, a tab strip unless headerless)
-//   ListView      QTreeWidget in report style      ProcessBar  QProgressBar
-//   HtmlViewer    a host for the browser engine's QWebEngineView (qt_web.cpp)
-//   CartoonBox    Canvas (background picture and sprites)
-// Timers, common dialogs, balloon tips and menus have no widget of their own.
+// A window's widgets: made, tied to the user's input and kept in step with the model by the
+// adapters of their kinds (qt_control_adapters.h); the view does what all kinds share, the
+// window's own widget and the input filter.
 #include "platform/qt/qt_view.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QTabBar>
-#include <QTextBlock>
+#include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -79,26 +52,6 @@ bool IsInput(QEvent::Type t) {
             return false;
     }
 }
-
-// Kinds whose widget is no button but that report a click all the same.
-bool ClicksWithoutButton(Kind k) {
-    switch (k) {
-        case Kind::Window: case Kind::Label: case Kind::TransLabel: case Kind::HyperLinker:
-        case Kind::PicBox: case Kind::ShapeBox: case Kind::GroupBox: case Kind::DrawPanel:
-        case Kind::ProcessBar:
-            return true;
-        default:
-            return false;
-    }
-}
-
-std::optional<QColor> ColourProperty(const Control& c, std::string_view prop) {
-    const ui::Value* v = c.Find(prop);
-    if (!v || v->IsEmpty()) return std::nullopt;
-    return ColorFromBgr(v->AsInt());
-}
-
-QString CaptionText(const Text& caption) { return WidgetTextOf(caption, true); }
 
 int ButtonOf(const QMouseEvent* me) {
     if (me->button() == Qt::LeftButton) return ui::input::kLeft;
@@ -226,19 +179,19 @@ std::optional<std::pair<std::string, int>> QtView::WaitingPage(const Control& c)
 
 void QtView::MakeWidgets(const std::vector<Control*>& controls) {
     for (Control* c : controls) {
-        QWidget* w = Make(*c);
+        const ControlAdapter* adapter = AdapterFor(*c);
+        QWidget* w = adapter ? adapter->Make(*c, top_) : nullptr;
         if (!w) continue;
-        widgets_[c->name()] = w;
+        widgets_[c->name()] = Shown{w, adapter};
         roots_[w] = c->name();
         w->setAttribute(Qt::WA_NoMousePropagation);
         w->setMouseTracking(true);
-        Connect(*c, w);
+        adapter->Connect(w, c->name(), *this);
     }
     // Pages first, then containers, then the stacking of the form: a later control lies
     // above an earlier one.
     for (Control* c : controls)
-        if (HasPages(c->kind()))
-            if (QWidget* w = Widget(c->name())) ApplyContent(*c, w);
+        if (HasPages(c->kind())) ApplyContent(*c);
     for (Control* c : controls) {
         QWidget* w = Widget(c->name());
         if (!w) continue;
@@ -264,7 +217,7 @@ void QtView::ShowPage(const std::string& tab, int page) {
     MakeWidgets(controls);
     if (const std::shared_ptr<const WindowStyle>& style = backend_.windowStyle())
         for (Control* c : controls)
-            if (QWidget* w = Widget(c->name())) StyleWidget(*c, w, style.get());
+            if (const Shown* s = ShownOf(c->name())) StyleWidget(*c, *s, style.get());
     for (Control* c : controls)
         if (Widget(c->name())) ApplyAll(*c);
 }
@@ -286,15 +239,16 @@ void QtView::ApplyStyle() {
     // application's again.
     top_->setPalette(style ? style->palette : QPalette());
     top_->setFont(style ? style->font : QFont());
-    for (auto& [name, w] : widgets_) {
+    for (auto& [name, s] : widgets_) {
         Control* c = Model(name);
-        if (w && c) StyleWidget(*c, w, style.get());
+        if (s.widget && c) StyleWidget(*c, s, style.get());
     }
 }
 
-void QtView::StyleWidget(Control& c, QWidget* w, const WindowStyle* style) {
-    if (c.Find("Font") || c.Find("FontSize") || c.kind() == Kind::HyperLinker) {
-        ApplyFont(c, w);  // the form's font, on top of the window's new one
+void QtView::StyleWidget(const Control& c, const Shown& s, const WindowStyle* style) {
+    QWidget* w = s.widget;
+    if (c.Find("Font") || c.Find("FontSize") || s.adapter->Underlined()) {
+        ApplyFont(c, w, s.adapter->Underlined());  // the form's font, on top of the window's new one
     } else {
         const QFont* f = style ? StyleFontFor(*style, w) : nullptr;
         w->setFont(f ? *f : QFont());
@@ -322,9 +276,19 @@ Control* QtView::Model(const std::string& name) const {
     return const_cast<Control*>(window_.Find(name));
 }
 
-QWidget* QtView::Widget(const std::string& name) const {
+const QtView::Shown* QtView::ShownOf(const std::string& name) const {
     auto it = widgets_.find(name);
-    return it == widgets_.end() ? nullptr : it->second.data();
+    return it == widgets_.end() || !it->second.widget ? nullptr : &it->second;
+}
+
+QWidget* QtView::Widget(const std::string& name) const {
+    const Shown* s = ShownOf(name);
+    return s ? s->widget.data() : nullptr;
+}
+
+const ControlAdapter& QtView::Adapter(const std::string& name) const {
+    auto it = widgets_.find(name);
+    return it != widgets_.end() ? *it->second.adapter : *AdapterOf(Kind::Window);
 }
 
 QWidget* QtView::BrowserHost(const std::string& name) {
@@ -333,174 +297,21 @@ QWidget* QtView::BrowserHost(const std::string& name) {
     return MadeWidget(name);
 }
 
-QWidget* QtView::Make(Control& c) {
-    QWidget* parent = top_;
-    switch (c.kind()) {
-        case Kind::EditBox: {
-            if (c.Raw("MultiLine").AsBool()) {
-                auto* e = new QPlainTextEdit(parent);
-                e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-                e->setTabChangesFocus(false);
-                return e;
-            }
-            auto* e = new QLineEdit(parent);
-            // The widget's own limit (32,767 characters) would cut long pastes without a
-            // word; the runtime applies the form's MaxLength itself.
-            e->setMaxLength(std::numeric_limits<int>::max());
-            return e;
-        }
-        case Kind::Label: case Kind::TransLabel: case Kind::HyperLinker: {
-            auto* l = new CaptionLabel(parent);
-            l->setTextFormat(Qt::PlainText);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (c.kind() == Kind::HyperLinker) {
-                l->setCursor(Qt::PointingHandCursor);
-                QFont f = l->font();
-                f.setUnderline(true);
-                l->setFont(f);
-            }
-            return l;
-        }
-        case Kind::GroupBox: return new GroupFrame(parent);
-        case Kind::Button: case Kind::SuperBtn: {
-            auto* b = new QPushButton(parent);
-            b->setAutoDefault(false);
-            return b;
-        }
-        case Kind::PicBtn: return new PicButton(parent);
-        case Kind::PicBox: case Kind::DrawPanel: return new PictureWidget(parent);
-        case Kind::ShapeBox: return new ShapeWidget(parent);
-        case Kind::ComboBox: {
-            auto* b = new QComboBox(parent);
-            b->setEditable(false);
-            return b;
-        }
-        case Kind::CheckBox: return new QCheckBox(parent);
-        case Kind::RadioBox: {
-            auto* r = new QRadioButton(parent);
-            r->setAutoExclusive(false);
-            return r;
-        }
-        case Kind::ColorPicker: return new ColorSwatch(parent);
-        case Kind::DatePicker: {
-            auto* d = new QDateEdit(parent);
-            d->setCalendarPopup(true);
-            d->setDisplayFormat(d->locale().dateFormat(QLocale::ShortFormat));  // "2026/12/28" in zh_CN
-            return d;
-        }
-        case Kind::Spin: return new SpinArrows(parent);
-        case Kind::Tab: case Kind::PageControl: return new TabBox(parent);
-        case Kind::HScrollBar: return new QScrollBar(Qt::Horizontal, parent);
-        case Kind::VScrollBar: return new QScrollBar(Qt::Vertical, parent);
-        case Kind::ListView: {
-            auto* t = new QTreeWidget(parent);
-            t->setRootIsDecorated(false);
-            t->setItemsExpandable(false);
-            t->setUniformRowHeights(true);
-            t->setSelectionMode(QAbstractItemView::SingleSelection);
-            t->setSelectionBehavior(QAbstractItemView::SelectRows);
-            t->setAllColumnsShowFocus(true);
-            t->header()->setStretchLastSection(false);
-            t->viewport()->setMouseTracking(true);
-            return t;
-        }
-        case Kind::ProcessBar: {
-            auto* p = new QProgressBar(parent);
-            p->setTextVisible(false);
-            return p;
-        }
-        case Kind::HtmlViewer: {
-            auto* host = new QWidget(parent);
-            auto* layout = new QVBoxLayout(host);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(0);
-            return host;
-        }
-        case Kind::CartoonBox: return new Canvas(parent);
-        default: return nullptr;
-    }
-}
-
 QWidget* QtView::ContainerOf(const Control& c) const {
     if (c.parent.empty()) return top_;
-    QWidget* p = Widget(c.parent);
+    const Shown* p = ShownOf(c.parent);
     if (!p) return top_;
-    if (auto* tab = dynamic_cast<TabBox*>(p)) {
-        QWidget* page = tab->page(c.page >= 0 ? c.page : 0);
-        return page ? page : p;
-    }
-    return p;
+    QWidget* page = p->adapter->PageOf(p->widget, c.page >= 0 ? c.page : 0);
+    return page ? page : p->widget.data();
 }
 
-void QtView::Connect(Control& c, QWidget* w) {
-    const std::string name = c.name();
-    QObject* ctx = context_.get();
-    if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-        QObject::connect(e, &QLineEdit::textEdited, ctx, [this, name](const QString&) { UserEdited(name); });
-        QObject::connect(e, &QLineEdit::cursorPositionChanged, ctx, [this, name](int, int) { UserCaret(name); });
-        QObject::connect(e, &QLineEdit::selectionChanged, ctx, [this, name] { UserCaret(name); });
-    } else if (auto* e = dynamic_cast<QPlainTextEdit*>(w)) {
-        QObject::connect(e, &QPlainTextEdit::textChanged, ctx, [this, name] {
-            if (!updating_) UserEdited(name);
-        });
-        QObject::connect(e, &QPlainTextEdit::cursorPositionChanged, ctx, [this, name] { UserCaret(name); });
-        QObject::connect(e, &QPlainTextEdit::selectionChanged, ctx, [this, name] { UserCaret(name); });
-    } else if (auto* s = dynamic_cast<ColorSwatch*>(w)) {
-        QObject::connect(s, &QAbstractButton::clicked, ctx, [this, name] { UserPickColour(name); });
-    } else if (auto* b = dynamic_cast<QAbstractButton*>(w)) {
-        QObject::connect(b, &QAbstractButton::clicked, ctx, [this, name] { UserClicked(name); });
-    } else if (auto* combo = dynamic_cast<QComboBox*>(w)) {
-        QObject::connect(combo, &QComboBox::activated, ctx, [this, name](int index) {
-            auto alive = alive_;
-            QtBackend& backend = backend_;
-            ui::input::ChooseItem(Ref(name), index);
-            backend.Poke();
-            if (*alive) Resync(name);
-        });
-    } else if (auto* d = dynamic_cast<QDateEdit*>(w)) {
-        QObject::connect(d, &QDateEdit::dateChanged, ctx, [this, name](QDate date) {
-            if (updating_) return;
-            auto alive = alive_;
-            QtBackend& backend = backend_;
-            ui::input::PickDate(Ref(name), TextFromDate(date));
-            backend.Poke();
-            if (*alive) Resync(name);
-        });
-    } else if (auto* spin = dynamic_cast<SpinArrows*>(w)) {
-        auto alive = alive_;
-        spin->pressed = [this, name, alive](int direction) {
-            if (!*alive) return;
-            QtBackend& backend = backend_;
-            ui::input::PressSpin(Ref(name), direction);
-            backend.Poke();
-        };
-    } else if (auto* bar = dynamic_cast<QScrollBar*>(w)) {
-        QObject::connect(bar, &QScrollBar::valueChanged, ctx, [this, name](int value) {
-            if (updating_) return;
-            auto alive = alive_;
-            QtBackend& backend = backend_;
-            ui::input::Scroll(Ref(name), value);
-            backend.Poke();
-            if (*alive) Resync(name);
-        });
-    } else if (auto* tab = dynamic_cast<TabBox*>(w)) {
-        auto alive = alive_;
-        tab->chosen = [this, name, alive](int index) {
-            if (!*alive || updating_) return;
-            QtBackend& backend = backend_;
-            ui::input::ChoosePage(Ref(name), index);
-            backend.Poke();
-            if (*alive) Resync(name);
-        };
-    } else if (auto* tree = dynamic_cast<QTreeWidget*>(w)) {
-        // Rows chosen with the keyboard; clicks go through the input filter.
-        QObject::connect(tree, &QTreeWidget::currentItemChanged, ctx, [this, name, tree](QTreeWidgetItem* item) {
-            if (updating_) return;
-            Control* m = Model(name);
-            ui::Runtime* rt = ui::Runtime::Current();
-            if (m && rt) rt->Write(*m, "CurrentItem", item ? tree->indexOfTopLevelItem(item) : -1);
-        });
-    }
+void QtView::PagesMade(const Control& tab) {
+    for (auto& other : window_.controls())
+        if (other->parent == tab.name())
+            if (QWidget* ow = Widget(other->name()); ow && ContainerOf(*other) != ow->parentWidget()) {
+                ow->setParent(ContainerOf(*other));
+                ow->setVisible(other->Raw("Visible").AsBool());
+            }
 }
 
 // --- Model to widgets --------------------------------------------------------------------------
@@ -519,10 +330,9 @@ void QtView::PropertyWritten(Control& c, std::string_view prop) {
 }
 
 void QtView::ContentChanged(Control& c) {
-    QWidget* w = Widget(c.name());
-    if (!w) return;
+    if (!Widget(c.name())) return;
     Updating u(updating_);
-    ApplyContent(c, w);
+    ApplyContent(c);
 }
 
 void QtView::ApplyWindow(std::string_view prop) {
@@ -560,7 +370,7 @@ void QtView::ApplyWindow(std::string_view prop) {
     } else if (prop == "TitleBar" || prop == "AlwaysOnTop") {
         ApplyFlags();
     } else if (prop == "Font" || prop == "FontSize") {
-        ApplyFont(self, top_);
+        ApplyFont(self, top_, false);
     } else if (prop == "ToolTip") {
         top_->setToolTip(ToQString(self.Raw("ToolTip").AsText()));
     } else if (prop == "State") {
@@ -647,20 +457,16 @@ void QtView::HideWindow() {
     else top_->hide();
 }
 
-namespace {
-// A range whose maximum lies below its minimum, stored as it was computed.
-bool InvertedRange(const Control& c) { return c.Raw("Maximum").AsInt() < c.Raw("Minimum").AsInt(); }
-}  // namespace
-
 void QtView::ApplyControl(Control& c, std::string_view prop) {
-    QWidget* w = Widget(c.name());
-    if (!w) return;
-    const Kind k = c.kind();
+    const Shown* s = ShownOf(c.name());
+    if (!s) return;
+    QWidget* w = s->widget;
+    const ControlAdapter& adapter = *s->adapter;
     if (prop == "Left" || prop == "Top" || prop == "Width" || prop == "Height") {
         w->setGeometry(static_cast<int>(c.Raw("Left").AsInt()), static_cast<int>(c.Raw("Top").AsInt()),
                        std::max<int>(0, static_cast<int>(c.Raw("Width").AsInt())),
                        std::max<int>(0, static_cast<int>(c.Raw("Height").AsInt())));
-        if (auto* l = dynamic_cast<QLabel*>(w)) l->setWordWrap(l->height() >= 2 * LinePitch(l->font()));
+        adapter.Placed(c, w);
     } else if (prop == "Cursor") {
         // The form's mouse pointer over the control: the system's resize pointers by their
         // directions, or the hand.
@@ -675,231 +481,54 @@ void QtView::ApplyControl(Control& c, std::string_view prop) {
     } else if (prop == "Visible") {
         w->setVisible(c.Raw("Visible").AsBool());
     } else if (prop == "Enabled") {
-        // A scroll bar whose maximum lies below its minimum (a picture smaller than its view)
-        // has nothing to scroll and stays disabled.
-        w->setEnabled(c.Raw("Enabled").AsBool() && !(dynamic_cast<QScrollBar*>(w) && InvertedRange(c)));
+        w->setEnabled(c.Raw("Enabled").AsBool() && adapter.Enableable(c));
     } else if (prop == "ToolTip") {
         w->setToolTip(ToQString(c.Raw("ToolTip").AsText()));
     } else if (prop == "Font" || prop == "FontSize") {
-        ApplyFont(c, w);
+        ApplyFont(c, w, adapter.Underlined());
     } else if (prop == "TextColor" || prop == "BackColor" || prop == "LineColor" || prop == "FillColor" ||
                prop == "Shape") {
-        ApplyColours(c, w);
+        adapter.ApplyColours(c, w);
     } else if (prop == "Text" || prop == "Caption" || prop == "Date") {
-        ApplyText(c, w);
+        adapter.ApplyText(c, w);
     } else if (prop == "SelectionStart" || prop == "SelectionLength") {
-        ApplySelection(c, w);
+        adapter.ApplySelection(c, w);
     } else if (prop == "Picture" || prop == "NormalPicture" || prop == "HoverPicture" || prop == "PressedPicture" ||
                prop == "DisabledPicture") {
-        ApplyPictures(c, w);
+        adapter.ApplyPictures(c, w);
     } else if (prop == "ReadOnly" || prop == "Password") {
-        const bool readOnly = c.Raw("ReadOnly").AsBool();
-        if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-            e->setReadOnly(readOnly);
-            e->setEchoMode(c.Raw("Password").AsBool() ? QLineEdit::Password : QLineEdit::Normal);
-        } else if (auto* e = dynamic_cast<QPlainTextEdit*>(w)) {
-            e->setReadOnly(readOnly);
-        }
+        adapter.ApplyEditing(c, w);
     } else if (prop == "Checked") {
-        if (auto* b = dynamic_cast<QAbstractButton*>(w); b && (k == Kind::CheckBox || k == Kind::RadioBox)) {
-            QSignalBlocker block(b);
-            b->setChecked(c.Raw("Checked").AsBool());
-        }
+        adapter.ApplyChecked(c, w);
     } else if (prop == "Minimum" || prop == "Maximum" || prop == "Position") {
-        const int lo = static_cast<int>(c.Raw("Minimum").AsInt()), hi = static_cast<int>(c.Raw("Maximum").AsInt());
-        const int pos = static_cast<int>(c.Raw("Position").AsInt());
-        if (auto* bar = dynamic_cast<QScrollBar*>(w)) {
-            bar->setRange(lo, std::max(lo, hi));
-            bar->setValue(pos);
-            bar->setEnabled(c.Raw("Enabled").AsBool() && !InvertedRange(c));
-        } else if (auto* p = dynamic_cast<QProgressBar*>(w)) {
-            p->setRange(lo, std::max(lo, hi));
-            p->setValue(std::clamp(pos, lo, std::max(lo, hi)));
-        }
+        adapter.ApplyRange(c, w);
     } else if (prop == "Color") {
-        if (auto* s = dynamic_cast<ColorSwatch*>(w)) s->SetColor(ColorFromBgr(c.Raw("Color").AsInt()));
+        adapter.ApplyColor(c, w);
     } else if (prop == "Items" || prop == "CurrentItem" || prop == "Pages" || prop == "CurrentPage" ||
                prop == "Headers") {
-        ApplyContent(c, w);
+        adapter.ApplyContent(c, w, *this);
     } else if (prop == "RedrawLocked") {
         w->setUpdatesEnabled(!c.Raw("RedrawLocked").AsBool());
     }
 }
 
-void QtView::ApplyFont(Control& c, QWidget* w) {
+void QtView::ApplyFont(const Control& c, QWidget* w, bool underlined) {
     const Text family = c.Raw("Font").AsText();
     const std::int64_t size = c.Raw("FontSize").AsInt();
     QFont f = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
     if (!family.empty()) f.setFamily(ToQString(family));
     if (size > 0 && size < 400) f.setPixelSize(PixelsOfPoints(static_cast<int>(size)));
-    if (c.kind() == Kind::HyperLinker) f.setUnderline(true);
-    if (c.Find("Font") || c.Find("FontSize") || c.kind() == Kind::HyperLinker) w->setFont(f);
+    if (underlined) f.setUnderline(true);
+    if (c.Find("Font") || c.Find("FontSize") || underlined) w->setFont(f);
 }
 
-void QtView::ApplyColours(Control& c, QWidget* w) {
-    const std::optional<QColor> text = ColourProperty(c, "TextColor");
-    const std::optional<QColor> back = ColourProperty(c, "BackColor");
-    if (auto* shape = dynamic_cast<ShapeWidget*>(w)) {
-        shape->SetShape(static_cast<int>(c.Raw("Shape").AsInt()), ColorFromBgr(c.Raw("LineColor").AsInt()),
-                        ColourProperty(c, "FillColor"));
-        return;
-    }
-    if (auto* p = dynamic_cast<PictureWidget*>(w)) p->SetBackground(back);
-    if (auto* canvas = dynamic_cast<Canvas*>(w)) canvas->SetBackground(back);
-    QPalette pal = w->palette();
-    if (text) {
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            pal.setColor(role, *text);
-    } else if (c.kind() == Kind::HyperLinker) {
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    }
-    if (back && c.kind() != Kind::TransLabel) {
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, *back);
-        if (dynamic_cast<QLabel*>(w)) w->setAutoFillBackground(true);
-    }
-    if (text || back || c.kind() == Kind::HyperLinker) w->setPalette(pal);
-}
-
-void QtView::ApplyText(Control& c, QWidget* w) {
-    const Kind k = c.kind();
-    if (k == Kind::EditBox) {
-        const Text text = c.Raw("Text").AsText();
-        // A text the program writes shows from its start (an address shows its scheme and
-        // host, not its tail), as the platform's edit box does; a selection the program
-        // made is shown as it is.
-        const bool selected = c.Raw("SelectionLength").AsInt() > 0;
-        if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-            const QString shown = WidgetTextOf(text, false);
-            if (e->text() != shown) e->setText(shown);
-            if (!selected) e->setCursorPosition(0);
-        } else if (auto* e = dynamic_cast<QPlainTextEdit*>(w)) {
-            const QString shown = WidgetTextOf(text, true);
-            if (e->toPlainText() != shown) e->setPlainText(shown);
-            if (!selected) e->moveCursor(QTextCursor::Start);
-        }
-        if (selected) ApplySelection(c, w);
-        return;
-    }
-    if (k == Kind::DatePicker) {
-        if (auto* d = dynamic_cast<QDateEdit*>(w)) {
-            QDate date = DateFromText(c.Raw("Date").AsText());
-            d->setDate(date.isValid() ? date : QDate::currentDate());
-        }
-        return;
-    }
-    const QString caption = CaptionText(c.Raw("Caption").AsText());
-    if (auto* l = dynamic_cast<QLabel*>(w)) l->setText(caption);
-    else if (auto* g = dynamic_cast<QGroupBox*>(w)) g->setTitle(caption);
-    else if (auto* b = dynamic_cast<QAbstractButton*>(w); b && !dynamic_cast<PicButton*>(w) && !dynamic_cast<ColorSwatch*>(w))
-        b->setText(caption);
-}
-
-void QtView::ApplySelection(Control& c, QWidget* w) {
-    const Text text = c.Raw("Text").AsText();
-    const int start = static_cast<int>(c.Raw("SelectionStart").AsInt());
-    const int length = static_cast<int>(c.Raw("SelectionLength").AsInt());
-    if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-        const QString shown = e->text();
-        const int from = PositionOfByte(shown, start, false);
-        const int to = PositionOfByte(shown, start + std::max(0, length), false);
-        if (to > from) e->setSelection(from, to - from);
-        else e->setCursorPosition(from);
-    } else if (auto* e = dynamic_cast<QPlainTextEdit*>(w)) {
-        const QString shown = e->toPlainText();
-        QTextCursor cursor = e->textCursor();
-        cursor.setPosition(PositionOfByte(shown, start, true));
-        cursor.setPosition(PositionOfByte(shown, start + std::max(0, length), true), QTextCursor::KeepAnchor);
-        e->setTextCursor(cursor);
-    }
-}
-
-void QtView::ApplyPictures(Control& c, QWidget* w) {
-    if (auto* b = dynamic_cast<PicButton*>(w)) {
-        b->picture(PicButton::kNormal).Set(c.Raw("NormalPicture").AsBytes());
-        b->picture(PicButton::kHover).Set(c.Raw("HoverPicture").AsBytes());
-        b->picture(PicButton::kPressed).Set(c.Raw("PressedPicture").AsBytes());
-        b->picture(PicButton::kDisabled).Set(c.Raw("DisabledPicture").AsBytes());
-        b->update();
-    } else if (auto* p = dynamic_cast<PictureWidget*>(w)) {
-        p->picture().Set(c.Raw("Picture").AsBytes());
-        p->update();
-    } else if (auto* canvas = dynamic_cast<Canvas*>(w)) {
-        canvas->picture().Set(c.Raw("Picture").AsBytes());
-        canvas->update();
-    }
-}
-
-void QtView::ApplyContent(Control& c, QWidget* w) {
-    if (auto* combo = dynamic_cast<QComboBox*>(w)) {
-        QSignalBlocker block(combo);
-        QStringList items;
-        for (const Text& t : c.Raw("Items").AsList()) items << ToQString(t);
-        QStringList current;
-        for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
-        if (current != items) {
-            combo->clear();
-            combo->addItems(items);
-        }
-        combo->setCurrentIndex(static_cast<int>(c.Raw("CurrentItem").AsInt()));
-    } else if (auto* tab = dynamic_cast<TabBox*>(w)) {
-        QStringList pages;
-        for (const Text& t : c.Raw("Pages").AsList()) pages << ToQString(t);
-        tab->SetHeaders(c.Raw("Headers").AsBool());
-        if (tab->count() != pages.size()) {
-            tab->SetPages(pages);
-            // Controls on pages made only now.
-            for (auto& other : window_.controls())
-                if (other->parent == c.name())
-                    if (QWidget* ow = Widget(other->name()); ow && ContainerOf(*other) != ow->parentWidget()) {
-                        ow->setParent(ContainerOf(*other));
-                        ow->setVisible(other->Raw("Visible").AsBool());
-                    }
-        } else {
-            tab->SetPages(pages);
-        }
-        for (int i = 0; i < tab->count(); ++i)
-            tab->SetPageHidden(i, i < static_cast<int>(c.hiddenPages.size()) && c.hiddenPages[i]);
-        const int current = static_cast<int>(c.Raw("CurrentPage").AsInt());
-        ShowPage(c.name(), current);  // its controls, when the page shows for the first time
-        tab->SetCurrent(current);
-    } else if (auto* tree = dynamic_cast<QTreeWidget*>(w)) {
-        QSignalBlocker block(tree);
-        int columns = static_cast<int>(c.columns.size());
-        for (auto& row : c.rows) columns = std::max(columns, static_cast<int>(row.size()));
-        tree->setColumnCount(std::max(1, columns));
-        QStringList headers;
-        for (int i = 0; i < columns; ++i)
-            headers << (i < static_cast<int>(c.columns.size()) ? ToQString(c.columns[i].caption) : QString());
-        tree->setHeaderLabels(headers);
-        for (int i = 0; i < static_cast<int>(c.columns.size()); ++i)
-            if (c.columns[i].width > 0) tree->setColumnWidth(i, c.columns[i].width);
-        tree->clear();
-        QList<QTreeWidgetItem*> items;
-        for (auto& row : c.rows) {
-            QStringList cells;
-            for (auto& cell : row) cells << ToQString(cell);
-            items << new QTreeWidgetItem(cells);
-        }
-        tree->addTopLevelItems(items);
-        const int current = static_cast<int>(c.Raw("CurrentItem").AsInt());
-        if (current >= 0 && current < tree->topLevelItemCount()) {
-            tree->setCurrentItem(tree->topLevelItem(current));
-        } else {
-            tree->setCurrentItem(nullptr);
-            tree->clearSelection();
-        }
-    } else if (auto* canvas = dynamic_cast<Canvas*>(w)) {
-        std::vector<Canvas::SpriteState> sprites;
-        for (const ui::Sprite& s : c.sprites)
-            sprites.push_back({s.id, s.left, s.top, s.transparency, s.visible, &s.picture});
-        canvas->SetSprites(sprites);
-    }
+void QtView::ApplyContent(const Control& c) {
+    if (const Shown* s = ShownOf(c.name())) s->adapter->ApplyContent(c, s->widget, *this);
 }
 
 void QtView::Resync(const std::string& name) {
     Control* c = Model(name);
-    QWidget* w = Widget(name);
-    if (!c || !w) return;
+    if (!c || !Widget(name)) return;
     Updating u(updating_);
     for (std::string_view prop : {"Text", "Checked", "Position", "Color", "CurrentItem"}) ApplyControl(*c, prop);
 }
@@ -943,15 +572,20 @@ void QtView::ControlRaised(Control& c) {
     if (QWidget* w = Widget(c.name())) w->raise();
 }
 
+QTreeWidget* QtView::ListRows(const std::string& name) const {
+    const Shown* s = ShownOf(name);
+    return s ? s->adapter->Rows(s->widget) : nullptr;
+}
+
 void QtView::EnsureVisible(Control& list, int row) {
-    auto* tree = dynamic_cast<QTreeWidget*>(Widget(list.name()));
+    QTreeWidget* tree = ListRows(list.name());
     if (tree && row >= 0 && row < tree->topLevelItemCount()) tree->scrollToItem(tree->topLevelItem(row));
 }
 
 // The list's client area is the tree widget's own (header included), as the events of its
 // rows carry it; the rows sit in its viewport below the header.
 std::optional<ui::ListHit> QtView::HitTestList(Control& list, int x, int y) {
-    auto* tree = dynamic_cast<QTreeWidget*>(Widget(list.name()));
+    QTreeWidget* tree = ListRows(list.name());
     if (!tree) return std::nullopt;
     const QPoint p = tree->viewport()->mapFrom(tree, QPoint(x, y));
     if (!tree->viewport()->rect().contains(p)) return ui::ListHit{};
@@ -961,7 +595,7 @@ std::optional<ui::ListHit> QtView::HitTestList(Control& list, int x, int y) {
 }
 
 std::optional<ui::Point> QtView::ListItemPosition(Control& list, int row) {
-    auto* tree = dynamic_cast<QTreeWidget*>(Widget(list.name()));
+    QTreeWidget* tree = ListRows(list.name());
     if (!tree || row < 0 || row >= tree->topLevelItemCount()) return std::nullopt;
     const QRect r = tree->visualItemRect(tree->topLevelItem(row));
     const QPoint at = tree->viewport()->mapTo(tree, r.topLeft());
@@ -1019,57 +653,31 @@ bool QtView::DragEvent(QEvent* e) {
 // --- Widgets to model --------------------------------------------------------------------------
 
 void QtView::UserEdited(const std::string& name) {
-    Control* c = Model(name);
-    QWidget* w = Widget(name);
-    if (!c || !w || updating_) return;
-    Text text;
-    int caret = 0;
-    if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-        text = ProgramTextOf(e->text(), false);
-        caret = ByteOffsetOf(e->text(), e->cursorPosition(), false);
-    } else if (auto* e = dynamic_cast<QPlainTextEdit*>(w)) {
-        const QString shown = e->toPlainText();
-        text = ProgramTextOf(shown, true);
-        caret = ByteOffsetOf(shown, e->textCursor().position(), true);
-    } else {
-        return;
-    }
+    const Shown* s = ShownOf(name);
+    if (!Model(name) || !s || updating_) return;
+    const std::optional<EditedText> edited = s->adapter->EditedOf(s->widget);
+    if (!edited) return;
     auto alive = alive_;
     QtBackend& backend = backend_;
-    const bool accepted = ui::input::Edited(Ref(name), text, caret);
+    const bool accepted = ui::input::Edited(Ref(name), edited->text, edited->caret);
     backend.Poke();
     if (*alive && !accepted) Resync(name);
 }
 
 void QtView::UserCaret(const std::string& name) {
-    QWidget* w = Widget(name);
-    if (!w || updating_) return;
-    int start = 0, length = 0;
-    if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-        const QString shown = e->text();
-        if (e->hasSelectedText()) {
-            start = ByteOffsetOf(shown, e->selectionStart(), false);
-            length = ByteOffsetOf(shown, e->selectionEnd(), false) - start;
-        } else {
-            start = ByteOffsetOf(shown, e->cursorPosition(), false);
-        }
-    } else if (auto* e = dynamic_cast<QPlainTextEdit*>(w)) {
-        const QString shown = e->toPlainText();
-        const QTextCursor cursor = e->textCursor();
-        start = ByteOffsetOf(shown, cursor.selectionStart(), true);
-        length = ByteOffsetOf(shown, cursor.selectionEnd(), true) - start;
-    } else {
-        return;
-    }
-    ui::input::MoveCaret(Ref(name), start, length);
+    const Shown* s = ShownOf(name);
+    if (!s || updating_) return;
+    if (const std::optional<ByteSelection> caret = s->adapter->SelectionOf(s->widget))
+        ui::input::MoveCaret(Ref(name), caret->start, caret->length);
 }
 
-void QtView::UserClicked(const std::string& name) {
+void QtView::UserInput(const std::string& name, const std::function<void(const ui::ControlRef&)>& input,
+                       bool resync) {
     auto alive = alive_;
     QtBackend& backend = backend_;
-    ui::input::Clicked(Ref(name));
+    input(Ref(name));
     backend.Poke();
-    if (*alive) Resync(name);
+    if (resync && *alive) Resync(name);
 }
 
 void QtView::UserPickColour(const std::string& name) {
@@ -1173,156 +781,153 @@ bool QtView::Filter(QWidget* receiver, QEvent* e) {
     const QEvent::Type type = e->type();
     if (drag_ && IsMouse(type)) return DragEvent(e);
     if (blocked_ && IsInput(type)) return true;  // a modal window elsewhere holds the input
-    if (type == QEvent::FocusIn) {
-        QWidget* root = nullptr;
-        const std::string name = ControlOf(receiver, &root);
-        if (!name.empty() && !updating_) {
-            QtBackend& backend = backend_;
-            ui::input::Focus(Ref(name));
-            backend.Poke();
-        }
-        return false;
-    }
-    const bool mouse = IsMouse(type);
+    if (type == QEvent::FocusIn) return FocusEvent(receiver);
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
-    if (!mouse && !key) return false;
+    if (!key && !IsMouse(type)) return false;
     if (IsDuplicate(receiver, e)) return false;
     QWidget* root = nullptr;
     const std::string name = ControlOf(receiver, &root);
-    Control* c = Model(name);
-    if (!c) return false;
+    if (!Model(name)) return false;
+    if (key) return KeyEvent(name, static_cast<QKeyEvent*>(e));
+    return MouseEvent(receiver, root, name, static_cast<QMouseEvent*>(e));
+}
+
+bool QtView::FocusEvent(QWidget* receiver) {
+    QWidget* root = nullptr;
+    const std::string name = ControlOf(receiver, &root);
+    if (!name.empty() && !updating_) {
+        QtBackend& backend = backend_;
+        ui::input::Focus(Ref(name));
+        backend.Poke();
+    }
+    return false;
+}
+
+bool QtView::KeyEvent(const std::string& name, QKeyEvent* ke) {
+    const int vk = VirtualKeyOf(ke->key(), ke->modifiers() & Qt::KeypadModifier);
+    if (vk == 0) return false;
+    const int state = KeyStateOf(ke->modifiers());
     const ui::ControlRef ref = Ref(name);
-    auto alive = alive_;
     QtBackend& backend = backend_;
     bool eat = false;
-
-    if (key) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        const int vk = VirtualKeyOf(ke->key(), ke->modifiers() & Qt::KeypadModifier);
-        if (vk == 0) return false;
-        const int state = KeyStateOf(ke->modifiers());
-        if (type == QEvent::KeyPress) eat = !ui::input::KeyDown(ref, vk, state);
-        else if (!ke->isAutoRepeat()) eat = !ui::input::KeyUp(ref, vk, state);
-        backend.Poke();
-        return eat;
-    }
-
-    auto* me = static_cast<QMouseEvent*>(e);
-    const QPoint p = receiver->mapTo(root, me->position().toPoint());
-    const int state = KeyStateOf(me->modifiers());
-    const int button = ButtonOf(me);
-    auto* tree = dynamic_cast<QTreeWidget*>(root);
-    const bool onRows = tree && receiver == tree->viewport();
-    auto rowAt = [&] {
-        const QModelIndex index = tree->indexAt(me->position().toPoint());
-        return index.isValid() && !index.parent().isValid() ? index.row() : -1;
-    };
-
-    // Qt keeps the mouse for the label pressed; a window that asks for it has the moves and the
-    // release reach the control under the pointer instead (a canvas takes them as its own
-    // gesture, with no sprite pressed).
-    const bool leftRelease = type == QEvent::MouseButtonRelease && button == ui::input::kLeft;
-    if (heldLabel_ && (type == QEvent::MouseMove || leftRelease)) {
-        if (leftRelease) heldLabel_ = false;
-        const QPoint global = me->globalPosition().toPoint();
-        QWidget* under = QApplication::widgetAt(global);
-        QWidget* targetRoot = nullptr;
-        const std::string target = under ? ControlOf(under, &targetRoot) : std::string();
-        Control* tc = target.empty() ? nullptr : Model(target);
-        if (tc && target != name) {
-            const QPoint tp = targetRoot->mapFromGlobal(global);
-            const ui::ControlRef tref = Ref(target);
-            if (tc->kind() == Kind::CartoonBox) {
-                if (leftRelease) ui::input::CanvasRelease(tref, tp.x(), tp.y());
-                else ui::input::CanvasMove(tref, tp.x(), tp.y());
-            } else if (leftRelease) {
-                ui::input::MouseUp(tref, tp.x(), tp.y(), ui::input::kLeft, state);
-            } else {
-                ui::input::MouseMove(tref, tp.x(), tp.y(), state);
-            }
-            if (leftRelease) clickCandidate_.reset();
-            backend.Poke();
-            return true;
-        }
-    }
-
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            if (!button) return false;
-            const bool twice = type == QEvent::MouseButtonDblClick && button == ui::input::kLeft;
-            if (c->kind() == Kind::CartoonBox) {
-                eat = !ui::input::CanvasPress(ref, p.x(), p.y(), button);
-            } else if (onRows && button == ui::input::kLeft) {
-                if (twice) ui::input::DoubleClickRow(ref, rowAt(), p.x(), p.y());
-                else ui::input::ClickRow(ref, rowAt(), p.x(), p.y());
-                eat = true;  // the model chose the row; the view shows it
-            } else {
-                pressing_ = true;
-                pressGlobal_ = me->globalPosition().toPoint();
-                const bool passed = twice ? ui::input::DoublePress(ref, p.x(), p.y())
-                                          : ui::input::MouseDown(ref, p.x(), p.y(), button, state);
-                if (!*alive) {
-                    backend.Poke();
-                    return true;
-                }
-                pressing_ = false;
-                eat = !passed;
-                if (passed) swallowedPresses_ &= ~button;
-                else swallowedPresses_ |= button;
-                if (button == ui::input::kLeft) {
-                    if (passed && !twice) clickCandidate_ = name;
-                    else clickCandidate_.reset();
-                    heldLabel_ = passed && !twice &&
-                                 (c->kind() == Kind::Label || c->kind() == Kind::TransLabel) &&
-                                 window_.self().Raw("RetargetsMouse").AsBool();
-                }
-            }
-            break;
-        }
-        case QEvent::MouseButtonRelease: {
-            if (!button) return false;
-            if (c->kind() == Kind::CartoonBox) {
-                eat = !ui::input::CanvasRelease(ref, p.x(), p.y(), button);
-            } else if (onRows && button == ui::input::kLeft) {
-                eat = true;
-            } else if (swallowedPresses_ & button) {
-                // A swallowed press ended the gesture.
-                swallowedPresses_ &= ~button;
-                if (auto* b = dynamic_cast<QAbstractButton*>(root)) b->setDown(false);
-                if (button == ui::input::kLeft) clickCandidate_.reset();
-                eat = true;
-            } else {
-                const bool passed = ui::input::MouseUp(ref, p.x(), p.y(), button, state);
-                if (!*alive) {
-                    backend.Poke();
-                    return true;
-                }
-                eat = !passed;
-                if (!passed) {
-                    if (auto* b = dynamic_cast<QAbstractButton*>(root)) b->setDown(false);
-                } else if (button == ui::input::kLeft && clickCandidate_ == name && ClicksWithoutButton(c->kind()) &&
-                           root->rect().contains(p)) {
-                    clickCandidate_.reset();
-                    ui::input::Clicked(ref, p.x(), p.y());
-                    if (!*alive) {
-                        backend.Poke();
-                        return false;
-                    }
-                }
-                if (button == ui::input::kLeft) clickCandidate_.reset();
-            }
-            break;
-        }
-        case QEvent::MouseMove:
-            if (c->kind() == Kind::CartoonBox) eat = !ui::input::CanvasMove(ref, p.x(), p.y());
-            else eat = !ui::input::MouseMove(ref, p.x(), p.y(), state);
-            break;
-        default:
-            return false;
-    }
+    if (ke->type() == QEvent::KeyPress) eat = !ui::input::KeyDown(ref, vk, state);
+    else if (!ke->isAutoRepeat()) eat = !ui::input::KeyUp(ref, vk, state);
     backend.Poke();
     return eat;
+}
+
+bool QtView::MouseEvent(QWidget* receiver, QWidget* root, const std::string& name, QMouseEvent* me) {
+    const ControlAdapter& adapter = Adapter(name);
+    QTreeWidget* tree = adapter.Rows(root);
+    const MouseInput m{me->type(),
+                       me,
+                       name,
+                       &adapter,
+                       root,
+                       receiver->mapTo(root, me->position().toPoint()),
+                       tree && receiver == tree->viewport() ? tree : nullptr,
+                       KeyStateOf(me->modifiers()),
+                       ButtonOf(me)};
+    QtBackend& backend = backend_;
+    std::optional<bool> eat;
+    if (RetargetHeld(m)) eat = true;
+    else if (m.type == QEvent::MouseMove) eat = MouseMoved(m);
+    else if (m.type == QEvent::MouseButtonRelease) eat = MouseRelease(m);
+    else eat = MousePress(m);  // a press or the second press of a double-click
+    if (!eat) return false;
+    backend.Poke();
+    return *eat;
+}
+
+// Qt keeps the mouse for the label pressed; a window that asks for it has the moves and the
+// release reach the control under the pointer instead (a canvas takes them as its own
+// gesture, with no sprite pressed).
+bool QtView::RetargetHeld(const MouseInput& m) {
+    const bool leftRelease = m.type == QEvent::MouseButtonRelease && m.button == ui::input::kLeft;
+    if (!heldLabel_ || (m.type != QEvent::MouseMove && !leftRelease)) return false;
+    if (leftRelease) heldLabel_ = false;
+    const QPoint global = m.event->globalPosition().toPoint();
+    QWidget* under = QApplication::widgetAt(global);
+    QWidget* targetRoot = nullptr;
+    const std::string target = under ? ControlOf(under, &targetRoot) : std::string();
+    Control* tc = target.empty() ? nullptr : Model(target);
+    if (!tc || target == m.name) return false;
+    const QPoint tp = targetRoot->mapFromGlobal(global);
+    const ui::ControlRef tref = Ref(target);
+    if (Adapter(target).CanvasGestures()) {
+        if (leftRelease) ui::input::CanvasRelease(tref, tp.x(), tp.y());
+        else ui::input::CanvasMove(tref, tp.x(), tp.y());
+    } else if (leftRelease) {
+        ui::input::MouseUp(tref, tp.x(), tp.y(), ui::input::kLeft, m.state);
+    } else {
+        ui::input::MouseMove(tref, tp.x(), tp.y(), m.state);
+    }
+    if (leftRelease) clickCandidate_.reset();
+    return true;
+}
+
+std::optional<bool> QtView::MousePress(const MouseInput& m) {
+    if (!m.button) return std::nullopt;
+    const bool twice = m.type == QEvent::MouseButtonDblClick && m.button == ui::input::kLeft;
+    const ui::ControlRef ref = Ref(m.name);
+    const QPoint p = m.at;
+    if (m.adapter->CanvasGestures()) return !ui::input::CanvasPress(ref, p.x(), p.y(), m.button);
+    if (m.rows && m.button == ui::input::kLeft) {
+        const QModelIndex index = m.rows->indexAt(m.event->position().toPoint());
+        const int row = index.isValid() && !index.parent().isValid() ? index.row() : -1;
+        if (twice) ui::input::DoubleClickRow(ref, row, p.x(), p.y());
+        else ui::input::ClickRow(ref, row, p.x(), p.y());
+        return true;  // the model chose the row; the view shows it
+    }
+    auto alive = alive_;
+    pressing_ = true;
+    pressGlobal_ = m.event->globalPosition().toPoint();
+    const bool passed = twice ? ui::input::DoublePress(ref, p.x(), p.y())
+                              : ui::input::MouseDown(ref, p.x(), p.y(), m.button, m.state);
+    if (!*alive) return true;
+    pressing_ = false;
+    if (passed) swallowedPresses_ &= ~m.button;
+    else swallowedPresses_ |= m.button;
+    if (m.button == ui::input::kLeft) {
+        if (passed && !twice) clickCandidate_ = m.name;
+        else clickCandidate_.reset();
+        heldLabel_ = passed && !twice && m.adapter->RetargetsHeldMouse() && window_.self().Raw("RetargetsMouse").AsBool();
+    }
+    return !passed;
+}
+
+std::optional<bool> QtView::MouseRelease(const MouseInput& m) {
+    if (!m.button) return std::nullopt;
+    const ui::ControlRef ref = Ref(m.name);
+    const QPoint p = m.at;
+    if (m.adapter->CanvasGestures()) return !ui::input::CanvasRelease(ref, p.x(), p.y(), m.button);
+    if (m.rows && m.button == ui::input::kLeft) return true;
+    if (swallowedPresses_ & m.button) {
+        // A swallowed press ended the gesture.
+        swallowedPresses_ &= ~m.button;
+        m.adapter->Unpress(m.root);
+        if (m.button == ui::input::kLeft) clickCandidate_.reset();
+        return true;
+    }
+    auto alive = alive_;
+    const bool passed = ui::input::MouseUp(ref, p.x(), p.y(), m.button, m.state);
+    if (!*alive) return true;
+    if (!passed) {
+        m.adapter->Unpress(m.root);
+    } else if (m.button == ui::input::kLeft && clickCandidate_ == m.name && m.adapter->ClicksWithoutButton() &&
+               m.root->rect().contains(p)) {
+        clickCandidate_.reset();
+        ui::input::Clicked(ref, p.x(), p.y());
+        if (!*alive) return false;
+    }
+    if (m.button == ui::input::kLeft) clickCandidate_.reset();
+    return !passed;
+}
+
+bool QtView::MouseMoved(const MouseInput& m) {
+    const ui::ControlRef ref = Ref(m.name);
+    if (m.adapter->CanvasGestures()) return !ui::input::CanvasMove(ref, m.at.x(), m.at.y());
+    return !ui::input::MouseMove(ref, m.at.x(), m.at.y(), m.state);
 }
 
 }  // namespace vornel::qt

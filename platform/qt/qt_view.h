@@ -2,6 +2,7 @@
 // with the model, with the user's input sent back through ui::input.
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -18,8 +19,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/qt_control_adapters.h"
 #include "platform/qt/qt_style.h"
 #include "platform/ui/ui.h"
+
+class QKeyEvent;
+class QMouseEvent;
 
 namespace vornel::qt {
 
@@ -65,7 +70,7 @@ private:
     void FirstPainted();
 };
 
-class QtView : public ui::WindowView {
+class QtView : public ui::WindowView, private ControlSite {
 public:
     QtView(QtBackend& backend, ui::Window& window);
     ~QtView() override;
@@ -113,29 +118,57 @@ private:
         QRect start;          // the control's (or window's) place then
     };
 
+    // A control's widget and the adapter of its kind that made it.
+    struct Shown {
+        QPointer<QWidget> widget;
+        const ControlAdapter* adapter = nullptr;
+    };
+    // A mouse event on a control (or the window), as the parts of the filter read it.
+    struct MouseInput {
+        QEvent::Type type;
+        const QMouseEvent* event;
+        std::string name;  // "" for the window
+        const ControlAdapter* adapter;
+        QWidget* root;              // the control's widget
+        QPoint at;                  // the point in it
+        QTreeWidget* rows;          // a list whose rows the event is on; else null
+        int state = 0, button = 0;  // keys held (KeyStateOf), the button (ui::input)
+    };
+
+    // --- ControlSite
+    QObject* SignalContext() const override { return context_.get(); }
+    bool IsUpdating() const override { return updating_ != 0; }
+    ui::Control* Model(const std::string& name) const override;
+    void UserEdited(const std::string& name) override;
+    void UserCaret(const std::string& name) override;
+    void UserPickColour(const std::string& name) override;
+    void UserInput(const std::string& name, const std::function<void(const ui::ControlRef&)>& input,
+                   bool resync) override;
+    void PagesMade(const ui::Control& tab) override;
+    // The first time a tab's page shows: its controls get their widgets.
+    void ShowPage(const std::string& tab, int page) override;
+
     ui::ControlRef Ref(const std::string& name) const { return ui::ControlRef(ref_, name); }
-    ui::Control* Model(const std::string& name) const;
-    QWidget* Make(ui::Control& c);
+    // The control's widget (while it lives) and adapter; null without one.
+    const Shown* ShownOf(const std::string& name) const;
+    // The adapter of the control a widget's input goes to ("": the window's own).
+    const ControlAdapter& Adapter(const std::string& name) const;
     // The tab and page a control waits for: the outermost page on its way up that is not its
     // tab's current page; nothing when it shows with the window.
     std::optional<std::pair<std::string, int>> WaitingPage(const ui::Control& c) const;
     // Widgets for these controls (in form order), placed in their containers and stacked.
     void MakeWidgets(const std::vector<ui::Control*>& controls);
-    // The first time a tab's page shows: its controls get their widgets.
-    void ShowPage(const std::string& tab, int page);
-    void Connect(ui::Control& c, QWidget* w);
     QWidget* ContainerOf(const ui::Control& c) const;
     // The style's font for one control's widget (or the form's own font on top of the window's).
-    void StyleWidget(ui::Control& c, QWidget* w, const WindowStyle* style);
+    void StyleWidget(const ui::Control& c, const Shown& s, const WindowStyle* style);
     void ApplyAll(ui::Control& c);
     void ApplyWindow(std::string_view prop);
     void ApplyControl(ui::Control& c, std::string_view prop);
-    void ApplyFont(ui::Control& c, QWidget* w);
-    void ApplyColours(ui::Control& c, QWidget* w);
-    void ApplyText(ui::Control& c, QWidget* w);
-    void ApplySelection(ui::Control& c, QWidget* w);
-    void ApplyPictures(ui::Control& c, QWidget* w);
-    void ApplyContent(ui::Control& c, QWidget* w);
+    // The form's font on top of its container's; an underlined kind's always.
+    void ApplyFont(const ui::Control& c, QWidget* w, bool underlined);
+    void ApplyContent(const ui::Control& c);
+    // The rows of a list's widget; null for the other kinds.
+    QTreeWidget* ListRows(const std::string& name) const;
     void ApplyFlags();
     void ApplyRegion();
     void ShowWindow();
@@ -145,11 +178,7 @@ private:
     void TieToOwner();
     // The control of a widget (its own or an ancestor's, up to the window); "" for the window.
     std::string ControlOf(QWidget* w, QWidget** root) const;
-    // User actions the widgets report.
-    void UserEdited(const std::string& name);
-    void UserCaret(const std::string& name);
-    void UserClicked(const std::string& name);
-    void UserPickColour(const std::string& name);
+    // User actions the window's widget reports.
     void UserClose();
     void UserMoved(const QPoint& pos);
     void UserResized(const QSize& size);
@@ -157,6 +186,15 @@ private:
     void UserRestored();
     // The widget shows the model's state again (after a refused or adjusted input).
     void Resync(const std::string& name);
+    // The parts of Filter: focus, keys, the mouse. A mouse part gives whether the input is
+    // eaten, or nothing when it does not take the event (the runtime then has nothing to look at).
+    bool FocusEvent(QWidget* receiver);
+    bool KeyEvent(const std::string& name, QKeyEvent* e);
+    bool MouseEvent(QWidget* receiver, QWidget* root, const std::string& name, QMouseEvent* e);
+    bool RetargetHeld(const MouseInput& m);
+    std::optional<bool> MousePress(const MouseInput& m);
+    std::optional<bool> MouseRelease(const MouseInput& m);
+    bool MouseMoved(const MouseInput& m);
     bool DragEvent(QEvent* e);
     bool IsDuplicate(QWidget* receiver, QEvent* e);
 
@@ -165,7 +203,7 @@ private:
     ui::WindowRef ref_;
     std::string id_;
     QPointer<WindowWidget> top_;
-    std::map<std::string, QPointer<QWidget>> widgets_;
+    std::map<std::string, Shown> widgets_;
     std::unordered_map<QWidget*, std::string> roots_;
     // Controls waiting for their page: by tab and page in form order, and each one's place.
     std::map<std::string, std::map<int, std::vector<std::string>>> deferred_;

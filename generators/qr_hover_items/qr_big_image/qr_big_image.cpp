@@ -15,9 +15,7 @@ Text TitleBarSample() { return T(samples::kTitleBar.address); }
 Text BuyIconSample() { return T(samples::kBuyIcon.address); }
 
 std::vector<Text> TemplateQrPictures() {
-    std::vector<Text> out;
-    for (const char* id : samples::kTemplateIds) out.push_back(T(samples::kTemplateQrStart + std::string(id) + samples::kTemplateQrEnd));
-    return out;
+    return ItemIdAddresses(samples::kTemplateIds, samples::kTemplateQrStart, samples::kTemplateQrEnd);
 }
 
 ItemModuleTable Table(StoreEdition edition) {

@@ -10,9 +10,7 @@ namespace vornel {
 namespace qr_popup {
 
 std::vector<Text> TemplateQrPictures() {
-    std::vector<Text> out;
-    for (const char* id : samples::kTemplateIds) out.push_back(T(samples::kTemplateQrStart + std::string(id) + samples::kTemplateQrEnd));
-    return out;
+    return ItemIdAddresses(samples::kTemplateIds, samples::kTemplateQrStart, samples::kTemplateQrEnd);
 }
 
 ItemModuleTable Table(StoreEdition edition) {

@@ -9,7 +9,8 @@
 //                              tables made on first use are made inside it): prints its time
 //                              and how much the process's resident memory grew by it; then the
 //                              same for the completion of the families' registrations that the
-//                              first opening of a generator window runs (profiles, checks).
+//                              first opening of a generator window runs (profiles, checks), and
+//                              for the first reading of every generator window's own form.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -81,8 +82,19 @@ int main(int argc, char** argv) {
         const auto completing = std::chrono::steady_clock::now();
         const std::size_t problems = vornel::CompleteFamilyRegistrations().size();
         const std::chrono::duration<double, std::milli> completed = std::chrono::steady_clock::now() - completing;
+        const long complete = ResidentKiB();
         std::printf("then the first opening's completion: %.2f ms, %zu problems, resident memory +%.1f MiB\n",
-                    completed.count(), problems, static_cast<double>(ResidentKiB() - after) / 1024.0);
+                    completed.count(), problems, static_cast<double>(complete - after) / 1024.0);
+        const auto reading = std::chrono::steady_clock::now();
+        std::size_t forms = 0;
+        for (const std::string& id : vornel::RegisteredFamilyWindows()) {
+            vornel::ui::Form form;
+            if (vornel::ui::LoadForm(vornel::ui::RegisteredWindowForm(id), form)) ++forms;
+        }
+        const std::chrono::duration<double, std::milli> read = std::chrono::steady_clock::now() - reading;
+        std::printf("then every generator window's own form read as its first opening reads it: %.2f ms, %zu forms, "
+                    "resident memory +%.1f MiB\n",
+                    read.count(), forms, static_cast<double>(ResidentKiB() - complete) / 1024.0);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

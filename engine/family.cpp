@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -20,172 +21,43 @@
 namespace vornel {
 namespace {
 
-using Json = nlohmann::json;
-
-// The shared form, parsed whole (for a window's own copy); null when missing or no form.
-std::optional<Json> ParseFamilyForm(const std::string& form) {
-    const std::string_view bytes = ui::ResourceView("forms/" + form + ".json");
-    if (bytes.empty()) return std::nullopt;
-    Json json = Json::parse(bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("controls") || !json["controls"].is_array())
-        return std::nullopt;
-    return json;
-}
-
-Json* FindControl(Json& form, const std::string& name) {
-    for (Json& c : form["controls"])
-        if (c.is_object() && c.value("name", std::string()) == name) return &c;
-    return nullptr;
-}
-
-int PlaceIndex(const std::string& key) {
-    static const char* const kParts[] = {"left", "top", "width", "height"};
-    for (int i = 0; i < 4; ++i)
-        if (key == kParts[i]) return i;
-    return -1;
-}
-
-// Where an edit box's opening text comes from: its text resource, else its own text (UTF-8).
-struct BoxSource {
-    std::optional<std::string> resource;
-    std::optional<std::string> text;
-};
-
-// The opening text of a box read from its source ("" for a box with neither).
-Text BoxText(const BoxSource& box) {
-    if (box.resource) return Text::FromBytes(ui::ResourceView(*box.resource));
-    if (box.text) return Text::FromUtf8(*box.text);
-    return Text();
-}
-
-// What registration reads of a control of a form.
+// What registration reads of a control of a family's shared form.
 struct IndexedControl {
     std::optional<ui::Kind> kind;  // nullopt: a kind the runtime does not know
-    BoxSource source;              // what it holds when it is an edit box
+    Text text;                     // what it holds when it is an edit box
     bool IsBox() const { return kind == ui::Kind::EditBox; }
 };
 
-// What registration reads of a form: every named control's kind and, for the edit boxes, the
-// source of the opening text. Read in one pass over the form's bytes without building the
-// document, which keeps a start from paying for the rest of every form (places, captions,
-// items); the window's own copy of the form is made when it is first opened.
-using FormIndex = std::map<std::string, IndexedControl, std::less<>>;
-
-// Collects the index from the parser's events: the root object's "controls" array, and in
-// each of its objects the string members name, kind, text and textResource; everything
-// deeper is passed over.
-class FormIndexReader : public nlohmann::json_sax<Json> {
+// A family's shared form as registration reads it: read once, by the reader every window's
+// own copy is read with (ui::ReadFormNames: kinds, names and the edit boxes' texts), with
+// every named control by its name. A control the reader leaves out
+// for its kind is there with the kind it names (none when it names no kind the runtime knows).
+// The window's own copy of the form is read when the window is first opened.
+class FamilyForm {
 public:
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool string(string_t& value) override {
-        if (depth_ == 3 && inControls_ && member_) {
-            switch (*member_) {
-                case Member::Name: control_.name = value; break;
-                case Member::Kind: control_.kind = value; break;
-                case Member::Text: control_.text = value; break;
-                case Member::Resource: control_.resource = value; break;
-            }
+    // Null when the form is not embedded or is no form.
+    static std::unique_ptr<const FamilyForm> Read(const std::string& name) {
+        auto read = std::make_unique<FamilyForm>();
+        if (!ui::ReadFormNames(ui::ResourceView("forms/" + name + ".json"), read->form_)) return nullptr;
+        for (const ui::Control& c : read->form_.controls) {
+            if (c.kind() == ui::Kind::MenuItem) continue;  // a menu's item, no control of the list
+            IndexedControl& indexed = read->byName_[c.name()];
+            indexed.kind = c.kind();
+            if (indexed.IsBox()) indexed.text = c.Raw("Text").AsText();
         }
-        if (depth_ == 1 && rootKey_ == "controls") hasControls_ = false;  // "controls" is no array
-        member_.reset();
-        return true;
+        for (const auto& [name, kind] : read->form_.leftOut) read->byName_.try_emplace(name, IndexedControl{kind, Text()});
+        return read;
     }
-    bool start_object(std::size_t) override {
-        ++depth_;
-        if (depth_ == 1) rootIsObject_ = true;
-        if (depth_ == 2 && rootKey_ == "controls") hasControls_ = false;  // "controls" is no array
-        if (depth_ == 3 && inControls_) control_ = Control{};
-        member_.reset();
-        return true;
-    }
-    bool key(string_t& key) override {
-        member_.reset();
-        if (depth_ == 1) {
-            rootKey_ = key;
-        } else if (depth_ == 3 && inControls_) {
-            if (key == "name") member_ = Member::Name;
-            else if (key == "kind") member_ = Member::Kind;
-            else if (key == "text") member_ = Member::Text;
-            else if (key == "textResource") member_ = Member::Resource;
-        }
-        return true;
-    }
-    bool end_object() override {
-        if (depth_ == 3 && inControls_) Take();
-        --depth_;
-        member_.reset();
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        ++depth_;
-        if (depth_ == 2 && rootKey_ == "controls") {
-            inControls_ = true;
-            hasControls_ = true;
-            index_ = FormIndex{};  // a later "controls" member replaces an earlier one
-        }
-        member_.reset();
-        return true;
-    }
-    bool end_array() override {
-        if (depth_ == 2) inControls_ = false;
-        --depth_;
-        member_.reset();
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
-    bool Complete() const { return rootIsObject_ && hasControls_; }
-    FormIndex Result() { return std::move(index_); }
+    const IndexedControl* Find(std::string_view name) const {
+        const auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : &it->second;
+    }
 
 private:
-    enum class Member { Name, Kind, Text, Resource };
-    struct Control {
-        std::optional<std::string> name, kind, text, resource;
-    };
-
-    bool Value() {
-        // A member that is no string reads as absent.
-        if (depth_ == 3 && inControls_ && member_) {
-            switch (*member_) {
-                case Member::Name: control_.name.reset(); break;
-                case Member::Kind: control_.kind.reset(); break;
-                case Member::Text: control_.text.reset(); break;
-                case Member::Resource: control_.resource.reset(); break;
-            }
-        }
-        if (depth_ == 1 && rootKey_ == "controls") hasControls_ = false;  // "controls" is no array
-        member_.reset();
-        return true;
-    }
-    void Take() {
-        if (!control_.name) return;
-        index_[*control_.name] =
-            IndexedControl{ui::KindFromName(control_.kind.value_or(std::string())), {control_.resource, control_.text}};
-    }
-
-    int depth_ = 0;
-    bool rootIsObject_ = false;
-    bool inControls_ = false;
-    bool hasControls_ = false;
-    std::string rootKey_;
-    std::optional<Member> member_;
-    Control control_;
-    FormIndex index_;
+    ui::Form form_;
+    std::map<std::string, IndexedControl, std::less<>> byName_;
 };
-
-// The index of a family's shared form; null when missing or no form.
-std::optional<FormIndex> IndexFamilyForm(const std::string& form) {
-    const std::string_view bytes = ui::ResourceView("forms/" + form + ".json");
-    if (bytes.empty()) return std::nullopt;
-    FormIndexReader reader;
-    if (!Json::sax_parse(bytes, &reader) || !reader.Complete()) return std::nullopt;
-    return reader.Result();
-}
 
 // What kinds of control may play a part.
 struct Role {
@@ -206,7 +78,7 @@ const Role kPages{"page control", {ui::Kind::PageControl}};
 
 class WindowCheck {
 public:
-    WindowCheck(const GeneratorFamily& family, const FamilyWindow& window, const FormIndex& form)
+    WindowCheck(const GeneratorFamily& family, const FamilyWindow& window, const FamilyForm& form)
         : family_(family), window_(window), form_(form) {}
 
     std::vector<std::string> Run() {
@@ -295,12 +167,12 @@ private:
             Problem(std::string(part) + " is not named");
             return;
         }
-        auto it = form_.find(name);
-        if (it == form_.end()) {
+        const IndexedControl* control = form_.Find(name);
+        if (!control) {
             Problem(std::string(part) + " " + name + " is not in form " + family_.form);
             return;
         }
-        const std::optional<ui::Kind> found = it->second.kind;
+        const std::optional<ui::Kind> found = control->kind;
         for (ui::Kind k : role.kinds)
             if (found == k) return;
         const std::string kind = found ? std::string(ui::KindName(*found)) : std::string("unknown");
@@ -311,7 +183,7 @@ private:
         if (!name.empty()) Need(name, role, part);
     }
     void Exists(const std::string& name, const char* part) {
-        if (!form_.count(name)) Problem(std::string(part) + " " + name + " is not in form " + family_.form);
+        if (!form_.Find(name)) Problem(std::string(part) + " " + name + " is not in form " + family_.form);
     }
 
     void CheckOverlay() {
@@ -369,8 +241,8 @@ private:
             return Text::FromBytes(ui::ResourceView(named->second));
         }
         where += where.empty() ? "the text of " + box : " + the text of " + box;
-        auto it = form_.find(box);
-        return it == form_.end() || !it->second.IsBox() ? Text() : BoxText(it->second.source);
+        const IndexedControl* control = form_.Find(box);
+        return control && control->IsBox() ? control->text : Text();
     }
 
     // Every literal a step rewrites must be in the template it applies to: a literal the
@@ -483,7 +355,7 @@ private:
 
     const GeneratorFamily& family_;
     const FamilyWindow& window_;
-    const FormIndex& form_;
+    const FamilyForm& form_;
     std::vector<std::string> problems_;
 };
 
@@ -491,28 +363,46 @@ std::string FormMissing(const GeneratorFamily& family) {
     return "family " + family.name + ": form " + family.form + " is not embedded or is no form";
 }
 
-// The window's copy of the shared form.
-Json WindowFormJson(Json form, const FamilyWindow& window) {
-    if (!window.overlay.title.empty()) form["window"]["title"] = window.overlay.title.ToUtf8();
-    for (const ControlPatch& patch : window.overlay.patches) {
-        Json* target = patch.control.empty() ? &form["window"] : FindControl(form, patch.control);
-        if (!target) continue;
-        const int part = PlaceIndex(patch.key);
-        if (part < 0) {
-            (*target)[patch.key] = patch.value;
-        } else if (target->contains("place") && (*target)["place"].is_array() && (*target)["place"].size() == 4) {
-            (*target)["place"][part] = patch.value;
-        }
-    }
+// What makes the shared form the window's own copy, as the form is read with it: the title,
+// the overlay's patches, then the template each template box holds.
+std::vector<ui::FormPatch> WindowPatches(const FamilyWindow& window) {
+    std::vector<ui::FormPatch> patches;
+    if (!window.overlay.title.empty())
+        patches.push_back({"", "title", nlohmann::json(window.overlay.title.ToUtf8()).dump()});
+    for (const ControlPatch& patch : window.overlay.patches) patches.push_back({patch.control, patch.key, patch.value.dump()});
     if (window.profile) {
         for (const GeneratorMode& m : window.profile->modes)
             for (const auto& [box, resource] : m.templateResources)
-                if (Json* c = FindControl(form, box)) (*c)["textResource"] = resource;
+                patches.push_back({box, "textResource", nlohmann::json(resource).dump()});
     }
-    return form;
+    return patches;
 }
 
-std::string MakeWindowForm(Json form, const FamilyWindow& window) { return WindowFormJson(std::move(form), window).dump(); }
+// Reads a window's own copy of the shared form, with the window's patches made when it is
+// first read.
+class WindowFormReader {
+public:
+    WindowFormReader(std::string shared, FamilyWindow window)
+        : state_(std::make_shared<State>()) {
+        state_->resource = "forms/" + std::move(shared) + ".json";
+        state_->window = std::move(window);
+    }
+
+    bool operator()(ui::Form& form) const {
+        State& s = *state_;
+        std::call_once(s.once, [&s] { s.patches = WindowPatches(s.window); });
+        return ui::ParseForm(ui::ResourceView(s.resource), form, s.patches);
+    }
+
+private:
+    struct State {
+        std::string resource;
+        FamilyWindow window;
+        std::vector<ui::FormPatch> patches;
+        std::once_flag once;
+    };
+    std::shared_ptr<State> state_;
+};
 
 int PositiveNumber(const Text& text) {
     const std::string digits = text.ToUtf8();
@@ -528,28 +418,30 @@ const SamplePicture* TablePicture(const GeneratorFamily& family, const std::stri
 }
 
 // The text `field` holds when the window opens: the shared form's, with what the window's
-// overlay and templates make of it in the window's own copy of the form (WindowFormJson).
-Text WindowBoxText(const FormIndex& form, const FamilyWindow& window, const std::string& field) {
-    const auto it = form.find(field);
-    if (it == form.end()) return Text();
-    IndexedControl control = it->second;
+// overlay and templates make of it in the window's own copy of the form (WindowPatches).
+Text WindowBoxText(const FamilyForm& form, const FamilyWindow& window, const std::string& field) {
+    const IndexedControl* shared = form.Find(field);
+    if (!shared) return Text();
+    IndexedControl control = *shared;
+    std::optional<std::string> resource;
     for (const ControlPatch& patch : window.overlay.patches) {
         if (patch.control != field) continue;
         std::optional<std::string> value;
         if (patch.value.is_string()) value = patch.value.get<std::string>();
-        if (patch.key == "text") control.source.text = value;
-        else if (patch.key == "textResource") control.source.resource = value;
+        if (patch.key == "text") control.text = value ? T(*value) : Text();
+        else if (patch.key == "textResource") resource = value;
         else if (patch.key == "kind") control.kind = value ? ui::KindFromName(*value) : std::nullopt;
     }
     if (window.profile) {
         for (const GeneratorMode& m : window.profile->modes)
-            for (const auto& [box, resource] : m.templateResources)
-                if (box == field) control.source.resource = resource;
+            for (const auto& [box, res] : m.templateResources)
+                if (box == field) resource = res;
     }
-    return control.IsBox() ? BoxText(control.source) : Text();
+    if (!control.IsBox()) return Text();
+    return resource ? Text::FromBytes(ui::ResourceView(*resource)) : control.text;
 }
 
-std::vector<PictureSample> WindowPictureSamples(const GeneratorFamily& family, const FormIndex& form,
+std::vector<PictureSample> WindowPictureSamples(const GeneratorFamily& family, const FamilyForm& form,
                                                 const FamilyWindow& window) {
     std::vector<PictureSample> samples;
     if (!window.profile) return samples;
@@ -649,13 +541,12 @@ std::string FamilyWindowFormName(const GeneratorFamily& family, const FamilyWind
     return family.form + "/" + window.id;
 }
 
-std::string FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window) {
-    std::optional<Json> form = ParseFamilyForm(family.form);
-    return form ? MakeWindowForm(std::move(*form), window) : std::string();
+bool FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window, ui::Form& form) {
+    return WindowFormReader(family.form, window)(form);
 }
 
 std::vector<std::string> CheckFamily(const GeneratorFamily& family) {
-    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
+    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
     if (!form) return {FormMissing(family)};
     std::vector<std::string> problems;
     for (const FamilyWindow& w : family.windows) {
@@ -671,8 +562,9 @@ namespace {
 struct DeferredFamily {
     GeneratorFamily family;
     std::uint64_t order = 0;  // families complete in the order they were registered
-    std::once_flag samplesOnce;  // its windows' sample pictures registered
-    std::once_flag once;         // its checks run and its windows' forms registered
+    std::once_flag samplesOnce;          // its windows' sample pictures registered
+    std::atomic<bool> samplesDone{false};  // and seen to be
+    std::once_flag once;                 // its checks run and its windows' forms registered
     std::vector<std::string> problems;
 };
 std::uint64_t deferredCount = 0;  // guarded by deferredMutex
@@ -681,7 +573,9 @@ std::mutex deferredMutex;
 std::map<std::string, std::shared_ptr<DeferredFamily>> deferredFamilies;
 
 std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family, bool samples = true);
-void RegisterFamilySamples(const GeneratorFamily& family);
+using WindowSamples = std::vector<std::vector<PictureSample>>;  // by window, in the family's order
+WindowSamples FamilySamples(const GeneratorFamily& family);
+void RegisterFamilySamples(const GeneratorFamily& family, const WindowSamples& samples);
 
 void ForgetDeferred(const std::string& name, const DeferredFamily* only = nullptr) {
     std::lock_guard lock(deferredMutex);
@@ -700,19 +594,70 @@ std::vector<std::shared_ptr<DeferredFamily>> WaitingFamilies() {
     return pending;
 }
 
-// The sample pictures of every family waiting, in the order the families were registered, as
-// their immediate registrations would have registered them one after the other.
-void CompleteWaitingSamples() {
-    // Their registration looks at the registry, which must not come back here for them.
-    SetPendingSamplePictures(nullptr);
-    for (const std::shared_ptr<DeferredFamily>& family : WaitingFamilies())
-        std::call_once(family->samplesOnce, [&family] { RegisterFamilySamples(family->family); });
+// Set while this thread registers sample pictures: their registration looks at the registry
+// as it stands, which must not come back for the pictures still waiting.
+thread_local int registeringSamples = 0;
+
+bool TableShows(const GeneratorFamily& family, const std::string& address) {
+    return TablePicture(family, address) != nullptr;
 }
 
-// The family's checks and its windows' forms, its sample pictures (and every family's before
-// it) first.
+// Registers the sample pictures of a family waiting, and first those of every family still
+// waiting and registered before it whose table shows one of its pictures, so that the
+// families that share an address register it one after the other in the order they were
+// registered, as their immediate registrations would (the first one's size and label stay,
+// unless a later window writes the picture as it opens). A window's sample that is not in
+// its family's table is that family's alone.
+void CompleteSamples(DeferredFamily& pending) {
+    if (pending.samplesDone.load()) return;
+    std::call_once(pending.samplesOnce, [&pending] {
+        ++registeringSamples;
+        const WindowSamples samples = FamilySamples(pending.family);
+        std::set<std::string> addresses;
+        for (const std::vector<PictureSample>& window : samples)
+            for (const PictureSample& p : window) addresses.insert(p.address);
+        for (const SamplePicture& p : pending.family.samplePictures) addresses.insert(p.address);
+        for (const std::shared_ptr<DeferredFamily>& earlier : WaitingFamilies()) {
+            if (earlier->order >= pending.order || earlier->samplesDone.load()) continue;
+            if (std::any_of(addresses.begin(), addresses.end(),
+                            [&](const std::string& a) { return TableShows(earlier->family, a); }))
+                CompleteSamples(*earlier);
+        }
+        RegisterFamilySamples(pending.family, samples);
+        pending.samplesDone = true;
+        --registeringSamples;
+    });
+}
+
+// Before a look at the sample registry for `address` (null: for every address): registers the
+// pictures of the families waiting whose table shows it; of every family waiting for a web
+// address neither registered nor in a waiting table (a window's sample outside its table).
+void CompleteSamplesShowing(const Text* address) {
+    if (registeringSamples > 0) return;
+    std::vector<std::shared_ptr<DeferredFamily>> waiting = WaitingFamilies();
+    std::erase_if(waiting, [](const auto& family) { return family->samplesDone.load(); });
+    if (waiting.empty()) return;
+    std::string utf8;
+    bool every = !address;
+    if (address) {
+        utf8 = address->ToUtf8();
+        const bool inTable =
+            std::any_of(waiting.begin(), waiting.end(), [&](const auto& family) { return TableShows(family->family, utf8); });
+        // A window's samples are web addresses (WindowPictureSamples).
+        if (!inTable && (utf8.starts_with("http://") || utf8.starts_with("https://"))) {
+            ++registeringSamples;
+            every = !IsSamplePicture(*address);
+            --registeringSamples;
+        }
+    }
+    for (const std::shared_ptr<DeferredFamily>& family : waiting)
+        if (every || TableShows(family->family, utf8)) CompleteSamples(*family);
+}
+
+// The family's checks and its windows' forms, its sample pictures (with those of the families
+// before it that share one) first.
 const std::vector<std::string>& Complete(DeferredFamily& pending) {
-    CompleteWaitingSamples();
+    CompleteSamples(pending);
     std::call_once(pending.once, [&pending] {
         ForgetDeferred(pending.family.name, &pending);
         bool samplesDone = true;
@@ -722,12 +667,12 @@ const std::vector<std::string>& Complete(DeferredFamily& pending) {
     return pending.problems;
 }
 
-// Registers each window's identifier and handler, and in place of its form a resource that
-// completes the family's registration when it is first looked up: the sample pictures of
-// every family waiting first, in the order they were registered, so that the pictures they
-// share are drawn at the sizes an immediate registration gives them; then the family's own
-// checks and forms (the other families' wait for a window of theirs). A sound window's form
-// is registered then in its place, a refused window's stays empty and opens nothing.
+// Registers each window's identifier and handler, and in place of its form a reader that
+// completes the family's registration when it is first looked up: the family's sample
+// pictures first, with those of the families before it that share one (CompleteSamples),
+// then its checks and forms (the other families' wait for a window or a picture of theirs).
+// A sound window's form is registered then in its place, a refused window's reads as no form
+// and opens nothing.
 void RegisterFamilyDeferred(GeneratorFamily family) {
     auto pending = std::make_shared<DeferredFamily>();
     pending->family = std::move(family);
@@ -737,15 +682,15 @@ void RegisterFamilyDeferred(GeneratorFamily family) {
         pending->order = ++deferredCount;
         deferredFamilies[kept.name] = pending;
     }
-    // A sample picture looked for before any window opens (an arrow of the table, say) is there too.
-    SetPendingSamplePictures([] { CompleteWaitingSamples(); });
+    // A sample picture looked for before its window opens (an arrow of the table, say) is there too.
+    SetPendingSamplePictures([](const Text* address) { CompleteSamplesShowing(address); });
     for (const FamilyWindow& w : kept.windows) {
         const std::string formName = FamilyWindowFormName(kept, w);
         WindowHook hook;
         if (auto it = kept.hooks.find(w.hook); !w.hook.empty() && it != kept.hooks.end()) hook = it->second;
-        ui::RegisterLazyResource("forms/" + formName + ".json", [pending] {
-            Complete(*pending);  // registers the window's own form in place of this one
-            return Bytes();
+        ui::RegisterFormReader(formName, [pending](ui::Form& form) {
+            Complete(*pending);  // registers the window's own form reader in place of this one
+            return ui::ParseForm({}, form);  // a window refused: no form
         });
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
         NoteFamilyWindow(w.id, true, {}, w.profile, kept.name);
@@ -753,9 +698,7 @@ void RegisterFamilyDeferred(GeneratorFamily family) {
 }
 
 // Registers the pictures behind a window's samples; returns the samples.
-std::vector<PictureSample> RegisterWindowSamples(const GeneratorFamily& family, const FormIndex& form,
-                                                 const FamilyWindow& w) {
-    std::vector<PictureSample> samples = WindowPictureSamples(family, form, w);
+std::vector<PictureSample> RegisterWindowSamples(const FamilyWindow& w, std::vector<PictureSample> samples) {
     // The pictures behind the samples are the program's own: a window opens with its
     // sample shown and measured, offline too.
     // A window that writes a sample when it opens probes it there and then, so its size is
@@ -783,20 +726,31 @@ void RegisterTableSamples(const GeneratorFamily& family) {
     }
 }
 
+// The samples of every window of a registration that waits; none when its form is missing
+// (the family's registration reports it).
+WindowSamples FamilySamples(const GeneratorFamily& family) {
+    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
+    if (!form) return {};
+    WindowSamples samples;
+    for (const FamilyWindow& w : family.windows) samples.push_back(WindowPictureSamples(family, *form, w));
+    return samples;
+}
+
 // The sample pictures of a registration that waits, registered before its checks: those of
 // every window (a window refused by its checks later keeps them), then the table's.
-void RegisterFamilySamples(const GeneratorFamily& family) {
-    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
-    if (!form) return;  // the family's registration reports it
-    for (const FamilyWindow& w : family.windows)
-        NoteFamilyWindow(w.id, true, RegisterWindowSamples(family, *form, w), w.profile, family.name);
+void RegisterFamilySamples(const GeneratorFamily& family, const WindowSamples& samples) {
+    if (samples.size() != family.windows.size()) return;  // no form
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const FamilyWindow& w = family.windows[i];
+        NoteFamilyWindow(w.id, true, RegisterWindowSamples(w, samples[i]), w.profile, family.name);
+    }
     RegisterTableSamples(family);
 }
 
 // With `samples` false the sample pictures are registered already (RegisterFamilySamples).
 std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family, bool samples) {
     std::vector<std::string> problems;
-    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
+    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
     if (!form) {
         problems.push_back(FormMissing(family));
         ui::ReportProblem(problems.back());
@@ -816,15 +770,14 @@ std::vector<std::string> RegisterFamilyNow(const GeneratorFamily& family, bool s
             continue;
         }
         const std::string formName = FamilyWindowFormName(family, w);
-        // The window's own copy of the form is made when the window is first opened.
-        ui::RegisterLazyResource("forms/" + formName + ".json", [shared = family.form, w] {
-            std::optional<Json> form = ParseFamilyForm(shared);
-            return form ? MakeWindowForm(std::move(*form), w) : Bytes();
-        });
+        // The window's own copy of the form is read when the window is opened.
+        ui::RegisterFormReader(formName, WindowFormReader(family.form, w));
         WindowHook hook;
         if (!w.hook.empty()) hook = family.hooks.at(w.hook);
         ui::RegisterWindow(w.id, formName, [hook, profile = w.profile] { return MakeHandler(hook, profile); });
-        if (samples) NoteFamilyWindow(w.id, true, RegisterWindowSamples(family, *form, w), w.profile, family.name);
+        if (samples)
+            NoteFamilyWindow(w.id, true, RegisterWindowSamples(w, WindowPictureSamples(family, *form, w)), w.profile,
+                             family.name);
     }
     if (samples) RegisterTableSamples(family);
     return problems;
@@ -854,14 +807,8 @@ std::vector<std::string> RegisterFamily(GeneratorFamily&& family) {
 }
 
 std::vector<std::string> CompleteFamilyRegistrations() {
-    std::vector<std::shared_ptr<DeferredFamily>> pending;
-    {
-        std::lock_guard lock(deferredMutex);
-        for (const auto& [name, family] : deferredFamilies) pending.push_back(family);
-    }
-    std::sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
     std::vector<std::string> problems;
-    for (const std::shared_ptr<DeferredFamily>& family : pending) {
+    for (const std::shared_ptr<DeferredFamily>& family : WaitingFamilies()) {
         const std::vector<std::string>& found = Complete(*family);
         problems.insert(problems.end(), found.begin(), found.end());
     }
@@ -936,7 +883,7 @@ std::shared_ptr<const GeneratorProfile> RegisteredFamilyProfile(const std::strin
 }
 
 std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& family, const FamilyWindow& window) {
-    const std::optional<FormIndex> form = IndexFamilyForm(family.form);
+    const std::unique_ptr<const FamilyForm> form = FamilyForm::Read(family.form);
     return form ? WindowPictureSamples(family, *form, window) : std::vector<PictureSample>();
 }
 

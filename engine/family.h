@@ -16,8 +16,9 @@
 // seller's own input holds (GeneratorMode::inputLiterals). A window with a problem is refused: its identifier opens nothing (the
 // program's stand-in takes it when the family is registered before the stand-ins), and each
 // problem is reported (platform/ui/problems.h) with the family, the window and the name. The
-// checks read the form in one pass, without building it; a window's own copy of the form is
-// made when the window is first opened.
+// checks read the form once, with the form reader every window's form is read with
+// (platform/ui/form.h); a window's own copy of the form is the shared form read with the
+// window's overlay and templates as patches, when the window is opened.
 #pragma once
 
 #include <atomic>
@@ -33,6 +34,7 @@
 
 #include "engine/generator_window.h"
 #include "engine/sample_table.h"
+#include "platform/ui/form.h"
 
 namespace vornel {
 
@@ -112,7 +114,7 @@ struct GeneratorFamily {
 std::vector<std::string> CheckFamily(const GeneratorFamily& family);
 
 // Checks the family and registers every window without a problem on its own copy of the
-// form, "forms/<form>/<id>.json" (the overlay and the templates applied), replacing what was
+// form, "<form>/<id>" (the shared form read with the overlay and the templates), replacing what was
 // registered under its identifier before (a stand-in). A window with a problem is taken out
 // of the registry. Returns the problems, each also reported.
 std::vector<std::string> RegisterFamily(const GeneratorFamily& family);
@@ -120,14 +122,18 @@ std::vector<std::string> RegisterFamily(GeneratorFamily&& family);  // the same,
 
 // While one lives, RegisterFamily registers only each window's identifier and handler, and
 // returns no problem: the picture samples, the checks and the windows' own forms wait. The
-// first look at a family's window (its form looked up, as loading it does) or at a sample
-// picture registers the samples of every family waiting, in the order registered, as
-// RegisterFamily registers them; the checks and forms of a family wait until one of its own
-// windows is first looked for. A window refused then opens nothing (its samples stay
+// first look at a family's window (its form looked up, as loading it does) registers its
+// samples, and first those of every family waiting and registered before it whose table
+// shows one of its pictures, so that a shared picture is registered as RegisterFamily
+// registers it, in the order registered (a window's sample outside its family's table is
+// that family's alone); a look at a sample picture registers those of the families waiting
+// whose table shows it (of every family waiting, for a web address no table shows and
+// none registered). The checks and forms of a family wait until one of its own windows is
+// first looked for. A window refused then opens nothing (its samples stay
 // registered), and its problems are reported as ever, so a test that opens every window
 // still fails on any. RegisterProgramWindows registers the families so, which keeps the start
 // from paying for forms and checks of windows not opened, and a window's first opening from
-// paying for the other families' checks.
+// paying for the other families' checks and pictures.
 class DeferredFamilyRegistration {
 public:
     DeferredFamilyRegistration();
@@ -182,9 +188,9 @@ std::vector<PictureSample> FamilyWindowPictureSamples(const GeneratorFamily& fam
 // registrations are completed first.
 std::vector<PictureSample> RegisteredPictureSamples();
 
-// The shared form with a window's overlay and templates applied, as JSON text; empty when the
-// form is not embedded or is no form.
-std::string FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window);
+// The shared form read with a window's overlay and templates applied, as the window's form is
+// read when it opens; false when the form is not embedded or is no form.
+bool FamilyWindowForm(const GeneratorFamily& family, const FamilyWindow& window, ui::Form& form);
 // The name a family window's form is registered under ("<form>/<id>").
 std::string FamilyWindowFormName(const GeneratorFamily& family, const FamilyWindow& window);
 

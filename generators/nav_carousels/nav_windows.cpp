@@ -158,11 +158,12 @@ GeneratorFamily NavCarouselFamily() {
 
 std::string NavWindowFormName(const NavWindowInfo& window) { return std::string(kNavCarouselForm) + "/" + window.id; }
 
-std::string NavWindowForm(const NavWindowInfo& window) {
+bool NavWindowForm(const NavWindowInfo& window, ui::Form& form) {
     const GeneratorFamily family = NavCarouselFamily();
     for (const FamilyWindow& w : family.windows)
-        if (w.id == window.id) return FamilyWindowForm(family, w);
-    return {};
+        if (w.id == window.id) return FamilyWindowForm(family, w, form);
+    form = ui::Form{};
+    return false;
 }
 
 Text NavOpeningPicture(NavFamily family) {

@@ -4,7 +4,7 @@
 //
 // They share one form, forms/NavCarouselWindow.json, and one handler class on the
 // generator engine (a package, engine/family.h). Each window's overlay gives its copy of the
-// form ("forms/NavCarouselWindow/<id>.json") what its family fixes: the title, the page
+// form ("NavCarouselWindow/<id>") what its family fixes: the title, the page
 // caption, the sample pictures of rows 2..6 and the sample shop address of the link fields,
 // and, for the number family, the link column a few pixels further left; its profile puts
 // the five templates of its family and edition into "编辑框20".."编辑框24". The edition
@@ -77,9 +77,9 @@ std::shared_ptr<const GeneratorProfile> NavCarouselProfile(const NavWindowInfo& 
 // The package: the nine windows with their profiles and overlays; no hook.
 GeneratorFamily NavCarouselFamily();
 
-// The window's own form: the common form with what its family and edition fix, as JSON
-// text; empty when the common form is not embedded.
-std::string NavWindowForm(const NavWindowInfo& window);
+// The window's own form: the common form read with what its family and edition fix; false
+// when the common form is not embedded or is no form.
+bool NavWindowForm(const NavWindowInfo& window, ui::Form& form);
 // The name under which RegisterNavCarouselWindows() keeps it ("NavCarouselWindow/<id>").
 std::string NavWindowFormName(const NavWindowInfo& window);
 

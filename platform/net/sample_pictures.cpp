@@ -27,7 +27,7 @@ struct Registry {
     std::map<std::string, Drawn> specs;
     // Drawn pictures by what they show; never dropped, so their bytes outlive every caller.
     std::map<std::string, std::unique_ptr<const Bytes>> drawn;
-    std::function<void()> pending;  // SetPendingSamplePictures
+    std::shared_ptr<const std::function<void(const Text*)>> pending;  // SetPendingSamplePictures
 };
 
 Registry& TheRegistry() {
@@ -35,15 +35,15 @@ Registry& TheRegistry() {
     return registry;
 }
 
-// Runs what SetPendingSamplePictures left, outside the lock (it registers pictures).
-void CompletePending() {
+// Runs what SetPendingSamplePictures left for `address`, outside the lock (it registers pictures).
+void CompletePending(const Text* address) {
     Registry& r = TheRegistry();
-    std::function<void()> pending;
+    std::shared_ptr<const std::function<void(const Text*)>> pending;
     {
         std::lock_guard<std::mutex> lock(r.mutex);
-        pending.swap(r.pending);
+        pending = r.pending;
     }
-    if (pending) pending();
+    if (pending && *pending) (*pending)(address);
 }
 
 unsigned ColourNumber(const Text& address) {
@@ -90,7 +90,7 @@ bool AddDrawnSamplePicture(const Text& address, int width, int height, std::vect
 
 const Bytes* FindSamplePicture(const Text& address) {
     if (address.empty()) return nullptr;
-    CompletePending();
+    CompletePending(&address);
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const auto it = r.pictures.find(address.bytes());
@@ -108,14 +108,14 @@ const Bytes* FindSamplePicture(const Text& address) {
 }
 
 bool IsSamplePicture(const Text& address) {
-    CompletePending();
+    CompletePending(&address);
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
     return r.pictures.count(address.bytes()) > 0;
 }
 
 std::vector<Text> RegisteredSampleAddresses() {
-    CompletePending();
+    CompletePending(nullptr);
     std::vector<Text> all;
     {
         Registry& r = TheRegistry();
@@ -127,10 +127,11 @@ std::vector<Text> RegisteredSampleAddresses() {
     return all;
 }
 
-void SetPendingSamplePictures(std::function<void()> complete) {
+void SetPendingSamplePictures(std::function<void(const Text* address)> complete) {
+    auto pending = complete ? std::make_shared<const std::function<void(const Text*)>>(std::move(complete)) : nullptr;
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    r.pending = std::move(complete);
+    r.pending = std::move(pending);
 }
 
 void ClearSamplePicturesForTests() {

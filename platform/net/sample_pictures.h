@@ -37,9 +37,11 @@ const Bytes* FindSamplePicture(const Text& address);
 bool IsSamplePicture(const Text& address);
 
 // Registrations still to come (windows whose registration waits until one is opened): run
-// once, before the next look at the registry, so that a lookup never misses a sample that
-// is only waiting to be registered. A later call replaces one not run yet.
-void SetPendingSamplePictures(std::function<void()> complete);
+// before every look at the registry, outside its lock, with the address looked for (null for
+// a look at every address), so that a lookup never misses a sample that is only waiting to
+// be registered. It registers what the address needs, and must not come back for the looks
+// its own registrations make. A later call replaces it; null clears it.
+void SetPendingSamplePictures(std::function<void(const Text* address)> complete);
 
 // Every registered sample address, longest first (so that a replacement of addresses in a
 // page never hits a shorter address inside a longer one).

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <deque>
 #include <locale.h>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -467,7 +470,14 @@ const J* FindMember(const std::vector<Member>& members, std::string_view key, J&
 
 struct Loader {
     Form& form;
-    std::deque<std::string> keys;  // the names that had escapes, undone
+    std::deque<std::string> keys{};  // the names that had escapes, undone
+    // The patches by the control they change ("" the window), in their order; each control's
+    // are taken off once applied.
+    std::unordered_map<std::string_view, std::vector<const FormPatch*>> patches{};
+    std::deque<std::string> patchTexts{};  // each patch's value as a checked text
+    // The numbers of its place that the control being read takes from its patches.
+    const char* placeParts[4] = {};
+    bool namesOnly = false;  // only kinds, names and the edit boxes' texts (ReadFormNames)
 
     void Problem(const std::string& where, const std::string& what) {
         form.problems.push_back(where + ": " + what);
@@ -576,6 +586,8 @@ struct Loader {
             Problem(where, "place must be [left, top, width, height]");
             return;
         }
+        for (std::size_t i = 0; i < 4; ++i)
+            if (placeParts[i]) numbers[i] = placeParts[i];
         static const char* kNames[] = {"Left", "Top", "Width", "Height"};
         for (std::size_t i = 0; i < 4; ++i) {
             std::int64_t n = 0;
@@ -621,6 +633,7 @@ struct Loader {
             const std::string_view key = m.key;
             const J j{m.value};
             if (key == "kind" || key == "name") continue;
+            if (namesOnly && (c.kind() != Kind::EditBox || (key != "text" && key != "textResource"))) continue;
             if (key == "place") {
                 Place(where, j, c);
             } else if (key == "parent") {
@@ -766,7 +779,46 @@ struct Loader {
         }
     }
 
-    bool Parse(std::string_view text) {
+    // Where the value of a patch starts, in a text of its own that passed the check; null for
+    // a value that is no JSON value.
+    const char* PatchValue(const FormPatch& patch) {
+        std::string& text = patchTexts.emplace_back("[" + patch.value + "]");
+        std::vector<Syntax::RootMember> root;
+        const char* value = nullptr;
+        if (!Syntax(text, keys).Check(root, value)) return nullptr;
+        std::vector<const char*> elements;
+        ForEachElement(value, [&elements](const char* at) { elements.push_back(at); });
+        return elements.size() == 1 ? elements[0] : nullptr;
+    }
+
+    // Adds the patches of `control` to its members, after them so that each wins over the
+    // member it names, and notes the numbers of the place they give. True when it has any.
+    bool Patch(std::string_view control, std::vector<Member>& members) {
+        std::fill(std::begin(placeParts), std::end(placeParts), nullptr);
+        const auto it = patches.find(control);
+        if (it == patches.end()) return false;
+        static const std::string_view kParts[] = {"left", "top", "width", "height"};
+        for (const FormPatch* patch : it->second) {
+            const char* value = PatchValue(*patch);
+            if (!value) {
+                Problem(control.empty() ? "window" : std::string(control), "unreadable patch of " + patch->key);
+                continue;
+            }
+            const auto part = std::find(std::begin(kParts), std::end(kParts), patch->key);
+            if (part != std::end(kParts)) {
+                placeParts[part - std::begin(kParts)] = value;
+                continue;
+            }
+            if (patch->key == "place") std::fill(std::begin(placeParts), std::end(placeParts), nullptr);
+            members.push_back(Member{patch->key, value});
+        }
+        patches.erase(it);
+        SortMembers(members);
+        return true;
+    }
+
+    bool Parse(std::string_view text, std::span<const FormPatch> given) {
+        for (const FormPatch& patch : given) patches[patch.control].push_back(&patch);
         std::vector<Syntax::RootMember> root;
         const char* value = nullptr;
         if (!Syntax(text, keys).Check(root, value) || *value != '{') {
@@ -779,15 +831,14 @@ struct Loader {
         for (auto& m : members)
             if (m.key != "window" && m.key != "controls") Problem("form", "unknown key " + std::string(m.key));
         J window{nullptr}, controls{nullptr};
-        if (FindMember(members, "window", window)) {
-            if (window.IsObject()) {
-                std::vector<Member> fields;
-                ReadMembers(window.at, fields, keys);
-                Fill("window", fields, form.window);
-            } else {
-                Problem("window", "must be an object");
-            }
+        std::vector<Member> fields;
+        bool hasWindow = FindMember(members, "window", window);
+        if (hasWindow && !window.IsObject()) {
+            Problem("window", "must be an object");
+            hasWindow = false;
         }
+        if (hasWindow) ReadMembers(window.at, fields, keys);
+        if (Patch("", fields) || hasWindow) Fill("window", fields, form.window);
         if (!FindMember(members, "controls", controls) || !controls.IsArray()) {
             Problem("form", "no controls list");
             return false;
@@ -796,7 +847,6 @@ struct Loader {
             if (m.member.value == controls.at) form.controls.reserve(m.elements);
         std::unordered_set<std::string> names;
         std::size_t index = 0;
-        std::vector<Member> fields;
         std::string scratch;
         ForEachElement(controls.at, [&](const char* at) -> const char* {
             const std::size_t number = index++;
@@ -808,11 +858,19 @@ struct Loader {
             const char* end = ReadMembers(at, fields, keys);
             std::optional<Kind> kind;
             J v{nullptr};
-            if (FindMember(fields, "kind", v) && v.IsString()) kind = KindFromName(v.View(scratch));
             std::string name;
             if (FindMember(fields, "name", v) && v.IsString()) name = v.String();
-            if (!kind || *kind == Kind::Window || *kind == Kind::MenuItem) Problem(where(), "unknown kind");
-            else if (name.empty()) Problem(where(), "no name");
+            if (!patches.empty() && Patch(name, fields)) {
+                name.clear();
+                if (FindMember(fields, "name", v) && v.IsString()) name = v.String();
+            } else {
+                std::fill(std::begin(placeParts), std::end(placeParts), nullptr);
+            }
+            if (FindMember(fields, "kind", v) && v.IsString()) kind = KindFromName(v.View(scratch));
+            if (!kind || *kind == Kind::Window || *kind == Kind::MenuItem) {
+                Problem(where(), "unknown kind");
+                if (!name.empty()) form.leftOut.emplace_back(name, kind);
+            } else if (name.empty()) Problem(where(), "no name");
             else if (!names.insert(name).second) Problem(name, "duplicate name");
             else {
                 Fill(name, fields, form.controls.emplace_back(*kind, name));
@@ -820,18 +878,58 @@ struct Loader {
             }
             return end;
         });
-        CheckParents();
+        if (!namesOnly) CheckParents();
         return true;
     }
 };
 
 }  // namespace
 
-bool ParseForm(std::string_view json, Form& form) {
+bool ParseForm(std::string_view json, Form& form, std::span<const FormPatch> patches) {
     form = Form{};
-    Loader loader{form, {}};
+    Loader loader{form};
     try {
-        return loader.Parse(json);
+        return loader.Parse(json, patches);
+    } catch (...) {
+        form.problems.push_back("form: unreadable");
+        return false;
+    }
+}
+
+namespace {
+
+struct Readers {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const FormReader>, std::less<>> byName;
+};
+
+Readers& readers() {
+    static Readers* r = new Readers;  // never destroyed: forms may be loaded during exit
+    return *r;
+}
+
+// The reader registered under `name`; null when there is none.
+std::shared_ptr<const FormReader> FindReader(std::string_view name) {
+    Readers& r = readers();
+    std::lock_guard lock(r.mutex);
+    const auto it = r.byName.find(name);
+    return it == r.byName.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+void RegisterFormReader(std::string name, FormReader read) {
+    Readers& r = readers();
+    std::lock_guard lock(r.mutex);
+    r.byName[std::move(name)] = std::make_shared<const FormReader>(std::move(read));
+}
+
+bool ReadFormNames(std::string_view json, Form& form) {
+    form = Form{};
+    Loader loader{form};
+    loader.namesOnly = true;
+    try {
+        return loader.Parse(json, {});
     } catch (...) {
         form.problems.push_back("form: unreadable");
         return false;
@@ -839,6 +937,12 @@ bool ParseForm(std::string_view json, Form& form) {
 }
 
 bool LoadForm(std::string_view name, Form& form) {
+    for (std::shared_ptr<const FormReader> read = FindReader(name); read;) {
+        const bool loaded = *read ? (*read)(form) : ParseForm({}, form);
+        std::shared_ptr<const FormReader> now = FindReader(name);
+        if (now == read) return loaded;
+        read = std::move(now);  // registered while it read: the new reader reads it
+    }
     const Bytes* bytes = FindResource("forms/" + std::string(name) + ".json");
     if (!bytes) {
         form = Form{};

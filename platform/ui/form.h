@@ -29,10 +29,17 @@
 // lower camel case ("text", "caption", "period", "visible", "enabled", "checked", "color",
 // "textColor", "multiLine", "readOnly", "headers", "moveByDrag", ...). Strings are UTF-8
 // and become program text.
+//
+// A form may be read with patches (a window's own copy of a form another window shares): a
+// patch gives a member of a control, or of the window, the value it reads as.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -44,12 +51,39 @@ struct Form {
     std::vector<Control> controls;
     // What was wrong and skipped (UTF-8 descriptions); empty for a clean form.
     std::vector<std::string> problems;
+    // The named controls left out for their kind (none the runtime knows, or a window's or a
+    // menu item's), each with the kind it names where it names one, in form order.
+    std::vector<std::pair<std::string, std::optional<Kind>>> leftOut;
+};
+
+// A change a form is read with: the member `key` of the control named `control` (of the
+// window itself when empty) reads as `value`, the text of a JSON value, whether the form
+// gives that member or not; "left", "top", "width" and "height" stand for one number of the
+// control's place, used where the place the control ends up with is a list of four. Patches
+// apply in their order, a later one over an earlier one of the same member; they patch the
+// first control of the name, and a patch of a control the form lacks changes nothing.
+struct FormPatch {
+    std::string control;
+    std::string key;
+    std::string value;
 };
 
 // False only when the text is not a JSON object with a "controls" list (or damaged JSON);
 // smaller faults are skipped and listed in problems.
-bool ParseForm(std::string_view json, Form& form);
-// The embedded form "forms/<name>.json"; false when it is missing or unusable.
+bool ParseForm(std::string_view json, Form& form, std::span<const FormPatch> patches = {});
+// ParseForm's reading of only each control's kind and name and an edit box's text (the rest
+// is passed over, and so are its problems and the controls' parents): what a check of the
+// names a form holds needs, at a fraction of the cost. The same texts are refused.
+bool ReadFormNames(std::string_view json, Form& form);
+// The form `name`: what its registered reader reads, else the embedded "forms/<name>.json";
+// false when it is missing or unusable.
 bool LoadForm(std::string_view name, Form& form);
+
+// Reads the form `name` each time LoadForm loads it, in place of a resource (a window's own
+// copy of a shared form, read with its patches); gives LoadForm's answer. Replaces what was
+// registered under the name before; a registration made while the reader runs (the reader
+// may register forms) wins over what it read. Thread-safe.
+using FormReader = std::function<bool(Form& form)>;
+void RegisterFormReader(std::string name, FormReader read);
 
 }  // namespace vornel::ui

@@ -64,6 +64,12 @@ bool LookupWindow(std::string_view id, std::string& form, HandlerFactory& factor
     return true;
 }
 
+std::string RegisteredWindowForm(std::string_view id) {
+    std::string form;
+    HandlerFactory factory;
+    return LookupWindow(id, form, factory) ? form : std::string();
+}
+
 void AttachHandler(WindowHandler& h, Window& w) {
     h.window_ = w.Ref();
     h.model_ = &w;

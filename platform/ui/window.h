@@ -378,5 +378,8 @@ void RegisterWindow(std::string id, std::string form) {
 void UnregisterWindow(std::string_view id);
 bool IsWindowRegistered(std::string_view id);
 std::vector<std::string> RegisteredWindows();
+// The name of the form a registered window is made from (for LoadForm); empty for an
+// identifier that is not registered.
+std::string RegisteredWindowForm(std::string_view id);
 
 }  // namespace vornel::ui

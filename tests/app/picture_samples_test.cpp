@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app_test_support.h"
 #include "engine/family.h"
 #include "engine/preview.h"
 #include "platform/image/image.h"
 #include "platform/net/sample_pictures.h"
 #include "platform/sys/sys.h"
+#include "platform/ui/form.h"
 #include "platform/ui/resources.h"
 
 namespace vornel::app::test {
@@ -118,21 +117,19 @@ TEST_F(PictureSamplesTest, EveryPictureAFormShowsIsCarried) {
     const std::vector<std::string> ids = RegisteredFamilyWindows();
     const std::set<std::string> registered(ids.begin(), ids.end());
     int forms = 0, pictures = 0;
-    for (const std::string& name : ui::ResourceNames("forms/")) {
-        const std::size_t slash = name.rfind('/');
-        const std::string id = name.substr(slash + 1, name.size() - slash - 1 - 5);
-        if (slash < 6 || !registered.count(id)) continue;  // a family's shared form, or no window
-        const nlohmann::json form = nlohmann::json::parse(*ui::FindResource(name), nullptr, false);
-        ASSERT_FALSE(form.is_discarded()) << name;
+    for (const std::string& id : registered) {
+        ui::Form form;
+        ASSERT_TRUE(ui::LoadForm(ui::RegisteredWindowForm(id), form)) << id;
         ++forms;
-        for (const nlohmann::json& control : form["controls"]) {
-            if (!control.contains("text") || !control["text"].is_string()) continue;
-            const std::string text = control["text"];
+        for (const ui::Control& control : form.controls) {
+            const ui::Value* value = control.Find("Text");
+            if (!value) continue;
+            const std::string text = value->AsText().ToUtf8();
             const bool picture = text.rfind("http", 0) == 0 && (text.ends_with(".jpg") || text.ends_with(".png") ||
                                                                  text.ends_with(".gif"));
             if (!picture) continue;
             ++pictures;
-            EXPECT_TRUE(IsSamplePicture(Text::FromUtf8(text))) << id << " " << control["name"] << " " << text;
+            EXPECT_TRUE(IsSamplePicture(Text::FromUtf8(text))) << id << " " << control.name() << " " << text;
         }
     }
     EXPECT_EQ(forms, static_cast<int>(ids.size()));

@@ -266,7 +266,8 @@ TEST_F(FamilyTest, AMissingOrDamagedFormRefusesEveryWindow) {
     const std::vector<std::string> problems = RegisterFamily(family);
     EXPECT_THAT(problems, ::testing::ElementsAre("family family_test: form NoSuchForm is not embedded or is no form"));
     EXPECT_FALSE(ui::IsWindowRegistered(kWindowId));
-    EXPECT_EQ(FamilyWindowForm(family, family.windows[0]), "");
+    ui::Form form;
+    EXPECT_FALSE(FamilyWindowForm(family, family.windows[0], form));
 }
 
 // Registration reads the form in one pass without building it: whatever is no form with a
@@ -315,19 +316,30 @@ TEST_F(FamilyTest, AFormThatIsNoFormIsRefusedAndKindsAreReadWhereTheyStand) {
     }
 }
 
-// A window's own copy of the form is made when the window is first looked for, and is the
-// shared form with the window's overlay and templates applied.
-TEST_F(FamilyTest, AWindowsFormIsMadeAtItsFirstLookup) {
+// A window's own copy of the form is read when the window is looked for, and is the shared
+// form with the window's overlay and templates applied.
+TEST_F(FamilyTest, AWindowsFormIsTheSharedFormWithItsOverlayAndTemplates) {
     const GeneratorFamily family = CleanFamily();
     ASSERT_THAT(RegisterFamily(family), ::testing::IsEmpty());
-    const std::string name = "forms/" + FamilyWindowFormName(family, family.windows[0]) + ".json";
-    EXPECT_TRUE(ui::HasResource(name));
-    const Bytes* form = ui::FindResource(name);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(*form, FamilyWindowForm(family, family.windows[0]));
-    EXPECT_NE(form->find("【Vornel】包测试"), std::string::npos);
-    EXPECT_NE(form->find("templates/family_test/t.html"), std::string::npos);
-    EXPECT_NE(form->find("https://shop.example.com/"), std::string::npos);
+    ui::Form form;
+    ASSERT_TRUE(ui::LoadForm(FamilyWindowFormName(family, family.windows[0]), form));
+    EXPECT_THAT(form.problems, ::testing::IsEmpty());
+    ui::Form direct;
+    ASSERT_TRUE(FamilyWindowForm(family, family.windows[0], direct));
+    ASSERT_EQ(form.controls.size(), direct.controls.size());
+    EXPECT_EQ(form.window.Raw("Title").AsText(), T("【Vornel】包测试"));
+    EXPECT_EQ(direct.window.Raw("Title").AsText(), T("【Vornel】包测试"));
+    EXPECT_EQ(form.window.Raw("Width").AsInt(), 576);  // what the overlay leaves as it stands
+    auto control = [&form](std::string_view name) -> const ui::Control& {
+        for (const ui::Control& c : form.controls)
+            if (c.name() == name) return c;
+        ADD_FAILURE() << name;
+        return form.window;
+    };
+    EXPECT_EQ(control("编辑框6").Raw("Text").AsText(), Text::FromBytes(*ui::FindResource(kTemplate)));
+    EXPECT_EQ(control("编辑框5").Raw("Text").AsText(), T("https://shop.example.com/"));
+    EXPECT_EQ(control("按钮1").Raw("Left").AsInt(), 123);
+    EXPECT_EQ(control("按钮1").Raw("Top").AsInt(), 330);
 }
 
 // A deferred registration checks a family when one of its windows is first opened: a sound
@@ -430,6 +442,36 @@ TEST_F(FamilyTest, AWindowsFirstOpeningChecksItsOwnFamilyAndLeavesTheOthersWaiti
                                        kBroken[0].problem));
     EXPECT_FALSE(ui::IsWindowRegistered("FamilyTestOtherWindow"));
     ui::UnregisterWindow(kWindowId);
+}
+
+// A window's first opening registers its family's pictures after those of an earlier family
+// that shares one, so the shared picture keeps the size the earlier family gives it.
+TEST_F(FamilyTest, AWindowsFirstOpeningRegistersASharedPictureAfterTheFamiliesBeforeIt) {
+    static constexpr SamplePicture kEarlier[] = {{"https://img.example.com/shared.jpg", 300, 100}};
+    static constexpr SamplePicture kLater[] = {{"https://img.example.com/shared.jpg", 640, 200}};
+    ClearSamplePicturesForTests();
+    GeneratorFamily earlier = CleanFamily();
+    earlier.name = "family_test_earlier";
+    earlier.windows[0].id = "FamilyTestEarlierWindow";
+    earlier.samplePictures = kEarlier;
+    GeneratorFamily later = CleanFamily();
+    later.samplePictures = kLater;
+    {
+        const DeferredFamilyRegistration deferred;
+        RegisterFamily(earlier);
+        RegisterFamily(later);
+    }
+    ui::WindowRef w = d.Load(kWindowId);
+    ASSERT_TRUE(w.IsCreated());
+    d.Close(w);
+    const Bytes* shared = FindSamplePicture(T("https://img.example.com/shared.jpg"));
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(MeasureImageSize(*shared).width, 300);
+    EXPECT_EQ(MeasureImageSize(*shared).height, 100);
+    EXPECT_THAT(CompleteFamilyRegistrations(), ::testing::IsEmpty());
+    ui::UnregisterWindow("FamilyTestEarlierWindow");
+    ui::UnregisterWindow(kWindowId);
+    ClearSamplePicturesForTests();
 }
 
 // A family's own tool (no generator) replaces a stand-in on its form, or is refused without one.

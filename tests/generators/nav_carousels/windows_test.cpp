@@ -265,7 +265,8 @@ TEST_F(NavWindowsTest, ADamagedCommonFormOpensNoWindowAndBreaksNothing) {
     for (const char* damaged : {"{ not json", "[1, 2]", "{\"window\": {}}"}) {
         SCOPED_TRACE(damaged);
         ui::RegisterResource(name, Bytes(damaged));
-        EXPECT_EQ(NavWindowForm(*FindNavCarouselWindow("BarCarouselBasic")), "");
+        ui::Form form;
+        EXPECT_FALSE(NavWindowForm(*FindNavCarouselWindow("BarCarouselBasic"), form));
         RegisterNavCarouselWindows();
         EXPECT_FALSE(d.Load("BarCarouselBasic").IsCreated());
     }

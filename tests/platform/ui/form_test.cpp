@@ -365,6 +365,129 @@ TEST(Form, BrokenParentLinksAreCut) {
     EXPECT_TRUE(Find(f, "c")->parent.empty());
 }
 
+// A form read with patches reads as the form written with the patches made by hand.
+TEST(Form, PatchesReadAsIfTheFormHeldThem) {
+    struct Case {
+        const char* what;
+        std::string json;
+        std::vector<FormPatch> patches;
+        std::string patched;  // the form with the patches made by hand
+        std::vector<std::string> unreadable = {};  // the patches skipped, reported first
+    };
+    const std::string form = R"({"window": {"title": "甲", "place": [0, 0, 300, 200]}, "controls": [)"
+                             R"({"kind": "Label", "name": "a", "place": [1, 2, 3, 4], "caption": "x"},)"
+                             R"({"kind": "EditBox", "name": "b", "text": "y"},)"
+                             R"({"kind": "Label", "name": "a", "caption": "second"}]})";
+    const Case cases[] = {
+        {"no patch", form, {}, form},
+        {"a member replaced and one added", form, {{"a", "caption", R"("新")"}, {"a", "visible", "false"}},
+         R"({"window": {"title": "甲", "place": [0, 0, 300, 200]}, "controls": [)"
+         R"({"kind": "Label", "name": "a", "place": [1, 2, 3, 4], "caption": "新", "visible": false},)"
+         R"({"kind": "EditBox", "name": "b", "text": "y"},)"
+         R"({"kind": "Label", "name": "a", "caption": "second"}]})"},
+        {"the window's title and one number of its place", form, {{"", "title", R"("乙")"}, {"", "width", "320"}},
+         R"({"window": {"title": "乙", "place": [0, 0, 320, 200]}, "controls": [)"
+         R"({"kind": "Label", "name": "a", "place": [1, 2, 3, 4], "caption": "x"},)"
+         R"({"kind": "EditBox", "name": "b", "text": "y"},)"
+         R"({"kind": "Label", "name": "a", "caption": "second"}]})"},
+        {"the later of two patches of a member", form, {{"b", "text", R"("1")"}, {"b", "text", R"("2")"}},
+         R"({"window": {"title": "甲", "place": [0, 0, 300, 200]}, "controls": [)"
+         R"({"kind": "Label", "name": "a", "place": [1, 2, 3, 4], "caption": "x"},)"
+         R"({"kind": "EditBox", "name": "b", "text": "2"},)"
+         R"({"kind": "Label", "name": "a", "caption": "second"}]})"},
+        {"numbers of a place, a whole place dropping those before it", form,
+         {{"a", "left", "7"}, {"a", "place", "[5, 6, 7, 8]"}, {"a", "top", "9"}, {"b", "left", "1"}},
+         R"({"window": {"title": "甲", "place": [0, 0, 300, 200]}, "controls": [)"
+         R"({"kind": "Label", "name": "a", "place": [5, 9, 7, 8], "caption": "x"},)"
+         R"({"kind": "EditBox", "name": "b", "text": "y"},)"
+         R"({"kind": "Label", "name": "a", "caption": "second"}]})"},
+        {"a kind, a text resource and an unknown control", form,
+         {{"a", "kind", R"("EditBox")"}, {"b", "textResource", R"("test/patch.txt")"}, {"nowhere", "text", "1"}},
+         R"({"window": {"title": "甲", "place": [0, 0, 300, 200]}, "controls": [)"
+         R"({"kind": "EditBox", "name": "a", "place": [1, 2, 3, 4], "caption": "x"},)"
+         R"({"kind": "EditBox", "name": "b", "text": "y", "textResource": "test/patch.txt"},)"
+         R"({"kind": "Label", "name": "a", "caption": "second"}]})"},
+        {"a window the form lacks", R"({"controls": []})", {{"", "title", R"("乙")"}},
+         R"({"window": {"title": "乙"}, "controls": []})"},
+        {"a value that is no JSON", form, {{"b", "text", "\"open"}, {"b", "caption", "1, 2"}},
+         R"({"window": {"title": "甲", "place": [0, 0, 300, 200]}, "controls": [)"
+         R"({"kind": "Label", "name": "a", "place": [1, 2, 3, 4], "caption": "x"},)"
+         R"({"kind": "EditBox", "name": "b", "text": "y"},)"
+         R"({"kind": "Label", "name": "a", "caption": "second"}]})",
+         {"b: unreadable patch of text", "b: unreadable patch of caption"}},
+        {"a damaged form", "{\"controls\": [", {{"a", "caption", "1"}}, "{\"controls\": ["},
+    };
+    RegisterResource("test/patch.txt", Bytes("from the resource"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form patched, byHand;
+        EXPECT_EQ(ParseForm(c.json, patched, c.patches), ParseForm(c.patched, byHand));
+        byHand.problems.insert(byHand.problems.begin(), c.unreadable.begin(), c.unreadable.end());
+        EXPECT_EQ(Describe(patched), Describe(byHand));
+    }
+}
+
+// The controls left out for their kind are named with the kind they name.
+TEST(Form, ControlsOfNoKindAreNamed) {
+    Form f;
+    ASSERT_TRUE(ParseForm(Controls(R"({"kind": 3, "name": "a"}, {"kind": "Gizmo", "name": "b"}, {"kind": "Window", "name": "c"},)"
+                                   R"({"kind": "Gizmo"}, {"kind": "Label", "name": "d"})"), f));
+    using LeftOut = std::pair<std::string, std::optional<Kind>>;
+    EXPECT_EQ(f.leftOut, (std::vector<LeftOut>{{"a", std::nullopt}, {"b", std::nullopt}, {"c", Kind::Window}}));
+    EXPECT_EQ(f.controls.size(), 1u);
+}
+
+// Reading only the names gives the controls, kinds and edit boxes' texts a whole reading
+// gives, and nothing else; it refuses what a whole reading refuses.
+TEST(Form, ReadingOnlyTheNamesKeepsKindsNamesAndTheBoxesTexts) {
+    RegisterResource("test/names.txt", Bytes("from the resource"));
+    const std::string form = R"({"window": {"title": "甲"}, "controls": [)"
+                             R"({"kind": "EditBox", "name": "a", "text": "一", "place": [1, 2, 3, 4]},)"
+                             R"({"kind": "EditBox", "name": "b", "text": "x", "textResource": "test/names.txt"},)"
+                             R"({"kind": "Label", "name": "c", "caption": "丙", "parent": "nowhere"},)"
+                             R"({"kind": "Menu", "name": "m", "items": ["item"]}, {"kind": "Gizmo", "name": "g"}]})";
+    Form whole, names;
+    ASSERT_TRUE(ParseForm(form, whole));
+    ASSERT_TRUE(ReadFormNames(form, names));
+    EXPECT_EQ(Describe(names), "EditBox a: Text=\"一\"\nEditBox b: Text=\"from the resource\"\nLabel c:\nMenu m:\n"
+                               "MenuItem item in m/-1: Caption=\"item\"\n! control 4: unknown kind\n");
+    ASSERT_EQ(names.controls.size(), whole.controls.size());
+    for (std::size_t i = 0; i < names.controls.size(); ++i) {
+        EXPECT_EQ(names.controls[i].kind(), whole.controls[i].kind());
+        EXPECT_EQ(names.controls[i].name(), whole.controls[i].name());
+    }
+    EXPECT_EQ(names.leftOut, whole.leftOut);
+    for (const char* refused : {"", "[]", R"({"controls": 3})", R"({"controls": [)"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(ParseForm(refused, whole));
+        EXPECT_FALSE(ReadFormNames(refused, names));
+        EXPECT_EQ(Describe(names), Describe(whole));
+    }
+}
+
+// A form read by a registered reader, the newest reader when one registers another meanwhile.
+TEST(Form, ARegisteredReaderReadsTheForm) {
+    RegisterResource("forms/ReaderTest.json", Bytes(Controls(R"({"kind": "Label", "name": "resource"})")));
+    Form f;
+    ASSERT_TRUE(LoadForm("ReaderTest", f));
+    EXPECT_NE(Find(f, "resource"), nullptr);
+    int first = 0;
+    RegisterFormReader("ReaderTest", [&first](Form& form) {
+        ++first;
+        RegisterFormReader("ReaderTest", [](Form& again) { return ParseForm(Controls(R"({"kind": "Label", "name": "second"})"), again); });
+        return ParseForm(Controls(R"({"kind": "Label", "name": "first"})"), form);
+    });
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(LoadForm("ReaderTest", f));
+        EXPECT_EQ(Find(f, "first"), nullptr);
+        EXPECT_NE(Find(f, "second"), nullptr);
+    }
+    EXPECT_EQ(first, 1);
+    RegisterFormReader("ReaderTest", [](Form& form) { return ParseForm("", form); });
+    EXPECT_FALSE(LoadForm("ReaderTest", f));
+    EXPECT_EQ(Describe(f), kRefused);
+}
+
 TEST(Form, MissingFormResource) {
     Form f;
     EXPECT_FALSE(LoadForm("NoSuchForm", f));

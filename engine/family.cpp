@@ -660,9 +660,7 @@ const std::vector<std::string>& Complete(DeferredFamily& pending) {
     CompleteSamples(pending);
     std::call_once(pending.once, [&pending] {
         ForgetDeferred(pending.family.name, &pending);
-        bool samplesDone = true;
-        std::call_once(pending.samplesOnce, [&samplesDone] { samplesDone = false; });
-        pending.problems = RegisterFamilyNow(pending.family, !samplesDone);
+        pending.problems = RegisterFamilyNow(pending.family, false);  // its samples are in
     });
     return pending.problems;
 }

@@ -885,15 +885,24 @@ struct Loader {
 
 }  // namespace
 
-bool ParseForm(std::string_view json, Form& form, std::span<const FormPatch> patches) {
+namespace {
+
+bool Read(std::string_view json, Form& form, std::span<const FormPatch> patches, bool namesOnly) {
     form = Form{};
     Loader loader{form};
+    loader.namesOnly = namesOnly;
     try {
         return loader.Parse(json, patches);
     } catch (...) {
         form.problems.push_back("form: unreadable");
         return false;
     }
+}
+
+}  // namespace
+
+bool ParseForm(std::string_view json, Form& form, std::span<const FormPatch> patches) {
+    return Read(json, form, patches, false);
 }
 
 namespace {
@@ -924,17 +933,7 @@ void RegisterFormReader(std::string name, FormReader read) {
     r.byName[std::move(name)] = std::make_shared<const FormReader>(std::move(read));
 }
 
-bool ReadFormNames(std::string_view json, Form& form) {
-    form = Form{};
-    Loader loader{form};
-    loader.namesOnly = true;
-    try {
-        return loader.Parse(json, {});
-    } catch (...) {
-        form.problems.push_back("form: unreadable");
-        return false;
-    }
-}
+bool ReadFormNames(std::string_view json, Form& form) { return Read(json, form, {}, true); }
 
 bool LoadForm(std::string_view name, Form& form) {
     for (std::shared_ptr<const FormReader> read = FindReader(name); read;) {

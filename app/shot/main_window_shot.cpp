@@ -5,7 +5,8 @@
 //   home.png             the home page as the start leaves it,
 //   pro_full_screen.png  "专业特效", then "专业全屏",
 //   basic_other.png      "基础特效", then "基础其他",
-//   stand_in.png         the window "店招全屏" opens there (not built yet: its stand-in),
+//   sign_full_screen.png the window "店招全屏" opens there (the basic shop sign's full-screen
+//                        code tool),
 //   full_screen.png      the window "通用全屏" opens on "专业全屏" (the real generator),
 // and ends; without it the program stays for the user.
 #include <QTimer>
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
             ui::input::Click(main["专业全屏"]);
             ui::input::Click(main["图形按钮2"]);  // "通用全屏"
             QTimer::singleShot(800, [out] {
-                qt::SaveWindowPicture(kProgram, ui::FindWindow("BasicSignFullScreen"), out + "/stand_in.png");
+                qt::SaveWindowPicture(kProgram, ui::FindWindow("BasicSignFullScreen"), out + "/sign_full_screen.png");
                 qt::SaveWindowPicture(kProgram, ui::FindWindow(full_screen::kFullScreenModulePro), out + "/full_screen.png");
                 for (const std::string& id : ui::RegisteredWindows())
                     if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);

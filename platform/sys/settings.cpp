@@ -7,16 +7,12 @@
 #include <string_view>
 
 #include "platform/sys/internal.h"
+#include "platform/sys/settings_table.h"
 #include "platform/sys/sys.h"
 
 namespace vornel {
 
 namespace {
-
-struct SettingDefault {
-    std::string_view name;
-    std::string_view value;  // UTF-8
-};
 
 // Every setting the program knows, with its built-in value. An empty address means that
 // the program does not contact that place.
@@ -180,6 +176,8 @@ Clock& TestClock() {
 }
 
 }  // namespace
+
+std::span<const SettingDefault> KnownSettings() { return kSettingDefaults; }
 
 Text GetSetting(const std::string& name) {
     try {

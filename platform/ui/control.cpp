@@ -6,25 +6,6 @@
 namespace vornel::ui {
 namespace {
 
-constexpr std::array<std::pair<Kind, std::string_view>, 31> kKinds{{
-    {Kind::Window, "Window"},         {Kind::EditBox, "EditBox"},
-    {Kind::Label, "Label"},           {Kind::TransLabel, "TransLabel"},
-    {Kind::GroupBox, "GroupBox"},     {Kind::Button, "Button"},
-    {Kind::PicBtn, "PicBtn"},         {Kind::PicBox, "PicBox"},
-    {Kind::ShapeBox, "ShapeBox"},     {Kind::ComboBox, "ComboBox"},
-    {Kind::CheckBox, "CheckBox"},     {Kind::RadioBox, "RadioBox"},
-    {Kind::Timer, "Timer"},           {Kind::ColorPicker, "ColorPicker"},
-    {Kind::DatePicker, "DatePicker"}, {Kind::Spin, "Spin"},
-    {Kind::HyperLinker, "HyperLinker"}, {Kind::Tab, "Tab"},
-    {Kind::PageControl, "PageControl"}, {Kind::HScrollBar, "HScrollBar"},
-    {Kind::VScrollBar, "VScrollBar"}, {Kind::ListView, "ListView"},
-    {Kind::HtmlViewer, "HtmlViewer"}, {Kind::QTip, "Q_tip"},
-    {Kind::CartoonBox, "CartoonBox"}, {Kind::CommonDlg, "CommonDlg"},
-    {Kind::SuperBtn, "SuperBtn"},     {Kind::ProcessBar, "ProcessBar"},
-    {Kind::DrawPanel, "DrawPanel"},   {Kind::Menu, "Menu"},
-    {Kind::MenuItem, "MenuItem"},
-}};
-
 constexpr std::array<std::pair<Ev, std::string_view>, 27> kEvents{{
     {Ev::Created, "Created"},           {Ev::Destroying, "Destroying"},
     {Ev::Moved, "Moved"},               {Ev::Resized, "Resized"},
@@ -80,15 +61,52 @@ constexpr std::array<std::pair<std::string_view, PropType>, 55> kProps{{
 
 }  // namespace
 
+// Every kind has its name here: the switch has no default, and a kind left out of it stops
+// the build (the kinds are counted through these names, by the form reader and the tests).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 std::string_view KindName(Kind kind) {
-    for (auto& [k, n] : kKinds)
-        if (k == kind) return n;
-    return "";
+    switch (kind) {
+        case Kind::Window: return "Window";
+        case Kind::EditBox: return "EditBox";
+        case Kind::Label: return "Label";
+        case Kind::TransLabel: return "TransLabel";
+        case Kind::GroupBox: return "GroupBox";
+        case Kind::Button: return "Button";
+        case Kind::PicBtn: return "PicBtn";
+        case Kind::PicBox: return "PicBox";
+        case Kind::ShapeBox: return "ShapeBox";
+        case Kind::ComboBox: return "ComboBox";
+        case Kind::CheckBox: return "CheckBox";
+        case Kind::RadioBox: return "RadioBox";
+        case Kind::Timer: return "Timer";
+        case Kind::ColorPicker: return "ColorPicker";
+        case Kind::DatePicker: return "DatePicker";
+        case Kind::Spin: return "Spin";
+        case Kind::HyperLinker: return "HyperLinker";
+        case Kind::Tab: return "Tab";
+        case Kind::PageControl: return "PageControl";
+        case Kind::HScrollBar: return "HScrollBar";
+        case Kind::VScrollBar: return "VScrollBar";
+        case Kind::ListView: return "ListView";
+        case Kind::HtmlViewer: return "HtmlViewer";
+        case Kind::QTip: return "Q_tip";
+        case Kind::CartoonBox: return "CartoonBox";
+        case Kind::CommonDlg: return "CommonDlg";
+        case Kind::SuperBtn: return "SuperBtn";
+        case Kind::ProcessBar: return "ProcessBar";
+        case Kind::DrawPanel: return "DrawPanel";
+        case Kind::Menu: return "Menu";
+        case Kind::MenuItem: return "MenuItem";
+    }
+    return "";  // no kind
 }
+#pragma GCC diagnostic pop
 
 std::optional<Kind> KindFromName(std::string_view name) {
-    for (auto& [k, n] : kKinds)
-        if (n == name) return k;
+    // The kinds are numbered from 0 without a gap, so the first number without a name ends them.
+    for (int k = 0; !KindName(static_cast<Kind>(k)).empty(); ++k)
+        if (KindName(static_cast<Kind>(k)) == name) return static_cast<Kind>(k);
     return std::nullopt;
 }
 

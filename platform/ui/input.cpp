@@ -7,6 +7,47 @@
 namespace vornel::ui::input {
 namespace {
 
+// What each kind is to the user's input. Neither switch has a default: a kind left out of
+// one stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+// A passive control, part of its window's surface: a press on it moves a window that moves
+// by dragging.
+bool IsSurface(Kind k) {
+    switch (k) {
+        case Kind::Window: case Kind::Label: case Kind::TransLabel: case Kind::PicBox:
+        case Kind::ShapeBox: case Kind::GroupBox: case Kind::CartoonBox:
+            return true;
+        case Kind::EditBox: case Kind::Button: case Kind::PicBtn: case Kind::ComboBox:
+        case Kind::CheckBox: case Kind::RadioBox: case Kind::Timer: case Kind::ColorPicker:
+        case Kind::DatePicker: case Kind::Spin: case Kind::HyperLinker: case Kind::Tab:
+        case Kind::PageControl: case Kind::HScrollBar: case Kind::VScrollBar: case Kind::ListView:
+        case Kind::HtmlViewer: case Kind::QTip: case Kind::CommonDlg: case Kind::SuperBtn:
+        case Kind::ProcessBar: case Kind::DrawPanel: case Kind::Menu: case Kind::MenuItem:
+            return false;
+    }
+    return false;
+}
+
+// A control a click gives the focus to.
+bool TakesFocus(Kind k) {
+    switch (k) {
+        case Kind::Window: case Kind::Label: case Kind::TransLabel: case Kind::GroupBox:
+        case Kind::PicBox: case Kind::ShapeBox: case Kind::Timer: case Kind::QTip:
+        case Kind::CommonDlg: case Kind::Menu: case Kind::MenuItem: case Kind::ProcessBar:
+        case Kind::HyperLinker: case Kind::DrawPanel:
+            return false;
+        case Kind::EditBox: case Kind::Button: case Kind::PicBtn: case Kind::ComboBox:
+        case Kind::CheckBox: case Kind::RadioBox: case Kind::ColorPicker: case Kind::DatePicker:
+        case Kind::Spin: case Kind::Tab: case Kind::PageControl: case Kind::HScrollBar:
+        case Kind::VScrollBar: case Kind::ListView: case Kind::HtmlViewer: case Kind::CartoonBox:
+        case Kind::SuperBtn:
+            return true;
+    }
+    return true;
+}
+#pragma GCC diagnostic pop
+
 // The control a gesture is aimed at, kept alive for the whole gesture: a handler may destroy
 // the window half-way, and the rest of the gesture then does not happen.
 struct Gesture {
@@ -55,28 +96,11 @@ struct Gesture {
     bool DragsWindow() const {
         Control& self = keep->self();
         if (!self.Raw("MoveByDrag").AsBool() || keep->RedirectsEvents(c->name())) return false;
-        switch (c->kind()) {
-            case Kind::Window: case Kind::Label: case Kind::TransLabel: case Kind::PicBox:
-            case Kind::ShapeBox: case Kind::GroupBox: case Kind::CartoonBox:
-                if (keep->view()) keep->view()->StartInteractiveMove(self, 2);
-                return true;
-            default:
-                return false;
-        }
+        if (!IsSurface(c->kind())) return false;
+        if (keep->view()) keep->view()->StartInteractiveMove(self, 2);
+        return true;
     }
 };
-
-bool TakesFocus(Kind k) {
-    switch (k) {
-        case Kind::Window: case Kind::Label: case Kind::TransLabel: case Kind::GroupBox:
-        case Kind::PicBox: case Kind::ShapeBox: case Kind::Timer: case Kind::QTip:
-        case Kind::CommonDlg: case Kind::Menu: case Kind::MenuItem: case Kind::ProcessBar:
-        case Kind::HyperLinker: case Kind::DrawPanel:
-            return false;
-        default:
-            return true;
-    }
-}
 
 // The virtual-key code and Shift state of a typed ASCII character (US layout).
 void KeyOf(unsigned char ch, int& code, int& state) {

@@ -23,7 +23,10 @@ WindowRegistry& registry() {
     return *r;
 }
 
-// The property that holds a control's text.
+// The property that holds a control's text. The switch has no default: a kind left out of it
+// stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 std::string_view TextProperty(Kind k) {
     switch (k) {
         case Kind::EditBox:
@@ -31,9 +34,17 @@ std::string_view TextProperty(Kind k) {
         case Kind::Window: return "Title";
         case Kind::DatePicker: return "Date";
         case Kind::HtmlViewer: return "Address";
-        default: return "Caption";
+        case Kind::Label: case Kind::TransLabel: case Kind::GroupBox: case Kind::Button:
+        case Kind::PicBtn: case Kind::PicBox: case Kind::ShapeBox: case Kind::CheckBox:
+        case Kind::RadioBox: case Kind::Timer: case Kind::ColorPicker: case Kind::Spin:
+        case Kind::HyperLinker: case Kind::Tab: case Kind::PageControl: case Kind::HScrollBar:
+        case Kind::VScrollBar: case Kind::ListView: case Kind::QTip: case Kind::CartoonBox:
+        case Kind::CommonDlg: case Kind::SuperBtn: case Kind::ProcessBar: case Kind::DrawPanel:
+        case Kind::Menu: case Kind::MenuItem: return "Caption";
     }
+    return "Caption";
 }
+#pragma GCC diagnostic pop
 
 std::string_view PictureProperty(Kind k, Picture which) {
     if (k != Kind::PicBtn) return "Picture";

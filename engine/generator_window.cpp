@@ -194,7 +194,7 @@ void GeneratorWindow::Save(const GeneratorMode& mode) {
 void GeneratorWindow::Load(const GeneratorMode& mode) {
     DeleteFile(SettingsCacheFile());
     ForgetSettingsCacheSource();
-    ui::LoadWindow("SettingsReader", false);
+    ui::LoadWindow(kSettingsReader, false);
     RunOnlyPollingTimer(mode.loadTimer, kArmedPeriod);
 }
 
@@ -224,6 +224,9 @@ void GeneratorWindow::PollSettings(const GeneratorMode& mode) {
         if (!source.empty() && !SavedByThisTool(source)) {
             takeRecord();  // before the box, whose loop goes on ticking
             ui::ShowMessageBox(window(), T(kForeignSettingsMessage));
+            // Closing the box gives this window the front; the reader, where the seller goes
+            // on choosing, comes back in front of it.
+            ui::FindWindow(kSettingsReader).Self().BringToFront();
             return;
         }
         const std::vector<Text> values = SplitText(cache, T("\r\n"));

@@ -105,7 +105,8 @@ TEST_F(BuyNowListWindowTest, LoadTakesThisToolsSettingsOfAnyEditionAndRefusesAno
     d.Advance(300);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes.back().request.text, T("这不是本工具保存的数据，请选择本工具保存的数据文件"));
-    // Once the box is answered the reader is in front of the generator again.
+    // The box is the reader's, and once it is answered the reader is in front again.
+    EXPECT_EQ(boxes.back().request.owner, kSettingsReader);
     ASSERT_EQ(d.backend().broughtForward().size(), forward + 1);
     EXPECT_EQ(d.backend().broughtForward().back(), kSettingsReader);
     for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(d.Field(w[fields[k]]), before[k]) << fields[k];

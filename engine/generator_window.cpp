@@ -194,7 +194,7 @@ void GeneratorWindow::Save(const GeneratorMode& mode) {
 void GeneratorWindow::Load(const GeneratorMode& mode) {
     DeleteFile(SettingsCacheFile());
     ForgetSettingsCacheSource();
-    ui::LoadWindow("SettingsReader", false);
+    ui::LoadWindow(kSettingsReader, false);
     RunOnlyPollingTimer(mode.loadTimer, kArmedPeriod);
 }
 
@@ -223,7 +223,12 @@ void GeneratorWindow::PollSettings(const GeneratorMode& mode) {
         // The settings of another tool would put its values into fields of other meanings.
         if (!source.empty() && !SavedByThisTool(source)) {
             takeRecord();  // before the box, whose loop goes on ticking
-            ui::ShowMessageBox(window(), T(kForeignSettingsMessage));
+            // The box belongs to the reader where the seller chose the file (the window
+            // system hands the focus back to a box's owner), and the reader stays in front of
+            // this window, where the seller goes on choosing.
+            const ui::WindowRef reader = ui::FindWindow(kSettingsReader);
+            ui::ShowMessageBox(reader.IsCreated() ? reader : window(), T(kForeignSettingsMessage));
+            reader.Self().BringToFront();
             return;
         }
         const std::vector<Text> values = SplitText(cache, T("\r\n"));

@@ -30,6 +30,13 @@ public:
             const PendingNotice texts = std::exchange(Pending(), PendingNotice());
             if (!texts.message.empty()) SetField("透明标签2", texts.message);
             if (!texts.details.empty()) ShowDetails(texts.details);
+            // The details box takes the focus when the notice opens, but being read-only it
+            // has no use for Enter or Space: they close the notice there too.
+            On("编辑框1", ui::Ev::KeyDown, [this](const ui::Event& e) {
+                if (e.key != kEnter && e.key != kSpace) return true;
+                Close(closeAtOnce_);
+                return false;
+            });
         }
         On("超级按钮2", ui::Ev::Clicked, [this] { Close(closeAtOnce_); });
         // "确认" is the default button: Enter closes the notice as Space on it does, unless
@@ -51,8 +58,10 @@ public:
 
 private:
     static constexpr int kEnter = 0x0D;
+    static constexpr int kSpace = 0x20;
     // The details (an address a line) go in a box under the message that scrolls when they
-    // are many; the notice grows to hold it, with "确认" below it.
+    // are many; the notice grows to hold it, with "确认" below it, and its background (panel,
+    // frame and band) grows with it.
     void ShowDetails(const Text& details) {
         constexpr int kGrowth = 96;
         const ui::ControlRef box = Ctl("编辑框1");
@@ -62,7 +71,14 @@ private:
         box.SetVisible(true);
         Ctl("超级按钮2").SetTop(Ctl("超级按钮2").Top() + kGrowth);
         Self().SetHeight(Self().Height() + kGrowth);
+        if (const Bytes* grown = ui::FindResource(kGrownBackground)) {
+            Self().SetPicture(*grown);
+            const ui::ControlRef background = Ctl("图片框2");
+            background.SetPicture(*grown);
+            background.SetHeight(Self().Height());
+        }
     }
+    static constexpr const char* kGrownBackground = "pictures/notice_background_details.png";
     void OpenBackOffice() { OpenSettingAddress(window(), "BackOfficeUrl"); }
 
     bool closeAtOnce_;

@@ -364,13 +364,19 @@ def picture(file_name):
 
 
 @picture("notice_background.png")
-def notice_background():
+def notice_background(h=167):
     """Notice window: white panel, thin blue frame, blue band across the top."""
-    w, h, band = 350, 167, 33
+    w, band = 350, 33
     c = Canvas(w, h, WHITE)
     vertical_gradient(c, 0, 0, w, band, NOTICE_BLUE_LIGHT, NOTICE_BLUE)
     frame_rect(c, 0, 0, w, h, NOTICE_BLUE)
     return c
+
+
+@picture("notice_background_details.png")
+def notice_background_details():
+    """The notice grown by 96 pixels for its details box: the same panel, frame and band."""
+    return notice_background(167 + 96)
 
 
 def _face(base, rim, happy):

@@ -1,4 +1,5 @@
-// vornel_window_shot: one generator window on the desktop backend, for looking at it by hand.
+// vornel_window_shot: one generator window (or downloader) on the desktop backend, for looking
+// at it by hand.
 //
 //   vornel_window_shot <window id> [<picture.png>] [<step>...]
 //
@@ -38,6 +39,7 @@
 
 #include "app/program.h"
 #include "app/shot/shot_env.h"
+#include "collect/downloads/downloaders.h"
 #include "engine/engine.h"
 #include "engine/preview.h"
 #include "engine/generator_window.h"
@@ -168,6 +170,7 @@ int main(int argc, char** argv) {
         app::InstallPictureSizeReader();  // sprites measure their pictures as in the program
         RegisterEngineWindows();
         RegisterGeneratorFamilies();
+        collect::RegisterDownloaderWindows();  // their notices are pictured like the generators'
         SetLoopbackOnlyForTests(true);
         // The window the steps and the picture are of; a window: step changes it.
         auto w = std::make_shared<ui::WindowRef>(ui::LoadWindow(id));

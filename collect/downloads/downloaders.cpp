@@ -81,6 +81,10 @@ void ShowRows(const ui::ControlRef& list, const std::vector<Text>& addresses) {
     }, false);
 }
 
+// The link as pasted, without the blanks, tabs and line breaks around it (a copied address
+// often brings a line break along); inside it nothing changes.
+Text PastedLink(const ui::WindowRef& w) { return TrimText(w[kLinkBox].Text()); }
+
 // What a finished download tells the notice.
 struct Result {
     int saved = 0;
@@ -169,7 +173,7 @@ private:
 
     static void RunPictures(const ui::WindowRef& w, const Flavour& f, bool colours, Result& result,
                             const std::shared_ptr<std::atomic<bool>>& alive) {
-        const Text link = w[kLinkBox].Text();
+        const Text link = PastedLink(w);
         ComHttpRequestOptions request;
         const Text page = BytesToText(SendComHttpRequest(link, request));
         if (!alive->load()) return;
@@ -210,7 +214,7 @@ private:
     static void RunVideo(const ui::WindowRef& w, const Flavour& f, Result& result,
                          const std::shared_ptr<std::atomic<bool>>& alive) {
         result.pictures = false;
-        const Text link = w[kLinkBox].Text();
+        const Text link = PastedLink(w);
         WinHttpRequestOptions request;
         const Text page = SendWinHttpRequest(link, request);
         if (!alive->load()) return;
@@ -250,7 +254,7 @@ private:
         if (r->unreadPage) {
             // Nothing was looked for: no count, but the address that could not be read.
             message = T("未能读取宝贝页面：");
-            details = TrimText(*r->unreadPage).empty() ? T("（空地址）") : TrimText(*r->unreadPage);
+            details = r->unreadPage->empty() ? T("（空地址）") : *r->unreadPage;
         } else if (r->pictures) {
             message = T("已保存") + ValueToText(r->saved) + T("张图片");
             if (!r->failed.empty()) message += T("，") + ValueToText(static_cast<int>(r->failed.size())) + T("张失败");

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <random>
+#include <vector>
 
 #include "platform/net/net.h"
 #include "platform/sys/sys.h"
@@ -43,28 +44,56 @@ std::string CutUtf8(std::string s, std::size_t max) {
     return s;
 }
 
-// The folder `name` inside `parent`, made when missing, opened without following a link.
-UniqueFd OpenFolder(int parent, const std::string& name) {
-    if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) return UniqueFd();
+// The folder `name` inside `parent`, made when missing (`made` says whether this call made
+// it), opened without following a link.
+UniqueFd OpenFolder(int parent, const std::string& name, bool& made) {
+    made = ::mkdirat(parent, name.c_str(), 0755) == 0;
+    if (!made && errno != EEXIST) return UniqueFd();
     return OpenFolderAt(parent, name.c_str());
 }
 
+// The folder a save writes into, desktop/<folder>/<word>, with the folders on the way and
+// which of them this save made.
+struct Target {
+    struct Step {
+        UniqueFd parent;
+        std::string name;
+        bool made = false;
+    };
+    std::vector<Step> steps;
+    UniqueFd dir;
+
+    // Removes the folders this save made, innermost first, while they are empty (rmdir only:
+    // a folder that holds anything stays, and so does every folder above it).
+    void RemoveMadeFoldersLeftEmpty() {
+        dir = UniqueFd();
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            if (!step->made || ::unlinkat(step->parent.get(), step->name.c_str(), AT_REMOVEDIR) != 0) return;
+        }
+    }
+};
+
 // desktop/<folder>/<word>, each made when missing; folder may be empty (no item folder).
-UniqueFd OpenTarget(const std::string& folder, const std::string& word) {
+Target OpenTarget(const std::string& folder, const std::string& word) {
+    Target target;
     UniqueFd desktop(::open(DesktopPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!desktop.ok()) {
         std::error_code ec;
         std::filesystem::create_directories(DesktopPath(), ec);
         desktop = UniqueFd(::open(DesktopPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     }
-    if (!desktop.ok()) return UniqueFd();
+    if (!desktop.ok()) return target;
     UniqueFd at = std::move(desktop);
     for (const std::string& name : {folder, word}) {
         if (name.empty()) continue;
-        at = OpenFolder(at.get(), name);
-        if (!at.ok()) return UniqueFd();
+        bool made = false;
+        UniqueFd next = OpenFolder(at.get(), name, made);
+        target.steps.push_back({std::move(at), name, made});
+        if (!next.ok()) return target;
+        at = std::move(next);
     }
-    return at;
+    target.dir = std::move(at);
+    return target;
 }
 
 std::string TempName() {
@@ -157,7 +186,8 @@ SaveReport SavePictureList(const Text& title, const Text& word, const std::vecto
                            const SaveProgress& progress) {
     SaveReport report;
     const std::string wordName = word.ToUtf8();
-    const UniqueFd dir = OpenTarget(SafeFolderName(title), wordName);
+    Target target = OpenTarget(SafeFolderName(title), wordName);
+    const UniqueFd& dir = target.dir;
     const int total = static_cast<int>(addresses.size());
     for (int k = 1; k <= total; ++k) {
         if (progress.files && !progress.files(k - 1, total)) {
@@ -176,12 +206,15 @@ SaveReport SavePictureList(const Text& title, const Text& word, const std::vecto
     for (int k = report.saved + static_cast<int>(report.failed.size()) + 1; k <= total; ++k)
         report.failed.push_back(addresses[static_cast<std::size_t>(k - 1)]);
     if (!report.cancelled && progress.files) progress.files(total, total);
+    // Pictures were looked for and none came: no empty folders of this save stay behind.
+    if (total > 0 && report.saved == 0) target.RemoveMadeFoldersLeftEmpty();
     return report;
 }
 
 SaveReport SaveVideo(const Text& address, const Text& fileName, const SaveProgress& progress) {
     SaveReport report;
-    const UniqueFd dir = OpenTarget(std::string(), std::string());
+    const Target target = OpenTarget(std::string(), std::string());
+    const UniqueFd& dir = target.dir;
     if (dir.ok() && FetchInto(dir.get(), fileName.ToUtf8(), address, progress)) {
         report.saved = 1;
     } else {

@@ -49,7 +49,8 @@ struct SaveReport {
 
 // SavePictureList: the pictures of `addresses` into desktop/<title folder>/<word>/ as
 // word + k + extension (k from 1, in list order). The folders are made even for an empty
-// list. `word` is "宝贝主图", "宝贝颜色图" or "宝贝详情页" (GBK).
+// list; when the list has pictures and none is saved, the folders this save made are removed
+// again while they are empty. `word` is "宝贝主图", "宝贝颜色图" or "宝贝详情页" (GBK).
 SaveReport SavePictureList(const Text& title, const Text& word, const std::vector<Text>& addresses,
                            const SaveProgress& progress = {});
 // One video into the desktop folder under `fileName` (GBK: "主图视频.mp4", "详情页视频.mp4").

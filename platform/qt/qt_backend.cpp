@@ -308,7 +308,17 @@ void QtBackend::ModalStarted(const ui::WindowRef& w) {
     }
     for (const QPointer<QWidget>& top : shown)
         if (top && top->isVisible()) top->repaint();
-    if (QtView* v = ViewOf(w.id())) v->BringToFront();
+    if (QtView* v = ViewOf(w.id())) {
+        v->BringToFront();
+        // A window manager that neither raises nor focuses a new window (xfwm4) may drop a
+        // request made before the window is on the screen: the modal window asks once more
+        // when it has been drawn, so that its keys (Enter, Space) reach it.
+        v->top()->AfterFirstPaint([top = QPointer<QWidget>(v->top())] {
+            if (!top || !top->isVisible() || top->isActiveWindow()) return;
+            top->raise();
+            top->activateWindow();
+        });
+    }
 }
 
 std::unique_ptr<ui::HtmlEngine> QtBackend::CreateHtmlEngine(ui::Control& viewer) {

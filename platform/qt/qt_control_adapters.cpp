@@ -482,7 +482,7 @@ public:
 
 class ListAdapter : public ControlAdapter {
 public:
-    QWidget* Make(const Control&, QWidget* parent) const override {
+    QWidget* Make(const Control& c, QWidget* parent) const override {
         auto* t = new QTreeWidget(parent);
         t->setRootIsDecorated(false);
         t->setItemsExpandable(false);
@@ -490,7 +490,8 @@ public:
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setAllColumnsShowFocus(true);
-        t->header()->setStretchLastSection(false);
+        t->header()->setStretchLastSection(c.Raw("StretchLastColumn").AsBool());
+        if (c.Raw("ElideMiddle").AsBool()) t->setTextElideMode(Qt::ElideMiddle);
         t->viewport()->setMouseTracking(true);
         return t;
     }

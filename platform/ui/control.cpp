@@ -24,7 +24,7 @@ constexpr std::array<std::pair<Ev, std::string_view>, 27> kEvents{{
 }};
 
 // Every property the runtime knows, with its type. Names not listed are kept as written.
-constexpr std::array<std::pair<std::string_view, PropType>, 55> kProps{{
+constexpr std::array<std::pair<std::string_view, PropType>, 57> kProps{{
     {"Left", PropType::Int},          {"Top", PropType::Int},
     {"Width", PropType::Int},         {"Height", PropType::Int},
     {"Visible", PropType::Bool},      {"Enabled", PropType::Bool},
@@ -57,6 +57,9 @@ constexpr std::array<std::pair<std::string_view, PropType>, 55> kProps{{
     {"Dialog", PropType::Bool},
     {"ToolTip", PropType::Text},      {"RedrawLocked", PropType::Bool},
     {"RetargetsMouse", PropType::Bool},
+    // A list whose last column takes the width the others leave (never less than its own),
+    // and whose texts too long for their cells are cut in the middle, not at the end.
+    {"StretchLastColumn", PropType::Bool}, {"ElideMiddle", PropType::Bool},
 }};
 
 }  // namespace

@@ -633,7 +633,9 @@ struct Loader {
             const std::string_view key = m.key;
             const J j{m.value};
             if (key == "kind" || key == "name") continue;
-            if (namesOnly && (c.kind() != Kind::EditBox || (key != "text" && key != "textResource"))) continue;
+            // The names-only reading keeps what gives an edit box its text, by the whole reading's rule.
+            if (namesOnly && (c.kind() != Kind::EditBox || (key != "textResource" && PropertyName(key) != "Text")))
+                continue;
             if (key == "place") {
                 Place(where, j, c);
             } else if (key == "parent") {

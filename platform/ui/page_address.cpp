@@ -41,6 +41,19 @@ std::string WithoutDotSegments(const std::string& path) {
     return joined;
 }
 
+// "scheme://authority" + path + "?query#fragment" with the path's dot segments resolved; an
+// address without an authority (mailto:, javascript:) stands as it is, as browsers keep it.
+std::string WithoutDotSegmentsAfterAuthority(const std::string& address) {
+    const std::size_t slashes = address.find("//");
+    if (slashes == std::string::npos) return address;
+    const std::size_t pathStart = address.find_first_of("/?#", slashes + 2);
+    if (pathStart == std::string::npos || address[pathStart] != '/') return address;
+    const std::size_t pathEnd = address.find_first_of("?#", pathStart);
+    const std::string path = address.substr(pathStart, pathEnd == std::string::npos ? std::string::npos : pathEnd - pathStart);
+    return address.substr(0, pathStart) + WithoutDotSegments(path) +
+           (pathEnd == std::string::npos ? std::string() : address.substr(pathEnd));
+}
+
 }  // namespace
 
 Text ResolvePageAddress(const Text& baseText, const Text& reference) {
@@ -48,7 +61,10 @@ Text ResolvePageAddress(const Text& baseText, const Text& reference) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
     while (!r.empty() && space(r.front())) r.erase(r.begin());
     while (!r.empty() && space(r.back())) r.pop_back();
-    if (HasScheme(r)) return Text(r);
+    if (HasScheme(r)) {
+        const std::size_t colon = r.find(':');
+        return Text(r.compare(colon + 1, 2, "//") == 0 ? WithoutDotSegmentsAfterAuthority(r) : r);
+    }
     const std::string& b = baseText.bytes();
     const std::size_t scheme = b.find("://");
     if (scheme == std::string::npos || !HasScheme(b.substr(0, scheme + 1))) return Text(r);
@@ -60,7 +76,7 @@ Text ResolvePageAddress(const Text& baseText, const Text& reference) {
     const std::size_t query = withoutFragment.find('?', hostEnd);
     std::string path = withoutFragment.substr(hostEnd, query == std::string::npos ? std::string::npos : query - hostEnd);
     if (path.empty()) path = "/";
-    if (r.rfind("//", 0) == 0) return Text(b.substr(0, scheme + 1) + r);
+    if (r.rfind("//", 0) == 0) return Text(WithoutDotSegmentsAfterAuthority(b.substr(0, scheme + 1) + r));
     if (r.empty()) return Text(withoutFragment);
     if (r[0] == '#') return Text(withoutFragment + r);
     if (r[0] == '?') return Text(origin + path + r);

@@ -68,7 +68,7 @@ TEST_F(NoticeTest, BackOfficeButtonOpensTheSettingAndLeavesTheNoticeOpen) {
 // "确认" is the default button: Enter closes a notice from its button or its window; on
 // "打开装修后台" the Enter is that button's own.
 TEST_F(NoticeTest, EnterClosesTheNoticeLikeItsConfirmButton) {
-    for (const char* id : {kGeneratedNotice, kSavedNotice}) {
+    for (const char* id : {kGeneratedNotice, kSavedNotice, kCollectedNotice}) {
         for (const char* focus : {"超级按钮2", ""}) {
             SCOPED_TRACE(std::string(id) + " " + focus);
             bool shown = false;
@@ -82,6 +82,26 @@ TEST_F(NoticeTest, EnterClosesTheNoticeLikeItsConfirmButton) {
             EXPECT_TRUE(shown);
             EXPECT_FALSE(ui::IsCreated(id));
         }
+    }
+    // In the details box (read-only, and the first to take the focus) Enter and Space close
+    // the notice; other keys do not.
+    for (const int key : {0x0D, 0x20}) {
+        SCOPED_TRACE(key);
+        bool shown = false;
+        d.WhenModal(kCollectedNotice, [&](const ui::WindowRef& n) {
+            shown = true;
+            ASSERT_TRUE(n["编辑框1"].Visible());
+            d.PressKey(n["编辑框1"], 'A');
+            d.PressKey(n["编辑框1"], 0x28);  // down
+            d.ProcessEvents();
+            EXPECT_TRUE(n.IsCreated());
+            d.PressKey(n["编辑框1"], key);
+            d.ProcessEvents();
+            EXPECT_FALSE(n.IsCreated());
+        });
+        ShowCollectedNotice(T("已保存0张图片，1张失败"), T("https://img.example.com/a.jpg"));
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(ui::IsCreated(kCollectedNotice));
     }
     SetSettingForTests("BackOfficeUrl", T("https://backoffice.example.com/design.htm"));
     d.WhenModal(kGeneratedNotice, [&](const ui::WindowRef& n) {

@@ -43,6 +43,7 @@ constexpr const char* kWidthBox = "编辑框_宽度";
 constexpr const char* kHeightBox = "编辑框_高度";
 constexpr const char* kStatus = "标签_提示";
 constexpr const char* kMenu = "菜单";
+constexpr const char* kPictureUnreadMessage = "图片载入失败，无法读取这张图片。";
 // By handle mode: 1 left edge, 2 top edge, 3 right edge, 4 bottom edge.
 constexpr const char* kHandles[] = {"标签左中", "标签上中", "标签右中", "标签下中"};
 constexpr int kToolWidth = 1000;
@@ -123,8 +124,12 @@ void FinishLoad(const ui::WindowRef& tool, ToolState& s, const Bytes& bytes) {
     tool[kWidthBox].SetText(ValueToText(canvas.SpriteWidth(s.current)));
     tool[kHeightBox].SetText(ValueToText(canvas.SpriteHeight(s.current)));
     AddAreaRow(tool, s.current, Text(), Text());
-    tool[kStatus].SetText(T("图片载入完成....宽度为：") + tool[kWidthBox].Text() + T("；高度为：") +
-                          tool[kHeightBox].Text() + T(" PX"));
+    // Bytes that are no picture (or none at all) leave an empty picture sprite: the canvas
+    // shows nothing, and the status says the picture could not be read.
+    const bool read = canvas.SpriteWidth(s.current) > 0 && canvas.SpriteHeight(s.current) > 0;
+    tool[kStatus].SetText(read ? T("图片载入完成....宽度为：") + tool[kWidthBox].Text() + T("；高度为：") +
+                                     tool[kHeightBox].Text() + T(" PX")
+                               : T(kPictureUnreadMessage));
     s.picture = s.current;
 }
 

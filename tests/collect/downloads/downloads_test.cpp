@@ -18,6 +18,7 @@
 #include "collect/downloads/downloaders.h"
 #include "collect/downloads/save.h"
 #include "engine/notices.h"
+#include "platform/image/image.h"
 #include "platform/headless/driver.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/input.h"
@@ -447,11 +448,88 @@ TEST_F(DownloadsTest, TheFailedPicturesAreListedOneALineInABoxUnderTheMessage) {
         EXPECT_GT(n["超级按钮2"].Top(), box.Top() + box.Height() - 1);
         EXPECT_LE(n["超级按钮2"].Top() + n["超级按钮2"].Height(), n.Self().Height());
         EXPECT_LE(box.Left() + box.Width(), n.Self().Width());
+        // The background, frame and band included, is as high as the grown notice.
+        const ImageSize grown{n.Self().Width(), n.Self().Height()};
+        EXPECT_EQ(MeasureImageSize(n.Self().PictureBytes()), grown);
+        EXPECT_EQ(MeasureImageSize(n["图片框2"].PictureBytes()), grown);
+        EXPECT_EQ(n["图片框2"].Height(), grown.height);
     });
     const ui::WindowRef w = driver.Load(collect::kTmallMainImageDownloader);
     Download(w, plain.Url("/item"));
     EXPECT_EQ(notices, std::vector<std::string>{"已保存0张图片，2张失败"});
     EXPECT_EQ(details, std::vector<std::string>{"https:" + Pic("/a.jpg") + "\r\nhttps:" + Pic("/b.jpg")});
+}
+
+// A download whose every picture fails takes back the folders it made while they are empty;
+// a folder it did not make, or one that holds anything, stays.
+TEST_F(DownloadsTest, ADownloadWhoseEveryPictureFailedRemovesTheEmptyFoldersItMade) {
+    tls->Reply("/ok.jpg", 200, kJpg, "image/jpeg");
+    Start();
+    auto item = [&](const std::string& title, const std::string& picture) {
+        return "\"title\":\"" + title + "\",<img src=\"" + Pic(picture) + "_60x60q90.jpg\" /><img src=\"" +
+               Pic("/gone.jpg") + "_60x60q90.jpg\" />";
+    };
+    plain.Reply("/fresh", 200, item("Fresh", "/missing.jpg"), "text/html");
+    plain.Reply("/kept", 200, item("Kept", "/missing.jpg"), "text/html");
+    plain.Reply("/full", 200, item("Full", "/missing.jpg"), "text/html");
+    plain.Reply("/half", 200, item("Half", "/ok.jpg"), "text/html");
+    plain.Reply("/none", 200, "\"title\":\"None\",", "text/html");
+    plain.Reply("/swatches", 200, item("Swatch", "/ok.jpg") +
+                                      "<a href=\"#\" style=\"background:url(" + Pic("/gone.jpg") +
+                                      "_40x40q90.jpg) center no-repeat;\">", "text/html");
+    fs::create_directories(desktop / "Kept" / "宝贝主图");          // made before: stays
+    fs::create_directories(desktop / "Full");
+    std::ofstream(desktop / "Full" / "note.txt") << "mine";        // holds a file: stays
+    const ui::WindowRef w = driver.Load(collect::kTmallMainImageDownloader);
+    for (const char* link : {"/fresh", "/kept", "/full", "/half", "/none"}) Download(w, plain.Url(link));
+    EXPECT_EQ(Tree(desktop), (std::map<std::string, std::string>{
+                                 {"Kept", "/"},
+                                 {"Kept/宝贝主图", "/"},
+                                 {"Full", "/"},
+                                 {"Full/note.txt", "mine"},
+                                 {"Half", "/"},
+                                 {"Half/宝贝主图", "/"},
+                                 {"Half/宝贝主图/宝贝主图1.jpg", kJpg},
+                                 {"None", "/"},
+                                 {"None/宝贝主图", "/"},  // no picture was looked for
+                             }));
+    EXPECT_EQ(notices, (std::vector<std::string>{"已保存0张图片，2张失败", "已保存0张图片，2张失败",
+                                                 "已保存0张图片，2张失败", "已保存1张图片，1张失败", "已保存0张图片"}));
+    // The colour pictures' folder goes on its own when they all fail; the main pictures stay.
+    ASSERT_TRUE(driver.Click(w["选择框1"]));
+    Download(w, plain.Url("/swatches"));
+    EXPECT_TRUE(fs::exists(desktop / "Swatch" / "宝贝主图" / "宝贝主图1.jpg"));
+    EXPECT_FALSE(fs::exists(desktop / "Swatch" / "宝贝颜色图"));
+}
+
+// Blanks, tabs and line breaks around a pasted link are dropped before it is requested; the
+// link itself is requested as it stands.
+TEST_F(DownloadsTest, ThePastedLinkIsRequestedWithoutTheBlanksAroundIt) {
+    tls->Reply("/p.jpg", 200, kJpg, "image/jpeg");
+    Start();
+    plain.Reply("/item", 200, "\"title\":\"T\",<img src=\"" + Pic("/p.jpg") + "_60x60q90.jpg\" />", "text/html");
+    const std::string refused = "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/a b";
+    const struct {
+        const char* window;
+        const char* button;
+        std::string link, notice, detail;
+    } cases[] = {
+        {collect::kTmallMainImageDownloader, "按钮2", " " + plain.Url("/item"), "已保存1张图片", ""},
+        {collect::kTmallMainImageDownloader, "按钮2", "\t" + plain.Url("/item") + "\r\n", "已保存1张图片", ""},
+        {collect::kTaobaoMainVideoDownloader, "按钮1", "\t " + refused + " \n", "未能读取宝贝页面：", refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        notices.clear();
+        details.clear();
+        const ui::WindowRef w = driver.Load(c.window);
+        Download(w, c.link, c.button);
+        EXPECT_EQ(notices, std::vector<std::string>{c.notice});
+        EXPECT_EQ(details, std::vector<std::string>{c.detail});
+        EXPECT_EQ(w["编辑框1"].Text().ToUtf8(), c.link);  // the box keeps what was pasted
+        driver.Close(w);
+    }
+    EXPECT_EQ(Slurp(desktop / "T" / "宝贝主图" / "宝贝主图1.jpg"), kJpg);
 }
 
 }  // namespace

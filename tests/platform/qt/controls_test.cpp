@@ -306,6 +306,44 @@ TEST_F(QtControlsTest, AListShowsItsRowsAndAClickOnARowMakesItCurrent) {
     EXPECT_EQ(tree->topLevelItemCount(), 0);
 }
 
+// A list may give its last column the width the others leave and cut the texts too long for
+// their cells in the middle (a long name keeps its beginning and its end); other lists keep
+// their widths and cut at the end.
+TEST(QtListColumns, TheLastColumnFillsTheListAndLongTextsAreCutInTheMiddle) {
+    QtApp();
+    auto backend = std::make_unique<qt::QtBackend>();
+    qt::QtBackend* b = backend.get();
+    ui::Runtime runtime(std::move(backend));
+    const std::string name = "专业宽屏长图软件数据2026年12月28日15时30分12秒";
+    RegisterTestForm("QtWideList", R"({"window": {"title": "列表", "place": [50, 50, 500, 300]}, "controls": [)"
+                                   R"({"kind": "ListView", "name": "甲", "place": [2, 2, 472, 120], "columns": [["序号", 100], ["关键字", 300]],)"
+                                   R"( "stretchLastColumn": true, "elideMiddle": true, "rows": [["1", ")" + name + R"("]]},)"
+                                   R"({"kind": "ListView", "name": "乙", "place": [2, 130, 472, 120], "columns": [["序号", 100], ["关键字", 300]],)"
+                                   R"( "rows": [["1", ")" + name + R"("]]}]})");
+    RegisterTestWindow("QtWideList", {}, "QtWideList");
+    const ui::WindowRef w = ui::LoadWindow("QtWideList");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b->TopWidget(w)));
+    auto* wide = dynamic_cast<QTreeWidget*>(b->ControlWidget(w["甲"]));
+    auto* plain = dynamic_cast<QTreeWidget*>(b->ControlWidget(w["乙"]));
+    ASSERT_NE(wide, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(wide->columnWidth(0), 100);
+    EXPECT_EQ(wide->columnWidth(0) + wide->columnWidth(1), wide->viewport()->width());
+    EXPECT_GT(wide->columnWidth(1), 300);
+    EXPECT_EQ(wide->textElideMode(), Qt::ElideMiddle);
+    EXPECT_EQ(plain->columnWidth(1), 300);
+    EXPECT_EQ(plain->textElideMode(), Qt::ElideRight);
+    // The column follows the list, never narrower than its own width.
+    w["甲"].SetWidth(600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wide->columnWidth(0) + wide->columnWidth(1), wide->viewport()->width());
+    w["甲"].SetWidth(300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wide->columnWidth(1), 300);
+    runtime.UnloadWindow(w, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The list's geometry is the tree widget's own: a point on a cell hits its row and column,
 // a row's position is where it is drawn (client coordinates of the list, header included),
 // and a double-click carries that point.

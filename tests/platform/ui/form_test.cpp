@@ -465,6 +465,32 @@ TEST(Form, ReadingOnlyTheNamesKeepsKindsNamesAndTheBoxesTexts) {
     }
 }
 
+// The names-only reading takes an edit box's text from the members the whole reading takes
+// it from, however the member is spelt, the last one winning in both.
+TEST(Form, ReadingOnlyTheNamesTakesTheBoxTextsAsTheWholeReadingDoes) {
+    RegisterResource("test/spelt.txt", Bytes("from the resource"));
+    const char* members[] = {
+        R"("text": "一")",
+        R"("Text": "二")",
+        R"("textResource": "test/spelt.txt")",
+        R"("text": "一", "Text": "二")",
+        R"("Text": "二", "textResource": "test/spelt.txt")",
+        R"("textResource": "test/spelt.txt", "Text": "二")",
+        R"("caption": "三")",
+        R"("TEXT": "四")",
+    };
+    for (const char* m : members) {
+        SCOPED_TRACE(m);
+        const std::string form = Controls(std::string(R"({"kind": "EditBox", "name": "a", )") + m + "}");
+        Form whole, names;
+        ASSERT_TRUE(ParseForm(form, whole));
+        ASSERT_TRUE(ReadFormNames(form, names));
+        ASSERT_EQ(whole.controls.size(), 1u);
+        ASSERT_EQ(names.controls.size(), 1u);
+        EXPECT_EQ(names.controls[0].Raw("Text").AsText(), whole.controls[0].Raw("Text").AsText());
+    }
+}
+
 // A form read by a registered reader, the newest reader when one registers another meanwhile.
 TEST(Form, ARegisteredReaderReadsTheForm) {
     RegisterResource("forms/ReaderTest.json", Bytes(Controls(R"({"kind": "Label", "name": "resource"})")));

@@ -100,10 +100,15 @@ TEST_F(BuyNowListWindowTest, LoadTakesThisToolsSettingsOfAnyEditionAndRefusesAno
     auto row = [&](const std::string& name) { return list.Cell(0, 1) == T(name) ? 0 : 1; };
     const auto& boxes = d.backend().messageBoxes();
 
+    const std::size_t forward = d.backend().broughtForward().size();
     ASSERT_TRUE(d.DoubleClickRow(list, row(files[0].first)));
     d.Advance(300);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes.back().request.text, T("这不是本工具保存的数据，请选择本工具保存的数据文件"));
+    // The box is the reader's, and once it is answered the reader is in front again.
+    EXPECT_EQ(boxes.back().request.owner, kSettingsReader);
+    ASSERT_EQ(d.backend().broughtForward().size(), forward + 1);
+    EXPECT_EQ(d.backend().broughtForward().back(), kSettingsReader);
     for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(d.Field(w[fields[k]]), before[k]) << fields[k];
     EXPECT_FALSE(FileExists(SettingsCacheFile()));
     EXPECT_EQ(Periods(w), Only("时钟16", 1000));

@@ -131,6 +131,7 @@ protected:
     void SetUp() override {
         server.Reply("/p.png", 200, DrawSamplePicture(750, 1000, {"P"}, 1), "image/png");
         server.Reply("/small.png", 200, DrawSamplePicture(300, 200, {"S"}, 2), "image/png");
+        server.Reply("/page.png", 200, "<html>no picture</html>", "image/png");
         ASSERT_TRUE(server.Start());
         // Sprites measure their pictures as the program does.
         ui::SetPictureSizeReader([](const Bytes& bytes, int& width, int& height) {
@@ -249,10 +250,22 @@ TEST_F(HotspotToolTest, OverlappingLoadsEndWithTheNewestPicture) {
     EXPECT_EQ(w["动画框1"].SpriteCount(), 1);
     EXPECT_EQ(w["超级列表框1"].RowCount(), 1);
     EXPECT_EQ(d.Field(w["编辑框_宽度"]), T("300"));
-    // A failed fetch: an empty picture sprite, "0" sizes, row 0.
-    LoadPicture(w, T(server.Url("/missing.png")));
-    EXPECT_EQ(Status(w), "图片载入完成....宽度为：0；高度为：0 PX");
-    EXPECT_EQ(Rows(w), (Table{{"2", "", ""}}));
+    // A failed fetch, bytes that are no picture, an empty address: an empty picture sprite,
+    // "0" sizes, row 0, and a status that says the picture could not be read.
+    int id = 2;
+    for (const Text& address : {T(server.Url("/missing.png")), T(server.Url("/page.png")), Text()}) {
+        SCOPED_TRACE(address.ToUtf8());
+        LoadPicture(w, address);
+        EXPECT_EQ(Status(w), "图片载入失败，无法读取这张图片。");
+        EXPECT_EQ(Rows(w), (Table{{ValueToText(id).ToUtf8(), "", ""}}));
+        EXPECT_EQ(Sprite(w, id), (Rect{0, 0, 0, 0}));
+        EXPECT_EQ(d.Field(w["编辑框_宽度"]), T("0"));
+        EXPECT_EQ(w["动画框1"].SpriteCount(), 1);
+        ++id;
+    }
+    // A picture read again keeps the message that gives its size.
+    LoadPicture(w, Url("/small.png"));
+    EXPECT_EQ(Status(w), "图片载入完成....宽度为：300；高度为：200 PX");
 }
 
 TEST_F(HotspotToolTest, HandlesFollowThePressedArea) {

@@ -352,6 +352,8 @@ TEST_F(RemovalTest, ADesktopEntryGoesOnlyWhenItIsOurFilePointingIntoTheRoot) {
         {"no Exec line", "[Desktop Entry]\nName=Vornel\n", false, false},
         {"a link to our entry", DesktopEntry(root / "vornel"), true, false},
     };
+    const std::optional<Installation> install = removal::FindInstallation(root);
+    ASSERT_TRUE(install);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path target = folder / "target.desktop";
@@ -362,7 +364,7 @@ TEST_F(RemovalTest, ADesktopEntryGoesOnlyWhenItIsOurFilePointingIntoTheRoot) {
             fs::create_symlink(target, entry);
         else
             fs::rename(target, entry);
-        EXPECT_EQ(removal::RemoveDesktopEntry(entry, root), c.removed);
+        EXPECT_EQ(removal::RemoveDesktopEntry(entry, *install), c.removed);
         EXPECT_EQ(fs::exists(entry) || fs::is_symlink(entry), !c.removed);
         if (c.link) {
             EXPECT_TRUE(fs::exists(target));

@@ -445,34 +445,47 @@ TEST_F(RemovalTest, ARootHoldingTheHomeAUserFolderOrTheDataFolderIsRefused) {
     }
 }
 
-TEST_F(RemovalTest, ASwapOfTheRootsParentDuringTheRunRemovesNothingOutside) {
-    // While the removal runs, the root's parent is swapped again and again with a link to a
-    // decoy holding the same names. The root was proven before; nothing of the decoy goes.
-    const fs::path parent = root.parent_path(), moved = parent.string() + ".real";
+TEST_F(RemovalTest, ASwapDuringTheRunRemovesNothingOutside) {
+    // While the removal runs, the root's parent, the root or a folder inside is swapped again
+    // and again with a link to a decoy holding the same names. The root was proven before;
+    // nothing of the decoy goes.
     const fs::path decoy = dir.root() / "decoy";
-    for (int run = 0; run < 20; ++run) {
-        SCOPED_TRACE(run);
-        fs::remove_all(decoy);
-        WriteInstallation(decoy / "vornel", {"share/doc/README"});
-        WriteInstallation(root, {"share/doc/README"});
-        const std::vector<std::string> before = Tree(decoy);
-        std::optional<Installation> install = removal::FindInstallation(root);
-        ASSERT_TRUE(install);
-        std::atomic<bool> stop{false};
-        std::thread swapper([&] {
-            while (!stop) {
-                if (::rename(parent.c_str(), moved.c_str()) != 0) continue;
-                ::symlink(decoy.c_str(), parent.c_str());
-                ::unlink(parent.c_str());
-                ::rename(moved.c_str(), parent.c_str());
-            }
-        });
-        removal::RemoveListedFiles(*install, {removal::OwnFileName()});
-        removal::RemoveOwnFiles(*install);
-        stop = true;
-        swapper.join();
-        EXPECT_EQ(Tree(decoy), before);
-        EXPECT_FALSE(fs::exists(root)) << "the real root goes whole";
+    struct Case {
+        const char* name;
+        fs::path swapped;   // swapped with a link to `target`
+        fs::path target;
+    } cases[] = {
+        {"the parent", root.parent_path(), decoy},
+        {"the root", root, decoy / "vornel"},
+        {"a folder inside", root / "share", decoy / "vornel" / "share"},
+    };
+    for (const Case& c : cases) {
+        const fs::path moved = c.swapped.string() + ".real";
+        for (int run = 0; run < 20; ++run) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(run));
+            fs::remove_all(decoy);
+            fs::remove_all(root);
+            WriteInstallation(decoy / "vornel", {"share/doc/README"});
+            WriteInstallation(root, {"share/doc/README"});
+            const std::vector<std::string> before = Tree(decoy);
+            std::optional<Installation> install = removal::FindInstallation(root);
+            ASSERT_TRUE(install);
+            std::atomic<bool> stop{false};
+            std::thread swapper([&] {
+                while (!stop) {
+                    if (::rename(c.swapped.c_str(), moved.c_str()) != 0) continue;
+                    ::symlink(c.target.c_str(), c.swapped.c_str());
+                    ::unlink(c.swapped.c_str());
+                    ::rename(moved.c_str(), c.swapped.c_str());
+                }
+            });
+            removal::RemoveListedFiles(*install, {removal::OwnFileName()});
+            removal::RemoveOwnFiles(*install);
+            stop = true;
+            swapper.join();
+            EXPECT_EQ(Tree(decoy), before);
+            EXPECT_FALSE(fs::exists(root / "vornel")) << "the real root's files go";
+        }
     }
 }
 

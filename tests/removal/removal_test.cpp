@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/headless/driver.h"
 #include "platform/sys/sys.h"
@@ -626,6 +630,37 @@ TEST_F(RemovalTest, TheInstallRefusesWhatTheRemovalRefuses) {
     EXPECT_FALSE(fs::exists(data));
     ::setenv("VORNEL_DATA_DIR", dir.data().c_str(), 1);
     ResetFoldersForTests();
+}
+
+TEST_F(RemovalTest, UnvornelAnswersTheInstallsQuestion) {
+#ifndef VORNEL_UNVORNEL
+    GTEST_SKIP() << "this build makes no unvornel";
+#else
+    // scripts/install runs `unvornel --check-root FOLDER`: 0 for a folder it may fill, else 1
+    // and the reason on the one line it prints.
+    fs::create_directories(home / "Desktop");
+    struct Case {
+        fs::path folder;
+        int status;
+        std::string output;
+    } cases[] = {
+        {root, 0, ""},
+        {home / "Desktop", 1, "the user folder " + (home / "Desktop").string() + "\n"},
+        {dir.data() / "..", 1, "the home folder " + home.string() + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string command = std::string("'") + VORNEL_UNVORNEL + "' --check-root '" + c.folder.string() + "'";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        const int status = ::pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        EXPECT_EQ(output, c.output);
+    }
+#endif
 }
 
 TEST_F(RemovalTest, TheInstallRefusesAFolderHoldingAMountPoint) {

@@ -104,14 +104,16 @@ std::string FolderRefusal(int folder, const RefusedFolders& refused) {
     return {};
 }
 
-// The mount points of the mount table, unescaped.
-std::vector<fs::path> MountPoints() {
+// The mount table (/proc/self/mountinfo): each mount's ID and mount point, in order.
+std::vector<std::pair<std::uint64_t, fs::path>> MountTable() {
     std::ifstream table("/proc/self/mountinfo");
-    std::vector<fs::path> points;
+    std::vector<std::pair<std::uint64_t, fs::path>> mounts;
     std::string line;
     while (std::getline(table, line)) {
+        // "ID PARENT MAJOR:MINOR ROOT MOUNT-POINT ...", the mount point with octal escapes.
         std::istringstream fields(line);
-        std::string id, parent, device, source, escaped;
+        std::uint64_t id = 0;
+        std::string parent, device, source, escaped;
         if (!(fields >> id >> parent >> device >> source >> escaped)) continue;
         std::string point;
         const auto octal = [&](std::size_t i) { return i < escaped.size() && escaped[i] >= '0' && escaped[i] <= '7'; };
@@ -123,9 +125,9 @@ std::vector<fs::path> MountPoints() {
                 point += escaped[i];
             }
         }
-        points.emplace_back(point);
+        mounts.emplace_back(id, point);
     }
-    return points;
+    return mounts;
 }
 
 // The folder `relative` below the root, reached part by part from the root's descriptor
@@ -193,27 +195,9 @@ bool UnlinkProven(int dir, const std::string& name, const FileIdentity& proven, 
 }  // namespace
 
 std::optional<std::uint64_t> MountInfoId(const fs::path& real) {
-    std::ifstream table("/proc/self/mountinfo");
     std::optional<std::uint64_t> found;
     std::size_t longest = 0;
-    std::string line;
-    while (std::getline(table, line)) {
-        // "ID PARENT MAJOR:MINOR ROOT MOUNT-POINT ...", the mount point with octal escapes.
-        std::istringstream fields(line);
-        std::uint64_t id = 0;
-        std::string parent, device, source, escaped;
-        if (!(fields >> id >> parent >> device >> source >> escaped)) continue;
-        std::string point;
-        const auto octal = [&](std::size_t i) { return i < escaped.size() && escaped[i] >= '0' && escaped[i] <= '7'; };
-        for (std::size_t i = 0; i < escaped.size(); ++i) {
-            if (escaped[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
-                point += static_cast<char>(((escaped[i + 1] - '0') << 6) | ((escaped[i + 2] - '0') << 3) | (escaped[i + 3] - '0'));
-                i += 3;
-            } else {
-                point += escaped[i];
-            }
-        }
-        const fs::path mountPoint(point);
+    for (const auto& [id, mountPoint] : MountTable()) {
         const std::size_t depth = static_cast<std::size_t>(std::distance(mountPoint.begin(), mountPoint.end()));
         // The deepest mount point that holds the path; of several on one point, the last.
         if (IsWithin(real, mountPoint) && depth >= longest) {
@@ -279,7 +263,7 @@ std::string RootRefusal(const fs::path& given, bool forInstall) {
     for (const auto& [path, what] : refused.paths)
         if (IsWithin(path, real)) return what;
     if (forInstall) {
-        for (const fs::path& point : MountPoints())
+        for (const auto& [id, point] : MountTable())
             if (IsWithin(point, real)) return "the mount point " + point.string();
     }
     return {};

@@ -5,12 +5,16 @@
 // "Vornel.desktop" (on the desktop and in the applications menu) whose Exec line points
 // into the root. The removal takes away only what that proves to be ours:
 //   - a root is removable only when its manifest is sound and names the main program, which
-//     is there; "/", the home folder, the XDG folders, the data folder, the system folders
-//     (/usr, /opt, ...) and mount points are never roots;
-//   - only the files the manifest lists go, reached from the root without following a link
-//     and without leaving its mount (a bind mount inside the root is not entered), and then
-//     the folders that became empty;
-//   - a desktop entry goes only when it is a regular file of ours whose Exec lies in the root.
+//     is there; "/", mount points, the home folder, the XDG and user folders, the data folder,
+//     every folder holding one of them, and the system folders (/usr, /opt, ...) are never
+//     roots (the same rule refuses them to scripts/install);
+//   - the root is opened once and every later step works from that descriptor; only the files
+//     the manifest lists go, when they are still the files the proof saw, reached without
+//     following a link, without leaving the root's mount (a bind mount inside the root is
+//     not entered) and without entering a refused folder, and then the folders that became
+//     empty;
+//   - a desktop entry goes only when it is a regular file of ours whose Exec names this
+//     root's own main program.
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.
 //
@@ -24,7 +28,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "platform/sys/unique_fd.h"
 
 namespace vornel::removal {
 
@@ -37,17 +45,39 @@ inline constexpr std::string_view kManifestHeader = "vornel-install-manifest 1";
 inline constexpr std::string_view kMainProgramName = "vornel";
 inline constexpr std::string_view kDesktopEntryName = "Vornel.desktop";
 
-// An install root proven by its manifest: the files listed, relative to the root, in the
-// manifest's order.
-struct Installation {
-    std::filesystem::path root;
-    std::vector<std::filesystem::path> files;
+// A file's device and inode.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+struct FileIdentityHash {
+    std::size_t operator()(const FileIdentity& id) const noexcept {
+        return std::hash<std::uint64_t>()(id.device) ^ (std::hash<std::uint64_t>()(id.inode) * 0x9E3779B97F4A7C15ull);
+    }
 };
 
-// True when `root` must never be removed, whatever its manifest says: not an absolute path,
-// "/", a mount point (a mount of its own, a folder bind-mounted on itself too), the home
-// folder, an XDG folder, the data folder or a folder holding it, or a system folder; the
-// folders compared by device and inode as well as by name, so a link leads nowhere else.
+// The folders no installation may be or hold, as this user's environment names them: by
+// device and inode ("/", the home folder, the XDG base folders, the user folders of
+// user-dirs.dirs, the programs menu, the data folder, every folder holding one of these, and
+// the system folders), and by their real paths for those not made yet. `what` tells which.
+struct RefusedFolders {
+    std::unordered_map<FileIdentity, std::string, FileIdentityHash> folders;
+    std::vector<std::pair<std::filesystem::path, std::string>> paths;
+    const std::string* Find(const FileIdentity& id) const {
+        const auto it = folders.find(id);
+        return it == folders.end() ? nullptr : &it->second;
+    }
+};
+RefusedFolders CollectRefusedFolders();
+
+// Why `folder` can be no install root, or empty when it can. Refused are: a path that is not
+// absolute, "/", a mount point (a mount of its own, a folder bind-mounted on itself too), and
+// a refused folder of CollectRefusedFolders() or a folder holding one, however a link names
+// either. For an install (`forInstall`) also a folder that holds a mount point. The one rule
+// of both scripts/install (through `unvornel --check-root FOLDER`) and the removal.
+std::string RootRefusal(const std::filesystem::path& folder, bool forInstall);
+// True when `root` must never be removed, whatever its manifest says: RootRefusal(root, false).
 bool IsRefusedRoot(const std::filesystem::path& root);
 
 // The ID of the mount that holds a real path (no link in it) by the mount table
@@ -60,31 +90,67 @@ std::optional<std::uint64_t> MountInfoId(const std::filesystem::path& real);
 // path that is absolute, empty, or holds ".", "..", an empty part, a control character).
 std::optional<std::vector<std::filesystem::path>> ParseManifest(std::string_view text);
 
-// The installation at `root`; nullopt when the root is refused, has no sound manifest (a
-// regular file, not a link), or the main program is not listed or not a regular file there.
+// An install root proven by its manifest, held open from the proof to the end: every later
+// step works from `rootFd`, never by the root's path again, and takes away only what the
+// proof saw (the same device and inode).
+struct Installation {
+    std::filesystem::path root;                 // as given, for the record
+    std::vector<std::filesystem::path> files;   // listed, relative to the root, in the manifest's order
+    UniqueFd rootFd;                            // opened once, O_DIRECTORY | O_NOFOLLOW
+    FileIdentity rootIdentity;
+    std::uint64_t mount = 0;                    // the root's mount
+    FileIdentity manifest;                      // the list file read
+    // The listed regular files found at the proof, and the folders on their way, by relative
+    // path; a listed name beyond a link, another mount or a refused folder is in neither.
+    std::unordered_map<std::string, FileIdentity> provenFiles;
+    std::unordered_map<std::string, FileIdentity> provenFolders;
+    RefusedFolders refused;
+};
+
+// The installation at `root`; nullopt when the root is refused, is no folder of this user,
+// has no sound manifest (a regular file, not a link), or the main program is not listed or
+// not a regular file there.
 std::optional<Installation> FindInstallation(const std::filesystem::path& root);
 
+// True when the running program is the installation's own removal program (its listed file
+// of that name is the running executable, by device and inode).
+bool RunsFromInstallation(const Installation& install);
+
 struct RemovalCount {
-    int removed = 0;   // files (and links) unlinked
-    int kept = 0;      // listed entries left: missing, a folder, beyond a link or another mount
+    int removed = 0;   // files unlinked
+    int kept = 0;      // listed entries left: missing, a link, a folder, beyond a link, another
+                       // mount or a refused folder, or no more the file the proof saw
 };
 
 // Unlinks every listed file but those in `keep` (relative paths), then removes the listed
-// files' folders that are empty by then, deepest first (the root stays). Links are unlinked
-// themselves, never followed; nothing outside the root is reached.
+// files' folders that are empty by then, deepest first (the root stays). A file goes only
+// when it is still the regular file the proof saw, reached from the root's descriptor part by
+// part through the folders the proof saw; no link is followed, nothing outside the root is
+// reached, and no refused folder is entered or removed.
 RemovalCount RemoveListedFiles(const Installation& install, const std::vector<std::filesystem::path>& keep);
 
 // Removes the desktop entry at `entry` when it is a regular file (not a link) owned by this
-// user whose Exec line names a program inside `root`. True when it was removed.
-bool RemoveDesktopEntry(const std::filesystem::path& entry, const std::filesystem::path& root);
+// user whose Exec line, read by the Desktop Entry rules, names exactly this installation's
+// main program: a file "vornel" in the root's own folder (by device and inode, through any
+// link). True when it was removed.
+bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& install);
 
-// The last step: the program's own file (when listed), the manifest and the folders that are
-// empty then, the root included. True when the root is gone.
+// The program text of an entry's Exec line (the first in its "[Desktop Entry]" group), read by
+// the Desktop Entry rules: string escapes, then the quoting of an argument, then "%%";
+// nullopt when there is none or it is malformed.
+std::optional<std::string> DesktopEntryProgram(std::string_view entryText);
+
+// The last step: the program's own file and the manifest, each only when it is the file the
+// proof saw, then the proven folders that are empty, then the root when it is empty. True
+// when the root is gone.
 bool RemoveOwnFiles(const Installation& install);
 
 // The root the removal works on: the folder of the running program, or what a test set.
 std::filesystem::path InstallRoot();
 void SetInstallRootForTests(std::optional<std::filesystem::path> root);
+// The installation at InstallRoot(), proven also to hold the running program (but when a
+// test set the root).
+std::optional<Installation> FindOwnInstallation();
 
 // The relative path of the running removal program inside its root (its own file stays
 // until the last step).

@@ -44,7 +44,7 @@ class RemovalConfirmWindow : public ui::WindowHandler {
         On("继续使用", ui::Ev::Clicked, [] { EndRemovalProgram(); });
         On("狠心卸载", ui::Ev::Clicked, [this] {
             // Nothing is taken from a folder that is not proven to be an installation.
-            Proven() = FindInstallation(InstallRoot());
+            Proven() = FindOwnInstallation();
             if (!Proven()) {
                 ui::ShowMessageBox(T("这里没有可以卸载的Vornel安装（找不到安装清单 vornel.manifest，或它与安装不符），"
                                      "没有删除任何文件。"),
@@ -86,7 +86,7 @@ class RemovalProgressWindow : public ui::WindowHandler {
         RemoveListedFiles(*install, {OwnFileName()});
         for (int folder : {kDesktopFolder, kProgramsMenuFolder}) {
             const Text path = GetSpecialFolder(folder);
-            if (!path.empty()) RemoveDesktopEntry(NativePath(path) / kDesktopEntryName, install->root);
+            if (!path.empty()) RemoveDesktopEntry(NativePath(path) / kDesktopEntryName, *install);
         }
     }
 
@@ -108,7 +108,8 @@ class RemovalDoneWindow : public ui::WindowHandler {
     void Bind() override {
         OnWindow(ui::Ev::Created, [this] {
             CaptionActsAsButton(window(), "透明标签5", "卸载完毕");
-            Ctl("透明标签4").Set("Caption", GetProgramDirectory());
+            // The data folder is named, not made: a user who never started Vornel has none.
+            Ctl("透明标签4").Set("Caption", Text::FromUtf8(DataDirectoryPath().string()));
             Centre(window());
         });
         On("卸载完毕", ui::Ev::Clicked, [] {

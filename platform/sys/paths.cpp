@@ -119,7 +119,8 @@ fs::path TempDirectoryLocked() {
     return *cache.temp;
 }
 
-fs::path ComputeDataDirectory() {
+// The data folder's path; the private temporary folder is made for it when there is no home.
+fs::path DataDirectoryName(bool makeTemp) {
     fs::path dir;
     if (const char* own = std::getenv("VORNEL_DATA_DIR"); own && *own) {
         std::error_code ec;
@@ -130,11 +131,17 @@ fs::path ComputeDataDirectory() {
     } else if (fs::path home = HomeDirectory(); !home.empty()) {
         dir = home / ".local" / "share" / "vornel";
     } else {
+        if (!makeTemp) return {};
         fs::path temp = TempDirectoryLocked();
         if (temp.empty()) return {};
         dir = temp / "data";
     }
-    dir = WithoutTrailingSeparators(dir.string());
+    return WithoutTrailingSeparators(dir.string());
+}
+
+fs::path ComputeDataDirectory() {
+    const fs::path dir = DataDirectoryName(true);
+    if (dir.empty()) return {};
     CreateFolders(dir);  // a folder that cannot be made shows later as failing file operations
     return dir;
 }
@@ -157,9 +164,10 @@ fs::path ComputeExchangeDirectory() {
     return FreshPrivateFolder(data, "exchange");
 }
 
-// The shell-quoted value of XDG_DESKTOP_DIR in user-dirs.dirs ("$HOME/Desktop" or an
-// absolute path), resolved; empty when the file has no usable line.
-fs::path DesktopFromUserDirs(const fs::path& home) {
+// The shell-quoted values of the XDG_<NAME>_DIR lines of user-dirs.dirs ("$HOME/Desktop" or
+// an absolute path), resolved, by name ("DESKTOP", "DOCUMENTS", ...); a later line of a name
+// wins, as when the file is sourced by a shell. Lines without a usable value are left out.
+std::vector<std::pair<std::string, fs::path>> ReadUserDirs(const fs::path& home) {
     fs::path config = AbsolutePathFromEnv("XDG_CONFIG_HOME");
     if (config.empty()) {
         if (home.empty()) return {};
@@ -167,8 +175,7 @@ fs::path DesktopFromUserDirs(const fs::path& home) {
     }
     const auto file = ReadNativeFile(config / "user-dirs.dirs");
     if (file.status != ReadStatus::kOk) return {};
-    static constexpr std::string_view kKey = "XDG_DESKTOP_DIR=";
-    fs::path found;
+    std::vector<std::pair<std::string, fs::path>> found;
     std::size_t pos = 0;
     const std::string& text = file.bytes;
     while (pos <= text.size()) {
@@ -177,8 +184,12 @@ fs::path DesktopFromUserDirs(const fs::path& home) {
         std::string_view line(text.data() + pos, end - pos);
         pos = end + 1;
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        if (line.substr(0, kKey.size()) != kKey) continue;
-        line.remove_prefix(kKey.size());
+        const std::size_t equals = line.find('=');
+        if (line.substr(0, 4) != "XDG_" || equals == std::string_view::npos || equals <= 8 ||
+            line.substr(equals - 4, 4) != "_DIR")
+            continue;
+        const std::string name(line.substr(4, equals - 8));
+        line.remove_prefix(equals + 1);
         if (line.empty() || line.front() != '"') continue;
         std::string value;
         bool closed = false;
@@ -193,15 +204,25 @@ fs::path DesktopFromUserDirs(const fs::path& home) {
             }
         }
         if (!closed || value.find('\0') != std::string::npos) continue;
+        fs::path folder;
         if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/')) {
             if (home.empty()) continue;
-            found = WithoutTrailingSeparators(home.string() + value.substr(5));
+            folder = WithoutTrailingSeparators(home.string() + value.substr(5));
         } else if (!value.empty() && value.front() == '/') {
-            found = WithoutTrailingSeparators(value);
+            folder = WithoutTrailingSeparators(value);
+        } else {
+            continue;
         }
-        // Later lines win, as when the file is sourced by a shell.
+        std::erase_if(found, [&](const auto& entry) { return entry.first == name; });
+        found.emplace_back(name, std::move(folder));
     }
     return found;
+}
+
+fs::path DesktopFromUserDirs(const fs::path& home) {
+    for (const auto& [name, folder] : ReadUserDirs(home))
+        if (name == "DESKTOP") return folder;
+    return {};
 }
 
 // A native folder as program text ending in "/"; empty when the folder's name has
@@ -270,6 +291,26 @@ fs::path PrivateTempDirectory() {
     try {
         std::lock_guard lock(Cache().mutex);
         return TempDirectoryLocked();
+    } catch (...) {
+        return {};
+    }
+}
+
+fs::path DataDirectoryPath() {
+    try {
+        std::lock_guard lock(Cache().mutex);
+        if (Cache().data) return *Cache().data;
+        return DataDirectoryName(false);
+    } catch (...) {
+        return {};
+    }
+}
+
+std::vector<fs::path> UserFolders() {
+    try {
+        std::vector<fs::path> folders;
+        for (auto& entry : ReadUserDirs(HomeDirectory())) folders.push_back(std::move(entry.second));
+        return folders;
     } catch (...) {
         return {};
     }

@@ -28,6 +28,9 @@ std::filesystem::path NativePath(const Text& programPath);
 // ~/.local/share/vornel), created 0700 on first use, as GBK text without a trailing
 // separator.
 Text GetProgramDirectory();
+// The data folder's path as GetProgramDirectory() names it, made or not, for those that must
+// not make it (the removal program); empty when there is no home folder and none is set.
+std::filesystem::path DataDirectoryPath();
 // The folder holding the exchange files ($XDG_RUNTIME_DIR/vornel, falling back to
 // "<data folder>/exchange"), mode 0700, owner checked.
 std::filesystem::path ExchangeDirectory();
@@ -39,6 +42,10 @@ std::filesystem::path InstallDirectory();
 enum SpecialFolder { kDesktopFolder = 3, kProgramsMenuFolder = 6, kTempFolder = 11 };
 // A shell folder's path ending in a separator; empty on failure.
 Text GetSpecialFolder(int kind);
+
+// Every folder the XDG user folders file (user-dirs.dirs) names: desktop, documents,
+// downloads, ...
+std::vector<std::filesystem::path> UserFolders();
 
 // Forgets the cached folders so that a test can point VORNEL_DATA_DIR elsewhere.
 void ResetFoldersForTests();

@@ -2,14 +2,20 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/headless/driver.h"
 #include "platform/sys/sys.h"
@@ -77,6 +83,33 @@ protected:
         EXPECT_TRUE(d.Click(confirm["透明标签4"]));
         d.Advance(2100);
         return ui::FindWindow(removal::kRemovalDoneWindow);
+    }
+
+    // An installation at `at` as scripts/install leaves one, its manifest naming `listed` too.
+    static void WriteInstallation(const fs::path& at, const std::vector<std::string>& listed = {}) {
+        WriteTextFile(at / "vornel", "main program");
+        WriteTextFile(at / removal::OwnFileName(), "removal program");
+        std::string manifest = std::string(removal::kManifestHeader) + "\nvornel\n" + removal::OwnFileName().string() + "\n";
+        for (const std::string& file : listed) {
+            WriteTextFile(at / file, "listed");
+            manifest += file + "\n";
+        }
+        WriteTextFile(at / "vornel.manifest", manifest);
+    }
+
+    // Every file and folder below `folder` (links not followed), relative, sorted.
+    static std::vector<std::string> Tree(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            names.push_back(fs::relative(entry.path(), folder).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // A file written anew under its name (a new inode), as install and mv do.
+    static void Replace(const fs::path& path, const std::string& text) {
+        WriteTextFile(path.string() + ".new", text);
+        fs::rename(path.string() + ".new", path);
     }
 
     static constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
@@ -352,6 +385,8 @@ TEST_F(RemovalTest, ADesktopEntryGoesOnlyWhenItIsOurFilePointingIntoTheRoot) {
         {"no Exec line", "[Desktop Entry]\nName=Vornel\n", false, false},
         {"a link to our entry", DesktopEntry(root / "vornel"), true, false},
     };
+    const std::optional<Installation> install = removal::FindInstallation(root);
+    ASSERT_TRUE(install);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path target = folder / "target.desktop";
@@ -362,12 +397,309 @@ TEST_F(RemovalTest, ADesktopEntryGoesOnlyWhenItIsOurFilePointingIntoTheRoot) {
             fs::create_symlink(target, entry);
         else
             fs::rename(target, entry);
-        EXPECT_EQ(removal::RemoveDesktopEntry(entry, root), c.removed);
+        EXPECT_EQ(removal::RemoveDesktopEntry(entry, *install), c.removed);
         EXPECT_EQ(fs::exists(entry) || fs::is_symlink(entry), !c.removed);
         if (c.link) {
             EXPECT_TRUE(fs::exists(target));
         }
     }
+}
+
+TEST_F(RemovalTest, ARootHoldingTheHomeAUserFolderOrTheDataFolderIsRefused) {
+    // The install folder holds a folder that is not ours, the list names a file in it: the
+    // removal takes nothing, neither the file nor the folder that held it.
+    const fs::path outer = dir.root() / "outer";
+    struct Case {
+        const char* name;
+        const char* inside;      // the refused folder, inside the install folder
+        const char* variable;    // what names it
+        std::string value;
+        bool userDirs;           // named by user-dirs.dirs rather than by the variable
+    } cases[] = {
+        {"the home folder", "home", "HOME", (outer / "home").string(), false},
+        {"the desktop of user-dirs", "desk", "XDG_DESKTOP_DIR", (outer / "desk").string(), true},
+        {"the documents of user-dirs", "docs", "XDG_DOCUMENTS_DIR", (outer / "docs").string(), true},
+        {"the config folder", "config", "XDG_CONFIG_HOME", (outer / "config").string(), false},
+        {"the data folder", "data", "VORNEL_DATA_DIR", (outer / "data").string(), false},
+    };
+    const std::string data = dir.data().string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(outer);
+        WriteInstallation(outer, {std::string(c.inside) + "/.bashrc"});
+        if (c.userDirs)
+            WriteTextFile(home / ".config" / "user-dirs.dirs", std::string(c.variable) + "=\"" + c.value + "\"\n");
+        else
+            ::setenv(c.variable, c.value.c_str(), 1);
+        ResetFoldersForTests();
+        removal::SetInstallRootForTests(outer);
+        ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
+        const std::size_t boxes = d.backend().messageBoxes().size();
+        ASSERT_TRUE(d.Click(confirm["狠心卸载"]));
+        d.Advance(3000);
+        EXPECT_EQ(d.backend().messageBoxes().size(), boxes + 1);
+        EXPECT_TRUE(fs::exists(outer / c.inside / ".bashrc"));
+        EXPECT_TRUE(fs::exists(outer / "vornel"));
+        removal::EndRemovalProgram();  // whatever it showed
+        fs::remove(home / ".config" / "user-dirs.dirs");
+        ::setenv("HOME", home.c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::setenv("VORNEL_DATA_DIR", data.c_str(), 1);
+        ResetFoldersForTests();
+    }
+}
+
+TEST_F(RemovalTest, ASwapDuringTheRunRemovesNothingOutside) {
+    // While the removal runs, the root's parent, the root or a folder inside is swapped again
+    // and again with a link to a decoy holding the same names. The root was proven before;
+    // nothing of the decoy goes.
+    const fs::path decoy = dir.root() / "decoy";
+    struct Case {
+        const char* name;
+        fs::path swapped;   // swapped with a link to `target`
+        fs::path target;
+    } cases[] = {
+        {"the parent", root.parent_path(), decoy},
+        {"the root", root, decoy / "vornel"},
+        {"a folder inside", root / "share", decoy / "vornel" / "share"},
+    };
+    for (const Case& c : cases) {
+        const fs::path moved = c.swapped.string() + ".real";
+        for (int run = 0; run < 20; ++run) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(run));
+            fs::remove_all(decoy);
+            fs::remove_all(root);
+            WriteInstallation(decoy / "vornel", {"share/doc/README"});
+            WriteInstallation(root, {"share/doc/README"});
+            const std::vector<std::string> before = Tree(decoy);
+            std::optional<Installation> install = removal::FindInstallation(root);
+            ASSERT_TRUE(install);
+            std::atomic<bool> stop{false};
+            std::thread swapper([&] {
+                while (!stop) {
+                    if (::rename(c.swapped.c_str(), moved.c_str()) != 0) continue;
+                    ::symlink(c.target.c_str(), c.swapped.c_str());
+                    ::unlink(c.swapped.c_str());
+                    ::rename(moved.c_str(), c.swapped.c_str());
+                }
+            });
+            removal::RemoveListedFiles(*install, {removal::OwnFileName()});
+            removal::RemoveOwnFiles(*install);
+            stop = true;
+            swapper.join();
+            EXPECT_EQ(Tree(decoy), before);
+            EXPECT_FALSE(fs::exists(root / "vornel")) << "the real root's files go";
+        }
+    }
+}
+
+TEST_F(RemovalTest, AHundredThousandListedNamesAllGo) {
+    // The names in a hundred folders, the list under its 1 MiB cap.
+    std::vector<std::string> listed;
+    for (int folder = 0; folder < 100; ++folder) {
+        fs::create_directories(root / std::to_string(folder));
+        for (int file = 0; file < 1000; ++file) listed.push_back(std::to_string(folder) + "/" + std::to_string(file));
+    }
+    std::string manifest = std::string(removal::kManifestHeader) + "\nvornel\n" + removal::OwnFileName().string() + "\n";
+    for (const std::string& name : listed) {
+        std::ofstream(root / name).put('x');
+        manifest += name + "\n";
+    }
+    ASSERT_LT(manifest.size(), 1u << 20);
+    WriteTextFile(root / "vornel.manifest", manifest);
+    fs::remove_all(root / "share");
+    std::optional<Installation> install = removal::FindInstallation(root);
+    ASSERT_TRUE(install);
+    const removal::RemovalCount count = removal::RemoveListedFiles(*install, {removal::OwnFileName()});
+    EXPECT_EQ(count.removed, 100001);
+    EXPECT_EQ(count.kept, 0);
+    EXPECT_EQ(Tree(root), (std::vector<std::string>{removal::OwnFileName().string(), "vornel.manifest"}));
+    removal::RemoveOwnFiles(*install);
+    EXPECT_FALSE(fs::exists(root));
+}
+
+TEST_F(RemovalTest, AnInstallationMadeWhileTheLastWindowIsOpenStaysWhole) {
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    // scripts/install again into the same folder: every file written anew.
+    Replace(root / "vornel", "new main program");
+    Replace(root / removal::OwnFileName(), "new removal program");
+    Replace(root / "vornel.manifest", std::string(removal::kManifestHeader) + "\nvornel\n" +
+                                          removal::OwnFileName().string() + "\n");
+    WriteTextFile(desktopEntry, DesktopEntry(root / "vornel"));
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(Tree(root), (std::vector<std::string>{removal::OwnFileName().string(), "vornel", "vornel.manifest"}));
+    EXPECT_TRUE(fs::exists(desktopEntry));
+    EXPECT_TRUE(removal::FindInstallation(root)) << "the new installation can be removed";
+}
+
+TEST_F(RemovalTest, OnlyEntriesNamingThisRootsOwnProgramGoThroughLinksAndQuotingToo) {
+    struct Case {
+        const char* name;
+        fs::path root;            // where the installation lies
+        std::string exec;         // the Exec line's value
+        bool removed;
+    };
+    const fs::path odd = home / "a \"q\" $HOME 100%";
+    const fs::path link = dir.root() / "link-to-root";
+    const Case cases[] = {
+        // Written last by a second installation in <root>/b: that one's, not ours.
+        {"a nested installation's", root, "\"" + (root / "b" / "vornel").string() + "\"", false},
+        // The folder reached through a link.
+        {"through a link", root, "\"" + (link / "vornel").string() + "\"", true},
+        // Quoted by the Desktop Entry rules, as scripts/install writes it.
+        {"an odd folder name", odd, "\"" + home.string() + "/a \\\\\"q\\\\\" \\\\$HOME 100%%/vornel\"", true},
+        {"the odd name unescaped", odd, "\"" + (odd / "vornel").string() + "\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::remove_all(odd);
+        fs::remove(link);
+        WriteInstallation(c.root);
+        WriteInstallation(root / "b");
+        fs::create_symlink(root, link);
+        const std::string entry = "[Desktop Entry]\nType=Application\nName=Vornel\nExec=" + c.exec + "\n";
+        WriteTextFile(desktopEntry, entry);
+        WriteTextFile(menuEntry, entry);
+        removal::SetInstallRootForTests(c.root);
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        EXPECT_EQ(fs::exists(desktopEntry), !c.removed);
+        EXPECT_EQ(fs::exists(menuEntry), !c.removed);
+        EXPECT_TRUE(fs::exists(root / "b" / "vornel"));
+        d.Click(done["卸载完毕"]);
+    }
+}
+
+TEST_F(RemovalTest, TheRemovalMakesNoDataFolder) {
+    // A user who never started Vornel: the last window names the folder, which stays unmade.
+    const fs::path never = dir.root() / "never-started" / "vornel";
+    ::setenv("VORNEL_DATA_DIR", never.c_str(), 1);
+    ResetFoldersForTests();
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    EXPECT_EQ(done["透明标签4"].Get("Caption").AsText(), Text::FromUtf8(never.string()));
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_FALSE(fs::exists(root));
+    EXPECT_FALSE(fs::exists(never.parent_path()));
+}
+
+TEST_F(RemovalTest, TheInstallRefusesWhatTheRemovalRefuses) {
+    // scripts/install asks `unvornel --check-root`, which answers by this rule.
+    WriteTextFile(home / ".config" / "user-dirs.dirs",
+                  "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/work/docs\"\n");
+    fs::create_directories(home / "work" / "docs");
+    fs::create_symlink(home / "Desktop", home / "desk-link");
+    struct Case {
+        fs::path folder;
+        std::string why;   // a part of the reason; empty: accepted
+    };
+    const Case cases[] = {
+        {home / "Desktop", "the user folder"},
+        {home / "desk-link", "the user folder"},
+        {home / "work", "the user folder"},              // holds the documents folder
+        {home / "work" / "docs", "the user folder"},
+        {dir.data(), "the data folder"},
+        {dir.data().parent_path(), "the home folder"},   // holds the home folder (and the data)
+        {home / ".local", "the XDG folder"},
+        {home, "the home folder"},
+        {"/", "the root folder"},
+        {"/usr/local/../", "the system folder /usr"},
+        {"relative", "not absolute"},
+        {root, ""},
+        {home / "new" / "deeper", ""},
+        {home / "Desktop" / "vornel", ""},               // a folder of its own inside one is fine
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string why = removal::RootRefusal(c.folder, true);
+        if (c.why.empty()) {
+            EXPECT_EQ(why, "");
+        } else {
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+            EXPECT_TRUE(removal::IsRefusedRoot(c.folder)) << "the removal refuses it as well";
+        }
+    }
+    // The data folder by its default name, not made yet: refused, and still not made.
+    ::unsetenv("VORNEL_DATA_DIR");
+    ResetFoldersForTests();
+    const fs::path data = home / ".local" / "share" / "vornel";
+    EXPECT_NE(removal::RootRefusal(data, true).find("the data folder"), std::string::npos);
+    EXPECT_NE(removal::RootRefusal(data / "..", true), "");
+    EXPECT_FALSE(fs::exists(data));
+    ::setenv("VORNEL_DATA_DIR", dir.data().c_str(), 1);
+    ResetFoldersForTests();
+}
+
+TEST_F(RemovalTest, UnvornelAnswersTheInstallsQuestion) {
+#ifndef VORNEL_UNVORNEL
+    GTEST_SKIP() << "this build makes no unvornel";
+#else
+    // scripts/install runs `unvornel --check-root FOLDER`: 0 for a folder it may fill, else 1
+    // and the reason on the one line it prints.
+    fs::create_directories(home / "Desktop");
+    struct Case {
+        fs::path folder;
+        int status;
+        std::string output;
+    } cases[] = {
+        {root, 0, ""},
+        {home / "Desktop", 1, "the user folder " + (home / "Desktop").string() + "\n"},
+        {dir.data() / "..", 1, "the home folder " + home.string() + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string command = std::string("'") + VORNEL_UNVORNEL + "' --check-root '" + c.folder.string() + "'";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        const int status = ::pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        EXPECT_EQ(output, c.output);
+    }
+#endif
+}
+
+TEST_F(RemovalTest, TheInstallRefusesAFolderHoldingAMountPoint) {
+    const fs::path target = dir.root() / "target";
+    const fs::path elsewhere = dir.root() / "elsewhere";
+    fs::create_directories(target / "inner");
+    fs::create_directories(elsewhere);
+    EXPECT_EQ(removal::RootRefusal(target, true), "");
+    const BindMount bind(elsewhere, target / "inner");
+    if (bind.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << bind.Error();
+    ASSERT_EQ(bind.Error(), "");
+    EXPECT_NE(removal::RootRefusal(target, true).find("the mount point"), std::string::npos);
+    EXPECT_NE(removal::RootRefusal(target / "inner", true).find("a mount point"), std::string::npos);
+    // The removal does not enter it, so for the removal the folder holding it is no refused root.
+    EXPECT_EQ(removal::RootRefusal(target, false), "");
+}
+
+TEST(DesktopEntryProgram, ReadsExecByTheDesktopEntryRules) {
+    struct Case {
+        std::string text;
+        std::optional<std::string> program;
+    } cases[] = {
+        {"[Desktop Entry]\nExec=\"/opt/v/vornel\"\n", "/opt/v/vornel"},
+        {"[Desktop Entry]\nExec=/opt/v/vornel %U\n", "/opt/v/vornel"},
+        {"[Desktop Entry]\nExec = \"/opt/v/vornel\" --x\r\n", "/opt/v/vornel"},
+        // Quoting inside string escapes: \\" is a quote, \\$ a dollar, \\\\ a backslash.
+        {"[Desktop Entry]\nExec=\"/a \\\\\"q\\\\\" \\\\$HOME \\\\` 100%%/b\\\\\\\\c/vornel\"\n", "/a \"q\" $HOME ` 100%/b\\c/vornel"},
+        {"[Desktop Entry]\nExec=\"/a\\sb/vornel\"\n", "/a b/vornel"},
+        {"[Desktop Entry]\nExec=/a\\sb/vornel\n", "/a"},  // an unquoted blank ends the program
+        // The first Exec of the entry's own group counts; an action's does not.
+        {"[Desktop Action x]\nExec=/other\n[Desktop Entry]\nExec=/opt/v/vornel\nExec=/second\n", "/opt/v/vornel"},
+        {"[Desktop Entry]\nName=x\n", std::nullopt},
+        {"Exec=/opt/v/vornel\n", std::nullopt},
+        {"[Desktop Entry]\nExec=\"/opt/v/vornel\n", std::nullopt},          // never closed
+        {"[Desktop Entry]\nExec=\"/opt/v%f/vornel\"\n", std::nullopt},      // a field code in the name
+        {"[Desktop Entry]\nExec=\"/opt/\\\\x/vornel\"\n", std::nullopt}, // no such escape
+        {"[Desktop Entry]\nExec=\n", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(removal::DesktopEntryProgram(c.text), c.program) << c.text;
 }
 
 }  // namespace

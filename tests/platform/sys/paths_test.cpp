@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sys/sys.h"
 #include "sys_test_util.h"
@@ -234,6 +235,31 @@ TEST_F(SpecialFolderTest, DesktopThatGbkCannotNameIsAFailure) {
     fs::create_directories(Home() / ".config");
     Spit(Home() / ".config" / "user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/\xF0\x9F\x98\x80\"\n");
     EXPECT_EQ(GetSpecialFolder(kDesktopFolder), Text());
+}
+
+TEST_F(SpecialFolderTest, UserFoldersAreEveryFolderOfUserDirs) {
+    EXPECT_TRUE(UserFolders().empty()) << "no user-dirs.dirs";
+    fs::create_directories(Home() / ".config");
+    Spit(Home() / ".config" / "user-dirs.dirs",
+         "XDG_DESKTOP_DIR=\"$HOME/桌面\"\nXDG_DOCUMENTS_DIR=\"/srv/docs/\"\nXDG_MUSIC_DIR=\"$HOME/one\"\n"
+         "XDG_MUSIC_DIR=\"$HOME/two\"\nXDG__DIR=\"/nameless\"\nXDG_VIDEOS_DIR=\"videos\"\nXDG_X_DIR =\"/spaced\"\n");
+    EXPECT_EQ(UserFolders(), (std::vector<fs::path>{Home() / "桌面", "/srv/docs", Home() / "two"}));
+}
+
+TEST_F(SpecialFolderTest, DataDirectoryPathNamesTheFolderWithoutMakingIt) {
+    const fs::path own = dir_.root() / "never" / "made";
+    {
+        ScopedEnv data("VORNEL_DATA_DIR", own.string());
+        EXPECT_EQ(DataDirectoryPath(), own);
+        EXPECT_FALSE(fs::exists(own.parent_path()));
+        EXPECT_EQ(NativePath(GetProgramDirectory()), own) << "the folder the program makes";
+        EXPECT_EQ(DataDirectoryPath(), own);
+    }
+    ScopedEnv data("VORNEL_DATA_DIR", std::nullopt);
+    EXPECT_EQ(DataDirectoryPath(), Home() / ".local" / "share" / "vornel");
+    ScopedEnv xdg("XDG_DATA_HOME", (dir_.root() / "xdgdata").string());
+    EXPECT_EQ(DataDirectoryPath(), dir_.root() / "xdgdata" / "vornel");
+    EXPECT_FALSE(fs::exists(dir_.root() / "xdgdata"));
 }
 
 TEST_F(SpecialFolderTest, ProgramsMenu) {

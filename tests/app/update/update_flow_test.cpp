@@ -397,6 +397,7 @@ TEST_F(UpdateFlowTest, APackageFolderAnInstallerRunsFromIsKept) {
     for (const fs::path& f : {legacy, earlier, stale}) {
         fs::create_directories(f);
         ASSERT_TRUE(test::WriteAll(f / kInstallerName, test::MarkerScript(marker_, "old"), 0700));
+        ASSERT_TRUE(test::WriteAll(f / "setup.dat", "what the installer reads"));
     }
     const pid_t a = StartWorkingIn(legacy), b = StartWorkingIn(earlier);
     ASSERT_GT(a, 0);
@@ -408,8 +409,10 @@ TEST_F(UpdateFlowTest, APackageFolderAnInstallerRunsFromIsKept) {
         ::waitpid(pid, nullptr, 0);
     }
     EXPECT_EQ(result, UpdateStatus::Installed);
-    EXPECT_TRUE(fs::exists(legacy / kInstallerName));
-    EXPECT_TRUE(fs::exists(earlier / kInstallerName));
+    for (const fs::path& f : {legacy, earlier}) {
+        EXPECT_EQ(test::ReadAll(f / kInstallerName), test::MarkerScript(marker_, "old"));
+        EXPECT_EQ(test::ReadAll(f / "setup.dat"), "what the installer reads");
+    }
     EXPECT_FALSE(fs::exists(staging_ / "run-stale"));
     EXPECT_EQ(InstallerLog(s.installerPid()), "new " + install_.string() + "\n");
 }

@@ -318,5 +318,21 @@ TEST_F(UpdateWindowTest, APageWhoseVersionIsNotNewerOffersNoUpdate) {
     EXPECT_FALSE(fs::exists(marker_));
 }
 
+TEST_F(UpdateWindowTest, TheWindowOpenedAgainWhileItsTransferRunsSaysAnUpdateIsRunning) {
+    packagePath_ = "/big/update.zip";
+    headless::Driver d;
+    ui::WindowRef w = d.Load("UpdatePromptWindow");
+    ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
+    Open(1000);
+    ASSERT_TRUE(WaitForText(d, w["标签_进度"], T("已完成更新:0%")));
+    ui::UnloadWindow(w, true);
+    w = d.Load("UpdatePromptWindow");
+    ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
+    EXPECT_EQ(w["标签_进度"].Text(), T("已有一个更新正在进行，请稍候。"));
+    std::size_t packages = 0;
+    for (const test::RecordedRequest& r : server_->Requests()) packages += r.path == "/big/update.zip";
+    EXPECT_EQ(packages, 1u);
+}
+
 }  // namespace
 }  // namespace vornel::update

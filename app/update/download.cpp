@@ -222,23 +222,22 @@ std::filesystem::path Download::LocalFile() const {
     return localFile_;
 }
 
-void Download::Finish(const TaskParam& task, DownloadResult result) {
-    result_ = result;
-    if (task.callback) {
-        try {
-            task.callback(kDownloadEnded, 0, result == DownloadResult::Completed ? 1 : 0, 0, 0);
-        } catch (...) {
-        }
+bool Download::ChainDownloadTask(const TaskParam& next) {
+    try {
+        std::lock_guard lock(mutex_);
+        if (!chainOpen_ || stop_.load() || thread_.get_id() != std::this_thread::get_id()) return false;
+        if (next.kind != 0x1000 || next.localFile.empty() || !NormalisedUrl(next.address, next.httpsOnly)) return false;
+        chained_ = next;
+        return true;
+    } catch (...) {
+        return false;
     }
-    std::lock_guard lock(mutex_);
-    running_ = false;
-    ended_.notify_all();
 }
 
-void Download::Run(TaskParam task) {
+DownloadResult Download::RunTransfer(const TaskParam& task) {
     try {
         const std::optional<std::string> url = NormalisedUrl(task.address, task.httpsOnly);
-        if (!url || !GlobalInit()) return Finish(task, DownloadResult::Failed);
+        if (!url || !GlobalInit()) return DownloadResult::Failed;
 
         std::filesystem::path target = task.localFile;
         int fd = CreateNew(target);
@@ -246,7 +245,7 @@ void Download::Run(TaskParam task) {
             struct stat st {};
             const std::int64_t size = ::lstat(target.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
             const int answer = task.callback ? task.callback(kDownloadFileExists, 0, size, 0, 0) : 1;
-            if (answer != 0) return Finish(task, DownloadResult::GaveUp);
+            if (answer != 0) return DownloadResult::GaveUp;
             for (int i = 1; i <= kOtherNames && fd < 0 && errno == EEXIST; ++i) {
                 target = task.localFile;
                 target += "." + std::to_string(i);
@@ -255,7 +254,7 @@ void Download::Run(TaskParam task) {
             std::lock_guard lock(mutex_);
             localFile_ = target;
         }
-        if (fd < 0) return Finish(task, DownloadResult::Failed);
+        if (fd < 0) return DownloadResult::Failed;
 
         std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
         Transfer t;
@@ -313,9 +312,40 @@ void Download::Run(TaskParam task) {
         ok = ok && ::fsync(fd) == 0;
         ok = ::close(fd) == 0 && ok;
         if (!ok) ::unlink(target.c_str());
-        Finish(task, ok ? DownloadResult::Completed : stop_.load() ? DownloadResult::Stopped : DownloadResult::Failed);
+        return ok ? DownloadResult::Completed : stop_.load() ? DownloadResult::Stopped : DownloadResult::Failed;
     } catch (...) {
-        Finish(task, DownloadResult::Failed);
+        return DownloadResult::Failed;
+    }
+}
+
+void Download::Run(TaskParam task) {
+    for (;;) {
+        const DownloadResult result = stop_.load() ? DownloadResult::Stopped : RunTransfer(task);
+        result_ = result;
+        {
+            std::lock_guard lock(mutex_);
+            chainOpen_ = true;
+            chained_.reset();
+        }
+        if (task.callback) {
+            try {
+                task.callback(kDownloadEnded, 0, result == DownloadResult::Completed ? 1 : 0, 0, 0);
+            } catch (...) {
+            }
+        }
+        std::lock_guard lock(mutex_);
+        chainOpen_ = false;
+        // A chained transfer asked for before a stop still delivers its code 4 (Stopped).
+        if (!chained_) {
+            running_ = false;
+            ended_.notify_all();
+            return;
+        }
+        task = std::move(*chained_);
+        chained_.reset();
+        localFile_ = task.localFile;
+        downloaded_ = 0;
+        result_ = DownloadResult::Running;
     }
 }
 

@@ -9,6 +9,9 @@
 //      0 to have the service write to another name (the local file + ".1", ".2", ...);
 //   4  the task has ended, well or not (value 1 when the file is complete); the last call.
 // Only the answer to 18 matters. Result() is set before the call with code 4.
+// From within that call (on the transfer's thread) ChainDownloadTask may name one more
+// transfer: it then runs on the same thread right after, under the same StopDownload, with
+// callbacks of its own, and the task ends with its code 4 (which may chain again).
 //
 // Every transfer: http or https only, also for every redirect, and never from https to
 // http; TLS certificates and host names verified (a CA bundle from the setting "HttpCaFile"
@@ -25,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/text/text.h"
@@ -76,24 +80,31 @@ public:
     // http or https address (https only with httpsOnly), when the kind is not 0x1000, or
     // when no local file is named.
     bool AddDownloadTask(const TaskParam& task);
-    // Ends a running transfer and waits for its thread; harmless without one.
+    // Only from the callback with code 4, on the transfer's own thread: runs `next` once this
+    // call returns, on the same thread. False (nothing chained) anywhere else, after
+    // StopDownload, or for a task AddDownloadTask would refuse.
+    bool ChainDownloadTask(const TaskParam& next);
+    // Ends a running transfer (a chained one too) and waits for its thread; harmless without
+    // one.
     void StopDownload();
     // Waits for the running task to end (code 4 delivered); true when none is running.
     bool WaitForEnd(std::chrono::milliseconds timeout);
 
     std::int64_t DownloadedBytes() const { return downloaded_.load(); }
     DownloadResult Result() const { return result_.load(); }
-    // The file the last task wrote to (another name when the callback asked for one).
+    // The file the last transfer wrote to (another name when the callback asked for one).
     std::filesystem::path LocalFile() const;
 
 private:
     void Run(TaskParam task);
-    void Finish(const TaskParam& task, DownloadResult result);
+    DownloadResult RunTransfer(const TaskParam& task);
 
     mutable std::mutex mutex_;
     std::condition_variable ended_;
     std::thread thread_;
     bool running_ = false;
+    bool chainOpen_ = false;             // within the callback with code 4
+    std::optional<TaskParam> chained_;
     std::filesystem::path localFile_;
     std::atomic<bool> stop_{false};
     std::atomic<std::int64_t> downloaded_{0};

@@ -3,23 +3,24 @@
 #include "app/update/update.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "app/update/batch.h"
 #include "app/update/signature.h"
 #include "app/update/zip_extract.h"
 #include "platform/net/net.h"
+#include "platform/sys/processes.h"
 #include "platform/sys/sys.h"
-
-extern char** environ;
 
 namespace vornel::update {
 
@@ -86,20 +87,44 @@ std::optional<Bytes> ReadRegularFile(const fs::path& path, std::int64_t cap) {
     return out;
 }
 
-// Starts a program without waiting: argv[0] is the program, in `folder`.
-pid_t StartProgram(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& folder) {
-    std::vector<std::string> args{program.string()};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return 0;
-    pid_t pid = 0;
-    const bool ok = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0 &&
-                    posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    return ok ? pid : 0;
+constexpr std::int64_t kMaxSignatureBytes = 64 * 1024;
+constexpr int kSignatureTimeoutMs = 30 * 1000;
+
+// The update lock of the staging folder, taken without waiting: its descriptor, or -1 with
+// `busy` saying whether another run holds it.
+int TakeUpdateLock(const fs::path& staging, bool& busy) {
+    busy = false;
+    const int fd = ::open((staging / kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Under the lock: what earlier runs (and earlier versions of the updater) left behind, but
+// the lock file and the folders a running program still works in, such as a package folder
+// an installer was started from.
+void RemoveFinishedRuns(const fs::path& staging) {
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename() != kLockName) entries.push_back(it->path());
+    }
+    for (const fs::path& p : entries) {
+        std::error_code e;
+        if (fs::symlink_status(p, e).type() == fs::file_type::directory && FolderInUse(p)) continue;
+        Remove(p);
+    }
+}
+
+// A new folder of this run in the staging folder, mode 0700; empty on failure.
+fs::path MakeRunFolder(const fs::path& staging) {
+    std::string pattern = (staging / (std::string(kRunPrefix) + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) return {};
+    return pattern;
 }
 
 }  // namespace
@@ -116,8 +141,50 @@ UpdateInfo ParseUpdatePage(const Text& page) {
 
 UpdateInfo LoadUpdateInfo() {
     const Text address = GetSetting("UpdatePageAddress");
-    if (address.empty()) return {};
+    // Whoever could rewrite a plain page could offer any package ever signed.
+    if (address.empty() || !IsDownloadAddress(address, true)) return {};
     return ParseUpdatePage(FetchUtf8Text(address));
+}
+
+Text ProgramVersion() { return Text(kProgramVersion); }
+
+namespace {
+
+// The dotted parts of a version without their leading zeros; nothing when it is not one.
+std::optional<std::vector<std::string>> VersionParts(const Text& version) {
+    std::string_view v = version.bytes();
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!v.empty() && space(v.front())) v.remove_prefix(1);
+    while (!v.empty() && space(v.back())) v.remove_suffix(1);
+    std::vector<std::string> parts;
+    for (;;) {
+        const std::size_t dot = v.find('.');
+        std::string_view part = v.substr(0, dot);
+        if (part.empty()) return std::nullopt;
+        for (char c : part) {
+            if (c < '0' || c > '9') return std::nullopt;
+        }
+        while (part.size() > 1 && part.front() == '0') part.remove_prefix(1);
+        parts.emplace_back(part);
+        if (dot == std::string_view::npos) break;
+        v.remove_prefix(dot + 1);
+    }
+    return parts;
+}
+
+}  // namespace
+
+bool IsNewerVersion(const Text& offered, const Text& running) {
+    const auto a = VersionParts(offered);
+    const auto b = VersionParts(running);
+    if (!a || !b) return false;
+    for (std::size_t i = 0; i < std::max(a->size(), b->size()); ++i) {
+        const std::string x = i < a->size() ? (*a)[i] : "0";
+        const std::string y = i < b->size() ? (*b)[i] : "0";
+        if (x.size() != y.size()) return x.size() > y.size();
+        if (x != y) return x > y;
+    }
+    return false;
 }
 
 Text LastUrlSegment(const Text& address) {
@@ -151,6 +218,8 @@ int ComputePercent(std::int64_t downloaded, std::int64_t total) {
 
 Text FailureText(UpdateStatus status) {
     switch (status) {
+        case UpdateStatus::Busy: return T("已有一个更新正在进行，请稍候。");
+        case UpdateStatus::NotNewer: return T("当前已是最新版本，无需更新。");
         case UpdateStatus::NoAddress: return T("更新失败：未能读取更新地址");
         case UpdateStatus::NotHttps: return T("更新失败：更新地址不安全");
         case UpdateStatus::NoStaging: return T("更新失败：无法准备更新文件夹");
@@ -200,6 +269,11 @@ void EndOwnProcess() {
 
 // --- The session ------------------------------------------------------------------------------
 
+UpdateSession::~UpdateSession() {
+    download_.StopDownload();
+    ReleaseLock();
+}
+
 UpdateStatus UpdateSession::status() const {
     std::lock_guard lock(mutex_);
     return status_;
@@ -210,42 +284,82 @@ void UpdateSession::SetStatus(UpdateStatus s) {
     status_ = s;
 }
 
+void UpdateSession::ReleaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+}
+
 UpdateStatus UpdateSession::Fail(UpdateStatus s) {
-    if (!staging_.empty()) {
-        Remove(staging_ / kTmpName);
-        Remove(staging_ / kArchiveName);
-        Remove(staging_ / kPackageFolder);
-    }
+    if (!run_.empty()) Remove(run_);
     unpacked_.clear();
     unpackedFiles_.clear();
+    ReleaseLock();
     SetStatus(s);
     return s;
+}
+
+void UpdateSession::EndRun() {
+    if (!run_.empty() && status() != UpdateStatus::Installed) Remove(run_);
+    ReleaseLock();
+}
+
+bool UpdateSession::StartUpdate(const UpdateInfo& info, std::function<void(int)> post) {
+    if (!info.downloadAddress.empty() && !IsNewerVersion(info.latestVersion, ProgramVersion())) {
+        if (status() == UpdateStatus::Downloading && download_.Result() == DownloadResult::Running) return false;
+        SetStatus(UpdateStatus::NotNewer);
+        return false;
+    }
+    return StartUpdateDownload(info.downloadAddress, std::move(post));
 }
 
 bool UpdateSession::StartUpdateDownload(const Text& address, std::function<void(int)> post) {
     try {
         if (status() == UpdateStatus::Downloading && download_.Result() == DownloadResult::Running) return false;
+        EndRun();
         const UpdateEnvironment env = CurrentUpdateEnvironment();
         staging_.clear();
+        run_.clear();
         unpacked_.clear();
         unpackedFiles_.clear();
         installerPid_ = 0;
         if (!PrepareStaging(env.staging)) return Fail(UpdateStatus::NoStaging), false;
+        // One update at a time: another copy's or window's run keeps all its files.
+        bool busy = false;
+        lockFd_ = TakeUpdateLock(env.staging, busy);
+        if (lockFd_ < 0) return Fail(busy ? UpdateStatus::Busy : UpdateStatus::NoStaging), false;
         staging_ = env.staging;
         // Nothing an earlier update left behind is used again.
-        for (const char* name : {kTmpName, kArchiveName, kBatchName, kPackageFolder}) Remove(staging_ / name);
+        RemoveFinishedRuns(staging_);
         if (address.empty()) return Fail(UpdateStatus::NoAddress), false;
         if (!IsDownloadAddress(address, true)) return Fail(UpdateStatus::NotHttps), false;
+        run_ = MakeRunFolder(staging_);
+        if (run_.empty()) return Fail(UpdateStatus::NoStaging), false;
 
         post_ = std::move(post);
+        const DownloadCallback callback = [this](int code, std::int64_t second, std::int64_t value,
+                                                 std::int64_t fourth, std::int64_t fifth) {
+            return UpdateDownloadCallback(code, second, value, fourth, fifth);
+        };
         task_ = TaskParam{};
         task_.kind = 0x1000;
         task_.connections = 1;
         task_.address = address;
-        task_.localFile = staging_ / kTmpName;
+        task_.localFile = run_ / kTmpName;
         task_.httpsOnly = true;
-        task_.callback = [this](int code, std::int64_t second, std::int64_t value, std::int64_t fourth,
-                                std::int64_t fifth) { return UpdateDownloadCallback(code, second, value, fourth, fifth); };
+        task_.callback = callback;
+        signatureTask_ = TaskParam{};
+        signatureTask_.address = address + Text(".sig");
+        signatureTask_.localFile = run_ / kSignatureName;
+        signatureTask_.httpsOnly = true;
+        signatureTask_.maxBytes = kMaxSignatureBytes;
+        signatureTask_.totalTimeoutMs = kSignatureTimeoutMs;
+        signatureTask_.callback = callback;
+        phase_ = kPackagePhase;
+        packageResult_ = DownloadResult::None;
+        {
+            std::lock_guard lock(mutex_);
+            packageFile_.clear();
+        }
         SetStatus(UpdateStatus::Downloading);
         if (!download_.AddDownloadTask(task_)) return Fail(UpdateStatus::DownloadFailed), false;
         return true;
@@ -256,15 +370,29 @@ bool UpdateSession::StartUpdateDownload(const Text& address, std::function<void(
 }
 
 int UpdateSession::UpdateDownloadCallback(int code, std::int64_t, std::int64_t value, std::int64_t, std::int64_t) {
+    const bool package = phase_.load() == kPackagePhase;
     switch (code) {
         case kDownloadTotalKnown:
-            total_ = value;
+            if (package) total_ = value;
             return 0;
         case kDownloadProgress:
-            percent_ = ComputePercent(download_.DownloadedBytes(), total_.load());
+            // The signature's bytes show as progress too; the percentage stays the package's.
+            if (package) percent_ = ComputePercent(download_.DownloadedBytes(), total_.load());
             if (post_) post_(2);
             return 0;
         case kDownloadEnded:
+            if (package) {
+                packageResult_ = download_.Result();
+                {
+                    std::lock_guard lock(mutex_);
+                    packageFile_ = download_.LocalFile();
+                }
+                // The signature follows on this thread; the task ends with it.
+                if (packageResult_.load() == DownloadResult::Completed && download_.ChainDownloadTask(signatureTask_)) {
+                    phase_ = kSignaturePhase;
+                    return 0;
+                }
+            }
             if (post_) post_(1);
             return 0;
         case kDownloadFileExists:
@@ -278,24 +406,31 @@ UpdateStatus UpdateSession::FinishUpdate() {
     try {
         if (status() != UpdateStatus::Downloading) return status();
         if (!download_.WaitForEnd(std::chrono::seconds(30))) return status();
-        if (download_.Result() != DownloadResult::Completed || download_.LocalFile() != task_.localFile)
+        fs::path packageFile;
+        {
+            std::lock_guard lock(mutex_);
+            packageFile = packageFile_;
+        }
+        if (packageResult_.load() != DownloadResult::Completed || packageFile != task_.localFile)
             return Fail(UpdateStatus::DownloadFailed);
+        if (phase_.load() != kSignaturePhase || download_.Result() != DownloadResult::Completed ||
+            download_.LocalFile() != signatureTask_.localFile)
+            return Fail(UpdateStatus::SignatureFailed);
 
-        const fs::path archive = staging_ / kArchiveName;
-        Remove(archive);
+        const fs::path archive = run_ / kArchiveName;
         std::error_code ec;
         fs::rename(task_.localFile, archive, ec);
         if (ec) return Fail(UpdateStatus::DownloadFailed);
         const std::optional<Bytes> package = ReadRegularFile(archive, task_.maxBytes);
         if (!package) return Fail(UpdateStatus::DownloadFailed);
+        const std::optional<Bytes> signature = ReadRegularFile(signatureTask_.localFile, kMaxSignatureBytes);
+        Remove(signatureTask_.localFile);
 
         // Nothing is unpacked without the maker's signature over exactly these bytes.
-        const Bytes signature = HttpGetBytes(task_.address + Text(".sig"));
-        if (!VerifyPackageSignature(*package, signature, GetSetting("UpdatePublicKey")))
+        if (!signature || !VerifyPackageSignature(*package, *signature, GetSetting("UpdatePublicKey")))
             return Fail(UpdateStatus::SignatureFailed);
 
-        const fs::path folder = staging_ / kPackageFolder;
-        Remove(folder);
+        const fs::path folder = run_ / kPackageFolder;
         if (::mkdir(folder.c_str(), 0700) != 0) return Fail(UpdateStatus::ExtractFailed);
         std::vector<std::string> files;
         if (ExtractZip(*package, folder, {}, &files) != 1) return Fail(UpdateStatus::ExtractFailed);
@@ -324,7 +459,7 @@ bool UpdateSession::InstallUpdate(int percent) {
             return false;
         }
 
-        const fs::path batch = staging_ / kBatchName;
+        const fs::path batch = run_ / kBatchName;
         WriteFileBytes(Text::FromUtf8(batch.string()), batchText.bytes());
         // Started twice, as the shell-open and the program start of the batch did.
         env.runBatch(batch);
@@ -334,7 +469,7 @@ bool UpdateSession::InstallUpdate(int percent) {
             Fail(UpdateStatus::InstallerFailed);
             return false;
         }
-        installerPid_ = StartProgram(installer, {env.programFolder.string()}, unpacked_);
+        installerPid_ = StartProcess(installer, {env.programFolder.string()}, unpacked_);
         if (installerPid_ == 0) {
             Fail(UpdateStatus::InstallerFailed);
             return false;

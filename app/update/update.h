@@ -1,27 +1,33 @@
 // The online updater's core, shared by the two update windows (update_windows.h).
 //
 // An update runs in a few steps:
-//   1. LoadUpdateInfo reads the update page (the setting "UpdatePageAddress"): the latest
-//      version, the release notes and the package address after their markers.
-//   2. UpdateSession::StartUpdateDownload first deletes whatever an earlier update left in
-//      the staging folder (a stale or planted ".tmp", an old "update.zip", "BAT.bat", an
-//      unpacked package), then downloads the package on the download service's thread into
-//      the staging folder as "update.zip.tmp". The package address must be https. The callback
-//      (UpdateDownloadCallback) posts 2 for progress and 1 for the end to the window.
-//   3. UpdateSession::FinishUpdate, on the UI thread once the task has ended: the complete
-//      download becomes "update.zip"; its detached signature (package address + ".sig") is
-//      fetched and checked against the pinned key (the setting "UpdatePublicKey"); only a
-//      package with a valid signature is unpacked, from the very bytes that were checked,
-//      into a fresh private folder; InstallUpdate then writes "BAT.bat", runs it with the
-//      batch interpreter, starts the installer "Vornel安装包.exe" taken from this package,
-//      and ends the program's own process.
-// Any failure stops there: nothing is unpacked or started, what was downloaded is deleted,
-// and the window shows FailureText of the status.
+//   1. LoadUpdateInfo reads the update page (the setting "UpdatePageAddress", https only):
+//      the latest version, the release notes and the package address after their markers.
+//      Only a version newer than the program's own (ProgramVersion) is offered.
+//   2. UpdateSession::StartUpdateDownload takes the update lock of the data folder (one
+//      update at a time, across the program's copies and windows; held for the whole run),
+//      removes what earlier runs left in the staging folder but for the folders a running
+//      program still works in (an installer started by an earlier run), makes this run's own
+//      folder and downloads the package on the download service's thread into it as
+//      "update.zip.tmp", then, on the same thread and under the same stop, its detached
+//      signature (package address + ".sig") as "update.zip.sig". Both addresses must be
+//      https. The callback (UpdateDownloadCallback) posts 2 for progress and 1 once, when
+//      both transfers have ended.
+//   3. UpdateSession::FinishUpdate, on the UI thread: the complete download becomes
+//      "update.zip"; it is checked against the signature and the pinned key (the setting
+//      "UpdatePublicKey"); only a package with a valid signature is unpacked, from the very
+//      bytes that were checked, into the run's "package" folder; InstallUpdate then writes
+//      "BAT.bat", runs it with the batch interpreter, starts the installer "Vornel安装包.exe"
+//      taken from this package (with the standard descriptors only), and ends the program's
+//      own process.
+// Any failure stops there: nothing is unpacked or started, the run's folder is deleted, the
+// lock is given back and the window shows FailureText of the status.
 //
-// Folders: the staging folder is "<data folder>/update" (mode 0700, never a link); the
-// installer runs in the unpacked package's folder with the program folder (the install
-// folder, InstallDirectory()) as its one argument. Tests replace both folders, the
-// program's file name and the end of the process (SetUpdateEnvironmentForTests).
+// Folders: the staging folder is "<data folder>/update" (mode 0700, never a link) holding
+// the lock file and one folder per run; the installer runs in its run's package folder with
+// the program folder (the install folder, InstallDirectory()) as its one argument. Tests
+// replace both folders, the program's file name and the end of the process
+// (SetUpdateEnvironmentForTests).
 #pragma once
 
 #include <sys/types.h>
@@ -52,9 +58,18 @@ struct UpdateInfo {
 // The values after "最新版本=", "更新说明=" and "更新地址=", each up to the next "<"; empty
 // when a marker or the "<" after it is missing. The first occurrence counts.
 UpdateInfo ParseUpdatePage(const Text& page);
-// FetchUtf8Text of the update page, parsed; empty values when the page cannot be read or
-// no address is set.
+// FetchUtf8Text of the update page, parsed; empty values when the page cannot be read, no
+// address is set or the address is not https (nothing is fetched then).
 UpdateInfo LoadUpdateInfo();
+
+// The running program's version (what its main window's version label shows).
+inline constexpr char kProgramVersion[] = "1.0.9";
+Text ProgramVersion();
+// Whether `offered` is a later version than `running`: both dotted numbers ("1.0.10"),
+// compared part by part as whole numbers, a missing part counting as 0 ("1.1" = "1.1.0").
+// Spaces around a version are ignored; an offered version that is not such a number
+// ("", "1.x", "1..0", "v1.2") is never newer.
+bool IsNewerVersion(const Text& offered, const Text& running);
 
 // --- Small routines --------------------------------------------------------------------------
 
@@ -72,7 +87,10 @@ int ComputePercent(std::int64_t downloaded, std::int64_t total);
 
 // --- Where the update works ------------------------------------------------------------------
 
+inline constexpr char kLockName[] = "update.lock";       // in the staging folder
+inline constexpr char kRunPrefix[] = "run-";             // a run's folder: "run-" + 6 characters
 inline constexpr char kTmpName[] = "update.zip.tmp";
+inline constexpr char kSignatureName[] = "update.zip.sig";
 inline constexpr char kArchiveName[] = "update.zip";
 inline constexpr char kBatchName[] = "BAT.bat";
 inline constexpr char kPackageFolder[] = "package";
@@ -101,6 +119,8 @@ void EndOwnProcess();
 enum class UpdateStatus {
     Idle,
     Downloading,
+    Busy,             // another update of this data folder is running
+    NotNewer,         // the page offers no version newer than the program's own
     NoAddress,        // the page gave no package address
     NotHttps,         // the package address is not https
     NoStaging,        // the staging folder cannot be made
@@ -112,18 +132,24 @@ enum class UpdateStatus {
     Installed,        // the installer runs; the program has been ended
 };
 
-// What the window shows for a failure; empty for Idle, Downloading and Installed.
+// What the window shows for a failure (and for Busy and NotNewer); empty for Idle,
+// Downloading and Installed.
 Text FailureText(UpdateStatus status);
 
 class UpdateSession {
 public:
     UpdateSession() = default;
+    // Stops the transfer and gives the lock back.
+    ~UpdateSession();
     UpdateSession(const UpdateSession&) = delete;
     UpdateSession& operator=(const UpdateSession&) = delete;
 
-    // Fills the task and starts the transfer; `post` receives the kinds 2 (progress) and 1
-    // (ended) on the download's thread. False, with the status saying why, when nothing
-    // starts.
+    // What "立即更新" does: NotNewer (touching nothing) when the page names a package but
+    // no version newer than ProgramVersion(), else StartUpdateDownload of its address.
+    bool StartUpdate(const UpdateInfo& info, std::function<void(int kind)> post);
+    // Takes the lock, fills the tasks and starts the transfers; `post` receives the kinds 2
+    // (progress) and 1 (ended) on the download's thread. False, with the status saying why,
+    // when nothing starts; with Busy nothing of the running update is touched.
     bool StartUpdateDownload(const Text& address, std::function<void(int kind)> post);
     // The download service's callback.
     int UpdateDownloadCallback(int code, std::int64_t second, std::int64_t value, std::int64_t fourth,
@@ -139,20 +165,34 @@ public:
     UpdateStatus status() const;
     Download& download() { return download_; }
     const TaskParam& task() const { return task_; }
+    // This run's folder in the staging folder (empty before a run has made one).
+    const std::filesystem::path& runFolder() const { return run_; }
     // The installer's process id once started, else 0 (for tests).
     pid_t installerPid() const { return installerPid_; }
 
 private:
     void SetStatus(UpdateStatus s);
     UpdateStatus Fail(UpdateStatus s);
+    // Ends what is left of the previous run of this session: the lock is given back; its
+    // folder is deleted unless its installer was started.
+    void EndRun();
+    void ReleaseLock();
+
+    enum Phase : int { kPackagePhase, kSignaturePhase };
 
     TaskParam task_;
+    TaskParam signatureTask_;
+    std::atomic<int> phase_{kPackagePhase};
+    std::atomic<DownloadResult> packageResult_{DownloadResult::None};
+    std::filesystem::path packageFile_;   // under mutex_
     std::function<void(int)> post_;
     std::atomic<std::int64_t> total_{0};
     std::atomic<int> percent_{0};
     mutable std::mutex mutex_;
     UpdateStatus status_ = UpdateStatus::Idle;
     std::filesystem::path staging_;
+    std::filesystem::path run_;
+    int lockFd_ = -1;
     std::filesystem::path unpacked_;      // the folder of the verified package, once unpacked
     std::vector<std::string> unpackedFiles_;
     pid_t installerPid_ = 0;

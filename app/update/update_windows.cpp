@@ -46,8 +46,11 @@ private:
         Ctl("选择夹EX1").SetLeft(kSlideFrom);
         Timer("时钟_滑动").SetPeriod(kSlidePeriodMs);
         const ui::ControlRef label = Ctl("标签_系统更新");
-        if (!session().StartUpdateDownload(info_.downloadAddress, [label](int kind) { label.PostEvent(kind); }))
-            Ctl("标签_进度").SetText(FailureText(session().status()));
+        if (!session().StartUpdate(info_, [label](int kind) { label.PostEvent(kind); })) {
+            // Still Downloading: the transfer this window started before it was closed runs on.
+            const UpdateStatus status = session().status();
+            Ctl("标签_进度").SetText(FailureText(status == UpdateStatus::Downloading ? UpdateStatus::Busy : status));
+        }
     }
 
     void SlideStep() {

@@ -3,7 +3,9 @@
 // class; each window has its own session (SessionFor(window id)), which outlives the window.
 //
 //   created       the update page is read: "最新版本：" + the latest version, the notes
-//   立即更新      the progress page slides in from the right; the package download starts
+//   立即更新      the progress page slides in from the right; the package download starts,
+//                 unless the page offers no newer version or another update of the data
+//                 folder is running (the progress page says so)
 //   下次再说      the window closes; nothing is stored
 //   label event   2: "已完成更新:N%" and the bar; 1: the finishing steps. A failure shows its
 //                 message on the progress page and the window stays open; after the hand-

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/update/update.h"
 #include "app_test_support.h"
 
 namespace vornel::app {
@@ -200,6 +201,8 @@ TEST_F(MainWindowTest, TheAboutWindowTextsAreTheProgramsOwn) {
     EXPECT_EQ(donation["透明标签1"].Text(),
               T("打赏赞助权当作为软件建设的捐助，所得的款项全部用于软件建设以及官\r\n\r\n方网站维护升级费用．"));
     EXPECT_EQ(main["标签259"].Text(), T("  程序版本1.0.9"));
+    // The version the updater compares an offered version with is the one the label shows.
+    EXPECT_EQ(main["标签259"].Text(), T("  程序版本") + update::ProgramVersion());
     EXPECT_EQ(main.Self().Text(), Text("Vornel"));
 }
 

@@ -217,6 +217,68 @@ TEST_F(DownloadTest, StopDownloadEndsARunningTransfer) {
     EXPECT_EQ(Calls().back().code, kDownloadEnded);
 }
 
+TEST_F(DownloadTest, AChainedTransferRunsAfterTheFirstOnItsThreadAndEndsTheTask) {
+    test::LoopbackServer server;
+    server.Reply("/u/update.zip", 200, std::string(5000, 'z'), "application/zip");
+    server.Reply("/u/update.zip.sig", 200, "signature", "application/octet-stream");
+    ASSERT_TRUE(server.Start());
+    Download d;
+    TaskParam second = Task(server.Url("/u/update.zip.sig"));
+    second.localFile = data_.root() / "file.sig";
+    // Outside the callback of the end nothing can be chained.
+    EXPECT_FALSE(d.ChainDownloadTask(second));
+    TaskParam first = Task(server.Url("/u/update.zip"));
+    std::vector<bool> chained;
+    DownloadResult firstResult = DownloadResult::None;
+    first.callback = [&](int code, std::int64_t, std::int64_t, std::int64_t, std::int64_t) {
+        if (code == kDownloadEnded) {
+            firstResult = d.Result();
+            chained.push_back(d.ChainDownloadTask(second));
+            chained.push_back(d.ChainDownloadTask(TaskParam{}));  // a task it would refuse
+        }
+        return 0;
+    };
+    ASSERT_TRUE(d.AddDownloadTask(first));
+    ASSERT_TRUE(Ended(d));
+    EXPECT_EQ(firstResult, DownloadResult::Completed);
+    EXPECT_EQ(chained, (std::vector<bool>{true, false}));
+    EXPECT_EQ(d.Result(), DownloadResult::Completed);
+    EXPECT_EQ(d.LocalFile(), data_.root() / "file.sig");
+    EXPECT_EQ(d.DownloadedBytes(), 9);
+    EXPECT_EQ(test::ReadAll(data_.root() / "file.tmp"), std::string(5000, 'z'));
+    EXPECT_EQ(test::ReadAll(data_.root() / "file.sig"), "signature");
+    // The second transfer's own callback got its end, last.
+    ASSERT_FALSE(Calls().empty());
+    EXPECT_EQ(Calls().back().code, kDownloadEnded);
+    EXPECT_EQ(Calls().back().value, 1);
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(DownloadTest, StopDownloadEndsAChainedTransfer) {
+    test::LoopbackServer server;
+    GatedServer gated(100000, server);
+    server.Reply("/first", 200, "first", "text/plain");
+    ASSERT_TRUE(server.Start());
+    Download d;
+    TaskParam first = Task(server.Url("/first"));
+    first.localFile = data_.root() / "first.tmp";
+    const TaskParam second = Task(server.Url("/gated"));
+    first.callback = [&](int code, std::int64_t, std::int64_t, std::int64_t, std::int64_t) {
+        if (code == kDownloadEnded) d.ChainDownloadTask(second);
+        return 0;
+    };
+    ASSERT_TRUE(d.AddDownloadTask(first));
+    gated.Open(1000);
+    ASSERT_TRUE(test::WaitFor([&] { return d.DownloadedBytes() == 1000; }));
+    EXPECT_FALSE(d.WaitForEnd(std::chrono::milliseconds(0)));
+    d.StopDownload();
+    gated.Release();
+    EXPECT_EQ(d.Result(), DownloadResult::Stopped);
+    EXPECT_FALSE(fs::exists(data_.root() / "file.tmp"));
+    EXPECT_EQ(Calls().back().code, kDownloadEnded);
+    EXPECT_EQ(Calls().back().value, 0);
+}
+
 TEST_F(DownloadTest, NeverFollowsARedirectFromHttpsToHttp) {
     ASSERT_TRUE(test::MakeTestCertificate(data_.root()));
     SetSettingForTests("HttpCaFile", Text::FromUtf8((data_.root() / "cert.pem").string()));

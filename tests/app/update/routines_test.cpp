@@ -96,12 +96,36 @@ TEST(UpdateDownloadCallback, AnswersAndPostsAsTheServiceExpects) {
     EXPECT_EQ(s.UpdateDownloadCallback(kDownloadEnded, 0, 0, 0, 0), 0);
 }
 
+TEST(IsNewerVersion, ComparesTheDottedPartsAsNumbers) {
+    const struct {
+        const char* offered;
+        const char* running;
+        bool newer;
+    } cases[] = {
+        {"1.1.0", "1.0.9", true},    {"1.0.10", "1.0.9", true},  {"2", "1.0.9", true},
+        {"1.0.9.1", "1.0.9", true},  {" 1.1.0\r\n", "1.0.9", true}, {"01.0.10", "1.0.9", true},
+        {"99999999999999999999.0", "1.0.9", true},
+        {"1.0.9", "1.0.9", false},   {"1.0.9.0", "1.0.9", false}, {"1.0.09", "1.0.9", false},
+        {"1.0.8", "1.0.9", false},   {"0.9.10", "1.0.9", false},  {"1.0", "1.0.9", false},
+        {"", "1.0.9", false},        {"1.x", "1.0.9", false},     {"1..0", "1.0.9", false},
+        {"1.1.", "1.0.9", false},    {".2", "1.0.9", false},      {"v2.0", "1.0.9", false},
+        {"1.1 .0", "1.0.9", false},  {"-1", "1.0.9", false},      {"2.0", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsNewerVersion(Text(c.offered), Text(c.running)), c.newer) << c.offered << " vs " << c.running;
+    }
+    EXPECT_TRUE(IsNewerVersion(Text("1.1.0"), ProgramVersion()));
+    EXPECT_FALSE(IsNewerVersion(ProgramVersion(), ProgramVersion()));
+}
+
 TEST(FailureText, EveryFailureSaysTheUpdateFailed) {
     for (UpdateStatus s : {UpdateStatus::NoAddress, UpdateStatus::NotHttps, UpdateStatus::NoStaging,
                            UpdateStatus::DownloadFailed, UpdateStatus::SignatureFailed, UpdateStatus::ExtractFailed,
                            UpdateStatus::NoInstaller, UpdateStatus::InstallerFailed}) {
         EXPECT_EQ(FindText(FailureText(s), T("更新失败")), 1);
     }
+    EXPECT_EQ(FailureText(UpdateStatus::Busy), T("已有一个更新正在进行，请稍候。"));
+    EXPECT_EQ(FailureText(UpdateStatus::NotNewer), T("当前已是最新版本，无需更新。"));
     EXPECT_TRUE(FailureText(UpdateStatus::Installed).empty());
     EXPECT_TRUE(FailureText(UpdateStatus::Downloading).empty());
 }

@@ -1,9 +1,15 @@
 // The whole update against an https server on 127.0.0.1: download, signature, unpacking,
 // the batch file and the hand-over to the installer; and every way it must stop short.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <mutex>
+#include <sstream>
 
 #include "app/update/batch.h"
 #include "app/update/update.h"
@@ -11,6 +17,8 @@
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "update_test_support.h"
+
+extern char** environ;
 
 namespace vornel::update {
 namespace {
@@ -109,6 +117,16 @@ public:
         return s.FinishUpdate();
     }
 
+    // The names in the staging folder, sorted.
+    std::vector<std::string> StagingEntries() const {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (fs::directory_iterator it(staging_, ec), end; !ec && it != end; it.increment(ec))
+            names.push_back(it->path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     std::vector<int> Posted() {
         std::lock_guard lock(mutex_);
         return posted_;
@@ -152,10 +170,16 @@ TEST_F(UpdateFlowTest, ASignedPackageIsUnpackedAndItsInstallerTakesOver) {
     // The installer from this package ran once, with the program folder; the program ended itself.
     EXPECT_EQ(InstallerLog(s.installerPid()), "new " + install_.string() + "\n");
     EXPECT_EQ(ended_, 1);
-    EXPECT_FALSE(fs::exists(staging_ / kTmpName));
-    EXPECT_FALSE(fs::exists(staging_ / kArchiveName));
-    EXPECT_FALSE(fs::exists(staging_ / kBatchName));
-    EXPECT_EQ(test::ReadAll(staging_ / kPackageFolder / "readme.txt"), "Vornel 1.1.0");
+    // The run's own folder keeps the unpacked package the installer runs from; what an
+    // earlier update left is gone.
+    const fs::path run = s.runFolder();
+    ASSERT_EQ(run.parent_path(), staging_);
+    EXPECT_FALSE(fs::exists(run / kTmpName));
+    EXPECT_FALSE(fs::exists(run / kArchiveName));
+    EXPECT_FALSE(fs::exists(run / kBatchName));
+    EXPECT_FALSE(fs::exists(run / kSignatureName));
+    EXPECT_EQ(test::ReadAll(run / kPackageFolder / "readme.txt"), "Vornel 1.1.0");
+    EXPECT_EQ(StagingEntries(), (std::vector<std::string>{run.filename().string(), kLockName}));
     // Progress events, then the end, once.
     const std::vector<int> posted = Posted();
     ASSERT_FALSE(posted.empty());
@@ -189,11 +213,12 @@ TEST_P(UpdateFailureTest, NothingIsUnpackedOrRunAndNoOldInstallerStarts) {
     EXPECT_TRUE(batches_.empty());
     EXPECT_EQ(s.installerPid(), 0);
     EXPECT_FALSE(fs::exists(marker_));
-    EXPECT_FALSE(fs::exists(staging_ / kTmpName));
-    EXPECT_FALSE(fs::exists(staging_ / kArchiveName));
-    EXPECT_FALSE(fs::exists(staging_ / kBatchName));
-    EXPECT_FALSE(fs::exists(staging_ / kPackageFolder / kInstallerName));
-    EXPECT_FALSE(fs::exists(staging_ / "evil.txt"));
+    // Neither the leftovers nor anything of this run stay: the staging folder holds the lock
+    // file alone.
+    EXPECT_EQ(StagingEntries(), (std::vector<std::string>{kLockName}));
+    if (!s.runFolder().empty()) {
+        EXPECT_FALSE(fs::exists(s.runFolder()));
+    }
     EXPECT_FALSE(fs::exists(data_.data() / "evil.txt"));
     EXPECT_TRUE(fs::is_empty(install_));
 }
@@ -255,6 +280,7 @@ TEST_F(UpdateFlowTest, AStaleTmpIsNeverUsedWhenTheDownloadFails) {
     EXPECT_EQ(RunUpdate(s, Address()), UpdateStatus::DownloadFailed);
     EXPECT_FALSE(fs::exists(marker_));
     EXPECT_FALSE(fs::exists(staging_ / kTmpName));
+    EXPECT_FALSE(fs::exists(s.runFolder()));
     EXPECT_EQ(ended_, 0);
 }
 
@@ -274,6 +300,159 @@ TEST_F(UpdateFlowTest, InstallUpdateNeedsAVerifiedPackageAnd100Percent) {
     EXPECT_FALSE(s.InstallUpdate(99));
     EXPECT_TRUE(batches_.empty());
     EXPECT_EQ(ended_, 0);
+}
+
+// --- One update at a time -------------------------------------------------------------------
+
+TEST_F(UpdateFlowTest, ASecondUpdateOnTheSameDataFolderIsRefusedAndTheFirstInstalls) {
+    Offer(Package());
+    UpdateSession first, second;
+    ASSERT_TRUE(first.StartUpdateDownload(Text(Address()), {}));
+    // The other window's click is refused and touches nothing of the first run.
+    EXPECT_FALSE(second.StartUpdateDownload(Text(Address()), {}));
+    EXPECT_EQ(FailureText(second.status()), T("已有一个更新正在进行，请稍候。"));
+    ASSERT_TRUE(first.download().WaitForEnd(std::chrono::seconds(30)));
+    // Until the first run is over, also after its transfers have ended.
+    EXPECT_FALSE(second.StartUpdateDownload(Text(Address()), {}));
+    EXPECT_EQ(second.status(), UpdateStatus::Busy);
+    ASSERT_EQ(first.FinishUpdate(), UpdateStatus::Installed);
+    EXPECT_EQ(InstallerLog(first.installerPid()), "new " + install_.string() + "\n");
+    EXPECT_EQ(server_->Requests().size(), 2u);  // the first run's package and signature only
+    EXPECT_EQ(ended_, 1);
+}
+
+TEST_F(UpdateFlowTest, AFailedRunGivesTheLockBack) {
+    serve_ = Serve::NotFound;
+    Offer(Package());
+    UpdateSession first, second;
+    EXPECT_EQ(RunUpdate(first, Address()), UpdateStatus::DownloadFailed);
+    serve_ = Serve::Normal;
+    EXPECT_EQ(RunUpdate(second, Address()), UpdateStatus::Installed);
+    EXPECT_EQ(InstallerLog(second.installerPid()), "new " + install_.string() + "\n");
+}
+
+TEST_F(UpdateFlowTest, AnotherCopysRunningUpdateKeepsItsFiles) {
+    Offer(Package());
+    // Another copy of the program on this data folder, in the middle of its update: it holds
+    // the lock and has its own run folder.
+    const fs::path theirs = staging_ / "run-theirs";
+    fs::create_directories(theirs);
+    ASSERT_TRUE(test::WriteAll(theirs / kTmpName, "half a package"));
+    const std::string lockFile = (staging_ / kLockName).string();
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(release, O_CLOEXEC), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+        char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+        ::read(release[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+
+    UpdateSession s;
+    EXPECT_FALSE(s.StartUpdateDownload(Text(Address()), {}));
+    EXPECT_EQ(FailureText(s.status()), T("已有一个更新正在进行，请稍候。"));
+    EXPECT_EQ(test::ReadAll(theirs / kTmpName), "half a package");
+    EXPECT_TRUE(server_->Requests().empty());
+
+    // Once that copy has ended, the update runs.
+    ::close(release[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ::close(ready[0]);
+    EXPECT_EQ(RunUpdate(s, Address()), UpdateStatus::Installed);
+    EXPECT_EQ(InstallerLog(s.installerPid()), "new " + install_.string() + "\n");
+}
+
+// A process that works in `folder` until it is killed: an installer still running.
+pid_t StartWorkingIn(const fs::path& folder) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    char sh[] = "/bin/sh", c[] = "-c", script[] = "exec sleep 60";
+    char* argv[] = {sh, c, script, nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+TEST_F(UpdateFlowTest, APackageFolderAnInstallerRunsFromIsKept) {
+    Offer(Package());
+    // Installers started by earlier updates (one of an older updater's fixed folder, one of a
+    // run's folder) are still running from their package folders; another run was left over.
+    const fs::path legacy = staging_ / kPackageFolder;
+    const fs::path earlier = staging_ / "run-earlier" / kPackageFolder;
+    const fs::path stale = staging_ / "run-stale" / kPackageFolder;
+    for (const fs::path& f : {legacy, earlier, stale}) {
+        fs::create_directories(f);
+        ASSERT_TRUE(test::WriteAll(f / kInstallerName, test::MarkerScript(marker_, "old"), 0700));
+        ASSERT_TRUE(test::WriteAll(f / "setup.dat", "what the installer reads"));
+    }
+    const pid_t a = StartWorkingIn(legacy), b = StartWorkingIn(earlier);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    UpdateSession s;
+    const UpdateStatus result = RunUpdate(s, Address());
+    for (pid_t pid : {a, b}) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    EXPECT_EQ(result, UpdateStatus::Installed);
+    for (const fs::path& f : {legacy, earlier}) {
+        EXPECT_EQ(test::ReadAll(f / kInstallerName), test::MarkerScript(marker_, "old"));
+        EXPECT_EQ(test::ReadAll(f / "setup.dat"), "what the installer reads");
+    }
+    EXPECT_FALSE(fs::exists(staging_ / "run-stale"));
+    EXPECT_EQ(InstallerLog(s.installerPid()), "new " + install_.string() + "\n");
+}
+
+// --- The installer's descriptors ------------------------------------------------------------
+
+// The descriptors of `ls -l /proc/self/fd` output, without the one ls reads the folder with.
+std::vector<int> ListedDescriptors(const Bytes& listing) {
+    std::vector<int> fds;
+    std::istringstream in(listing);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t arrow = line.find(" -> ");
+        if (arrow == std::string::npos) continue;
+        const std::string target = line.substr(arrow + 4);
+        if (target.rfind("/proc/", 0) == 0 && target.size() > 3 && target.substr(target.size() - 3) == "/fd") continue;
+        const std::size_t space = line.rfind(' ', arrow - 1);
+        fds.push_back(std::stoi(line.substr(space + 1, arrow - space - 1)));
+    }
+    std::sort(fds.begin(), fds.end());
+    return fds;
+}
+
+TEST_F(UpdateFlowTest, TheInstallerStartsWithOnlyTheStandardDescriptors) {
+    // Descriptors of the program that are not close-on-exec: a pipe and a file.
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    const int file = ::open((data_.root() / "open.txt").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(file, 0);
+    Offer(test::MakeZip(data_.root(), {{kInstallerName, "#!/bin/sh\nexec ls -l /proc/self/fd > \"$1/fds.txt\"\n"}}));
+    UpdateSession s;
+    const UpdateStatus result = RunUpdate(s, Address());
+    ::close(p[0]);
+    ::close(p[1]);
+    ::close(file);
+    ASSERT_EQ(result, UpdateStatus::Installed);
+    InstallerLog(s.installerPid());
+    const Bytes listing = test::ReadAll(install_ / "fds.txt");
+    ASSERT_FALSE(listing.empty());
+    EXPECT_EQ(ListedDescriptors(listing), (std::vector<int>{0, 1, 2})) << listing;
 }
 
 }  // namespace

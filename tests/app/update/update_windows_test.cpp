@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+
 #include "app/update/batch.h"
 #include "app/update/update.h"
 #include "platform/headless/driver.h"
@@ -40,10 +42,9 @@ protected:
         server_ = std::make_unique<test::LoopbackServer>((data_.root() / "cert.pem").string(),
                                                          (data_.root() / "key.pem").string());
         server_->server().Get("/page", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content("<p>最新版本=1.1.0<br>更新说明=修复问题<br>更新地址=" + server_->Url(packagePath_) + "<br></p>",
-                            "text/html; charset=utf-8");
+            res.set_content(Page(), "text/html; charset=utf-8");
         });
-        server_->server().Get("/u/update.zip", [this](const httplib::Request&, httplib::Response& res) {
+        server_->server().Get(R"(/(u|hang)/update\.zip)", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(package_, "application/zip");
         });
         server_->server().Get("/big/update.zip", [this](const httplib::Request&, httplib::Response& res) {
@@ -60,6 +61,14 @@ protected:
         server_->server().Get(R"(/(u|big)/update\.zip\.sig)", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(signature_, "application/octet-stream");
         });
+        // A signature that never answers (until the test ends, or 10 s).
+        server_->server().Get("/hang/update.zip.sig", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(gateMutex_);
+            signatureHeld_ = true;
+            gateCv_.wait_for(lock, std::chrono::seconds(10), [&] { return released_; });
+            signatureHeld_ = false;
+            res.status = 404;
+        });
         ASSERT_TRUE(server_->Start());
         SetSettingForTests("UpdatePageAddress", Text(server_->Url("/page")));
         RegisterUpdateWindows();
@@ -75,6 +84,15 @@ protected:
         for (const char* id : {"UpdatePromptWindow", "SystemUpdateWindow"}) SessionFor(id).download().StopDownload();
         SetUpdateEnvironmentForTests(std::nullopt);
         for (const char* s : {"HttpCaFile", "UpdatePublicKey", "UpdatePageAddress"}) SetSettingForTests(s, std::nullopt);
+    }
+
+    std::string Page() const {
+        return "<p>最新版本=" + pageVersion_ + "<br>更新说明=修复问题<br>更新地址=" + server_->Url(packagePath_) + "<br></p>";
+    }
+
+    bool SignatureHeld() {
+        std::lock_guard lock(gateMutex_);
+        return signatureHeld_;
     }
 
     void Open(std::size_t upTo) {
@@ -102,6 +120,8 @@ protected:
     std::condition_variable gateCv_;
     std::size_t gate_ = 0;
     bool released_ = false;
+    bool signatureHeld_ = false;
+    std::string pageVersion_ = "1.1.0";
     int ended_ = 0;
 };
 
@@ -201,6 +221,117 @@ TEST_F(UpdateWindowTest, ASignedPackageEndsInTheInstaller) {
     EXPECT_EQ(test::ReadAll(marker_), "new " + install_.string() + "\n");
     d.ProcessEvents();
     EXPECT_FALSE(w.IsCreated());
+}
+
+TEST_F(UpdateWindowTest, TheSecondWindowSaysAnUpdateIsRunningAndTheFirstInstalls) {
+    package_ = test::MakeZip(data_.root(), {{kInstallerName, test::MarkerScript(marker_, "new")}});
+    signature_ = key_.Sign(package_);
+    headless::Driver d;
+    const ui::WindowRef prompt = d.Load("UpdatePromptWindow");
+    const ui::WindowRef forced = d.Load("SystemUpdateWindow");
+    ASSERT_TRUE(d.Click(prompt["按钮_立即更新"]));
+    ASSERT_TRUE(d.Click(forced["按钮_立即更新"]));
+    EXPECT_EQ(forced["标签_进度"].Text(), T("已有一个更新正在进行，请稍候。"));
+    ASSERT_TRUE(test::WaitFor([&] {
+        d.ProcessEvents();
+        return ended_ > 0;
+    }));
+    EXPECT_EQ(SessionFor("UpdatePromptWindow").status(), UpdateStatus::Installed);
+    const pid_t pid = SessionFor("UpdatePromptWindow").installerPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+    EXPECT_EQ(test::ReadAll(marker_), "new " + install_.string() + "\n");
+    EXPECT_EQ(forced["标签_进度"].Text(), T("已有一个更新正在进行，请稍候。"));
+    // Both pages, and one package with its signature.
+    std::vector<std::string> paths;
+    for (const test::RecordedRequest& r : server_->Requests()) paths.push_back(r.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/page", "/page", "/u/update.zip", "/u/update.zip.sig"}));
+}
+
+TEST_F(UpdateWindowTest, ASignatureThatNeverAnswersLeavesTheWindowResponsiveAndStopsWithThePackage) {
+    packagePath_ = "/hang/update.zip";
+    package_ = test::MakeZip(data_.root(), {{kInstallerName, test::MarkerScript(marker_, "new")}});
+    headless::Driver d;
+    const ui::WindowRef w = d.Load("UpdatePromptWindow");
+    ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
+    // The window's events are handled while the server holds the signature back.
+    ASSERT_TRUE(test::WaitFor([&] {
+        d.ProcessEvents();
+        return SignatureHeld() && w["标签_进度"].Text() == T("已完成更新:100%");
+    }));
+    d.Advance(1000);
+    d.ProcessEvents();
+    EXPECT_TRUE(SignatureHeld());
+    EXPECT_EQ(w["进度条_下载进度"].Position(), 100);
+    EXPECT_TRUE(w.IsCreated());
+    // The stop that ends the package's transfer ends the signature's, without waiting for
+    // the server.
+    SessionFor("UpdatePromptWindow").download().StopDownload();
+    EXPECT_TRUE(SignatureHeld());
+    ASSERT_TRUE(WaitForText(d, w["标签_进度"], T("更新失败：更新包校验未通过")));
+    EXPECT_EQ(ended_, 0);
+    EXPECT_FALSE(fs::exists(marker_));
+}
+
+TEST_F(UpdateWindowTest, APlainHttpPageIsNotRead) {
+    package_ = test::MakeZip(data_.root(), {{kInstallerName, test::MarkerScript(marker_, "new")}});
+    signature_ = key_.Sign(package_);
+    test::LoopbackServer plain;
+    plain.server().Get("/page", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(Page(), "text/html; charset=utf-8");
+    });
+    ASSERT_TRUE(plain.Start());
+    SetSettingForTests("UpdatePageAddress", Text(plain.Url("/page")));
+    headless::Driver d;
+    const ui::WindowRef w = d.Load("SystemUpdateWindow");
+    EXPECT_EQ(w["标签_系统更新"].Text(), T("最新版本："));
+    ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
+    EXPECT_EQ(w["标签_进度"].Text(), T("更新失败：未能读取更新地址"));
+    d.Advance(1000);
+    d.ProcessEvents();
+    EXPECT_TRUE(plain.Requests().empty());
+    EXPECT_TRUE(server_->Requests().empty());
+    EXPECT_EQ(ended_, 0);
+    EXPECT_FALSE(fs::exists(marker_));
+}
+
+TEST_F(UpdateWindowTest, APageWhoseVersionIsNotNewerOffersNoUpdate) {
+    package_ = test::MakeZip(data_.root(), {{kInstallerName, test::MarkerScript(marker_, "new")}});
+    signature_ = key_.Sign(package_);
+    // The program is 1.0.9.
+    for (const char* version : {"1.0.8", "1.0.9", "1.0.9.0", "0.9.10", "1.0", "", "1.x"}) {
+        SCOPED_TRACE(version);
+        pageVersion_ = version;
+        headless::Driver d;
+        const ui::WindowRef w = d.Load("UpdatePromptWindow");
+        EXPECT_EQ(w["标签_系统更新"].Text(), T("最新版本：") + Text(version));
+        ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
+        EXPECT_EQ(w["标签_进度"].Text(), T("当前已是最新版本，无需更新。"));
+        d.Advance(1000);
+        d.ProcessEvents();
+        EXPECT_TRUE(w.IsCreated());
+        ui::UnloadWindow(w, true);
+    }
+    for (const test::RecordedRequest& r : server_->Requests()) EXPECT_EQ(r.path, "/page");
+    EXPECT_EQ(ended_, 0);
+    EXPECT_FALSE(fs::exists(marker_));
+}
+
+TEST_F(UpdateWindowTest, TheWindowOpenedAgainWhileItsTransferRunsSaysAnUpdateIsRunning) {
+    packagePath_ = "/big/update.zip";
+    headless::Driver d;
+    ui::WindowRef w = d.Load("UpdatePromptWindow");
+    ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
+    Open(1000);
+    ASSERT_TRUE(WaitForText(d, w["标签_进度"], T("已完成更新:0%")));
+    ui::UnloadWindow(w, true);
+    w = d.Load("UpdatePromptWindow");
+    ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
+    EXPECT_EQ(w["标签_进度"].Text(), T("已有一个更新正在进行，请稍候。"));
+    std::size_t packages = 0;
+    for (const test::RecordedRequest& r : server_->Requests()) packages += r.path == "/big/update.zip";
+    EXPECT_EQ(packages, 1u);
 }
 
 }  // namespace

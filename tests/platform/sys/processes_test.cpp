@@ -1,0 +1,100 @@
+// Starting programs with only the standard descriptors, and the folders running programs
+// work in.
+#include "platform/sys/processes.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "sys_test_util.h"
+
+namespace vornel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The descriptors `ls -l /proc/self/fd` lists, without the one ls reads that folder with.
+std::vector<int> ListedDescriptors(const std::string& listing) {
+    std::vector<int> fds;
+    std::istringstream in(listing);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t arrow = line.find(" -> ");
+        if (arrow == std::string::npos) continue;
+        const std::string target = line.substr(arrow + 4);
+        if (target.rfind("/proc/", 0) == 0 && target.size() > 3 && target.substr(target.size() - 3) == "/fd") continue;
+        const std::size_t space = line.rfind(' ', arrow - 1);
+        fds.push_back(std::stoi(line.substr(space + 1, arrow - space - 1)));
+    }
+    std::sort(fds.begin(), fds.end());
+    return fds;
+}
+
+int WaitForExit(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(StartProcess, TheProgramGetsOnlyTheStandardDescriptorsInItsFolder) {
+    test::TempDataDir dir;
+    // Descriptors of this process, inheritable and close-on-exec.
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    const int file = ::open((dir.root() / "open.txt").c_str(), O_RDWR | O_CREAT, 0600);
+    const int closing = ::open((dir.root() / "cloexec.txt").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    ASSERT_GE(closing, 0);
+    const fs::path out = dir.root() / "fds.txt";
+    const pid_t pid = StartProcess("/bin/sh", {"-c", "pwd > cwd.txt; exec ls -l /proc/self/fd > \"$0\"", out.string()},
+                                   dir.root());
+    ::close(p[0]);
+    ::close(p[1]);
+    ::close(file);
+    ::close(closing);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(WaitForExit(pid), 0);
+    const std::string listing = test::Slurp(out);
+    EXPECT_EQ(ListedDescriptors(listing), (std::vector<int>{0, 1, 2})) << listing;
+    EXPECT_EQ(test::Slurp(dir.root() / "cwd.txt"), dir.root().string() + "\n");
+}
+
+TEST(StartProcess, AProgramThatCannotStartGivesZero) {
+    test::TempDataDir dir;
+    EXPECT_EQ(StartProcess(dir.root() / "missing", {}, dir.root()), 0);
+    EXPECT_EQ(StartProcess("/bin/true", {}, dir.root() / "no folder"), 0);
+}
+
+TEST(FolderInUse, AProcessWorkingInAFolderOrBelowItUsesIt) {
+    test::TempDataDir dir;
+    const fs::path work = dir.root() / "run" / "package" / "sub";
+    fs::create_directories(work);
+    fs::create_directories(dir.root() / "run" / "pack");
+    fs::create_directories(dir.root() / "other");
+    EXPECT_FALSE(FolderInUse(dir.root() / "run"));
+    const pid_t pid = StartProcess("/bin/sleep", {"60"}, work);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(FolderInUse(work));
+    EXPECT_TRUE(FolderInUse(dir.root() / "run" / "package"));
+    EXPECT_TRUE(FolderInUse(dir.root() / "run"));
+    // A folder whose name begins like it, another folder, a missing one.
+    EXPECT_FALSE(FolderInUse(dir.root() / "run" / "pack"));
+    EXPECT_FALSE(FolderInUse(dir.root() / "other"));
+    EXPECT_FALSE(FolderInUse(dir.root() / "missing"));
+    // Through a link to it too.
+    fs::create_directory_symlink(dir.root() / "run", dir.root() / "link");
+    EXPECT_TRUE(FolderInUse(dir.root() / "link" / "package"));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_FALSE(FolderInUse(work));
+}
+
+}  // namespace
+}  // namespace vornel

@@ -81,10 +81,14 @@ class AboutWindow : public ui::WindowHandler {
 class GuidePromptWindow : public ui::WindowHandler {
     void Bind() override {
         // Behind the prompt's shade: the main window as it is drawn now (where the backend
-        // draws nothing, its background picture stays).
+        // draws nothing, its background picture stays). The prompt, of the main window's
+        // size, lies exactly over it, wherever the screen had the main window open.
         OnWindow(ui::Ev::Created, [this] {
-            if (const ui::WindowRef main = ui::FindWindow(kMainWindow); main.IsCreated())
-                if (const Bytes drawn = main.Self().DrawnPicture(); !drawn.empty()) Pic("主窗口画面").SetPicture(drawn);
+            const ui::WindowRef main = ui::FindWindow(kMainWindow);
+            if (!main.IsCreated()) return;
+            Self().SetLeft(main.Self().Left());
+            Self().SetTop(main.Self().Top());
+            if (const Bytes drawn = main.Self().DrawnPicture(); !drawn.empty()) Pic("主窗口画面").SetPicture(drawn);
         });
         // Every click stores "1", whether it checks or clears the box.
         On("选择框1", ui::Ev::Clicked, [] { StoreNoGuidePrompt(); });

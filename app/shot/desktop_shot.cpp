@@ -5,6 +5,10 @@
 //   guide_prompt.png        the guide prompt open over the main window,
 //   guide_prompt_moved.png  the prompt moved aside: the main window drawn under it,
 //   main.png                the main window after the prompt closed,
+//   video_parse_typed.png   an address typed into the video-parse field (clicked at its
+//                           centre, then typed into, as the pointer and keyboard reach it),
+//   video_parse_no_browser.png  "通用解析" clicked at its centre on a desktop without a
+//                           browser: the message naming the address,
 //   about_1.png .. 4.png    the about window's pages "关于我们" .. "打赏我们",
 //   generate_first.png      GenerateFirstNotice ("效果预览" before any code),
 //   generated.png           GeneratedNotice ("生成并复制"),
@@ -17,6 +21,8 @@
 //   three_layer.png         the tallest generator window (the three-layer carousel), its tab
 //                           caption, caption bar and buttons,
 //   countdown_calendar.png  the countdown poster's date box with its calendar open,
+//   card_carousel_8.png     the card carousel with 8 pictures chosen: its 8 tabs, the eighth
+//                           clicked at its centre and shown,
 //   downloader_offline.png  a main-picture downloader whose item page cannot be read,
 //   login_offline.png       a detail collector's login box that cannot reach the network,
 // and ends. The login host and the item link are addresses on this machine that nothing
@@ -30,6 +36,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -52,6 +59,7 @@
 #include "engine/generator_window.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
+#include "platform/qt/qt_widgets.h"
 #include "platform/skin/qt/qt_skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
@@ -90,6 +98,43 @@ private:
 
 ui::WindowRef Find(std::string_view id) { return ui::FindWindow(std::string(id)); }
 
+// The centre of a control's widget on the screen.
+QPoint CentreOf(const ui::ControlRef& c) {
+    qt::QtBackend* backend = qt::QtBackend::Current();
+    QWidget* w = backend ? backend->ControlWidget(c) : nullptr;
+    return w ? w->mapToGlobal(w->rect().center()) : QPoint(-1, -1);
+}
+
+// A left click at a point of the screen, given to the widget the toolkit finds there (the one
+// a user's click reaches).
+void ClickAt(const QPoint& global) {
+    QWidget* w = QApplication::widgetAt(global);
+    if (!w) return;
+    w->activateWindow();
+    // The focus a click gives, as the toolkit gives it on the user's own click.
+    if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+    const QPointF local = w->mapFromGlobal(QPointF(global));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, local, QPointF(global), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+// Typing: each character as a key to the widget that has the keyboard focus in the window
+// at that point of the screen.
+void TypeText(const QPoint& global, const QString& text) {
+    for (const QChar ch : text) {
+        QWidget* at = QApplication::widgetAt(global);
+        QWidget* focus = at ? at->window()->focusWidget() : nullptr;
+        if (!focus) return;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(focus, &e);
+        }
+    }
+}
+
 void PressWidget(const ui::ControlRef& c) {
     qt::QtBackend* backend = qt::QtBackend::Current();
     if (auto* button = backend ? qobject_cast<QAbstractButton*>(backend->ControlWidget(c)) : nullptr) button->click();
@@ -117,6 +162,17 @@ int main(int argc, char** argv) {
     walk.Then([] { GrabScreen("guide_prompt_moved.png"); });
     walk.Then([] { ui::input::Click(Find(app::kGuidePromptWindow)["透明标签2"]); });  // "暂不观看"
     walk.Then([] { GrabScreen("main.png"); });
+    walk.Then([] {
+        const QPoint field = CentreOf(Find(app::kMainWindow)["编辑框1"]);
+        ClickAt(field);
+        TypeText(field, QStringLiteral("https://v.youku.com/v_show/id_vornel.html"));
+    });
+    walk.Then([] { GrabScreen("video_parse_typed.png"); });
+    walk.Then([] { ClickAt(CentreOf(Find(app::kMainWindow)["按钮1"])); });  // "通用解析": the message, modal
+    walk.Then([] {
+        GrabScreen("video_parse_no_browser.png");
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
     walk.Then([] {
         ui::input::Click(Find(app::kMainWindow)["设置"]);
         ui::input::Click(Find(app::kSettingsMenu)["图形按钮4"]);  // the about window, modal
@@ -188,6 +244,17 @@ int main(int argc, char** argv) {
     walk.Then([] {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         ui::UnloadWindow(Find("CountdownPosterPro"), true);
+        ui::input::ChooseItem(ui::LoadWindow("CardCarouselPro")["组合框1"], 3);  // "8张"
+    });
+    walk.Then([] {
+        // The eighth tab, where the strip draws it.
+        qt::QtBackend* backend = qt::QtBackend::Current();
+        if (auto* tabs = backend ? dynamic_cast<qt::TabBox*>(backend->ControlWidget(Find("CardCarouselPro")["高级选择夹1"])) : nullptr)
+            ClickAt(tabs->bar()->mapToGlobal(tabs->bar()->tabRect(7).center()));
+    });
+    walk.Then([] { GrabScreen("card_carousel_8.png"); });
+    walk.Then([] {
+        ui::UnloadWindow(Find("CardCarouselPro"), true);
         const ui::WindowRef downloader = ui::LoadWindow(collect::kTaobaoMainImageDownloader);
         downloader["编辑框1"].SetText(T("http://127.0.0.1:9/item.htm?id=520813250866"));
         ui::input::Click(downloader["按钮2"]);  // the notice opens, modal, once the page fails

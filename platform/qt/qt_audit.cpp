@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
@@ -177,6 +178,50 @@ std::string SidesText(int top, int bottom, int left, int right) {
     return text;
 }
 
+// Kinds whose controls take the user's input whatever the window binds.
+bool TakesInputByKind(ui::Kind kind) {
+    switch (kind) {
+        case ui::Kind::EditBox: case ui::Kind::Button: case ui::Kind::PicBtn: case ui::Kind::SuperBtn:
+        case ui::Kind::ComboBox: case ui::Kind::CheckBox: case ui::Kind::RadioBox: case ui::Kind::ColorPicker:
+        case ui::Kind::DatePicker: case ui::Kind::Spin: case ui::Kind::HyperLinker: case ui::Kind::HScrollBar:
+        case ui::Kind::VScrollBar: case ui::Kind::ListView: case ui::Kind::HtmlViewer: case ui::Kind::CartoonBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether the window binds a mouse event to the control (a label or picture used as a button).
+bool BindsMouse(const ui::WindowRef& window, const std::string& control) {
+    for (ui::Ev ev : {ui::Ev::Clicked, ui::Ev::DoubleClicked, ui::Ev::LeftButtonDown, ui::Ev::LeftButtonUp,
+                      ui::Ev::RightButtonDown, ui::Ev::RightButtonUp, ui::Ev::SpriteLeftDown, ui::Ev::SpriteRightDown})
+        if (ui::HasHandler(window, control, ev)) return true;
+    return false;
+}
+
+// Whether control `name` is `ancestor` or lies inside it.
+bool Inside(const ui::Window& model, std::string name, const std::string& ancestor) {
+    for (int depth = 0; !name.empty() && depth < 64; ++depth) {
+        if (name == ancestor) return true;
+        const ui::Control* c = model.Find(name);
+        if (!c) return false;
+        name = c->parent;
+    }
+    return false;
+}
+
+// The tabs drawn in a strip: visible, with a place inside the strip.
+std::vector<int> DrawnTabsOf(TabBox* tabs) {
+    std::vector<int> drawn;
+    if (!tabs || !tabs->headers()) return drawn;
+    FormTabBar* bar = tabs->bar();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect r = bar->tabRect(i);
+        if (bar->isTabVisible(i) && !r.isEmpty() && bar->rect().contains(r.center())) drawn.push_back(i);
+    }
+    return drawn;
+}
+
 }  // namespace
 
 std::string LayoutFinding::Describe() const {
@@ -335,6 +380,84 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
                 findings.push_back(c);
             }
         }
+    }
+    return findings;
+}
+
+std::vector<int> DrawnTabs(QtBackend& backend, const ui::ControlRef& tab) {
+    auto* tabs = dynamic_cast<TabBox*>(backend.ControlWidget(tab));
+    QWidget* top = backend.TopWidget(tab.window());
+    std::vector<int> clickable;
+    if (!tabs || !top || !tabs->isVisible()) return clickable;
+    FormTabBar* bar = tabs->bar();
+    for (int i : DrawnTabsOf(tabs)) {
+        const QPoint centre = bar->mapTo(top, bar->tabRect(i).center());
+        QWidget* hit = top->childAt(centre);
+        if ((hit == bar || bar->isAncestorOf(hit)) && bar->tabAt(bar->mapFrom(top, centre)) == i) clickable.push_back(i);
+    }
+    return clickable;
+}
+
+std::vector<LayoutFinding> AuditWindowInput(QtBackend& backend, const ui::WindowRef& window,
+                                            std::span<const IntendedCover> intended) {
+    std::vector<LayoutFinding> findings;
+    ui::Runtime* rt = ui::Runtime::Current();
+    ui::Window* model = rt ? rt->Resolve(window) : nullptr;
+    QWidget* top = backend.TopWidget(window);
+    if (!model || !top || !top->isVisible()) return findings;
+
+    std::unordered_map<QWidget*, std::string> controlOf;
+    for (auto& c : model->controls())
+        if (QWidget* w = backend.ControlWidget(ui::ControlRef(window, c->name()))) controlOf[w] = c->name();
+    // The control a widget belongs to: its own or the nearest one it lies in.
+    auto owner = [&](QWidget* w) -> std::string {
+        for (; w && w != top; w = w->parentWidget())
+            if (auto it = controlOf.find(w); it != controlOf.end()) return it->second;
+        return std::string();
+    };
+    auto problem = [&](const std::string& control, const QString& text, const std::string& what) {
+        LayoutFinding f;
+        f.window = window.id();
+        f.control = control;
+        f.text = text.toStdString();
+        f.problem = what;
+        findings.push_back(f);
+    };
+    auto where = [](const QPoint& p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; };
+
+    for (auto& c : model->controls()) {
+        QWidget* w = backend.ControlWidget(ui::ControlRef(window, c->name()));
+        if (!w || !w->isVisible() || !w->isEnabled()) continue;
+        if (auto* tabs = dynamic_cast<TabBox*>(w); tabs && tabs->headers()) {
+            // The strip shows the pages the model shows, each tab where a click reaches it.
+            const std::vector<int> drawn = DrawnTabsOf(tabs);
+            const std::vector<int> clickable = DrawnTabs(backend, ui::ControlRef(window, c->name()));
+            for (int i = 0; i < tabs->bar()->count(); ++i) {
+                const bool shown = i >= static_cast<int>(c->hiddenPages.size()) || !c->hiddenPages[i];
+                const bool isDrawn = std::find(drawn.begin(), drawn.end(), i) != drawn.end();
+                const QString caption = tabs->bar()->tabText(i);
+                if (shown && !isDrawn) problem(c->name(), caption, "tab " + std::to_string(i + 1) + " not drawn");
+                else if (!shown && isDrawn) problem(c->name(), caption, "hidden page " + std::to_string(i + 1) + " has a tab");
+                else if (shown && std::find(clickable.begin(), clickable.end(), i) == clickable.end())
+                    problem(c->name(), caption, "tab " + std::to_string(i + 1) + " takes no click at its centre");
+            }
+            continue;
+        }
+        if (!TakesInputByKind(c->kind()) && !BindsMouse(window, c->name())) continue;
+        if (!rt->AcceptsInput(*c)) continue;
+        const QRect clip = ClipOf(w, top);
+        if (clip.isEmpty()) continue;
+        const QPoint centre = clip.center();
+        QWidget* hit = top->childAt(centre);
+        if (hit == w || (hit && w->isAncestorOf(hit))) continue;
+        const std::string by = owner(hit);
+        if (!by.empty() && model->EventTarget(by) == c->name()) continue;  // a caption acting as its button
+        const bool meant = std::any_of(intended.begin(), intended.end(), [&](const IntendedCover& i) {
+            return i.window == window.id() && i.covered == c->name() && Inside(*model, by, i.covering);
+        });
+        if (meant) continue;
+        problem(c->name(), QString(), "a click at its centre " + where(centre) + " goes to " +
+                                          (by.empty() ? std::string(hit ? "the window" : "nothing") : by));
     }
     return findings;
 }

@@ -25,6 +25,7 @@
 // the control that covers it and the covered area, or what else is wrong.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,26 @@ struct LayoutFinding {
 // The findings for the window as it shows now (its current pages); none for a window that is
 // not loaded or not shown.
 std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::WindowRef& window);
+
+// Does the mouse reach every control that takes it?
+// - every visible, enabled control that takes the user's input (edit boxes, buttons, combos,
+//   check and radio boxes, lists, scroll bars, date boxes, spins, colour pickers, links,
+//   browsers, canvases, and any control the window binds a mouse event to) receives a click
+//   at the centre of what shows of it: the widget at that point is the control's widget or
+//   one inside it, or a control whose events the window hands to it (a caption lying over
+//   its button);
+// - every tab of a tab strip that the model shows is drawn inside the strip and receives a
+//   click at its centre, and a page the model hides has no tab drawn.
+// Left out are the coverings a form sets up on purpose: `covered` lying under `covering` (or
+// under a control inside it) in the window `window`.
+struct IntendedCover {
+    std::string window, covered, covering;
+};
+std::vector<LayoutFinding> AuditWindowInput(QtBackend& backend, const ui::WindowRef& window,
+                                            std::span<const IntendedCover> intended = {});
+
+// The tabs of a tab box's strip that are drawn (a visible tab with a place of its own inside
+// the strip) and take a click at their centre, in order; none for a tab box without headers.
+std::vector<int> DrawnTabs(QtBackend& backend, const ui::ControlRef& tab);
 
 }  // namespace vornel::qt

@@ -395,6 +395,7 @@ public:
         auto* d = new QDateEdit(parent);
         d->setCalendarPopup(true);
         d->setDisplayFormat(d->locale().dateFormat(QLocale::ShortFormat));  // "2026/12/28" in zh_CN
+        KeepCalendarWhole(d);
         return d;
     }
     void Connect(QWidget* w, const std::string& name, ControlSite& site) const override {

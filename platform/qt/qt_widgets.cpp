@@ -1,10 +1,14 @@
 #include "platform/qt/qt_widgets.h"
 
+#include <QCalendarWidget>
+#include <QChildEvent>
 #include <QCryptographicHash>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
@@ -351,7 +355,9 @@ TabBox::TabBox(QWidget* parent) : QWidget(parent), bar_(new FormTabBar(this)), s
         if (updating_ || index < 0) return;
         if (chosen) chosen(index);
     });
+    QObject::connect(stack_, &QStackedWidget::currentChanged, this, [this] { MouseAreaChanged(); });
     Layout();
+    UpdateMouseArea();
 }
 
 void TabBox::SetHeaders(bool headers) {
@@ -364,6 +370,7 @@ void TabBox::SetPages(const QStringList& names) {
     while (stack_->count() < names.size()) {
         auto* page = new QWidget;
         page->setAutoFillBackground(false);
+        page->installEventFilter(this);  // its controls come and go, move and show
         stack_->addWidget(page);
     }
     while (stack_->count() > names.size()) {
@@ -383,7 +390,10 @@ void TabBox::SetPages(const QStringList& names) {
 }
 
 void TabBox::SetPageHidden(int index, bool hidden) {
-    if (index < 0 || index >= bar_->count()) return;
+    // Only a change: the strip lays its tabs out again at its next look at them, but the
+    // toolkit forgets that it must when a tab is given the visibility it already has, so that
+    // tabs shown before such a call stayed without a place (undrawn, unclickable).
+    if (index < 0 || index >= bar_->count() || bar_->isTabVisible(index) == !hidden) return;
     updating_ = true;
     bar_->setTabVisible(index, !hidden);
     updating_ = false;
@@ -406,6 +416,109 @@ void TabBox::Layout() {
     const int barHeight = bar_->isVisibleTo(this) ? std::min(bar_->sizeHint().height(), kFormTabHeaderHeight) : 0;
     bar_->setGeometry(0, 0, width(), barHeight);
     stack_->setGeometry(0, barHeight, width(), std::max(0, height() - barHeight));
+    MouseAreaChanged();
+}
+
+bool TabBox::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved: {
+            // A page's controls: each one's place and visibility count.
+            QObject* child = static_cast<QChildEvent*>(e)->child();
+            if (child->isWidgetType() && watched->parent() == stack_) {
+                if (e->type() == QEvent::ChildAdded) child->installEventFilter(this);
+                else child->removeEventFilter(this);
+            }
+            MouseAreaChanged();
+            break;
+        }
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (watched->parent() && watched->parent() == stack_->currentWidget()) MouseAreaChanged();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+QRegion TabBox::MouseArea() const {
+    QRegion area;
+    if (bar_->isVisibleTo(this)) area += bar_->geometry();
+    if (QWidget* page = stack_->currentWidget()) {
+        const QPoint at = stack_->pos() + page->pos();
+        const QRect room = page->rect();
+        for (QObject* o : page->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !w->isHidden()) area += (w->geometry() & room).translated(at);
+        }
+    }
+    return area & rect();
+}
+
+void TabBox::MouseAreaChanged() {
+    // Many controls arrive at once when a page is first shown: one update for all of them.
+    if (areaPending_) return;
+    areaPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { UpdateMouseArea(); }, Qt::QueuedConnection);
+}
+
+void TabBox::UpdateMouseArea() {
+    areaPending_ = false;
+    const QRegion area = MouseArea();
+    // An empty mask would mean the whole box; a pixel outside it takes nothing.
+    const QRegion mask = area.isEmpty() ? QRegion(-1, -1, 1, 1) : area;
+    if (mask != this->mask()) setMask(mask);
+}
+
+// --- Calendar of a date box ----------------------------------------------------------------------
+
+namespace {
+
+class CalendarPlacer : public QObject {
+public:
+    explicit CalendarPlacer(QDateTimeEdit* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // Before the pop-up reaches the screen: its size is its final one by then.
+        if (e->type() == QEvent::Show && watched->isWidgetType()) Place(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void Place(QWidget* popup) const {
+        if (!box_) return;
+        popup->ensurePolished();
+        popup->adjustSize();
+        const QSize size = popup->size();
+        const QRect field(box_->mapToGlobal(QPoint(0, 0)), box_->size());
+        QScreen* screen = QGuiApplication::screenAt(field.center());
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        const int x = std::clamp(field.left(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+        const int below = field.bottom() + 1, above = field.top() - size.height();
+        int y = below;
+        if (below + size.height() - 1 > area.bottom()) {
+            // No room below: above the box where it fits there, else on the side with more room.
+            if (above >= area.top() || field.top() - area.top() > area.bottom() - field.bottom()) y = above;
+            y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+        }
+        popup->move(x, y);
+    }
+
+    QPointer<QDateTimeEdit> box_;
+};
+
+}  // namespace
+
+void KeepCalendarWhole(QDateTimeEdit* box) {
+    QCalendarWidget* calendar = box->calendarWidget();  // makes the pop-up
+    if (!calendar || !calendar->window() || calendar->window() == box->window()) return;
+    calendar->window()->installEventFilter(new CalendarPlacer(box));
 }
 
 // --- SpinArrows --------------------------------------------------------------------------------

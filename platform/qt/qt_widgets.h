@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -189,6 +190,10 @@ private:
 
 // Tab, PageControl: pages in a stack, with a tab strip above them unless headerless. Pages
 // hidden by the program have no tab. `chosen` is called when the user picks a tab.
+// The box takes the mouse only on its strip and on the controls of the page it shows: where
+// its page holds nothing, a click goes to the control the box lies over (its pages draw
+// nothing of their own), as the platform's tab control lets it through.
+//
 // The height of the tab strip the forms assume: their pages begin this far below the tab's top.
 inline constexpr int kFormTabHeaderHeight = 21;
 
@@ -223,16 +228,30 @@ public:
     QWidget* page(int index) const { return stack_->widget(index); }
     FormTabBar* bar() const { return bar_; }
     std::function<void(int)> chosen;
+    // Where the box takes the mouse now (its own coordinates): the strip and the shown
+    // controls of the current page. Kept as the box's mask, brought up to date once the
+    // changes of one round of the event loop are in.
+    QRegion MouseArea() const;
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Layout();
+    void MouseAreaChanged();
+    void UpdateMouseArea();
     FormTabBar* bar_;
     QStackedWidget* stack_;
     bool updating_ = false;
+    bool areaPending_ = false;
 };
+
+// DatePicker: the date box's calendar opens whole, below the box or, where the screen has no
+// room for it there, above it, inside the available area of the box's screen and clear of
+// the box. (The toolkit places the calendar by the size it has before it is first polished,
+// so a calendar that grows with the program's font stood over the box's edge.)
+void KeepCalendarWhole(QDateTimeEdit* box);
 
 // Spin: two arrow buttons; `pressed` gets 1 (up) or -1 (down), repeatedly while held.
 class SpinArrows : public QWidget {

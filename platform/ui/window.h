@@ -262,6 +262,12 @@ public:
     const std::string& dialogOwner() const { return dialogOwner_; }
     // True when the events of control `name` go to another control (RedirectEventsTo).
     bool RedirectsEvents(std::string_view name) const { return redirects_.find(name) != redirects_.end(); }
+    // The control whose handlers run for control `name`'s events: `name` itself unless they
+    // are redirected.
+    std::string EventTarget(std::string_view name) const {
+        const auto it = redirects_.find(name);
+        return it != redirects_.end() ? it->second : std::string(name);
+    }
 
 private:
     friend class Runtime;

@@ -275,6 +275,65 @@ TEST_F(QtControlsTest, ATabStripClickChoosesAPageAndHiddenPagesHaveNoTab) {
     EXPECT_EQ(pages.Joined(), "page1");
 }
 
+// A tab box lying over earlier controls takes the mouse only on its strip and on the controls
+// of the page it shows: a click on its empty page reaches the edit box and the button under
+// it, with headers or without, and follows the page's controls as they show, hide and move.
+TEST_F(QtControlsTest, AClickOnATabsEmptyPageReachesTheControlUnderIt) {
+    for (const bool headers : {false, true}) {
+        SCOPED_TRACE(headers ? "headers" : "headerless");
+        const std::string id = headers ? "QtTabOverHeaders" : "QtTabOver";
+        RegisterTestForm(id, std::string(R"({"window": {"title": "叠放", "place": [50, 50, 300, 200]},
+          "controls": [{"kind": "EditBox", "name": "编辑框1", "place": [10, 150, 120, 20]},
+                       {"kind": "Button", "name": "按钮1", "place": [140, 150, 60, 20], "caption": "解析"},
+                       {"kind": "Tab", "name": "选择夹1", "place": [0, 0, 300, 180], "pages": ["甲", "乙"], "headers": )") +
+                             (headers ? "true" : "false") + R"(},
+                       {"kind": "PicBox", "name": "图片框1", "place": [10, 10, 100, 60], "parent": "选择夹1", "page": 0},
+                       {"kind": "Button", "name": "按钮2", "place": [10, 10, 60, 20], "parent": "选择夹1", "page": 1}]})");
+        EventLog clicks;
+        RegisterTestWindow(id, [&](TestHandler& h) { h.On("按钮1", ui::Ev::Clicked, [&] { clicks.Add("按钮1"); }); }, id);
+        const ui::WindowRef over = Show(id);
+        Process();
+        QWidget* top = Top(over);
+        auto at = [&](const char* name) {
+            QWidget* w = WidgetOf(over[name]);
+            return w->mapTo(top, w->rect().center());
+        };
+        auto hits = [&](const char* name, QPoint p) {
+            QWidget* w = WidgetOf(over[name]);
+            QWidget* hit = top->childAt(p);
+            return hit == w || (hit && w->isAncestorOf(hit));
+        };
+        EXPECT_TRUE(hits("编辑框1", at("编辑框1")));
+        EXPECT_TRUE(hits("按钮1", at("按钮1")));
+        EXPECT_TRUE(hits("图片框1", at("图片框1")));  // the page's own control
+        // The user's click reaches the button and the field takes typing.
+        QTest::mouseClick(top->childAt(at("按钮1")), Qt::LeftButton);
+        EXPECT_EQ(clicks.Joined(), "按钮1");
+        QTest::mouseClick(top->childAt(at("编辑框1")), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), "https://v");
+        EXPECT_EQ(over["编辑框1"].Text(), T("https://v"));
+        // A control of the page moved over the button takes the mouse there; hidden, it does not.
+        over["图片框1"].Move(130, 130, 100, 40);
+        Process();
+        EXPECT_TRUE(hits("图片框1", at("按钮1")));
+        over["图片框1"].SetVisible(false);
+        Process();
+        EXPECT_TRUE(hits("按钮1", at("按钮1")));
+        // Another page's controls count once it shows.
+        over["选择夹1"].SetCurrentPage(1);
+        Process();
+        EXPECT_TRUE(hits("按钮2", at("按钮2")));
+        EXPECT_TRUE(hits("编辑框1", at("编辑框1")));
+        if (headers) {
+            auto* tab = As<qt::TabBox>(over["选择夹1"]);
+            const QPoint strip = tab->bar()->mapTo(top, tab->bar()->tabRect(0).center());
+            EXPECT_EQ(top->childAt(strip), tab->bar());
+        }
+        ui::UnloadWindow(over, true);
+        Process();
+    }
+}
+
 TEST_F(QtControlsTest, AListShowsItsRowsAndAClickOnARowMakesItCurrent) {
     auto* tree = As<QTreeWidget>(w["超级列表框1"]);
     ASSERT_NE(tree, nullptr);

@@ -1,7 +1,11 @@
 // Windows on the screen: inside its available area, the main kind centred; dialogs of their
 // owner with a close button only; dates and calendars in the program's locale.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -111,6 +115,48 @@ TEST_F(QtScreenTest, DatesAndCalendarsAreChineseAndTheDateBoxShowsTheWholeDate) 
     EXPECT_EQ(calendar->locale().name().toStdString(), "zh_CN");
     EXPECT_EQ(calendar->locale().monthName(12).toStdString(), "十二月");
     EXPECT_EQ(calendar->locale().dayName(1, QLocale::ShortFormat).toStdString(), "周一");
+}
+
+
+// A date box near the screen's bottom: its calendar opens above it, whole (every row of the
+// month drawn inside the pop-up), inside the screen and clear of the box.
+TEST_F(QtScreenTest, TheCalendarOfADateBoxNearTheBottomOpensWholeOnTheScreen) {
+    const QRect area = Area();
+    const std::string place = "[40, " + std::to_string(area.bottom() - 160) + ", 300, 120]";
+    RegisterTestForm("QtScreenLowDate", R"({"window": {"title": "日期", "place": )" + place + R"(},
+        "controls": [{"kind": "DatePicker", "name": "日期框1", "place": [68, 78, 100, 22], "date": "2026年12月28日"}]})");
+    RegisterTestWindow("QtScreenLowDate", {}, "QtScreenLowDate");
+    ui::WindowRef w = Show("QtScreenLowDate");
+    Process();
+    auto* box = As<QDateEdit>(w["日期框1"]);
+    ASSERT_NE(box, nullptr);
+    // The arrow, as a user presses it.
+    const QPointF arrow(box->width() - 6, box->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, box->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    Process();
+    QCalendarWidget* calendar = box->calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    QWidget* popup = calendar->window();
+    ASSERT_TRUE(popup->isVisible());
+    const QRect shown = popup->frameGeometry();
+    const QRect field(box->mapToGlobal(QPoint(0, 0)), box->size());
+    EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_FALSE(shown.intersects(field)) << "the calendar lies over its date box: " << shown.bottom() - field.top() + 1 << " px";
+    // Every row of days inside what the pop-up shows.
+    auto* days = calendar->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    const QRect inPopup(days->viewport()->mapTo(popup, QPoint(0, 0)), days->viewport()->size());
+    const int rows = days->model()->rowCount();
+    ASSERT_GE(rows, 7);  // the day names and six weeks
+    for (int row = 0; row < rows; ++row) {
+        const QRect cell = days->visualRect(days->model()->index(row, 0));
+        const QRect r(days->viewport()->mapTo(popup, cell.topLeft()), cell.size());
+        EXPECT_TRUE(inPopup.contains(r) && popup->rect().contains(r)) << "row " << row << " cut: " << r.y() << "+"
+                                                                      << r.height() << " of " << inPopup.height();
+    }
+    popup->close();
 }
 
 }  // namespace

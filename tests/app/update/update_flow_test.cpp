@@ -14,6 +14,7 @@
 #include "app/update/batch.h"
 #include "app/update/update.h"
 #include "platform/sys/sys.h"
+#include "support/fd_listing.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
 #include "update_test_support.h"
@@ -419,23 +420,6 @@ TEST_F(UpdateFlowTest, APackageFolderAnInstallerRunsFromIsKept) {
 
 // --- The installer's descriptors ------------------------------------------------------------
 
-// The descriptors of `ls -l /proc/self/fd` output, without the one ls reads the folder with.
-std::vector<int> ListedDescriptors(const Bytes& listing) {
-    std::vector<int> fds;
-    std::istringstream in(listing);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t arrow = line.find(" -> ");
-        if (arrow == std::string::npos) continue;
-        const std::string target = line.substr(arrow + 4);
-        if (target.rfind("/proc/", 0) == 0 && target.size() > 3 && target.substr(target.size() - 3) == "/fd") continue;
-        const std::size_t space = line.rfind(' ', arrow - 1);
-        fds.push_back(std::stoi(line.substr(space + 1, arrow - space - 1)));
-    }
-    std::sort(fds.begin(), fds.end());
-    return fds;
-}
-
 TEST_F(UpdateFlowTest, TheInstallerStartsWithOnlyTheStandardDescriptors) {
     // Descriptors of the program that are not close-on-exec: a pipe and a file.
     int p[2];
@@ -452,7 +436,7 @@ TEST_F(UpdateFlowTest, TheInstallerStartsWithOnlyTheStandardDescriptors) {
     InstallerLog(s.installerPid());
     const Bytes listing = test::ReadAll(install_ / "fds.txt");
     ASSERT_FALSE(listing.empty());
-    EXPECT_EQ(ListedDescriptors(listing), (std::vector<int>{0, 1, 2})) << listing;
+    EXPECT_EQ(test::ListedDescriptors(listing), (std::vector<int>{0, 1, 2})) << listing;
 }
 
 }  // namespace

@@ -13,29 +13,13 @@
 #include <sstream>
 #include <thread>
 
+#include "support/fd_listing.h"
 #include "sys_test_util.h"
 
 namespace vornel {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The descriptors `ls -l /proc/self/fd` lists, without the one ls reads that folder with.
-std::vector<int> ListedDescriptors(const std::string& listing) {
-    std::vector<int> fds;
-    std::istringstream in(listing);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t arrow = line.find(" -> ");
-        if (arrow == std::string::npos) continue;
-        const std::string target = line.substr(arrow + 4);
-        if (target.rfind("/proc/", 0) == 0 && target.size() > 3 && target.substr(target.size() - 3) == "/fd") continue;
-        const std::size_t space = line.rfind(' ', arrow - 1);
-        fds.push_back(std::stoi(line.substr(space + 1, arrow - space - 1)));
-    }
-    std::sort(fds.begin(), fds.end());
-    return fds;
-}
 
 int WaitForExit(pid_t pid) {
     int status = 0;
@@ -62,7 +46,7 @@ TEST(StartProcess, TheProgramGetsOnlyTheStandardDescriptorsInItsFolder) {
     ASSERT_GT(pid, 0);
     ASSERT_EQ(WaitForExit(pid), 0);
     const std::string listing = test::Slurp(out);
-    EXPECT_EQ(ListedDescriptors(listing), (std::vector<int>{0, 1, 2})) << listing;
+    EXPECT_EQ(test::ListedDescriptors(listing), (std::vector<int>{0, 1, 2})) << listing;
     EXPECT_EQ(test::Slurp(dir.root() / "cwd.txt"), dir.root().string() + "\n");
 }
 

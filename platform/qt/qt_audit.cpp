@@ -23,6 +23,17 @@
 namespace vornel::qt {
 namespace {
 
+// A finding of one of the kinds told in words (`what`), about `text` of `control`.
+LayoutFinding ProblemFinding(const std::string& window, const std::string& control, const QString& text,
+                             const std::string& what) {
+    LayoutFinding f;
+    f.window = window;
+    f.control = control;
+    f.text = text.toStdString();
+    f.problem = what;
+    return f;
+}
+
 // One text a widget draws: its lines, the font and the box they must stay in (the widget's
 // coordinates).
 struct Piece {
@@ -258,12 +269,7 @@ std::vector<LayoutFinding> AuditWindowLayout(QtBackend& backend, const ui::Windo
     };
 
     auto problem = [&](const std::string& control, const QString& text, const std::string& what) {
-        LayoutFinding f;
-        f.window = window.id();
-        f.control = control;
-        f.text = text.toStdString();
-        f.problem = what;
-        findings.push_back(f);
+        findings.push_back(ProblemFinding(window.id(), control, text, what));
     };
 
     for (const Shown& s : shown) {
@@ -416,12 +422,7 @@ std::vector<LayoutFinding> AuditWindowInput(QtBackend& backend, const ui::Window
         return std::string();
     };
     auto problem = [&](const std::string& control, const QString& text, const std::string& what) {
-        LayoutFinding f;
-        f.window = window.id();
-        f.control = control;
-        f.text = text.toStdString();
-        f.problem = what;
-        findings.push_back(f);
+        findings.push_back(ProblemFinding(window.id(), control, text, what));
     };
     auto where = [](const QPoint& p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; };
 

@@ -45,16 +45,6 @@ fs::path RealPath(const fs::path& p) {
     return ec ? Normal(p) : Normal(real);
 }
 
-// True when `inner` is `outer` or lies below it, part by part.
-bool IsWithin(const fs::path& inner, const fs::path& outer) {
-    const fs::path a = Normal(inner), b = Normal(outer);
-    auto ai = a.begin();
-    for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai) {
-        if (ai == a.end() || *ai != *bi) return false;
-    }
-    return true;
-}
-
 // The real path of an open file, through /proc.
 std::optional<fs::path> RealPathOf(int fd) {
     std::error_code ec;
@@ -200,7 +190,7 @@ std::optional<std::uint64_t> MountInfoId(const fs::path& real) {
     for (const auto& [id, mountPoint] : MountTable()) {
         const std::size_t depth = static_cast<std::size_t>(std::distance(mountPoint.begin(), mountPoint.end()));
         // The deepest mount point that holds the path; of several on one point, the last.
-        if (IsWithin(real, mountPoint) && depth >= longest) {
+        if (IsWithinFolder(real, mountPoint) && depth >= longest) {
             longest = depth;
             found = id;
         }
@@ -261,10 +251,10 @@ std::string RootRefusal(const fs::path& given, bool forInstall) {
     }
     // A refused folder not made yet, where the root would hold it.
     for (const auto& [path, what] : refused.paths)
-        if (IsWithin(path, real)) return what;
+        if (IsWithinFolder(path, real)) return what;
     if (forInstall) {
         for (const auto& [id, point] : MountTable())
-            if (IsWithin(point, real)) return "the mount point " + point.string();
+            if (IsWithinFolder(point, real)) return "the mount point " + point.string();
     }
     return {};
 }

@@ -354,6 +354,20 @@ Text GetSpecialFolder(int kind) {
     }
 }
 
+bool IsWithinFolder(const fs::path& inner, const fs::path& outer) {
+    // Without a trailing separator, whose empty last part would match nothing.
+    const auto normal = [](const fs::path& p) {
+        fs::path n = p.lexically_normal();
+        return n.has_filename() || n == n.root_path() ? n : n.parent_path();
+    };
+    const fs::path a = normal(inner), b = normal(outer);
+    auto ai = a.begin();
+    for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai) {
+        if (ai == a.end() || *ai != *bi) return false;
+    }
+    return true;
+}
+
 void ResetFoldersForTests() {
     std::lock_guard lock(Cache().mutex);
     FolderCache& cache = Cache();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/sys/sys.h"
+
 extern char** environ;
 
 namespace vornel {
@@ -34,18 +36,6 @@ pid_t StartProcess(const fs::path& program, const std::vector<std::string>& argu
     }
 }
 
-namespace {
-
-// `path` is `folder` or lies below it (both without links).
-bool Within(const fs::path& path, const fs::path& folder) {
-    const std::string& p = path.native();
-    const std::string& f = folder.native();
-    if (p.size() < f.size() || p.compare(0, f.size(), f) != 0) return false;
-    return p.size() == f.size() || f.back() == '/' || p[f.size()] == '/';
-}
-
-}  // namespace
-
 bool FolderInUse(const fs::path& folder) {
     try {
         std::error_code ec;
@@ -57,7 +47,7 @@ bool FolderInUse(const fs::path& folder) {
             for (const char* link : {"cwd", "exe"}) {
                 std::error_code e;
                 const fs::path target = fs::read_symlink(it->path() / link, e);
-                if (!e && Within(target, real)) return true;
+                if (!e && IsWithinFolder(target, real)) return true;
             }
         }
         return false;

@@ -23,6 +23,9 @@ namespace vornel {
 // --- Paths and folders -----------------------------------------------------------------
 
 std::filesystem::path NativePath(const Text& programPath);
+// True when `inner` is `outer` or lies below it, part by part, both taken without "." and
+// ".." parts (lexically: links are not resolved here).
+bool IsWithinFolder(const std::filesystem::path& inner, const std::filesystem::path& outer);
 
 // The per-user data folder (VORNEL_DATA_DIR, else $XDG_DATA_HOME/vornel, else
 // ~/.local/share/vornel), created 0700 on first use, as GBK text without a trailing

@@ -65,6 +65,21 @@ TEST_F(PathsTest, NativePathTable) {
 
 // --- The data folder -----------------------------------------------------------------
 
+TEST(IsWithinFolder, ComparesWholePartsAfterDotsAndTrailingSeparators) {
+    struct Case {
+        const char* inner;
+        const char* outer;
+        bool within;
+    };
+    const Case cases[] = {
+        {"/a/b", "/a", true},      {"/a", "/a", true},       {"/a/", "/a", true},
+        {"/a", "/a/", true},       {"/ab", "/a", false},     {"/a", "/a/b", false},
+        {"/a/b/../c", "/a", true}, {"/a/../b", "/a", false}, {"/x", "/", true},
+        {"/a/./b", "/a/b", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsWithinFolder(c.inner, c.outer), c.within) << c.inner << " in " << c.outer;
+}
+
 TEST_F(PathsTest, ProgramDirectoryIsTheDataFolderWithoutTrailingSeparator) {
     EXPECT_EQ(GetProgramDirectory(), Text::FromUtf8(dir_.data().string()));
     EXPECT_NE(GetProgramDirectory().bytes().back(), '/');

@@ -734,14 +734,16 @@ TEST_F(RemovalTest, ANameSwappedWithAUsersFileNeverLosesIt) {
         std::optional<Installation> install = removal::FindInstallation(root);
         ASSERT_TRUE(install);
         std::atomic<bool> stop{false};
+        std::atomic<int> rounds{0};
         std::thread exchanger([&] {
-            while (!stop) {
+            for (; !stop; ++rounds) {
                 for (int i = 0; i < kPairs; ++i)
                     ::renameat2(AT_FDCWD, (root / listed[i]).c_str(), AT_FDCWD, (root / ("u" + std::to_string(i))).c_str(),
                                 RENAME_EXCHANGE);
                 ::renameat2(AT_FDCWD, desktopEntry.c_str(), AT_FDCWD, (desktop / "notes.desktop").c_str(), RENAME_EXCHANGE);
             }
         });
+        while (rounds < 2) std::this_thread::yield();  // the exchanges are under way
         removal::RemoveListedFiles(*install, {removal::OwnFileName()});
         removal::RemoveDesktopEntry(desktopEntry, *install);
         stop = true;

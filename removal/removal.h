@@ -1,9 +1,11 @@
 // The removal program `unvornel`: it takes an installation of Vornel off this computer.
 //
-// An installation is a folder (the install root) that scripts/install filled: the programs,
-// a manifest "vornel.manifest" naming every file it put there, and the two desktop entries
-// "Vornel.desktop" (on the desktop and in the applications menu) whose Exec line points
-// into the root. The removal takes away only what that proves to be ours:
+// An installation is a folder (the install root) that scripts/install filled through the
+// install step (`unvornel --install`): the programs, a manifest "vornel.manifest" naming every
+// file it put there and every folder it made (the root and those on the way, the desktop and
+// menu folders when there were none), and the two desktop entries "Vornel.desktop" (on the
+// desktop and in the applications menu) whose Exec line points into the root. The removal
+// takes away only what that proves to be ours:
 //   - a root is removable only when its manifest is sound and names the main program, which
 //     is there; "/", mount points, the home folder, the XDG and user folders, the data folder,
 //     every folder holding one of them, and the system folders (/usr, /opt, ...) are never
@@ -14,7 +16,11 @@
 //     not entered) and without entering a refused folder, and then the folders that became
 //     empty;
 //   - a desktop entry goes only when it is a regular file of ours whose Exec names this
-//     root's own main program.
+//     root's own main program;
+//   - a file or entry is moved into a folder of the removal's own before it is checked and
+//     unlinked, so a file swapped in under its name is put back, never unlinked;
+//   - a folder goes only when the install made it and it is empty (a list from before folders
+//     were recorded: the listed files' folders left empty and the root, as then).
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.
 //
@@ -42,8 +48,18 @@ inline constexpr std::string_view kRemovalDoneWindow = "RemovalDoneWindow";
 
 inline constexpr std::string_view kManifestName = "vornel.manifest";
 inline constexpr std::string_view kManifestHeader = "vornel-install-manifest 1";
+// A list that records folders: its absolute lines are the folders the install made.
+inline constexpr std::string_view kManifestHeaderWithFolders = "vornel-install-manifest 2";
 inline constexpr std::string_view kMainProgramName = "vornel";
+inline constexpr std::string_view kIconName = "vornel.png";
 inline constexpr std::string_view kDesktopEntryName = "Vornel.desktop";
+inline constexpr std::size_t kMaxManifestBytes = std::size_t{1} << 20;
+// Far more than any entry of ours holds, its translations included.
+inline constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
+// The words that begin the reasons of the home folder (and those holding it) and of the
+// system folders: folders no removal takes, whoever made them.
+inline constexpr std::string_view kHomeFolderRefusal = "the home folder";
+inline constexpr std::string_view kSystemFolderRefusal = "the system folder";
 
 // A file's device and inode.
 struct FileIdentity {
@@ -86,9 +102,15 @@ bool IsRefusedRoot(const std::filesystem::path& root);
 // gives none. Nothing when the table cannot be read.
 std::optional<std::uint64_t> MountInfoId(const std::filesystem::path& real);
 
-// The manifest's listed files; nullopt when the text is not a manifest (wrong first line, a
-// path that is absolute, empty, or holds ".", "..", an empty part, a control character).
-std::optional<std::vector<std::filesystem::path>> ParseManifest(std::string_view text);
+struct Manifest {
+    std::vector<std::filesystem::path> files;        // relative to the root, in order
+    std::vector<std::filesystem::path> madeFolders;  // absolute
+    bool recordsFolders = false;                     // false: a list from before folders were recorded
+};
+// The manifest's listed files and made folders; nullopt when the text is not a manifest
+// (wrong first line, a file path that is absolute, a path that is empty or holds ".", "..",
+// an empty part, a control character).
+std::optional<Manifest> ParseManifest(std::string_view text);
 
 // An install root proven by its manifest, held open from the proof to the end: every later
 // step works from `rootFd`, never by the root's path again, and takes away only what the
@@ -96,6 +118,8 @@ std::optional<std::vector<std::filesystem::path>> ParseManifest(std::string_view
 struct Installation {
     std::filesystem::path root;                 // as given, for the record
     std::vector<std::filesystem::path> files;   // listed, relative to the root, in the manifest's order
+    std::vector<std::filesystem::path> madeFolders;  // the folders the install made
+    bool recordsFolders = false;
     UniqueFd rootFd;                            // opened once, O_DIRECTORY | O_NOFOLLOW
     FileIdentity rootIdentity;
     std::uint64_t mount = 0;                    // the root's mount
@@ -122,11 +146,12 @@ struct RemovalCount {
                        // mount or a refused folder, or no more the file the proof saw
 };
 
-// Unlinks every listed file but those in `keep` (relative paths), then removes the listed
-// files' folders that are empty by then, deepest first (the root stays). A file goes only
-// when it is still the regular file the proof saw, reached from the root's descriptor part by
-// part through the folders the proof saw; no link is followed, nothing outside the root is
-// reached, and no refused folder is entered or removed.
+// Unlinks every listed file but those in `keep` (relative paths), then, for a list that
+// records no folders, removes the listed files' folders that are empty by then, deepest
+// first (the root stays). A file goes only when it is still the regular file the proof saw,
+// reached from the root's descriptor part by part through the folders the proof saw, and
+// checked in a folder of the removal's own in the root; no link is followed, nothing outside
+// the root is reached, and no refused folder is entered or removed.
 RemovalCount RemoveListedFiles(const Installation& install, const std::vector<std::filesystem::path>& keep);
 
 // Removes the desktop entry at `entry` when it is a regular file (not a link) owned by this
@@ -140,10 +165,39 @@ bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& 
 // nullopt when there is none or it is malformed.
 std::optional<std::string> DesktopEntryProgram(std::string_view entryText);
 
+// Unlinks the file `name` in the open folder `dir` when it is the regular file `proven`: the
+// name is moved into a new private folder made in `dir` first, checked there, and put back
+// when it is another file. True when it was unlinked.
+bool UnlinkProvenFile(int dir, const std::string& name, const FileIdentity& proven);
+
 // The last step: the program's own file and the manifest, each only when it is the file the
-// proof saw, then the proven folders that are empty, then the root when it is empty. True
-// when the root is gone.
+// proof saw, then the folders the install made that are empty (for a list that records no
+// folders: the proven folders that are empty, then the root when it is empty). True when the
+// root is gone.
 bool RemoveOwnFiles(const Installation& install);
+
+// The text of the desktop entry of an installation at `root`: its Exec names root/vornel as
+// DesktopEntryProgram reads it back, whatever bytes the path holds.
+std::string DesktopEntryText(const std::filesystem::path& root);
+
+// Writes `bytes` to `name` in the open folder `dir` through a temporary file made new
+// (exclusive create, no link followed) and renamed into place; mode `mode`. False on failure.
+bool WriteFileInto(int dir, const std::string& name, std::string_view bytes, unsigned mode);
+
+// Why `root` can be no folder to install into: RootRefusal(root, true), a name holding a
+// control character, or a folder that is not empty and holds no manifest. Empty when it can.
+std::string InstallRootRefusal(const std::filesystem::path& root);
+
+struct InstallFile {
+    std::filesystem::path source;
+    std::string name;   // in the root
+    unsigned mode;
+};
+// The install step: `files` copied into `root` (made with the folders on the way when
+// missing), the manifest naming them and every folder made (the root's, the desktop's, the
+// menu's; an earlier installation's record is kept), then "Vornel.desktop" on the desktop
+// and in the applications menu (SpecialFolderPath). Empty when done, else what failed.
+std::string InstallInto(const std::filesystem::path& root, const std::vector<InstallFile>& files);
 
 // The root the removal works on: the folder of the running program, or what a test set.
 std::filesystem::path InstallRoot();

@@ -85,8 +85,8 @@ class RemovalProgressWindow : public ui::WindowHandler {
         if (!install) return;
         RemoveListedFiles(*install, {OwnFileName()});
         for (int folder : {kDesktopFolder, kProgramsMenuFolder}) {
-            const Text path = GetSpecialFolder(folder);
-            if (!path.empty()) RemoveDesktopEntry(NativePath(path) / kDesktopEntryName, *install);
+            const std::filesystem::path path = SpecialFolderPath(folder);
+            if (!path.empty()) RemoveDesktopEntry(path / kDesktopEntryName, *install);
         }
     }
 

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "platform/sys/native_files.h"
+
 namespace vornel::update {
 
 namespace {
@@ -23,21 +25,10 @@ std::string Lower(std::string_view s) {
 }
 
 bool ReadBatch(const std::filesystem::path& file, std::string& out) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= kMaxBatchBytes;
-    char buf[4096];
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-        ok = out.size() <= kMaxBatchBytes;
-    }
-    ::close(fd);
-    return ok;
+    std::optional<std::string> bytes = ReadFileNoFollow(AT_FDCWD, file, kMaxBatchBytes);
+    if (!bytes) return false;
+    out += *bytes;
+    return true;
 }
 
 // Splits a command line into words; double quotes group (and are removed).

@@ -19,6 +19,7 @@
 #include "app/update/signature.h"
 #include "app/update/zip_extract.h"
 #include "platform/net/net.h"
+#include "platform/sys/native_files.h"
 #include "platform/sys/processes.h"
 #include "platform/sys/sys.h"
 
@@ -39,20 +40,12 @@ std::optional<UpdateEnvironment>& TestEnvironment() {
 }
 
 Text OwnFileName() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? Text() : Text::FromUtf8(exe.filename().string());
+    const fs::path exe = RunningProgramPath();
+    return exe.empty() ? Text() : Text::FromUtf8(exe.filename().string());
 }
 
 // The staging folder exists afterwards as a real folder of this user, mode 0700.
-bool PrepareStaging(const fs::path& staging) {
-    if (staging.empty()) return false;
-    if (::mkdir(staging.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat st {};
-    if (::lstat(staging.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return false;
-    if ((st.st_mode & 0777) != 0700 && ::chmod(staging.c_str(), 0700) != 0) return false;
-    return true;
-}
+bool PrepareStaging(const fs::path& staging) { return MakePrivateFolder(AT_FDCWD, staging).ok(); }
 
 void Remove(const fs::path& p) {
     std::error_code ec;
@@ -61,30 +54,8 @@ void Remove(const fs::path& p) {
 
 // A regular file's bytes, read without following a link; nothing above `cap` bytes.
 std::optional<Bytes> ReadRegularFile(const fs::path& path, std::int64_t cap) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<Bytes> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= cap) {
-        Bytes bytes;
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
-        char buf[65536];
-        bool ok = true;
-        for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ok = false;
-            if (n <= 0) break;
-            bytes.append(buf, static_cast<std::size_t>(n));
-            if (static_cast<std::int64_t>(bytes.size()) > cap) {
-                ok = false;
-                break;
-            }
-        }
-        if (ok) out = std::move(bytes);
-    }
-    ::close(fd);
-    return out;
+    if (cap < 0) return std::nullopt;
+    return ReadFileNoFollow(AT_FDCWD, path, static_cast<std::size_t>(cap));
 }
 
 constexpr std::int64_t kMaxSignatureBytes = 64 * 1024;

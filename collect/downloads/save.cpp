@@ -180,7 +180,7 @@ bool IsWebAddress(const Text& address) {
     return LeftText(lower, 7) == Text("http://") || lower == Text("https://");
 }
 
-std::filesystem::path DesktopPath() { return NativePath(GetSpecialFolder(kDesktopFolder)); }
+std::filesystem::path DesktopPath() { return SpecialFolderPath(kDesktopFolder); }
 
 SaveReport SavePictureList(const Text& title, const Text& word, const std::vector<Text>& addresses,
                            const SaveProgress& progress) {

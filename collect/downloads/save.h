@@ -31,7 +31,7 @@ std::string SafeExtension(const Text& address);
 // "http://" or "https://", ASCII case ignored.
 bool IsWebAddress(const Text& address);
 
-// The desktop folder (the XDG user dirs; see GetSpecialFolder) as a native path.
+// The desktop folder (the XDG user dirs; see SpecialFolderPath) as its real path.
 std::filesystem::path DesktopPath();
 
 // What a save reports while it runs: files done so far of all, or for one file the bytes

@@ -37,9 +37,6 @@ std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text,
 // A name as names are compared: ASCII letters folded to lower case.
 std::string FoldName(std::string_view name);
 
-// The user's home folder: $HOME, else the password database; empty when unknown.
-std::filesystem::path HomeDirectory();
-
 // An environment variable that holds an absolute path, else empty.
 std::filesystem::path AbsolutePathFromEnv(const char* name);
 

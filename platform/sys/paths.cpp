@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/sys/internal.h"
+#include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
 
 namespace vornel {
@@ -22,17 +23,6 @@ using sys_detail::ReadNativeFile;
 using sys_detail::ReadStatus;
 
 namespace sys_detail {
-
-fs::path HomeDirectory() {
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home);
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir && *found->pw_dir)
-        return fs::path(found->pw_dir);
-    return {};
-}
 
 fs::path AbsolutePathFromEnv(const char* name) {
     const char* value = std::getenv(name);
@@ -45,7 +35,6 @@ fs::path AbsolutePathFromEnv(const char* name) {
 namespace {
 
 using sys_detail::AbsolutePathFromEnv;
-using sys_detail::HomeDirectory;
 
 // "/a/b/" -> "/a/b"; "/" stays.
 fs::path WithoutTrailingSeparators(std::string text) {
@@ -70,20 +59,8 @@ bool CreateFolders(const fs::path& dir) {
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Makes `dir` a private folder of this user: created 0700 when missing; an existing one
-// must be a real folder (not a symbolic link) owned by this user, and loses any rights of
-// group and others.
-bool EnsurePrivateFolder(const fs::path& dir) {
-    if (dir.empty()) return false;
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
-    if (ok && (st.st_mode & 07777) != 0700) ok = ::fchmod(fd, 0700) == 0;
-    ::close(fd);
-    return ok;
-}
+// Makes `dir` a private folder of this user (see MakePrivateFolder).
+bool EnsurePrivateFolder(const fs::path& dir) { return MakePrivateFolder(AT_FDCWD, dir).ok(); }
 
 // A new private folder named `stem` + "-XXXXXX" inside `parent`; empty on failure.
 fs::path FreshPrivateFolder(const fs::path& parent, const std::string& stem) {
@@ -126,10 +103,8 @@ fs::path DataDirectoryName(bool makeTemp) {
         std::error_code ec;
         dir = fs::absolute(fs::path(own), ec);
         if (ec) dir = fs::path(own);
-    } else if (fs::path xdg = AbsolutePathFromEnv("XDG_DATA_HOME"); !xdg.empty()) {
-        dir = xdg / "vornel";
-    } else if (fs::path home = HomeDirectory(); !home.empty()) {
-        dir = home / ".local" / "share" / "vornel";
+    } else if (fs::path data = XdgBaseFolder(XdgBase::kData); !data.empty()) {
+        dir = data / "vornel";
     } else {
         if (!makeTemp) return {};
         fs::path temp = TempDirectoryLocked();
@@ -153,8 +128,8 @@ fs::path DataDirectoryLocked() {
 }
 
 fs::path ComputeExchangeDirectory() {
-    if (fs::path runtime = AbsolutePathFromEnv("XDG_RUNTIME_DIR"); !runtime.empty()) {
-        const fs::path dir = WithoutTrailingSeparators(runtime.string()) / "vornel";
+    if (fs::path runtime = XdgBaseFolder(XdgBase::kRuntime); !runtime.empty()) {
+        const fs::path dir = runtime / "vornel";
         if (EnsurePrivateFolder(dir)) return dir;
     }
     const fs::path data = DataDirectoryLocked();
@@ -164,57 +139,54 @@ fs::path ComputeExchangeDirectory() {
     return FreshPrivateFolder(data, "exchange");
 }
 
-// The shell-quoted values of the XDG_<NAME>_DIR lines of user-dirs.dirs ("$HOME/Desktop" or
-// an absolute path), resolved, by name ("DESKTOP", "DOCUMENTS", ...); a later line of a name
-// wins, as when the file is sourced by a shell. Lines without a usable value are left out.
+// The folders of user-dirs.dirs by name ("DESKTOP", "DOCUMENTS", ...), read as the XDG
+// user folders' own lookup reads the file: a line is cut at its line feed and at a NUL;
+// blanks may stand before the name and around "="; the value opens with a quote followed by
+// "$HOME/" or "/" and runs to the next quote or the end of the line, a backslash taking the
+// character after it as it is. Any other line (a comment, an unquoted or relative value, an
+// empty one, "$HOMEx") is passed over, and a later line of a name wins.
 std::vector<std::pair<std::string, fs::path>> ReadUserDirs(const fs::path& home) {
-    fs::path config = AbsolutePathFromEnv("XDG_CONFIG_HOME");
-    if (config.empty()) {
-        if (home.empty()) return {};
-        config = home / ".config";
-    }
+    const fs::path config = XdgBaseFolder(XdgBase::kConfig);
+    if (config.empty()) return {};
     const auto file = ReadNativeFile(config / "user-dirs.dirs");
     if (file.status != ReadStatus::kOk) return {};
     std::vector<std::pair<std::string, fs::path>> found;
-    std::size_t pos = 0;
     const std::string& text = file.bytes;
-    while (pos <= text.size()) {
+    const auto skipBlanks = [](std::string_view& s) {
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
         std::string_view line(text.data() + pos, end - pos);
         pos = end + 1;
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        const std::size_t equals = line.find('=');
-        if (line.substr(0, 4) != "XDG_" || equals == std::string_view::npos || equals <= 8 ||
-            line.substr(equals - 4, 4) != "_DIR")
-            continue;
-        const std::string name(line.substr(4, equals - 8));
-        line.remove_prefix(equals + 1);
+        line = line.substr(0, line.find('\0'));
+        skipBlanks(line);
+        if (line.substr(0, 4) != "XDG_") continue;
+        const std::size_t keyEnd = line.find_first_of(" \t=");
+        if (keyEnd == std::string_view::npos || keyEnd <= 8 || line.substr(keyEnd - 4, 4) != "_DIR") continue;
+        const std::string name(line.substr(4, keyEnd - 8));
+        line.remove_prefix(keyEnd);
+        skipBlanks(line);
+        if (line.empty() || line.front() != '=') continue;
+        line.remove_prefix(1);
+        skipBlanks(line);
         if (line.empty() || line.front() != '"') continue;
+        line.remove_prefix(1);
         std::string value;
-        bool closed = false;
-        for (std::size_t i = 1; i < line.size(); ++i) {
-            if (line[i] == '\\' && i + 1 < line.size()) {
-                value += line[++i];
-            } else if (line[i] == '"') {
-                closed = true;
-                break;
-            } else {
-                value += line[i];
-            }
-        }
-        if (!closed || value.find('\0') != std::string::npos) continue;
-        fs::path folder;
-        if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/')) {
+        if (line.substr(0, 6) == "$HOME/") {
             if (home.empty()) continue;
-            folder = WithoutTrailingSeparators(home.string() + value.substr(5));
-        } else if (!value.empty() && value.front() == '/') {
-            folder = WithoutTrailingSeparators(value);
-        } else {
+            value = home.string() + "/";
+            line.remove_prefix(6);
+        } else if (line.empty() || line.front() != '/') {
             continue;
+        }
+        for (std::size_t i = 0; i < line.size() && line[i] != '"'; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size()) ++i;
+            value += line[i];
         }
         std::erase_if(found, [&](const auto& entry) { return entry.first == name; });
-        found.emplace_back(name, std::move(folder));
+        found.emplace_back(name, WithoutTrailingSeparators(std::move(value)));
     }
     return found;
 }
@@ -245,12 +217,31 @@ fs::path NativePath(const Text& programPath) {
         const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
         const bool drive = bytes.size() >= 3 && isLetter(bytes[0]) && bytes[1] == ':' &&
                            (bytes[2] == '\\' || bytes[2] == '/');
-        const Text rest = drive ? Text(bytes.substr(3)) : programPath;
+        // The data folder as GetProgramDirectory() names it is its real path, whatever its
+        // name holds (a backslash, a character GBK lacks); only the rest is mapped.
+        fs::path data;
+        std::size_t skip = drive ? 3 : 0;
+        if (!drive) {
+            std::lock_guard lock(Cache().mutex);
+            if (Cache().data && !Cache().data->empty()) {
+                const std::string prefix = Text::FromUtf8(Cache().data->string()).bytes();
+                if (bytes.compare(0, prefix.size(), prefix) == 0 &&
+                    (bytes.size() == prefix.size() || bytes[prefix.size()] == '\\' || bytes[prefix.size()] == '/')) {
+                    data = *Cache().data;
+                    skip = prefix.size();
+                }
+            }
+        }
+        const Text rest = skip ? Text(bytes.substr(skip)) : programPath;
         // Convert first: a GBK trail byte 0x5C is part of its character, not a separator.
         std::string utf8 = rest.ToUtf8();
         if (!rest.empty() && utf8.empty()) return {};
         for (char& c : utf8)
             if (c == '\\') c = '/';
+        if (!data.empty()) {
+            const std::size_t start = utf8.find_first_not_of('/');
+            return start == std::string::npos ? data : data / utf8.substr(start);
+        }
         if (!drive) return fs::path(utf8);
 
         // A drive path names a file in the exchange folder and never leaves it.
@@ -309,7 +300,7 @@ fs::path DataDirectoryPath() {
 std::vector<fs::path> UserFolders() {
     try {
         std::vector<fs::path> folders;
-        for (auto& entry : ReadUserDirs(HomeDirectory())) folders.push_back(std::move(entry.second));
+        for (auto& entry : ReadUserDirs(HomeFolder())) folders.push_back(std::move(entry.second));
         return folders;
     } catch (...) {
         return {};
@@ -318,10 +309,29 @@ std::vector<fs::path> UserFolders() {
 
 fs::path InstallDirectory() {
     try {
-        std::error_code ec;
-        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        if (ec) return {};
-        return exe.parent_path();
+        return RunningProgramPath().parent_path();
+    } catch (...) {
+        return {};
+    }
+}
+
+fs::path SpecialFolderPath(int kind) {
+    try {
+        switch (kind) {
+            case kDesktopFolder: {
+                const fs::path home = HomeFolder();
+                const fs::path desktop = DesktopFromUserDirs(home);
+                return desktop.empty() && !home.empty() ? home / "Desktop" : desktop;
+            }
+            case kProgramsMenuFolder: {
+                const fs::path data = XdgBaseFolder(XdgBase::kData);
+                return data.empty() ? fs::path() : data / "applications";
+            }
+            case kTempFolder:
+                return PrivateTempDirectory();
+            default:
+                return {};
+        }
     } catch (...) {
         return {};
     }
@@ -329,26 +339,7 @@ fs::path InstallDirectory() {
 
 Text GetSpecialFolder(int kind) {
     try {
-        const fs::path home = HomeDirectory();
-        switch (kind) {
-            case kDesktopFolder: {
-                fs::path desktop = DesktopFromUserDirs(home);
-                if (desktop.empty() && !home.empty()) desktop = home / "Desktop";
-                return FolderText(desktop);
-            }
-            case kProgramsMenuFolder: {
-                fs::path data = AbsolutePathFromEnv("XDG_DATA_HOME");
-                if (data.empty()) {
-                    if (home.empty()) return {};
-                    data = home / ".local" / "share";
-                }
-                return FolderText(WithoutTrailingSeparators(data.string()) / "applications");
-            }
-            case kTempFolder:
-                return FolderText(PrivateTempDirectory());
-            default:
-                return {};
-        }
+        return FolderText(SpecialFolderPath(kind));
     } catch (...) {
         return {};
     }

@@ -4,7 +4,12 @@
 // GetProgramDirectory() + "\软件配置保存\x.ini"). NativePath() is the one place where they
 // become paths of this machine:
 //   - a drive path ("C:\name") names a file in the per-user exchange folder;
+//   - a path in the data folder (GetProgramDirectory() + "\...") lies in the data folder's
+//     real path, whatever that folder's name holds; only the rest is mapped;
 //   - anything else is converted GBK -> UTF-8 first, then every "\" becomes "/".
+// The folders of the system (desktop, menu, home, data folder) are kept as real paths where
+// the program names them as folders (SpecialFolderPath, DataDirectoryPath), never passed
+// through GBK text.
 // GetProgramDirectory() is the per-user data folder, which holds what the program keeps
 // "next to itself"; the install folder stays read-only.
 #pragma once
@@ -43,7 +48,12 @@ std::filesystem::path PrivateTempDirectory();
 std::filesystem::path InstallDirectory();
 
 enum SpecialFolder { kDesktopFolder = 3, kProgramsMenuFolder = 6, kTempFolder = 11 };
-// A shell folder's path ending in a separator; empty on failure.
+// A shell folder's real path (no trailing separator): the desktop of user-dirs.dirs, else
+// ~/Desktop; the applications menu in the XDG data folder; the private temporary folder.
+// Empty on failure.
+std::filesystem::path SpecialFolderPath(int kind);
+// The same as program text ending in a separator; empty when the name has characters that
+// GBK cannot hold (the text would name another folder).
 Text GetSpecialFolder(int kind);
 
 // Every folder the XDG user folders file (user-dirs.dirs) names: desktop, documents,

@@ -1,5 +1,7 @@
 // The removal program: what it may remove, and its three windows on the virtual clock.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -35,6 +37,13 @@ void WriteTextFile(const fs::path& path, const std::string& text) {
 
 std::string DesktopEntry(const fs::path& program) {
     return "[Desktop Entry]\nType=Application\nName=Vornel\nExec=\"" + program.string() + "\"\nIcon=vornel\n";
+}
+
+// `count` translated names, as an entry that grew over the years holds them.
+std::string ManyNames(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += "Name[x" + std::to_string(i) + "]=Vornel " + std::to_string(i) + "\n";
+    return lines;
 }
 
 // A home folder of its own with an installation in it, as scripts/install leaves one: the
@@ -361,10 +370,10 @@ TEST(ParseManifest, TakesPlainRelativePathsOnly) {
         {h + "\nbad\tname\n", false, 0},
     };
     for (const Case& c : cases) {
-        const auto files = removal::ParseManifest(c.text);
-        EXPECT_EQ(files.has_value(), c.sound) << c.text;
-        if (files) {
-            EXPECT_EQ(files->size(), c.files) << c.text;
+        const auto manifest = removal::ParseManifest(c.text);
+        EXPECT_EQ(manifest.has_value(), c.sound) << c.text;
+        if (manifest) {
+            EXPECT_EQ(manifest->files.size(), c.files) << c.text;
         }
     }
 }
@@ -384,6 +393,7 @@ TEST_F(RemovalTest, ADesktopEntryGoesOnlyWhenItIsOurFilePointingIntoTheRoot) {
         {"the root itself", DesktopEntry(root), false, false},
         {"no Exec line", "[Desktop Entry]\nName=Vornel\n", false, false},
         {"a link to our entry", DesktopEntry(root / "vornel"), true, false},
+        {"ours, grown past 64 KiB", DesktopEntry(root / "vornel") + ManyNames(3000), false, true},
     };
     const std::optional<Installation> install = removal::FindInstallation(root);
     ASSERT_TRUE(install);
@@ -700,6 +710,224 @@ TEST(DesktopEntryProgram, ReadsExecByTheDesktopEntryRules) {
         {"[Desktop Entry]\nExec=\n", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(removal::DesktopEntryProgram(c.text), c.program) << c.text;
+}
+
+
+// --- A name swapped while the removal runs ----------------------------------------------------
+
+TEST_F(RemovalTest, ANameSwappedWithAUsersFileNeverLosesIt) {
+    // Another program of the user keeps exchanging the listed files, and the desktop entry,
+    // with the user's files beside them: whatever the removal takes, every user file stays.
+    constexpr int kPairs = 8;
+    const fs::path desktop = desktopEntry.parent_path();
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        fs::remove_all(root);
+        std::vector<std::string> listed;
+        for (int i = 0; i < kPairs; ++i) {
+            listed.push_back("f" + std::to_string(i));
+            WriteTextFile(root / ("u" + std::to_string(i)), "user " + std::to_string(i));
+        }
+        WriteInstallation(root, listed);
+        WriteTextFile(desktopEntry, DesktopEntry(root / "vornel"));
+        WriteTextFile(desktop / "notes.desktop", "user entry");
+        std::optional<Installation> install = removal::FindInstallation(root);
+        ASSERT_TRUE(install);
+        std::atomic<bool> stop{false};
+        std::atomic<int> rounds{0};
+        std::thread exchanger([&] {
+            for (; !stop; ++rounds) {
+                for (int i = 0; i < kPairs; ++i)
+                    ::renameat2(AT_FDCWD, (root / listed[i]).c_str(), AT_FDCWD, (root / ("u" + std::to_string(i))).c_str(),
+                                RENAME_EXCHANGE);
+                ::renameat2(AT_FDCWD, desktopEntry.c_str(), AT_FDCWD, (desktop / "notes.desktop").c_str(), RENAME_EXCHANGE);
+            }
+        });
+        while (rounds < 2) std::this_thread::yield();  // the exchanges are under way
+        removal::RemoveListedFiles(*install, {removal::OwnFileName()});
+        removal::RemoveDesktopEntry(desktopEntry, *install);
+        stop = true;
+        exchanger.join();
+        std::vector<std::string> users;
+        for (const fs::path& folder : {root, desktop})
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                if (!entry.is_regular_file()) continue;
+                std::ifstream in(entry.path());
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                if (text.starts_with("user")) users.push_back(text);
+            }
+        EXPECT_EQ(users.size(), static_cast<std::size_t>(kPairs + 1));
+        for (const std::string& name : Tree(root)) EXPECT_EQ(name.find(".vornel-removal-"), std::string::npos) << name;
+        fs::remove(desktop / "notes.desktop");
+        fs::remove(desktopEntry);
+    }
+}
+
+// --- The install step -------------------------------------------------------------------------
+
+// What scripts/install hands to the install step: three small files in place of the programs.
+std::vector<removal::InstallFile> InstallFiles(const fs::path& folder) {
+    WriteTextFile(folder / "vornel", "main program");
+    WriteTextFile(folder / "unvornel", "removal program");
+    WriteTextFile(folder / "icon.png", "icon");
+    return {{folder / "vornel", "vornel", 0755}, {folder / "unvornel", removal::OwnFileName().string(), 0755},
+            {folder / "icon.png", "vornel.png", 0644}};
+}
+
+// Every file and folder below `folder` with its content ("/" for a folder).
+std::vector<std::pair<std::string, std::string>> Contents(const fs::path& folder) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string text = "/";
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        out.emplace_back(fs::relative(entry.path(), folder).string(), text);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(RemovalTest, TheEntriesTheInstallWritesAreTheOnesTheRemovalTakesAndHomeStaysAsItWas) {
+    // user-dirs.dirs as users and their tools leave it; where the desktop is by the format;
+    // odd home, desktop and install folder names. After the install and the removal the home
+    // folder is as it was before: no entry left behind, no folder made and left.
+    struct Case {
+        const char* name;
+        std::string homeName;
+        std::string userDirs;      // empty: no user-dirs.dirs
+        std::string desktop;       // below the home folder
+        std::string rootName = ".local/opt/vornel";
+        std::optional<std::string> dataHome = std::nullopt;  // XDG_DATA_HOME
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"no user-dirs.dirs", "h", "", "Desktop"},
+        {"a trailing comment", "h", "XDG_DESKTOP_DIR=\"$HOME/D1\"  # my desktop\n", "D1"},
+        {"CRLF", "h", "XDG_DESKTOP_DIR=\"$HOME/D1\"\r\nXDG_MUSIC_DIR=\"$HOME/M\"\r\n", "D1"},
+        {"an escaped quote", "h", "XDG_DESKTOP_DIR=\"$HOME/D\\\"1\"\n", "D\"1"},
+        {"an indented line, blanks around =", "h", "  \tXDG_DESKTOP_DIR = \"$HOME/D1\"\n", "D1"},
+        {"an unquoted value", "h", "XDG_DESKTOP_DIR=$HOME/D1\n", "Desktop"},
+        {"a later empty value", "h", "XDG_DESKTOP_DIR=\"$HOME/D1\"\nXDG_DESKTOP_DIR=\"\"\n", "D1"},
+        {"$HOMEx", "h", "XDG_DESKTOP_DIR=\"$HOMEx/D1\"\n", "Desktop"},
+        {"a comment", "h", "# XDG_DESKTOP_DIR=\"$HOME/D1\"\n", "Desktop"},
+        {"a NUL", "h", "XDG_DESKTOP_DIR=\"$HOME/D1\0x\"\n"s, "D1"},
+        {"the home itself", "h", "XDG_DESKTOP_DIR=\"$HOME/\"\n", ""},
+        {"a home holding &", "a&b", "XDG_DESKTOP_DIR=\"$HOME/D1\"\n", "D1"},
+        {"a relative XDG_DATA_HOME", "h", "", "Desktop", ".local/opt/vornel", "share"},
+        {"a Korean desktop", "h", "XDG_DESKTOP_DIR=\"$HOME/바탕 화면\"\n", "바탕 화면"},
+        {"a Korean home", "홈", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", "Desktop"},
+        {"backslashes", "a\\b", "XDG_DESKTOP_DIR=\"$HOME/D\\\\1\"\n", "D\\1"},
+        {"a GBK character ending in a backslash", "h", "", "Desktop", "opt/v\x81\\x"},
+        {"an install folder of odd characters", "h", "", "Desktop", "opt/a \"q\" $HOME `x` 100%"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        home = dir.root() / "homes" / std::to_string(++n) / c.homeName;
+        ::setenv("HOME", home.c_str(), 1);
+        if (c.dataHome)
+            ::setenv("XDG_DATA_HOME", c.dataHome->c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+        ResetFoldersForTests();
+        fs::create_directories(home);
+        if (!c.userDirs.empty()) WriteTextFile(home / ".config" / "user-dirs.dirs", c.userDirs);
+        const auto before = Contents(home);
+        const fs::path at = home / c.rootName;
+        ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+        const fs::path desktop = c.desktop.empty() ? home : home / c.desktop;
+        EXPECT_TRUE(fs::is_regular_file(desktop / "Vornel.desktop"));
+        EXPECT_TRUE(fs::is_regular_file(home / ".local" / "share" / "applications" / "Vornel.desktop"));
+        EXPECT_EQ(SpecialFolderPath(kDesktopFolder), desktop) << "where the downloaders save";
+        removal::SetInstallRootForTests(at);
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
+}
+
+TEST_F(RemovalTest, OnlyTheFoldersTheInstallMadeGo) {
+    // The user's empty folder given to the install, and the desktop and menu folders there
+    // before, stay; so does an older installation's root when it is upgraded and removed.
+    fs::remove_all(home);
+    fs::create_directories(home / "Projects");
+    fs::create_directories(home / "Desktop");
+    const auto before = Contents(home);
+    ASSERT_EQ(removal::InstallInto(home / "Projects", InstallFiles(dir.root() / "sources")), "");
+    removal::SetInstallRootForTests(home / "Projects");
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(Contents(home), before);
+    // The empty system folders are no install folder (nor what holds one).
+    for (const char* folder : {"/usr/local/sbin", "/usr/local/games", "/usr/games", "/var/mail", "/var/opt", "/var/local"}) {
+        EXPECT_NE(removal::RootRefusal(folder, true).find("the system folder"), std::string::npos) << folder;
+    }
+}
+
+TEST_F(RemovalTest, TheInstallWritesThroughNoLinkAtItsTemporaryNames) {
+    // A link planted at each temporary name (the upgrade of an installation): the files the
+    // links point to stay as they were, and the installation can be removed.
+    const fs::path desktop = home / "Desktop", menu = home / ".local" / "share" / "applications";
+    fs::remove_all(home);
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    const fs::path planted[] = {root / "vornel.tmp", root / (removal::OwnFileName().string() + ".tmp"),
+                                root / "vornel.png.tmp", root / "vornel.manifest.tmp",
+                                desktop / "Vornel.desktop.tmp", menu / "Vornel.desktop.tmp"};
+    int n = 0;
+    for (const fs::path& link : planted) {
+        const fs::path target = home / "Documents" / (std::to_string(++n) + ".txt");
+        WriteTextFile(target, "the user's " + std::to_string(n));
+        fs::create_symlink(target, link);
+    }
+    const auto documents = Contents(home / "Documents");
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    EXPECT_EQ(Contents(home / "Documents"), documents);
+    for (const fs::path& link : planted) EXPECT_TRUE(fs::is_symlink(link)) << link;
+    std::optional<Installation> install = removal::FindInstallation(root);
+    ASSERT_TRUE(install);
+    EXPECT_EQ(install->files.size(), 3u);
+    EXPECT_TRUE(removal::RemoveDesktopEntry(desktop / "Vornel.desktop", *install));
+}
+
+TEST_F(RemovalTest, TheInstallTellsARefusedFolderBeforeTheMainProgramIsBuilt) {
+#if !defined(VORNEL_UNVORNEL) || !defined(VORNEL_SOURCE_DIR)
+    GTEST_SKIP() << "this build makes no unvornel";
+#else
+    // scripts/install with a stand-in build step that records what it was asked to build
+    // and hands over the removal program of this build (also as the main program).
+    const fs::path build = dir.root() / "build", log = dir.root() / "build.log", step = dir.root() / "build-step";
+    WriteTextFile(step, "#!/bin/sh\necho \"$VORNEL_BUILD_TARGETS\" >> '" + log.string() +
+                            "'\nmkdir -p \"$1/removal\" \"$1/app\"\ncp '" VORNEL_UNVORNEL "' \"$1/removal/unvornel\"\n"
+                            "case \" $VORNEL_BUILD_TARGETS \" in *\" vornel \"*) cp '" VORNEL_UNVORNEL "' \"$1/app/vornel\";; esac\n");
+    fs::permissions(step, fs::perms::owner_all);
+    fs::remove_all(home);
+    fs::create_directories(home / "Desktop");
+    struct Case {
+        fs::path folder;
+        int status;
+        std::string built;
+    } cases[] = {
+        {home / "Desktop", 1, "unvornel\n"},
+        {home / "apps" / "vornel", 0, "unvornel\nvornel unvornel\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        fs::remove(log);
+        fs::remove_all(build);
+        const std::string command = "VORNEL_INSTALL_BUILD='" + step.string() + "' VORNEL_INSTALL_BUILD_DIR='" +
+                                    build.string() + "' '" VORNEL_SOURCE_DIR "/scripts/install' '" + c.folder.string() +
+                                    "' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        std::ifstream in(log);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.built);
+        EXPECT_EQ(fs::exists(c.folder / "vornel.manifest"), c.status == 0);
+        EXPECT_EQ(fs::exists(home / "Desktop" / "Vornel.desktop"), c.status == 0);
+    }
+#endif
 }
 
 }  // namespace

@@ -223,11 +223,12 @@ TEST_F(SpecialFolderTest, DesktopFromUserDirs) {
          Home() / "Schreibtisch"},
         {"XDG_DESKTOP_DIR=\"$HOME/one\"\nXDG_DESKTOP_DIR=\"$HOME/two\"\n", Home() / "two"},
         {"XDG_DESKTOP_DIR=\"/srv/desk/\"\n", "/srv/desk"},
-        {"XDG_DESKTOP_DIR=\"$HOME\"\n", Home()},
+        {"XDG_DESKTOP_DIR=\"$HOME/\"\n", Home()},
+        {"XDG_DESKTOP_DIR=\"$HOME\"\n", Home() / "Desktop"},              // "$HOME" without "/": not the format's
         {"XDG_DESKTOP_DIR=\"$HOME/a\\\"b\"\n", Home() / "a\"b"},
         {"XDG_DESKTOP_DIR=\"desk\"\n", Home() / "Desktop"},          // not a path the format allows
         {"XDG_DESKTOP_DIR=$HOME/unquoted\n", Home() / "Desktop"},
-        {"XDG_DESKTOP_DIR=\"$HOME/unclosed\n", Home() / "Desktop"},
+        {"XDG_DESKTOP_DIR=\"$HOME/unclosed\n", Home() / "unclosed"},      // the value runs to the line's end
         {"XDG_DESKTOP_DIR=\"$HOMEx/y\"\n", Home() / "Desktop"},
     };
     for (const Case& c : cases) {
@@ -250,6 +251,35 @@ TEST_F(SpecialFolderTest, DesktopThatGbkCannotNameIsAFailure) {
     fs::create_directories(Home() / ".config");
     Spit(Home() / ".config" / "user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/\xF0\x9F\x98\x80\"\n");
     EXPECT_EQ(GetSpecialFolder(kDesktopFolder), Text());
+    EXPECT_EQ(SpecialFolderPath(kDesktopFolder), Home() / "\xF0\x9F\x98\x80") << "the real path has it";
+}
+
+TEST_F(SpecialFolderTest, SystemFoldersKeepTheirRealPaths) {
+    // Names that GBK text cannot hold or that hold a backslash: the real folder, not a text.
+    struct Case {
+        const char* home;
+        const char* userDirs;
+        fs::path desktop;   // below the home folder
+    } cases[] = {
+        {"홈", "XDG_DESKTOP_DIR=\"$HOME/바탕 화면\"\n", "바탕 화면"},
+        {"a\\b", "XDG_DESKTOP_DIR=\"$HOME/D\\\\1\"\n", "D\\1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.home);
+        const fs::path home = dir_.root() / "homes" / c.home;
+        ScopedEnv variable("HOME", home.string());
+        fs::create_directories(home / ".config");
+        Spit(home / ".config" / "user-dirs.dirs", c.userDirs);
+        EXPECT_EQ(SpecialFolderPath(kDesktopFolder), home / c.desktop);
+        EXPECT_EQ(SpecialFolderPath(kProgramsMenuFolder), home / ".local" / "share" / "applications");
+    }
+    // The data folder named with a backslash: the program's paths in it stay inside it.
+    const fs::path data = dir_.root() / "da\\ta";
+    ScopedEnv variable("VORNEL_DATA_DIR", data.string());
+    ResetFoldersForTests();
+    EXPECT_EQ(NativePath(GetProgramDirectory() + T("\\软件配置保存\\x.ini")), data / "软件配置保存" / "x.ini");
+    EXPECT_EQ(NativePath(GetProgramDirectory()), data);
+    ResetFoldersForTests();
 }
 
 TEST_F(SpecialFolderTest, UserFoldersAreEveryFolderOfUserDirs) {
@@ -258,7 +288,7 @@ TEST_F(SpecialFolderTest, UserFoldersAreEveryFolderOfUserDirs) {
     Spit(Home() / ".config" / "user-dirs.dirs",
          "XDG_DESKTOP_DIR=\"$HOME/桌面\"\nXDG_DOCUMENTS_DIR=\"/srv/docs/\"\nXDG_MUSIC_DIR=\"$HOME/one\"\n"
          "XDG_MUSIC_DIR=\"$HOME/two\"\nXDG__DIR=\"/nameless\"\nXDG_VIDEOS_DIR=\"videos\"\nXDG_X_DIR =\"/spaced\"\n");
-    EXPECT_EQ(UserFolders(), (std::vector<fs::path>{Home() / "桌面", "/srv/docs", Home() / "two"}));
+    EXPECT_EQ(UserFolders(), (std::vector<fs::path>{Home() / "桌面", "/srv/docs", Home() / "two", "/spaced"}));
 }
 
 TEST_F(SpecialFolderTest, DataDirectoryPathNamesTheFolderWithoutMakingIt) {

@@ -203,13 +203,18 @@ TEST_P(StartUpdateTest, AnUpdateThatInstallsNothingClosesItsWindowAndTheStartGoe
     // The page's package address is plain http: "立即更新" fails at once.
     Serve({{kVersion, Gbk("软件版本　：【1.1.0】")}, {kDecision, Decision()}});
     Text shown;
+    bool closedItself = false;
     backend().WhenModal(GetParam(), [&](const ui::WindowRef& w) {
         EXPECT_TRUE(d().Click(w["按钮_立即更新"]));
+        d().Advance(4900);
         shown = w["标签_进度"].Text();
+        d().Advance(200);
+        closedItself = !w.IsCreated();  // else the test's user would close it
     });
     const ui::WindowRef main = Start();
     EXPECT_TRUE(ModalLoaded(GetParam()));
     EXPECT_EQ(shown, T("更新失败：更新地址不安全"));
+    EXPECT_TRUE(closedItself);
     ExpectStartWentOn(main);
 }
 

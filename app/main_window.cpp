@@ -19,6 +19,7 @@
 #include "app/gallery/gallery_form.h"
 #include "app/reveal.h"
 #include "app/shell.h"
+#include "app/update/update_windows.h"
 #include "engine/addresses.h"
 #include "platform/skin/skin.h"
 #include "platform/sys/sys.h"
@@ -112,10 +113,11 @@ private:
             fetches.Fetch(kDecisionPath, [decision](const Text& text) { *decision = text; });
             fetches.WaitUntil([decision] { return decision->has_value(); });
             if (!w.IsCreated()) return;
+            // The window opens only when the update page offers a newer version.
             if (*decision == Text("1"))
-                ui::LoadWindow(kSystemUpdateWindow, true);
+                update::OpenUpdateWindow(kSystemUpdateWindow);
             else if (*decision == Text("2"))
-                ui::LoadWindow(kUpdatePromptWindow, true);
+                update::OpenUpdateWindow(kUpdatePromptWindow);
             if (!w.IsCreated()) return;
         }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -59,6 +60,14 @@ std::optional<Bytes> ReadRegularFile(const fs::path& path, std::int64_t cap) {
 }
 
 constexpr std::int64_t kMaxSignatureBytes = 64 * 1024;
+// What is dropped around a version and the package address on the update page.
+constexpr char kBlanks[] = " \t\r\n";
+
+std::string_view WithoutBlanksAround(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+}
 constexpr int kSignatureTimeoutMs = 30 * 1000;
 
 // The update lock of the staging folder, taken without waiting: its descriptor, or -1 with
@@ -75,20 +84,54 @@ int TakeUpdateLock(const fs::path& staging, bool& busy) {
     return fd;
 }
 
+// Whether the installer a run started from `runFolder` still runs, as its record says. The
+// record outlives a change of the installer's working folder or user, which FolderInUse
+// cannot see.
+bool RecordedInstallerRuns(const fs::path& runFolder) {
+    const std::optional<Bytes> record = ReadRegularFile(runFolder / kInstallerRecord, 64);
+    if (!record) return false;
+    long long pid = 0;
+    unsigned long long start = 0;
+    char end = 0;
+    if (std::sscanf(record->c_str(), "%lld %llu%c", &pid, &start, &end) != 3 || end != '\n' || pid <= 0)
+        return false;
+    return ProcessRunning(ProcessIdentity{static_cast<pid_t>(pid), start});
+}
+
+// Records the installer's process in its run's folder.
+void RecordInstaller(const fs::path& runFolder, pid_t pid) {
+    const std::optional<ProcessIdentity> installer = RunningProcess(pid);
+    if (!installer) return;  // it has ended already: nothing to keep
+    const std::string text = std::to_string(installer->pid) + " " + std::to_string(installer->startTime) + "\n";
+    const int fd = ::open((runFolder / kInstallerRecord).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    [[maybe_unused]] const ssize_t n = ::write(fd, text.data(), text.size());
+    ::close(fd);
+}
+
 // Under the lock: what earlier runs (and earlier versions of the updater) left behind, but
-// the lock file and the folders a running program still works in, such as a package folder
-// an installer was started from.
-void RemoveFinishedRuns(const fs::path& staging) {
+// the lock file and the folders a running program still works in: a run folder whose
+// recorded installer still runs, and any folder a process works in (an installer of an
+// older updater). True when a recorded installer still runs.
+bool RemoveFinishedRuns(const fs::path& staging) {
     std::error_code ec;
     std::vector<fs::path> entries;
     for (fs::directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->path().filename() != kLockName) entries.push_back(it->path());
     }
+    bool installerRuns = false;
     for (const fs::path& p : entries) {
         std::error_code e;
-        if (fs::symlink_status(p, e).type() == fs::file_type::directory && FolderInUse(p)) continue;
+        if (fs::symlink_status(p, e).type() == fs::file_type::directory) {
+            if (RecordedInstallerRuns(p)) {
+                installerRuns = true;
+                continue;
+            }
+            if (FolderInUse(p)) continue;
+        }
         Remove(p);
     }
+    return installerRuns;
 }
 
 // A new folder of this run in the staging folder, mode 0700; empty on failure.
@@ -106,7 +149,7 @@ UpdateInfo ParseUpdatePage(const Text& page) {
     UpdateInfo info;
     info.latestVersion = ExtractBetween(page, T("最新版本="), Text("<"));
     info.releaseNotes = ExtractBetween(page, T("更新说明="), Text("<"));
-    info.downloadAddress = ExtractBetween(page, T("更新地址="), Text("<"));
+    info.downloadAddress = Text(std::string(WithoutBlanksAround(ExtractBetween(page, T("更新地址="), Text("<")).bytes())));
     return info;
 }
 
@@ -123,10 +166,7 @@ namespace {
 
 // The dotted parts of a version without their leading zeros; nothing when it is not one.
 std::optional<std::vector<std::string>> VersionParts(const Text& version) {
-    std::string_view v = version.bytes();
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!v.empty() && space(v.front())) v.remove_prefix(1);
-    while (!v.empty() && space(v.back())) v.remove_suffix(1);
+    std::string_view v = WithoutBlanksAround(version.bytes());
     std::vector<std::string> parts;
     for (;;) {
         const std::size_t dot = v.find('.');
@@ -299,12 +339,14 @@ bool UpdateSession::StartUpdateDownload(const Text& address, std::function<void(
         lockFd_ = TakeUpdateLock(env.staging, busy);
         if (lockFd_ < 0) return Fail(busy ? UpdateStatus::Busy : UpdateStatus::NoStaging), false;
         staging_ = env.staging;
-        // Nothing an earlier update left behind is used again.
-        RemoveFinishedRuns(staging_);
+        // Nothing an earlier update left behind is used again; while an installer one of them
+        // started still runs, it has the install folder to itself.
+        if (RemoveFinishedRuns(staging_)) return Fail(UpdateStatus::Busy), false;
         if (address.empty()) return Fail(UpdateStatus::NoAddress), false;
         if (!IsDownloadAddress(address, true)) return Fail(UpdateStatus::NotHttps), false;
         run_ = MakeRunFolder(staging_);
         if (run_.empty()) return Fail(UpdateStatus::NoStaging), false;
+        ++runNumber_;
 
         post_ = std::move(post);
         const DownloadCallback callback = [this](int code, std::int64_t second, std::int64_t value,
@@ -445,6 +487,8 @@ bool UpdateSession::InstallUpdate(int percent) {
             Fail(UpdateStatus::InstallerFailed);
             return false;
         }
+        // Its folder stays, and later updates wait, while this very process runs.
+        RecordInstaller(run_, installerPid_);
         SetStatus(UpdateStatus::Installed);
         env.endOwnProcess();
         return true;
@@ -452,6 +496,12 @@ bool UpdateSession::InstallUpdate(int percent) {
         Fail(UpdateStatus::InstallerFailed);
         return false;
     }
+}
+
+void UpdateSession::EndUnattendedRun(std::uint64_t run) {
+    if (run != runNumber_ || status() != UpdateStatus::Downloading) return;
+    download_.WaitForEnd(std::chrono::seconds(30));
+    Fail(UpdateStatus::Idle);
 }
 
 UpdateSession& SessionFor(const std::string& windowId) {

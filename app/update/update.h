@@ -7,7 +7,9 @@
 //   2. UpdateSession::StartUpdateDownload takes the update lock of the data folder (one
 //      update at a time, across the program's copies and windows; held for the whole run),
 //      removes what earlier runs left in the staging folder but for the folders a running
-//      program still works in (an installer started by an earlier run), makes this run's own
+//      program still works in (an installer started by an earlier run: the run folder whose
+//      recorded installer still runs, or a folder a process works in), refuses to start
+//      while such an installer runs, makes this run's own
 //      folder and downloads the package on the download service's thread into it as
 //      "update.zip.tmp", then, on the same thread and under the same stop, its detached
 //      signature (package address + ".sig") as "update.zip.sig". Both addresses must be
@@ -18,10 +20,12 @@
 //      "UpdatePublicKey"); only a package with a valid signature is unpacked, from the very
 //      bytes that were checked, into the run's "package" folder; InstallUpdate then writes
 //      "BAT.bat", runs it with the batch interpreter, starts the installer "Vornel安装包.exe"
-//      taken from this package (with the standard descriptors only), and ends the program's
+//      taken from this package (with the standard descriptors only), records its process
+//      (id and start time) in the run's folder as "installer.pid", and ends the program's
 //      own process.
 // Any failure stops there: nothing is unpacked or started, the run's folder is deleted, the
-// lock is given back and the window shows FailureText of the status.
+// lock is given back and the window shows FailureText of the status. A transfer whose
+// window has closed ends the same way when it ends (EndUnattendedRun): nothing is installed.
 //
 // Folders: the staging folder is "<data folder>/update" (mode 0700, never a link) holding
 // the lock file and one folder per run; the installer runs in its run's package folder with
@@ -56,7 +60,8 @@ struct UpdateInfo {
 };
 
 // The values after "最新版本=", "更新说明=" and "更新地址=", each up to the next "<"; empty
-// when a marker or the "<" after it is missing. The first occurrence counts.
+// when a marker or the "<" after it is missing. The first occurrence counts. The address
+// loses the blanks, tabs and line breaks around it (as the version does when compared).
 UpdateInfo ParseUpdatePage(const Text& page);
 // FetchUtf8Text of the update page, parsed; empty values when the page cannot be read, no
 // address is set or the address is not https (nothing is fetched then).
@@ -95,6 +100,7 @@ inline constexpr char kArchiveName[] = "update.zip";
 inline constexpr char kBatchName[] = "BAT.bat";
 inline constexpr char kPackageFolder[] = "package";
 inline constexpr char kInstallerName[] = "Vornel安装包.exe";  // UTF-8 on disk
+inline constexpr char kInstallerRecord[] = "installer.pid";  // in a run's folder: "<pid> <start time>"
 
 struct UpdateEnvironment {
     std::filesystem::path programFolder;  // what the installer updates
@@ -123,7 +129,7 @@ enum class UpdateStatus {
     NotNewer,         // the page offers no version newer than the program's own
     NoAddress,        // the page gave no package address
     NotHttps,         // the package address is not https
-    NoStaging,        // the staging folder cannot be made
+    NoStaging,        // the staging folder (or its lock file) cannot be made or used
     DownloadFailed,   // the transfer failed or was given up
     SignatureFailed,  // no valid signature for the package
     ExtractFailed,    // the package could not be unpacked safely
@@ -169,6 +175,12 @@ public:
     const std::filesystem::path& runFolder() const { return run_; }
     // The installer's process id once started, else 0 (for tests).
     pid_t installerPid() const { return installerPid_; }
+    // The number of the run the last StartUpdateDownload started (0 before any).
+    std::uint64_t run() const { return runNumber_; }
+    // The transfer of run `run` ended after its window had closed: unless another run has
+    // begun since, the run ends with nothing installed: its folder goes, the lock is given
+    // back and the session is Idle again.
+    void EndUnattendedRun(std::uint64_t run);
 
 private:
     void SetStatus(UpdateStatus s);
@@ -196,6 +208,7 @@ private:
     std::filesystem::path unpacked_;      // the folder of the verified package, once unpacked
     std::vector<std::string> unpackedFiles_;
     pid_t installerPid_ = 0;
+    std::uint64_t runNumber_ = 0;
     // Last, so that its thread (which calls back into the members above) ends first.
     Download download_;
 };

@@ -1,9 +1,14 @@
 // Processes on Linux: posix_spawn for starting, /proc for the folders in use.
 #include "platform/sys/processes.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <string_view>
 #include <system_error>
 
@@ -54,6 +59,48 @@ bool FolderInUse(const fs::path& folder) {
     } catch (...) {
         return false;
     }
+}
+
+std::optional<ProcessIdentity> RunningProcess(pid_t pid) {
+    if (pid <= 0) return std::nullopt;
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char buf[4096];
+    std::size_t size = 0;
+    while (size < sizeof buf) {
+        const ssize_t n = ::read(fd, buf + size, sizeof buf - size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses, so the fields
+    // are counted after its last ")".
+    const std::string_view stat(buf, size);
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string_view::npos) return std::nullopt;
+    std::string_view rest = stat.substr(close + 1);
+    auto next = [&rest]() {
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        const std::string_view field = rest.substr(0, end);
+        rest.remove_prefix(end);
+        return field;
+    };
+    const std::string_view state = next();  // field 3
+    if (state.empty() || state == "Z" || state == "X" || state == "x") return std::nullopt;
+    for (int field = 4; field < 22; ++field) next();
+    const std::string_view start = next();  // field 22
+    ProcessIdentity identity{pid, 0};
+    const auto [end, ec] = std::from_chars(start.data(), start.data() + start.size(), identity.startTime);
+    if (ec != std::errc() || end != start.data() + start.size() || start.empty()) return std::nullopt;
+    return identity;
+}
+
+bool ProcessRunning(const ProcessIdentity& identity) {
+    const std::optional<ProcessIdentity> now = RunningProcess(identity.pid);
+    return now && *now == identity;
 }
 
 }  // namespace vornel

@@ -3,7 +3,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,19 @@ pid_t StartProcess(const std::filesystem::path& program, const std::vector<std::
 // True when a running process that this user may inspect has its working folder or its
 // executable in `folder` or below it. False for a folder that does not exist.
 bool FolderInUse(const std::filesystem::path& folder);
+
+// A process told apart from a later one that is given the same id: its id and the start time
+// the system gave it (clock ticks after boot, field 22 of /proc/<pid>/stat).
+struct ProcessIdentity {
+    pid_t pid = 0;
+    std::uint64_t startTime = 0;
+    friend bool operator==(const ProcessIdentity&, const ProcessIdentity&) = default;
+};
+
+// The identity of process `pid` while it runs, of any user; nothing when there is no such
+// process or it has ended (one that has exited but not been waited for counts as ended).
+std::optional<ProcessIdentity> RunningProcess(pid_t pid);
+// Whether the process `identity` names still runs: that id, started at that time.
+bool ProcessRunning(const ProcessIdentity& identity);
 
 }  // namespace vornel

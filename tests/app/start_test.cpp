@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/update/update_windows.h"
 #include "app_test_support.h"
 #include "support/loopback_server.h"
 
@@ -31,6 +32,24 @@ protected:
         RegisterStandIn(std::string(kSystemUpdateWindow), test::kUpdateForm);
         RegisterStandIn(std::string(kUpdatePromptWindow), test::kUpdateForm);
         SkipGuidePrompt();
+        // The update page (https) offers a newer version than the program's 1.0.9.
+        EXPECT_TRUE(vornel::test::MakeTestCertificate(data_.root()));
+        SetSettingForTests("HttpCaFile", Text::FromUtf8((data_.root() / "cert.pem").string()));
+        page = std::make_unique<vornel::test::LoopbackServer>((data_.root() / "cert.pem").string(),
+                                                               (data_.root() / "key.pem").string());
+        OfferVersion("1.1.0", "http://127.0.0.1:1/u/update.zip");
+        EXPECT_TRUE(page->Start());
+        SetSettingForTests("UpdatePageAddress", Text(page->Url("/page")));
+    }
+    ~StartTest() override {
+        EndDriver();
+        page->Stop();
+        for (const char* s : {"HttpCaFile", "UpdatePageAddress"}) SetSettingForTests(s, std::nullopt);
+    }
+    // What the update page says (before its server starts: the first reply given counts).
+    void OfferVersion(const std::string& version, const std::string& address) {
+        page->Reply("/page", 200, "<p>最新版本=" + version + "<br>更新说明=修复问题<br>更新地址=" + address + "<br></p>",
+                    "text/html; charset=utf-8");
     }
     // Serves the given paths (GBK bodies) and points the program at the server.
     void Serve(const std::map<std::string, std::string>& bodies) {
@@ -58,6 +77,7 @@ protected:
     Text Counter(const ui::WindowRef& main) { return main["标签269"].Text(); }
 
     vornel::test::LoopbackServer server;
+    std::unique_ptr<vornel::test::LoopbackServer> page;
 };
 
 TEST_F(StartTest, TheServerTextsReachTheirPlaces) {
@@ -147,6 +167,58 @@ INSTANTIATE_TEST_SUITE_P(
                       DecisionCase{"软件版本　：【1.0.9】", "1", false, ""},
                       DecisionCase{"软件版本　：【1.0.9 】", "2", true, "UpdatePromptWindow"},
                       DecisionCase{"软件版本:[1.0.9]", "1", true, "SystemUpdateWindow"}));
+
+// The update windows themselves (not stand-ins): an update page that offers no newer version
+// opens none, and an update that installs nothing closes its window; either way the start
+// goes on to its end.
+class StartUpdateTest : public StartTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    StartUpdateTest() { update::RegisterUpdateWindows(); }
+    void ExpectStartWentOn(const ui::WindowRef& main) {
+        ASSERT_TRUE(main.IsCreated());
+        EXPECT_TRUE(main.Self().Visible());
+        EXPECT_EQ(main["关闭"].Get("ToolTip").AsText(), T("关闭软件"));
+        EXPECT_FALSE(ui::IsCreated(kSystemUpdateWindow));
+        EXPECT_FALSE(ui::IsCreated(kUpdatePromptWindow));
+    }
+    // The decision that opens the window of the parameter.
+    std::string Decision() const { return std::string(GetParam()) == kSystemUpdateWindow ? "1" : "2"; }
+};
+
+TEST_P(StartUpdateTest, APageThatOffersNoNewerVersionOpensNoWindow) {
+    page->Stop();
+    page = std::make_unique<vornel::test::LoopbackServer>((data_.root() / "cert.pem").string(),
+                                                           (data_.root() / "key.pem").string());
+    OfferVersion("1.0.9", "https://127.0.0.1:1/u/update.zip");
+    ASSERT_TRUE(page->Start());
+    SetSettingForTests("UpdatePageAddress", Text(page->Url("/page")));
+    Serve({{kVersion, Gbk("软件版本　：【1.1.0】")}, {kDecision, Decision()}});
+    const ui::WindowRef main = Start();
+    ExpectStartWentOn(main);
+    EXPECT_FALSE(ModalLoaded(GetParam()));
+    EXPECT_EQ(page->Requests().size(), 1u);
+}
+
+TEST_P(StartUpdateTest, AnUpdateThatInstallsNothingClosesItsWindowAndTheStartGoesOn) {
+    // The page's package address is plain http: "立即更新" fails at once.
+    Serve({{kVersion, Gbk("软件版本　：【1.1.0】")}, {kDecision, Decision()}});
+    Text shown;
+    bool closedItself = false;
+    backend().WhenModal(GetParam(), [&](const ui::WindowRef& w) {
+        EXPECT_TRUE(d().Click(w["按钮_立即更新"]));
+        d().Advance(4900);
+        shown = w["标签_进度"].Text();
+        d().Advance(200);
+        closedItself = !w.IsCreated();  // else the test's user would close it
+    });
+    const ui::WindowRef main = Start();
+    EXPECT_TRUE(ModalLoaded(GetParam()));
+    EXPECT_EQ(shown, T("更新失败：更新地址不安全"));
+    EXPECT_TRUE(closedItself);
+    ExpectStartWentOn(main);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StartUpdateTest, ::testing::Values("SystemUpdateWindow", "UpdatePromptWindow"));
 
 TEST_F(StartTest, AddressesOtherThanHttpAreNotTaken) {
     Serve({{kBanner, "file:///etc/passwd"}, {kPrefix, "javascript:alert(1)//"}});

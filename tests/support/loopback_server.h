@@ -6,7 +6,15 @@
 //   RawHttpServer   a small TCP server that records each request exactly as it arrived
 //                   (request line and header block byte for byte, then the body) and
 //                   answers with fixed bytes.
+//   GatedBody       a body a LoopbackServer sends only up to a gate the test moves.
 //   UnusedPort()    a port on 127.0.0.1 that nothing listens on (a refused connection).
+//
+// A server's handlers run on its own threads until Stop() (or its destructor) has returned.
+// A handler that reads more than its own copies (a fixture's members, a test's locals) must
+// not outlive them: stop the server before they go, in the fixture's TearDown or destructor
+// (members are destroyed in reverse order, so a server declared before the data its
+// handlers read would outlive it), after letting every held handler end. GatedBody does so
+// itself.
 //
 // A test program using this header links cpp-httplib (Debian's libcpp-httplib-dev, which
 // is built with OpenSSL, zlib and Brotli support; the macros below match that build), and
@@ -194,6 +202,54 @@ private:
     std::condition_variable cv_;
     bool stopping_ = false;
     std::vector<RecordedRequest> requests_;
+};
+
+// A body of `size` bytes served at `path` (exact) of `server`, sent only up to a gate the test
+// moves: a transfer held part-way. Going, it lets the held reply end and stops the server
+// before the body and the gate go.
+class GatedBody {
+public:
+    GatedBody(LoopbackServer& server, const std::string& path, std::size_t size, char fill = 'g')
+        : server_(server), body_(size, fill) {
+        server.server().Get(path, [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(body_.size(), "application/octet-stream",
+                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         std::unique_lock lock(m_);
+                                         cv_.wait(lock, [&] { return gate_ > offset || open_; });
+                                         if (gate_ <= offset) return false;
+                                         const std::size_t n = std::min(length, gate_ - offset);
+                                         lock.unlock();
+                                         return sink.write(body_.data() + offset, n);
+                                     });
+        });
+    }
+    ~GatedBody() {
+        Release();
+        server_.Stop();
+    }
+    GatedBody(const GatedBody&) = delete;
+    GatedBody& operator=(const GatedBody&) = delete;
+
+    // Sends the body up to byte `upTo`.
+    void Open(std::size_t upTo) {
+        std::lock_guard lock(m_);
+        gate_ = upTo;
+        cv_.notify_all();
+    }
+    // Lets the reply end where the gate stands (also when the client has gone).
+    void Release() {
+        std::lock_guard lock(m_);
+        open_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    LoopbackServer& server_;
+    std::string body_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::size_t gate_ = 0;
+    bool open_ = false;
 };
 
 struct RawRequest {

@@ -164,46 +164,10 @@ TEST_F(DownloadTest, RefusesTasksItCannotRun) {
     EXPECT_TRUE(IsDownloadAddress(T("https://127.0.0.1/更新/update.zip"), true));
 }
 
-// A body of `size` bytes sent up to a gate the test moves.
-class GatedServer {
-public:
-    explicit GatedServer(std::size_t size, test::LoopbackServer& server) : body_(size, 'g') {
-        server.server().Get("/gated", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(body_.size(), "application/zip",
-                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                         std::unique_lock lock(m_);
-                                         cv_.wait(lock, [&] { return gate_ > offset || open_; });
-                                         if (gate_ <= offset) return false;
-                                         const std::size_t n = std::min(length, gate_ - offset);
-                                         lock.unlock();
-                                         return sink.write(body_.data() + offset, n);
-                                     });
-        });
-    }
-    ~GatedServer() { Release(); }
-    void Open(std::size_t upTo) {
-        std::lock_guard lock(m_);
-        gate_ = upTo;
-        cv_.notify_all();
-    }
-    // Lets the provider end (also when the client has gone).
-    void Release() {
-        std::lock_guard lock(m_);
-        open_ = true;
-        cv_.notify_all();
-    }
-
-private:
-    std::string body_;
-    std::mutex m_;
-    std::condition_variable cv_;
-    std::size_t gate_ = 0;
-    bool open_ = false;
-};
 
 TEST_F(DownloadTest, StopDownloadEndsARunningTransfer) {
     test::LoopbackServer server;
-    GatedServer gated(100000, server);
+    test::GatedBody gated(server, "/gated", 100000);
     ASSERT_TRUE(server.Start());
     Download d;
     ASSERT_TRUE(d.AddDownloadTask(Task(server.Url("/gated"))));
@@ -256,7 +220,7 @@ TEST_F(DownloadTest, AChainedTransferRunsAfterTheFirstOnItsThreadAndEndsTheTask)
 
 TEST_F(DownloadTest, StopDownloadEndsAChainedTransfer) {
     test::LoopbackServer server;
-    GatedServer gated(100000, server);
+    test::GatedBody gated(server, "/gated", 100000);
     server.Reply("/first", 200, "first", "text/plain");
     ASSERT_TRUE(server.Start());
     Download d;

@@ -29,6 +29,9 @@ TEST(UpdatePage, ReadsTheThreeMarkers) {
         {"no < after the last marker", "最新版本=1.2<br>更新说明=说明<br>更新地址=https://a/update.zip", "1.2", "说明", ""},
         {"the first occurrence counts", "最新版本=1<br>最新版本=2<br>更新地址=x<更新地址=y<", "1", "", "x"},
         {"an empty page", "", "", "", ""},
+        {"blanks and line breaks around the address", "最新版本=1.1.0<br>更新地址= \thttps://a/u/update.zip\r\n<br>",
+         "1.1.0", "", "https://a/u/update.zip"},
+        {"an address of blanks only", "最新版本=1.1.0<br>更新地址= \r\n<br>", "1.1.0", "", ""},
     };
     for (const PageCase& c : cases) {
         const UpdateInfo info = ParseUpdatePage(T(c.page));

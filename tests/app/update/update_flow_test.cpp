@@ -13,6 +13,7 @@
 
 #include "app/update/batch.h"
 #include "app/update/update.h"
+#include "platform/sys/processes.h"
 #include "platform/sys/sys.h"
 #include "support/fd_listing.h"
 #include "support/loopback_server.h"
@@ -81,6 +82,8 @@ public:
     }
 
     void TearDown() override {
+        // The handlers read this fixture's members: they end before those go.
+        if (server_) server_->Stop();
         SetUpdateEnvironmentForTests(std::nullopt);
         SetSettingForTests("HttpCaFile", std::nullopt);
         SetSettingForTests("UpdatePublicKey", std::nullopt);
@@ -416,6 +419,66 @@ TEST_F(UpdateFlowTest, APackageFolderAnInstallerRunsFromIsKept) {
     }
     EXPECT_FALSE(fs::exists(staging_ / "run-stale"));
     EXPECT_EQ(InstallerLog(s.installerPid()), "new " + install_.string() + "\n");
+}
+
+TEST_F(UpdateFlowTest, AnInstallerThatMovedElsewhereKeepsItsPackageFolderAndUpdatesWaitForIt) {
+    // An installer that works in the install folder (as a script installer does) until the
+    // test lets it end.
+    const fs::path go = data_.root() / "go";
+    Offer(test::MakeZip(data_.root(), {{kInstallerName, "#!/bin/sh\ncd \"$1\" || exit 1\nwhile [ ! -e '" + go.string() +
+                                                            "' ]; do sleep 0.01; done\n"},
+                                       {"setup.dat", "what the installer reads"}}));
+    pid_t pid = 0;
+    fs::path run;
+    {
+        UpdateSession first;
+        ASSERT_EQ(RunUpdate(first, Address()), UpdateStatus::Installed);
+        pid = first.installerPid();
+        run = first.runFolder();
+    }  // that program has ended: the lock is free
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(test::WaitFor([&] {
+        std::error_code ec;
+        return fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec) == install_;
+    }));
+    // Its run folder names it.
+    const std::optional<ProcessIdentity> installer = RunningProcess(pid);
+    ASSERT_TRUE(installer);
+    EXPECT_EQ(test::ReadAll(run / kInstallerRecord), std::to_string(pid) + " " + std::to_string(installer->startTime) + "\n");
+
+    // Another copy's update meanwhile is refused and leaves the package folder whole.
+    UpdateSession second;
+    EXPECT_FALSE(second.StartUpdateDownload(Text(Address()), {}));
+    EXPECT_EQ(FailureText(second.status()), T("已有一个更新正在进行，请稍候。"));
+    EXPECT_EQ(test::ReadAll(run / kPackageFolder / "setup.dat"), "what the installer reads");
+    EXPECT_EQ(server_->Requests().size(), 2u);  // the first run's package and signature
+
+    // Once it has ended, the next update runs and that folder goes.
+    ASSERT_TRUE(test::WriteAll(go, ""));
+    EXPECT_EQ(InstallerLog(pid), "");
+    EXPECT_EQ(RunUpdate(second, Address()), UpdateStatus::Installed);
+    EXPECT_FALSE(fs::exists(run));
+    InstallerLog(second.installerPid());
+}
+
+TEST_F(UpdateFlowTest, ALockFileThatIsALinkOrAFolderSaysTheUpdateFolderCannotBeUsed) {
+    Offer(Package());
+    fs::create_directories(staging_);
+    ASSERT_TRUE(test::WriteAll(data_.root() / "target", "kept"));
+    for (const char* kind : {"link", "dangling link", "folder"}) {
+        SCOPED_TRACE(kind);
+        const fs::path lock = staging_ / kLockName;
+        fs::remove_all(lock);
+        if (std::string(kind) == "link") fs::create_symlink(data_.root() / "target", lock);
+        if (std::string(kind) == "dangling link") fs::create_symlink(data_.root() / "nothing", lock);
+        if (std::string(kind) == "folder") fs::create_directory(lock);
+        UpdateSession s;
+        EXPECT_EQ(RunUpdate(s, Address()), UpdateStatus::NoStaging);
+        EXPECT_EQ(FailureText(s.status()), T("更新失败：无法准备更新文件夹"));
+    }
+    EXPECT_EQ(test::ReadAll(data_.root() / "target"), "kept");
+    EXPECT_FALSE(fs::exists(data_.root() / "nothing"));
+    EXPECT_TRUE(server_->Requests().empty());
 }
 
 // --- The installer's descriptors ------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "app/update/batch.h"
 #include "app/update/update.h"
@@ -23,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kBig = 2000000;
 
 class UpdateWindowTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ASSERT_TRUE(key_.ok());
         ASSERT_TRUE(test::MakeTestCertificate(data_.root()));
@@ -47,17 +49,7 @@ protected:
         server_->server().Get(R"(/(u|hang)/update\.zip)", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(package_, "application/zip");
         });
-        server_->server().Get("/big/update.zip", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(kBig, "application/zip",
-                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                         std::unique_lock lock(gateMutex_);
-                                         gateCv_.wait(lock, [&] { return gate_ > offset || released_; });
-                                         if (gate_ <= offset) return false;
-                                         const std::size_t n = std::min(length, gate_ - offset);
-                                         lock.unlock();
-                                         return sink.write(big_.data() + offset, n);
-                                     });
-        });
+        big_ = std::make_unique<test::GatedBody>(*server_, "/big/update.zip", kBig, 'p');
         server_->server().Get(R"(/(u|big)/update\.zip\.sig)", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(signature_, "application/octet-stream");
         });
@@ -75,19 +67,24 @@ protected:
     }
 
     void TearDown() override {
-        Open(kBig);
+        if (!server_ || !big_) return;
+        big_->Release();
         {
             std::lock_guard lock(gateMutex_);
             released_ = true;
             gateCv_.notify_all();
         }
         for (const char* id : {"UpdatePromptWindow", "SystemUpdateWindow"}) SessionFor(id).download().StopDownload();
+        if (other_) other_->download().StopDownload();
+        // The handlers read this fixture's members: they end before those go.
+        server_->Stop();
         SetUpdateEnvironmentForTests(std::nullopt);
         for (const char* s : {"HttpCaFile", "UpdatePublicKey", "UpdatePageAddress"}) SetSettingForTests(s, std::nullopt);
     }
 
     std::string Page() const {
-        return "<p>最新版本=" + pageVersion_ + "<br>更新说明=修复问题<br>更新地址=" + server_->Url(packagePath_) + "<br></p>";
+        return "<p>最新版本=" + pageVersion_ + "<br>更新说明=修复问题<br>更新地址=" +
+               address_.value_or(server_->Url(packagePath_)) + "<br></p>";
     }
 
     bool SignatureHeld() {
@@ -95,11 +92,7 @@ protected:
         return signatureHeld_;
     }
 
-    void Open(std::size_t upTo) {
-        std::lock_guard lock(gateMutex_);
-        gate_ = upTo;
-        gateCv_.notify_all();
-    }
+    void Open(std::size_t upTo) { big_->Open(upTo); }
 
     // Processes events until the control shows `text` (the download runs on its own thread).
     bool WaitForText(headless::Driver& d, const ui::ControlRef& c, const Text& text) {
@@ -115,13 +108,14 @@ protected:
     fs::path install_, marker_;
     std::string packagePath_ = "/u/update.zip";
     Bytes package_, signature_;
-    std::string big_ = std::string(kBig, 'p');
+    std::unique_ptr<test::GatedBody> big_;  // the package of "/big/", held part-way
     std::mutex gateMutex_;
     std::condition_variable gateCv_;
-    std::size_t gate_ = 0;
     bool released_ = false;
     bool signatureHeld_ = false;
     std::string pageVersion_ = "1.1.0";
+    std::optional<std::string> address_;     // the page's package address, if not the server's
+    std::unique_ptr<UpdateSession> other_;   // another copy's update, when a case needs one
     int ended_ = 0;
 };
 
@@ -158,21 +152,7 @@ TEST_F(UpdateWindowTest, LaterClosesTheWindowWithoutDownloading) {
     EXPECT_EQ(server_->Requests()[0].path, "/page");
 }
 
-TEST_F(UpdateWindowTest, WithoutThePageTheUpdateSaysItFailedAndTheWindowStays) {
-    SetSettingForTests("UpdatePageAddress", Text("https://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/page"));
-    headless::Driver d;
-    const ui::WindowRef w = d.Load("SystemUpdateWindow");
-    EXPECT_EQ(w["标签_系统更新"].Text(), T("最新版本："));
-    EXPECT_EQ(w["编辑框_更新内容"].Text(), Text());
-    ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
-    EXPECT_EQ(w["选择夹EX1"].CurrentPage(), 1);
-    EXPECT_EQ(w["标签_进度"].Text(), T("更新失败：未能读取更新地址"));
-    d.Advance(1000);
-    EXPECT_TRUE(w.IsCreated());
-    EXPECT_TRUE(server_->Requests().empty());
-}
-
-TEST_F(UpdateWindowTest, ProgressShowsThePercentageAndAFailedCheckKeepsTheWindowOpen) {
+TEST_F(UpdateWindowTest, ProgressShowsThePercentageAndAFailedCheckIsShown) {
     packagePath_ = "/big/update.zip";
     signature_ = key_.Sign("other bytes");
     headless::Driver d;
@@ -274,7 +254,7 @@ TEST_F(UpdateWindowTest, ASignatureThatNeverAnswersLeavesTheWindowResponsiveAndS
     EXPECT_FALSE(fs::exists(marker_));
 }
 
-TEST_F(UpdateWindowTest, APlainHttpPageIsNotRead) {
+TEST_F(UpdateWindowTest, APlainHttpPageIsNotReadAndOpensNoWindow) {
     package_ = test::MakeZip(data_.root(), {{kInstallerName, test::MarkerScript(marker_, "new")}});
     signature_ = key_.Sign(package_);
     test::LoopbackServer plain;
@@ -284,38 +264,172 @@ TEST_F(UpdateWindowTest, APlainHttpPageIsNotRead) {
     ASSERT_TRUE(plain.Start());
     SetSettingForTests("UpdatePageAddress", Text(plain.Url("/page")));
     headless::Driver d;
-    const ui::WindowRef w = d.Load("SystemUpdateWindow");
-    EXPECT_EQ(w["标签_系统更新"].Text(), T("最新版本："));
-    ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
-    EXPECT_EQ(w["标签_进度"].Text(), T("更新失败：未能读取更新地址"));
-    d.Advance(1000);
-    d.ProcessEvents();
+    for (const char* id : {"UpdatePromptWindow", "SystemUpdateWindow"}) {
+        EXPECT_FALSE(OpenUpdateWindow(id));
+        EXPECT_TRUE(d.backend().modalLoads().empty());
+        EXPECT_FALSE(ui::IsCreated(id));
+    }
     EXPECT_TRUE(plain.Requests().empty());
     EXPECT_TRUE(server_->Requests().empty());
     EXPECT_EQ(ended_, 0);
     EXPECT_FALSE(fs::exists(marker_));
 }
 
-TEST_F(UpdateWindowTest, APageWhoseVersionIsNotNewerOffersNoUpdate) {
+// The start-up opens a window only for a page that offers a newer version; without one the
+// start goes on as after "下次再说".
+TEST_F(UpdateWindowTest, APageThatOffersNoNewerVersionOpensNoWindow) {
     package_ = test::MakeZip(data_.root(), {{kInstallerName, test::MarkerScript(marker_, "new")}});
     signature_ = key_.Sign(package_);
+    headless::Driver d;
     // The program is 1.0.9.
     for (const char* version : {"1.0.8", "1.0.9", "1.0.9.0", "0.9.10", "1.0", "", "1.x"}) {
-        SCOPED_TRACE(version);
-        pageVersion_ = version;
-        headless::Driver d;
-        const ui::WindowRef w = d.Load("UpdatePromptWindow");
-        EXPECT_EQ(w["标签_系统更新"].Text(), T("最新版本：") + Text(version));
-        ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
-        EXPECT_EQ(w["标签_进度"].Text(), T("当前已是最新版本，无需更新。"));
-        d.Advance(1000);
-        d.ProcessEvents();
-        EXPECT_TRUE(w.IsCreated());
-        ui::UnloadWindow(w, true);
+        for (const char* id : {"UpdatePromptWindow", "SystemUpdateWindow"}) {
+            SCOPED_TRACE(std::string(version) + " " + id);
+            pageVersion_ = version;
+            EXPECT_FALSE(OpenUpdateWindow(id));
+            EXPECT_FALSE(ui::IsCreated(id));
+        }
     }
+    EXPECT_TRUE(d.backend().modalLoads().empty());
     for (const test::RecordedRequest& r : server_->Requests()) EXPECT_EQ(r.path, "/page");
+    EXPECT_EQ(server_->Requests().size(), 14u);
+    // Without the page no window opens either.
+    SetSettingForTests("UpdatePageAddress", Text("https://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/page"));
+    EXPECT_FALSE(OpenUpdateWindow("SystemUpdateWindow"));
+    EXPECT_TRUE(d.backend().modalLoads().empty());
     EXPECT_EQ(ended_, 0);
     EXPECT_FALSE(fs::exists(marker_));
+}
+
+TEST_F(UpdateWindowTest, ANewerVersionOpensTheWindowWithThePageReadOnce) {
+    headless::Driver d;
+    for (const char* id : {"UpdatePromptWindow", "SystemUpdateWindow"}) {
+        SCOPED_TRACE(id);
+        Text shown;
+        d.backend().WhenModal(id, [&](const ui::WindowRef& w) {
+            shown = w["标签_系统更新"].Text() + w["编辑框_更新内容"].Text();
+            EXPECT_FALSE(d.PressKey(w.Self(), 0x1B));  // Escape is taken: it closes the window
+        });
+        EXPECT_TRUE(OpenUpdateWindow(id));
+        EXPECT_EQ(shown, T("最新版本：1.1.0修复问题"));
+        EXPECT_FALSE(ui::IsCreated(id));
+    }
+    EXPECT_EQ(d.backend().modalLoads(), (std::vector<std::string>{"UpdatePromptWindow", "SystemUpdateWindow"}));
+    EXPECT_EQ(server_->Requests().size(), 2u);  // one reading of the page for each window
+}
+
+// Every outcome that installs nothing, on both windows: its message stays on the progress
+// page for a few seconds and then the window closes; Escape closes it at once.
+struct OutcomeCase {
+    const char* what;
+    const char* message;
+    std::function<void(UpdateWindowTest&)> arrange;
+};
+
+class UpdateOutcomeTest : public UpdateWindowTest,
+                          public ::testing::WithParamInterface<std::tuple<OutcomeCase, const char*, bool>> {};
+
+TEST_P(UpdateOutcomeTest, TheMessageStaysReadableThenTheWindowCloses) {
+    const auto& [c, id, escape] = GetParam();
+    package_ = test::MakeZip(data_.root(), {{kInstallerName, test::MarkerScript(marker_, "new")}});
+    signature_ = key_.Sign(package_);
+    c.arrange(*this);
+    headless::Driver d;
+    const ui::WindowRef w = d.Load(id);
+    ASSERT_TRUE(w.IsCreated());
+    ASSERT_TRUE(d.Click(w["按钮_立即更新"]));
+    ASSERT_TRUE(WaitForText(d, w["标签_进度"], T(c.message)));
+    if (escape) {
+        // From the notes box, which keeps its other keys, and from the window.
+        EXPECT_TRUE(d.PressKey(w["编辑框_更新内容"], 'A'));
+        d.ProcessEvents();
+        EXPECT_TRUE(w.IsCreated());
+        EXPECT_FALSE(d.PressKey(w["编辑框_更新内容"], 0x1B));
+    } else {
+        d.Advance(4900);
+        EXPECT_TRUE(w.IsCreated());
+        EXPECT_EQ(w["标签_进度"].Text(), T(c.message));
+        d.Advance(200);
+    }
+    d.ProcessEvents();
+    EXPECT_FALSE(w.IsCreated());
+    EXPECT_EQ(ended_, 0);
+    EXPECT_FALSE(fs::exists(marker_));
+}
+
+const OutcomeCase kOutcomes[] = {
+    {"not newer", "当前已是最新版本，无需更新。", [](UpdateWindowTest& t) { t.pageVersion_ = "1.0.9"; }},
+    {"busy", "已有一个更新正在进行，请稍候。",
+     [](UpdateWindowTest& t) {
+         t.other_ = std::make_unique<UpdateSession>();
+         ASSERT_TRUE(t.other_->StartUpdateDownload(Text(t.server_->Url("/big/update.zip")), {}));
+     }},
+    {"no address", "更新失败：未能读取更新地址", [](UpdateWindowTest& t) { t.address_ = ""; }},
+    {"plain http address", "更新失败：更新地址不安全",
+     [](UpdateWindowTest& t) { t.address_ = "http://127.0.0.1:" + std::to_string(t.server_->port()) + "/u/update.zip"; }},
+    {"package not found", "更新失败：下载未完成", [](UpdateWindowTest& t) { t.packagePath_ = "/none/update.zip"; }},
+    {"bad signature", "更新失败：更新包校验未通过", [](UpdateWindowTest& t) { t.signature_ = t.key_.Sign("other bytes"); }},
+    {"unsafe entry", "更新失败：更新包解压失败",
+     [](UpdateWindowTest& t) {
+         t.package_ = test::MakeZip(t.data_.root(), {{kInstallerName, "x"}, {"../evil.txt", "evil"}});
+         t.signature_ = t.key_.Sign(t.package_);
+     }},
+    {"no installer", "更新失败：更新包中没有安装程序",
+     [](UpdateWindowTest& t) {
+         t.package_ = test::MakeZip(t.data_.root(), {{"readme.txt", "1.1.0"}});
+         t.signature_ = t.key_.Sign(t.package_);
+     }},
+    {"update folder unusable", "更新失败：无法准备更新文件夹",
+     [](UpdateWindowTest& t) { fs::create_directories(t.data_.data() / "update" / kLockName); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, UpdateOutcomeTest,
+                         ::testing::Combine(::testing::ValuesIn(kOutcomes),
+                                            ::testing::Values("UpdatePromptWindow", "SystemUpdateWindow"),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = std::get<0>(info.param).what; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name + "_" + std::get<1>(info.param) + (std::get<2>(info.param) ? "_Escape" : "_Waits");
+                         });
+
+// A window closed while its transfer runs: the transfer goes on, and when it ends the run
+// ends with nothing installed; the other window then updates and installs.
+TEST_F(UpdateWindowTest, AWindowClosedDuringItsTransferEndsItsRunAndTheOtherWindowInstalls) {
+    package_ = test::MakeZip(data_.root(), {{kInstallerName, test::MarkerScript(marker_, "new")}});
+    signature_ = key_.Sign(package_);
+    packagePath_ = "/big/update.zip";
+    headless::Driver d;
+    const ui::WindowRef prompt = d.Load("UpdatePromptWindow");
+    ASSERT_TRUE(d.Click(prompt["按钮_立即更新"]));
+    Open(1000);
+    ASSERT_TRUE(WaitForText(d, prompt["标签_进度"], T("已完成更新:0%")));
+    UpdateSession& first = SessionFor("UpdatePromptWindow");
+    const fs::path run = first.runFolder();
+    ASSERT_TRUE(fs::exists(run));
+    ASSERT_TRUE(d.Close(prompt));
+    EXPECT_FALSE(prompt.IsCreated());
+    Open(kBig);
+    ASSERT_TRUE(test::WaitFor([&] {
+        d.ProcessEvents();
+        return first.status() == UpdateStatus::Idle;
+    }));
+    EXPECT_FALSE(fs::exists(run));
+    EXPECT_EQ(ended_, 0);
+    EXPECT_FALSE(fs::exists(marker_));
+
+    packagePath_ = "/u/update.zip";
+    const ui::WindowRef forced = d.Load("SystemUpdateWindow");
+    ASSERT_TRUE(d.Click(forced["按钮_立即更新"]));
+    ASSERT_TRUE(test::WaitFor([&] {
+        d.ProcessEvents();
+        return ended_ > 0;
+    }));
+    const pid_t pid = SessionFor("SystemUpdateWindow").installerPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+    EXPECT_EQ(test::ReadAll(marker_), "new " + install_.string() + "\n");
 }
 
 TEST_F(UpdateWindowTest, TheWindowOpenedAgainWhileItsTransferRunsSaysAnUpdateIsRunning) {

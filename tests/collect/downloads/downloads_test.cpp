@@ -365,13 +365,17 @@ TEST_F(DownloadsTest, ClosingTheWindowCancelsAndLeavesNothingHalfWritten) {
 
 TEST_F(DownloadsTest, TheWindowShowsHowManyPicturesAreDoneWhileItDownloads) {
     tls->Reply("/p/1.jpg", 200, kJpg, "image/jpeg");
-    // The second picture waits until the test has seen the progress.
-    std::mutex m;
-    std::condition_variable cv;
-    bool release = false;
-    tls->server().Get("/p/2.jpg", [&](const httplib::Request&, httplib::Response& res) {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait_for(lock, std::chrono::seconds(10), [&] { return release; });
+    // The second picture waits until the test has seen the progress. Its gate is shared with
+    // the handler, which may outlive this test's locals when the test stops short.
+    struct Gate {
+        std::mutex m;
+        std::condition_variable cv;
+        bool release = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    tls->server().Get("/p/2.jpg", [gate](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock<std::mutex> lock(gate->m);
+        gate->cv.wait_for(lock, std::chrono::seconds(10), [&] { return gate->release; });
         res.set_content(kJpg, "image/jpeg");
     });
     Start();
@@ -389,10 +393,10 @@ TEST_F(DownloadsTest, TheWindowShowsHowManyPicturesAreDoneWhileItDownloads) {
     EXPECT_EQ(shown, "正在下载宝贝主图 1/2");
     EXPECT_TRUE(notices.empty());
     {
-        std::lock_guard<std::mutex> lock(m);
-        release = true;
+        std::lock_guard<std::mutex> lock(gate->m);
+        gate->release = true;
     }
-    cv.notify_all();
+    gate->cv.notify_all();
     ASSERT_TRUE(driver.JoinWorkers());
     driver.ProcessEvents();
     EXPECT_EQ(notices, std::vector<std::string>{"已保存2张图片"});

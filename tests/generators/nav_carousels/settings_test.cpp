@@ -130,7 +130,12 @@ protected:
         });
         ASSERT_TRUE(server.Start());
     }
-    void TearDown() override { Release(); }
+    // The held reply reads this fixture's members: it ends, and the server with it, before
+    // they go.
+    void TearDown() override {
+        Release();
+        server.Stop();
+    }
     void Release() {
         {
             std::lock_guard<std::mutex> lock(heldMutex);

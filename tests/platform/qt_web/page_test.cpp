@@ -95,6 +95,11 @@ protected:
         w = Show("PageWebTest");
         ASSERT_TRUE(w.IsCreated());
     }
+    // The pages are made from this fixture's members: the server ends before they go.
+    void TearDown() override {
+        server.Stop();
+        QtTest::TearDown();
+    }
     ui::ControlRef Viewer() { return w["超文本浏览框1"]; }
     // Navigates and waits until the page and its frames have loaded.
     bool Open(const std::string& path, const char* ready = "document.readyState") {

@@ -80,5 +80,32 @@ TEST(FolderInUse, AProcessWorkingInAFolderOrBelowItUsesIt) {
     EXPECT_FALSE(FolderInUse(work));
 }
 
+TEST(RunningProcess, TellsARunningProcessFromAnEndedOneAndFromALaterOneOfTheSameId) {
+    const std::optional<ProcessIdentity> self = RunningProcess(::getpid());
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->pid, ::getpid());
+    EXPECT_GT(self->startTime, 0u);
+    EXPECT_TRUE(ProcessRunning(*self));
+    EXPECT_FALSE(ProcessRunning(ProcessIdentity{self->pid, self->startTime + 1}));
+    EXPECT_FALSE(RunningProcess(0));
+    EXPECT_FALSE(RunningProcess(-1));
+
+    // A child started after this process: a later start time; once it has exited (not yet
+    // waited for) it counts as ended.
+    test::TempDataDir dir;
+    const pid_t child = StartProcess("/bin/sh", {"-c", "exec sleep 60"}, dir.root());
+    ASSERT_GT(child, 0);
+    const std::optional<ProcessIdentity> running = RunningProcess(child);
+    ASSERT_TRUE(running);
+    EXPECT_GE(running->startTime, self->startTime);
+    EXPECT_TRUE(ProcessRunning(*running));
+    ::kill(child, SIGKILL);
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(RunningProcess(child));
+    EXPECT_FALSE(ProcessRunning(*running));
+    EXPECT_EQ(WaitForExit(child), -1);
+}
+
 }  // namespace
 }  // namespace vornel

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <string_view>
+
+#include "platform/sys/native_files.h"
 
 namespace vornel::update {
 
@@ -122,19 +125,6 @@ int OpenParent(int root, const std::string& path, std::string& leaf) {
         dir = next;
         pos = slash + 1;
     }
-}
-
-bool WriteAll(int fd, const char* data, std::size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, data, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
 }
 
 constexpr unsigned kUnixHost = 3;
@@ -287,7 +277,7 @@ int ExtractZip(const Bytes& archive, const std::filesystem::path& target, const 
                     }
                     if (n == 0) break;
                     got += static_cast<std::uint64_t>(n);
-                    if (got > e.size || !WriteAll(fd, buffer.data(), static_cast<std::size_t>(n))) {
+                    if (got > e.size || !WriteAll(fd, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) {
                         ok = false;
                         break;
                     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/net/net.h"
+#include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
 #include "platform/sys/unique_fd.h"
 
@@ -102,18 +103,6 @@ std::string TempName() {
     std::string name = ".vornel-tmp-";
     for (int i = 0; i < 10; ++i) name += digits[random() % 36];
     return name;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 HttpTimeouts DownloadTimeouts() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/sys/internal.h"
+#include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
 #include "platform/text/gbk_scan.h"
 
@@ -24,19 +25,6 @@ namespace {
 
 // Temporary files of WriteFileBytes start with this; listings leave them out.
 constexpr std::string_view kTempPrefix = ".vornel-tmp-";
-
-bool WriteAll(int fd, const Bytes& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // The characters of a GBK text, one or two bytes each.
 std::vector<std::string_view> Characters(std::string_view gbk) {

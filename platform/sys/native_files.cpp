@@ -13,15 +13,20 @@ namespace vornel {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// "/a/b/" -> "/a/b"; "/" stays.
 fs::path WithoutTrailingSeparators(std::string text) {
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return fs::path(text);
 }
 
-}  // namespace
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
 
 fs::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return WithoutTrailingSeparators(home);

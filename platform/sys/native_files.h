@@ -9,10 +9,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/sys/unique_fd.h"
 
 namespace vornel {
+
+// "/a/b/" -> "/a/b"; "/" stays.
+std::filesystem::path WithoutTrailingSeparators(std::string text);
+
+// Writes every byte to `fd`, again after an interrupted write; false on an error.
+bool WriteAll(int fd, std::string_view bytes);
 
 // The user's home folder: $HOME, else the password database; empty when unknown.
 std::filesystem::path HomeFolder();

@@ -36,12 +36,6 @@ namespace {
 
 using sys_detail::AbsolutePathFromEnv;
 
-// "/a/b/" -> "/a/b"; "/" stays.
-fs::path WithoutTrailingSeparators(std::string text) {
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return fs::path(text);
-}
-
 // Creates `dir` and any missing folder above it, each with mode 0700. True when `dir` is a
 // folder afterwards.
 bool CreateFolders(const fs::path& dir) {

@@ -1,5 +1,6 @@
 #include "engine/addresses.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/sys/sys.h"
@@ -12,13 +13,33 @@ Text EmptyAddressMessage(std::string_view setting) {
            T("。");
 }
 
+namespace {
+
+// The address followed by `suffix`. Query parameters ("?a=1&b=2") join a query the address
+// holds already with "&" instead of a second "?", and stand before its "#" part.
+Text AddressWith(const Text& address, const Text& suffix) {
+    const std::string& a = address.bytes();
+    const std::string& more = suffix.bytes();
+    if (more.empty() || more[0] != '?') return address + suffix;
+    const std::size_t hash = std::min(a.find('#'), a.size());
+    const std::string before = a.substr(0, hash);
+    const std::size_t query = before.find('?');
+    std::string joined = before;
+    if (query == std::string::npos) joined += more;
+    else if (before.back() == '?' || before.back() == '&') joined += more.substr(1);
+    else joined += "&" + more.substr(1);
+    return Text(joined + a.substr(hash));
+}
+
+}  // namespace
+
 bool OpenSettingAddress(const ui::WindowRef& owner, std::string_view setting, const Text& suffix) {
     const Text address = GetSetting(std::string(setting));
     if (address.empty()) {
         ui::ShowMessageBox(owner, EmptyAddressMessage(setting), ui::kMbOk | ui::kMbIconInfo, T("提示"));
         return false;
     }
-    return OpenInBrowser(owner, address + suffix);
+    return OpenInBrowser(owner, AddressWith(address, suffix));
 }
 
 Text NoBrowserMessage(const Text& target) {

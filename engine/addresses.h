@@ -9,9 +9,11 @@
 
 namespace vornel {
 
-// Opens the setting's address followed by `suffix` in the browser. When the setting is
-// empty nothing is opened; instead a message box owned by `owner` (the window whose control
-// was clicked) names the setting and where it is set. True when an address was handed on.
+// Opens the setting's address followed by `suffix` in the browser; a suffix of query
+// parameters ("?user=...") joins a query the address holds already with "&", before its "#"
+// part. When the setting is empty nothing is opened; instead a message box owned by `owner`
+// (the window whose control was clicked) names the setting and where it is set. True when an
+// address was handed on.
 bool OpenSettingAddress(const ui::WindowRef& owner, std::string_view setting, const Text& suffix = {});
 
 // The message shown for an empty address setting.

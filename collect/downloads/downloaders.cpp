@@ -81,9 +81,10 @@ void ShowRows(const ui::ControlRef& list, const std::vector<Text>& addresses) {
     }, false);
 }
 
-// The link as pasted, without the blanks, tabs and line breaks around it (a copied address
-// often brings a line break along); inside it nothing changes.
-Text PastedLink(const ui::WindowRef& w) { return TrimText(w[kLinkBox].Text()); }
+// The link as pasted, without the blanks around it: a copied address often brings a line
+// break along, and chat text a full-width space or a no-break space (every Unicode blank
+// goes, TrimUnicodeBlanks); inside it nothing changes.
+Text PastedLink(const ui::WindowRef& w) { return TrimUnicodeBlanks(w[kLinkBox].Text()); }
 
 // What a finished download tells the notice.
 struct Result {

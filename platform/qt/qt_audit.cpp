@@ -189,7 +189,10 @@ std::string SidesText(int top, int bottom, int left, int right) {
     return text;
 }
 
-// Kinds whose controls take the user's input whatever the window binds.
+// Kinds whose controls take the user's input whatever the window binds. The switch has no
+// default: a kind left out stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 bool TakesInputByKind(ui::Kind kind) {
     switch (kind) {
         case ui::Kind::EditBox: case ui::Kind::Button: case ui::Kind::PicBtn: case ui::Kind::SuperBtn:
@@ -197,10 +200,15 @@ bool TakesInputByKind(ui::Kind kind) {
         case ui::Kind::DatePicker: case ui::Kind::Spin: case ui::Kind::HyperLinker: case ui::Kind::HScrollBar:
         case ui::Kind::VScrollBar: case ui::Kind::ListView: case ui::Kind::HtmlViewer: case ui::Kind::CartoonBox:
             return true;
-        default:
+        case ui::Kind::Window: case ui::Kind::Label: case ui::Kind::TransLabel: case ui::Kind::GroupBox:
+        case ui::Kind::PicBox: case ui::Kind::ShapeBox: case ui::Kind::Timer: case ui::Kind::Tab:
+        case ui::Kind::PageControl: case ui::Kind::QTip: case ui::Kind::CommonDlg: case ui::Kind::ProcessBar:
+        case ui::Kind::DrawPanel: case ui::Kind::Menu: case ui::Kind::MenuItem:
             return false;
     }
+    return false;
 }
+#pragma GCC diagnostic pop
 
 // Whether the window binds a mouse event to the control (a label or picture used as a button).
 bool BindsMouse(const ui::WindowRef& window, const std::string& control) {

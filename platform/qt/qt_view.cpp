@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -602,11 +603,32 @@ std::optional<ui::Point> QtView::ListItemPosition(Control& list, int row) {
     return ui::Point{at.x(), at.y()};
 }
 
+namespace {
+
+SystemMoveStarter& SystemMoveHook() {
+    static SystemMoveStarter hook;
+    return hook;
+}
+
+bool StartSystemMove(QWindow* window) {
+    if (const SystemMoveStarter& hook = SystemMoveHook()) return hook(window);
+    return window->startSystemMove();
+}
+
+// Whether the program may place its own windows; on Wayland only the compositor moves them.
+bool PlacesItsWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
+
+void SetSystemMoveForTests(SystemMoveStarter starter) { SystemMoveHook() = std::move(starter); }
+
+// The view follows the mouse itself while the button is held, and the release ends the move
+// whenever it comes. A window manager handed the move at the press (startSystemMove) may
+// take it only after a quick click's release and then move the window with the pointer,
+// no button held, until the next click.
 void QtView::StartInteractiveMove(Control& c, int hit) {
     if (!top_ || !ui::IsInteractiveMoveCode(hit)) return;
     const bool self = c.kind() == Kind::Window;
-    if (self && hit == 2 && top_->windowHandle() && top_->windowHandle()->startSystemMove()) return;
-    // The window system cannot move it: follow the mouse ourselves while the button is held.
     if (!pressing_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
     Drag d;
     d.control = self ? std::string() : c.name();
@@ -614,6 +636,9 @@ void QtView::StartInteractiveMove(Control& c, int hit) {
     d.anchor = pressing_ ? pressGlobal_ : QCursor::pos();
     d.start = QRect(static_cast<int>(c.Raw("Left").AsInt()), static_cast<int>(c.Raw("Top").AsInt()),
                     static_cast<int>(c.Raw("Width").AsInt()), static_cast<int>(c.Raw("Height").AsInt()));
+    // The window's move waits until the pointer has moved by the drag distance: a click, or a
+    // tap that trembles a little, moves nothing.
+    d.waiting = self && hit == 2;
     drag_ = d;
     top_->grabMouse();
     // The window follows the mouse on its own (a drag by the window's face); a control's move
@@ -626,14 +651,26 @@ void QtView::StartInteractiveMove(Control& c, int hit) {
 
 bool QtView::DragEvent(QEvent* e) {
     auto* me = static_cast<QMouseEvent*>(e);
-    if (e->type() == QEvent::MouseButtonRelease) {
-        drag_.reset();
-        if (top_) top_->releaseMouse();
+    // The release ends the move; so does a move with the button up (its release went elsewhere).
+    const bool moved = e->type() == QEvent::MouseMove;
+    if (e->type() == QEvent::MouseButtonRelease || (moved && !(me->buttons() & Qt::LeftButton))) {
+        EndDrag();
         return true;
     }
-    if (e->type() != QEvent::MouseMove) return true;
+    if (!moved) return true;
+    const QPoint delta = me->globalPosition().toPoint() - drag_->anchor;
+    if (drag_->waiting) {
+        if (delta.manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) return true;
+        drag_->waiting = false;
+        if (!PlacesItsWindows()) {
+            // Only the window system moves the window; the button is held, so the release
+            // it sees ends its move.
+            EndDrag();
+            if (top_ && top_->windowHandle()) StartSystemMove(top_->windowHandle());
+            return true;
+        }
+    }
     const Drag d = *drag_;
-    const QPoint delta = me->globalPosition().toPoint() - d.anchor;
     const ui::MoveRect m = ui::InteractiveMoveRect({d.start.left(), d.start.top(), d.start.width(), d.start.height()},
                                                    d.hit, delta.x(), delta.y());
     const QRect r(m.left, m.top, m.width, m.height);
@@ -648,6 +685,11 @@ bool QtView::DragEvent(QEvent* e) {
     }
     backend.Poke();
     return true;
+}
+
+void QtView::EndDrag() {
+    drag_.reset();
+    if (top_) top_->releaseMouse();
 }
 
 // --- Widgets to model --------------------------------------------------------------------------

@@ -25,8 +25,15 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QWindow;
 
 namespace vornel::qt {
+
+// How the window system is asked to take over the move of a window
+// (QWindow::startSystemMove); a test puts a window system of its own in its place. Nothing:
+// the window system's own.
+using SystemMoveStarter = std::function<bool(QWindow*)>;
+void SetSystemMoveForTests(SystemMoveStarter starter);
 
 class QtBackend;
 class QtView;
@@ -116,6 +123,7 @@ private:
         int hit = 2;
         QPoint anchor;        // global position of the press
         QRect start;          // the control's (or window's) place then
+        bool waiting = false; // the window's move, until the pointer has gone the drag distance
     };
 
     // A control's widget and the adapter of its kind that made it.
@@ -196,6 +204,7 @@ private:
     std::optional<bool> MouseRelease(const MouseInput& m);
     bool MouseMoved(const MouseInput& m);
     bool DragEvent(QEvent* e);
+    void EndDrag();
     bool IsDuplicate(QWidget* receiver, QEvent* e);
 
     QtBackend& backend_;

@@ -1,5 +1,6 @@
 // Search, replace, split, cuts and ASCII case of GBK text.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/text/gbk_scan.h"
@@ -235,6 +236,25 @@ Text MapSingleByteLetters(const Text& text, char first, char last, int shift) {
 
 bool IsTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The Unicode blanks beyond ASCII (U+3000 is the one GBK holds).
+bool IsWideBlank(std::uint32_t code) {
+    return code == 0x85 || code == 0xA0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x2028 ||
+           code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
+}
+
+// The length of the blank that begins at byte `i` (a character's first byte), 0 when none
+// does: an ASCII blank, the full-width space, or "&#<decimal code>;" of a wide blank.
+std::size_t BlankLengthAt(const std::string& s, std::size_t i) {
+    const char c = s[i];
+    if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+    if (s.compare(i, 2, "\xA1\xA1") == 0) return 2;
+    if (s.compare(i, 2, "&#") != 0) return 0;
+    std::uint32_t code = 0;
+    std::size_t j = i + 2;
+    for (; j < s.size() && j < i + 9 && s[j] >= '0' && s[j] <= '9'; ++j) code = code * 10 + static_cast<std::uint32_t>(s[j] - '0');
+    return j > i + 2 && j < s.size() && s[j] == ';' && IsWideBlank(code) ? j + 1 - i : 0;
+}
+
 }  // namespace
 
 Text ToUpperAscii(const Text& text) { return MapSingleByteLetters(text, 'a', 'z', 'A' - 'a'); }
@@ -254,6 +274,23 @@ Text TrimText(const Text& text) {
         --e;
     }
     return Text(s.substr(b, e - b));
+}
+
+Text TrimUnicodeBlanks(const Text& text) {
+    const std::string& s = text.bytes();
+    std::size_t begin = s.size();  // the first character that is no blank
+    std::size_t end = 0;           // one past the last one
+    for (std::size_t i = 0; i < s.size();) {
+        if (const std::size_t blank = BlankLengthAt(s, i)) {
+            i += blank;
+            continue;
+        }
+        const std::size_t len = IsLeadByteAt(s, i) ? 2 : 1;
+        begin = std::min(begin, i);
+        end = i + len;
+        i += len;
+    }
+    return end > begin ? Text(s.substr(begin, end - begin)) : Text();
 }
 
 Text ExtractBetween(const Text& text, const Text& startMarker, const Text& endMarker,

@@ -89,6 +89,11 @@ Text ToUpperAscii(const Text& text);
 Text ToLowerAscii(const Text& text);
 // Removes leading and trailing ASCII spaces, tabs, CR and LF.
 Text TrimText(const Text& text);
+// Removes every Unicode blank (White_Space) around the text, stepping over whole characters:
+// the ASCII ones (space, tab, LF, VT, FF, CR), the full-width space (GBK A1 A1), and the
+// blanks GBK lacks (U+00A0, U+2002, ...) as the numeric references "&#160;" that stand for
+// them in program text from an edit box (GbkKeepingReferences). Inside, nothing changes.
+Text TrimUnicodeBlanks(const Text& text);
 
 // --- Numbers and dates -----------------------------------------------------------------
 

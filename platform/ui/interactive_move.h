@@ -3,7 +3,9 @@
 // 17 drag a border or corner (the standard hit-test table: 10 left, 11 right, 12 top,
 // 13 top-left, 14 top-right, 15 bottom, 16 bottom-left, 17 bottom-right); any other code
 // does nothing. There is no clamp to the parent; a control never becomes smaller than 1 × 1.
-// Both backends place the control by this rule while they follow the mouse.
+// Both backends place the control by this rule while they follow the mouse, until the button
+// is released. On the desktop a window's own move (hit 2 on the window) begins only once the
+// mouse has gone the drag distance with the button held: a click moves nothing.
 #pragma once
 
 #include <algorithm>

@@ -143,6 +143,34 @@ TEST_F(AddressesTest, EveryKindOfControlShowsTheMessageOncePerClickUntilTheSetti
     }
 }
 
+// The questionnaire's parameters join a query the address already holds with "&", and stand
+// before a "#" part: the questionnaire still reads them.
+TEST_F(AddressesTest, TheQuestionnairesParametersJoinTheQueryItsAddressHolds) {
+    const struct {
+        const char* address;
+        const char* opened;  // by "留言" of the main window
+    } cases[] = {
+        {"https://q.example/s", "https://q.example/s?user=zhushoushouye&repeat=1"},
+        {"https://q.example/s?id=7", "https://q.example/s?id=7&user=zhushoushouye&repeat=1"},
+        {"https://q.example/s?id=7&", "https://q.example/s?id=7&user=zhushoushouye&repeat=1"},
+        {"https://q.example/s?", "https://q.example/s?user=zhushoushouye&repeat=1"},
+        {"https://q.example/s#top", "https://q.example/s?user=zhushoushouye&repeat=1#top"},
+        {"https://q.example/s?id=7#/a?b", "https://q.example/s?id=7&user=zhushoushouye&repeat=1#/a?b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        SetSettingForTests("QuestionnaireAddress", Text(c.address));
+        EXPECT_EQ(ClickAndSee(main["留言"]).urls, std::vector<std::string>{c.opened});
+    }
+    // The settings menu's own parameters go the same way.
+    SetSettingForTests("QuestionnaireAddress", Text("https://q.example/s?id=7"));
+    const ui::WindowRef menu = ui::LoadWindow("SettingsMenu", false);
+    ASSERT_TRUE(menu.IsCreated());
+    EXPECT_EQ(ClickAndSee(menu["图形按钮2"]).urls, std::vector<std::string>{"https://q.example/s?id=7&user=tuopan&repeat=1"});
+    if (menu.IsCreated()) ui::UnloadWindow(menu, true);
+    SetSettingForTests("QuestionnaireAddress", std::nullopt);
+}
+
 // Every generator window's tutorial button ("使用教程", "视频教程" in a few) goes the same way.
 TEST_F(AddressesTest, EveryGeneratorsTutorialButtonShowsTheMessageWithoutTheSiteAddress) {
     SetSettingForTests("MakerSiteAddress", Text());

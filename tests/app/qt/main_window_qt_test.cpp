@@ -1,15 +1,19 @@
 // The main window on the desktop backend: it comes onto the screen through its reveal while
-// its start sequence runs, not after it.
+// its start sequence runs, not after it; a drag of its background moves it, a click does not.
 #include <QApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
 
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/shell.h"
 #include "platform/qt/qt_test_support.h"
+#include "platform/qt/qt_view.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/input.h"
 #include "support/temp_dir.h"
@@ -140,6 +144,90 @@ TEST_F(MainWindowQtTest, TheGuidePromptShowsTheMainWindowAsItIsDrawnUnderItsShad
         EXPECT_EQ(behind.pixel(at), drawn.pixel(at)) << at.x() << "," << at.y();
     const QImage bare = QImage::fromData(reinterpret_cast<const uchar*>(background.data()), static_cast<int>(background.size()));
     EXPECT_NE(behind.pixel(80, 150), bare.pixel(80, 150));
+}
+
+// A window system as some X window managers are: a move it is asked for follows the pointer
+// until the next press, whether the button that began it is still held or not (a release
+// that came before the manager took the move is never seen).
+class LateWindowSystem : public QObject {
+public:
+    int asked = 0;
+    QPoint pressAt;  // where the gesture's press is, on the screen
+
+    explicit LateWindowSystem(QWidget* top) : top_(top) {
+        QtApp().installEventFilter(this);
+        qt::SetSystemMoveForTests([this](QWindow* window) {
+            ++asked;
+            if (window != top_->windowHandle()) return false;
+            following_ = true;
+            start_ = top_->pos();
+            return true;
+        });
+    }
+    ~LateWindowSystem() override {
+        qt::SetSystemMoveForTests(nullptr);
+        QtApp().removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) following_ = false;
+        if (e->type() == QEvent::MouseMove && following_ && top_)
+            top_->move(start_ + static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - pressAt);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> top_;
+    bool following_ = false;
+    QPoint start_;
+};
+
+// A press and release on the window's background, with the moves between them, moves the
+// window by the pointer's motion only once it is a drag, and the release ends the move: the
+// pointer that goes on with no button held leaves the window where it is.
+TEST_F(MainWindowQtTest, TheBackgroundMovesTheWindowByADragAndNotByAClick) {
+    ASSERT_TRUE(app::LaunchProgram());
+    const ui::WindowRef main = ui::FindWindow(app::kMainWindow);
+    ASSERT_TRUE(main.IsCreated());
+    QWidget* top = Top(main);
+    QWidget* background = WidgetOf(main["界面底图"]);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(background, nullptr);
+    LateWindowSystem system(top);
+    const struct {
+        const char* gesture;
+        std::vector<QPoint> held;  // the pointer's places from the press with the button held
+        QPoint moved;
+    } cases[] = {
+        {"a click", {}, {0, 0}},
+        {"a tap that trembles", {{2, 1}, {3, 2}}, {0, 0}},
+        {"a drag", {{6, 4}, {40, 25}, {60, 45}}, {60, 45}},
+        {"a drag back", {{-30, 0}, {-120, -70}}, {-120, -70}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        const QPoint before = top->pos();
+        const QPoint placed(main.Self().Left(), main.Self().Top());
+        const QPoint inside(450, 15);  // a blank of the background, above the banner
+        system.pressAt = background->mapToGlobal(inside);
+        const auto send = [&](QEvent::Type type, QPoint by, Qt::MouseButton button, Qt::MouseButtons held) {
+            const QPoint global = system.pressAt + by;
+            QMouseEvent e(type, QPointF(background->mapFromGlobal(global)), QPointF(global), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(background, &e);
+        };
+        send(QEvent::MouseButtonPress, {}, Qt::LeftButton, Qt::LeftButton);
+        for (const QPoint& p : c.held) send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        const QPoint last = c.held.empty() ? QPoint() : c.held.back();
+        send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
+        for (const QPoint p : {last + QPoint(80, 30), last + QPoint(150, 90)})
+            send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        Process();
+        const auto text = [](QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); };
+        EXPECT_EQ(text(top->pos()), text(before + c.moved));
+        EXPECT_EQ(text(QPoint(main.Self().Left(), main.Self().Top())), text(placed + c.moved));
+    }
+    EXPECT_EQ(system.asked, 0) << "the window system was handed a move it may take after the release";
 }
 
 // The drop-down menu closes when it loses activation, which the message of an empty address

@@ -536,5 +536,49 @@ TEST_F(DownloadsTest, ThePastedLinkIsRequestedWithoutTheBlanksAroundIt) {
     EXPECT_EQ(Slurp(desktop / "T" / "宝贝主图" / "宝贝主图1.jpg"), kJpg);
 }
 
+// Every Unicode blank around a pasted link goes as the ASCII ones do: the full-width space of
+// a Chinese input method (GBK A1A1), and the blanks GBK lacks, which the desktop's edit box
+// hands over as their numeric references ("&#160;" for U+00A0). A blank inside the link stays.
+TEST_F(DownloadsTest, ThePastedLinkIsRequestedWithoutTheUnicodeBlanksAroundIt) {
+    tls->Reply("/p.jpg", 200, kJpg, "image/jpeg");
+    Start();
+    plain.Reply("/item", 200, "\"title\":\"T\",<img src=\"" + Pic("/p.jpg") + "_60x60q90.jpg\" />", "text/html");
+    const std::string item = plain.Url("/item");
+    const std::string inner = plain.Url("/a\u3000b");
+    const struct {
+        const char* window;
+        const char* button;
+        std::string link, requested, notice, detail;
+    } cases[] = {
+        {collect::kTmallMainImageDownloader, "按钮2", "\u3000" + item, "/item", "已保存1张图片", ""},
+        {collect::kTmallMainImageDownloader, "按钮2", item + "\u3000", "/item", "已保存1张图片", ""},
+        {collect::kTmallMainImageDownloader, "按钮2", "\u00A0" + item + "\u00A0", "/item", "已保存1张图片", ""},
+        {collect::kTmallMainImageDownloader, "按钮2", "\u3000\u00A0 \t" + item + "\r\n\u00A0\u3000", "/item",
+         "已保存1张图片", ""},
+        {collect::kTmallMainImageDownloader, "按钮2", "\u2003\u202F\u1680" + item + "\u205F\u2028\u0085", "/item",
+         "已保存1张图片", ""},
+        {collect::kTaobaoMainVideoDownloader, "按钮1", "\u00A0\u3000" + inner + "\u3000\u00A0", "/a%A1%A1b",
+         "未能读取宝贝页面：", inner},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        notices.clear();
+        details.clear();
+        const std::size_t before = plain.Requests().size();
+        const ui::WindowRef w = driver.Load(c.window);
+        const Text pasted = GbkKeepingReferences(c.link);  // as the desktop's edit box gives it
+        ASSERT_TRUE(driver.Paste(w["编辑框1"], pasted));
+        ASSERT_TRUE(driver.Click(w[c.button]));
+        ASSERT_TRUE(driver.JoinWorkers());
+        driver.ProcessEvents();
+        EXPECT_EQ(notices, std::vector<std::string>{c.notice});
+        EXPECT_EQ(details, std::vector<std::string>{c.detail});
+        const std::vector<RecordedRequest> requests = plain.Requests();
+        EXPECT_EQ(requests.size() > before ? requests[before].target : "(nothing was requested)", c.requested);
+        EXPECT_EQ(w["编辑框1"].Text(), pasted);  // the box keeps what was pasted
+        driver.Close(w);
+    }
+}
+
 }  // namespace
 }  // namespace vornel::test

@@ -440,5 +440,29 @@ TEST(TrimText, RemovesAsciiSpaceTabCrLf) {
     EXPECT_EQ(TrimText(T("　a　")), T("　a　"));
 }
 
+TEST(TrimUnicodeBlanks, RemovesEveryUnicodeBlankAroundAndNothingInside) {
+    const struct {
+        std::string in, out;  // GBK bytes
+    } cases[] = {
+        {" \t\r\n\v\fa b\r\n", "a b"},
+        {"\xA1\xA1" "a\xA1\xA1" "b\xA1\xA1\xA1\xA1", "a\xA1\xA1" "b"},        // full-width spaces
+        {"&#160;&#12288;&#8195;a&#160;b&#8232;&#133;&#8287;", "a&#160;b"},       // blanks GBK lacks
+        {"&#5760;&#8192;&#8202;&#8233;&#8239;a", "a"},                           // U+1680, U+2000..200A, ...
+        {"&#160;\xA1\xA1 &#160;", ""},
+        {"", ""},
+        // No blank: other references, unfinished ones, other characters.
+        {"&#65;a&#8203;", "&#65;a&#8203;"},  // "A", a zero-width space
+        {"&#160a&#", "&#160a&#"},
+        {"&#0000000160;a", "&#0000000160;a"},
+        {"&#x A0;a", "&#x A0;a"},
+        // A trail byte A1 after a lead byte is part of its character: "啊" is B0 A1.
+        {"\xB0\xA1\xA1\xA1", "\xB0\xA1"},
+        {"\xA1\xA1\xB0\xA1", "\xB0\xA1"},
+        {"\xA1", "\xA1"},  // a lone lead byte is no blank
+        {"\xA1\xA1\xA1", "\xA1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TrimUnicodeBlanks(Text(c.in)).bytes(), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace vornel

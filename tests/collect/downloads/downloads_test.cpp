@@ -345,6 +345,29 @@ TEST_F(DownloadsTest, VideosAreSavedUnderTheirFixedNamesAndAFailureReplacesNothi
     EXPECT_TRUE(tbDetail["编辑框1"].Text().empty());
 }
 
+TEST_F(DownloadsTest, ADesktopNamedBeyondGbkOrWithABackslashGetsTheSave) {
+    // A Korean desktop, and a desktop whose name holds a backslash: the video lands in the
+    // very folder, not in one the name was turned into.
+    Start();
+    SetSettingForTests("CloudVideoHost", T("127.0.0.1:" + std::to_string(plain.port())));
+    plain.Reply("/play/u/55/p/1/e/6/t/8/66.mp4", 200, "main-video-bytes", "video/mp4");
+    plain.Reply("/tmall", 200, "{\"imgVedioUrl\":\"http://x/u/55/p/1/e/6/t/8/66.swf\",}", "text/html");
+    for (const std::string name : {"바탕 화면", "D\\1"}) {
+        SCOPED_TRACE(name);
+        const fs::path own = dir.root() / name;
+        fs::create_directories(own);
+        std::string quoted;  // a backslash in a user-dirs.dirs value is written escaped
+        for (const char c : own.string()) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        std::ofstream(dir.root() / "cfg" / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"" << quoted << "\"\n";
+        const ui::WindowRef w = driver.Load(collect::kTmallMainVideoDownloader);
+        Download(w, plain.Url("/tmall"), "按钮1");
+        EXPECT_EQ(Slurp(own / "主图视频.mp4"), "main-video-bytes");
+        ui::UnloadWindow(w, true);
+    }
+    EXPECT_TRUE(Tree(desktop).empty());
+    EXPECT_FALSE(fs::exists(dir.root() / "D" / "1"));
+}
+
 TEST_F(DownloadsTest, ClosingTheWindowCancelsAndLeavesNothingHalfWritten) {
     tls->Slow("/slow.jpg", std::chrono::milliseconds(400), kJpg);
     Start();

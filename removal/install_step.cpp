@@ -56,8 +56,7 @@ bool WriteFileInto(int dir, const std::string& name, std::string_view bytes, uns
 }
 
 std::string InstallRootRefusal(const fs::path& root) {
-    for (const unsigned char ch : root.string())
-        if (ch < 0x20 || ch == 0x7F) return "a name holding a control character";
+    if (HoldsControlCharacter(root.string())) return "a name holding a control character";
     if (std::string why = RootRefusal(root, true); !why.empty()) return why;
     const fs::path real = RealPath(root);
     std::error_code ec;
@@ -82,8 +81,8 @@ std::string InstallInto(const fs::path& given, const std::vector<InstallFile>& f
     }
     const fs::path desktop = SpecialFolderPath(kDesktopFolder), menu = SpecialFolderPath(kProgramsMenuFolder);
     for (const fs::path& folder : {desktop, menu})
-        for (const unsigned char ch : folder.string())
-            if (ch < 0x20 || ch == 0x7F) return "the folder " + folder.string() + " has a control character in its name";
+        if (HoldsControlCharacter(folder.string()))
+            return "the folder " + folder.string() + " has a control character in its name";
     if (!MakeFolders(root, made)) return "cannot make the folder " + root.string();
     for (const fs::path& folder : {desktop, menu})
         if (folder.empty() || !MakeFolders(folder, made)) return "cannot make the folder " + folder.string();

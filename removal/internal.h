@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/sys/unique_fd.h"
@@ -18,6 +19,14 @@ namespace vornel::removal::detail {
 std::filesystem::path Normal(const std::filesystem::path& p);
 // A path with its links resolved as far as it exists, the rest as written.
 std::filesystem::path RealPath(const std::filesystem::path& p);
+
+// Whether a name holds a control character (below 0x20, or DEL), which no list line, entry
+// or install folder of ours may hold.
+inline bool HoldsControlCharacter(std::string_view name) {
+    for (const unsigned char ch : name)
+        if (ch < 0x20 || ch == 0x7F) return true;
+    return false;
+}
 
 inline FileIdentity IdentityOfStat(const struct stat& st) {
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};

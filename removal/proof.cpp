@@ -27,8 +27,7 @@ std::optional<FileIdentity> RegularFileAt(int dir, const char* name) {
 bool IsPlainPath(std::string_view line, bool absolute) {
     if (line.empty() || (line.front() == '/') != absolute || line.back() == '/') return false;
     if (line.find("//") != std::string_view::npos) return false;
-    for (const unsigned char ch : line)
-        if (ch < 0x20 || ch == 0x7F) return false;
+    if (HoldsControlCharacter(line)) return false;
     for (const fs::path& part : fs::path(line).relative_path())
         if (part.empty() || part == "." || part == "..") return false;
     return true;

@@ -72,6 +72,13 @@ private:
     int count_ = 0;
 };
 
+// The order in which folders go: the deeper first, so a folder's empty subfolders go before
+// it; then by name.
+bool DeeperFirst(const fs::path& a, const fs::path& b) {
+    const auto depthA = std::distance(a.begin(), a.end()), depthB = std::distance(b.begin(), b.end());
+    return depthA != depthB ? depthA > depthB : a < b;
+}
+
 // Removes the folder `name` in the open folder when it is still the empty folder `proven`.
 bool RemoveProvenFolder(int dir, const std::string& name, const FileIdentity& proven) {
     struct stat st {};
@@ -88,10 +95,7 @@ void RemoveEmptyFolders(const Installation& install) {
     std::vector<std::pair<fs::path, FileIdentity>> ordered;
     ordered.reserve(install.provenFolders.size());
     for (const auto& [folder, id] : install.provenFolders) ordered.emplace_back(folder, id);
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        const auto depthA = std::distance(a.first.begin(), a.first.end()), depthB = std::distance(b.first.begin(), b.first.end());
-        return depthA != depthB ? depthA > depthB : a.first < b.first;
-    });
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return DeeperFirst(a.first, b.first); });
     for (const auto& [folder, id] : ordered) {
         if (install.refused.Find(id)) continue;
         const UniqueFd parent = OpenInside(install, folder.parent_path(), &install.provenFolders, nullptr);
@@ -110,10 +114,7 @@ void RemoveRoot(const Installation& install) {
 // and empty; never the home folder, a folder holding it, or a system folder.
 void RemoveMadeFolders(const Installation& install) {
     std::vector<fs::path> made = install.madeFolders;
-    std::sort(made.begin(), made.end(), [](const fs::path& a, const fs::path& b) {
-        const auto depthA = std::distance(a.begin(), a.end()), depthB = std::distance(b.begin(), b.end());
-        return depthA != depthB ? depthA > depthB : a < b;
-    });
+    std::sort(made.begin(), made.end(), DeeperFirst);
     for (const fs::path& folder : made) {
         if (folder == install.root) {
             RemoveRoot(install);

@@ -103,10 +103,8 @@ void RecordInstaller(const fs::path& runFolder, pid_t pid) {
     const std::optional<ProcessIdentity> installer = RunningProcess(pid);
     if (!installer) return;  // it has ended already: nothing to keep
     const std::string text = std::to_string(installer->pid) + " " + std::to_string(installer->startTime) + "\n";
-    const int fd = ::open((runFolder / kInstallerRecord).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    [[maybe_unused]] const ssize_t n = ::write(fd, text.data(), text.size());
-    ::close(fd);
+    const UniqueFd fd(::open((runFolder / kInstallerRecord).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.ok()) WriteAll(fd.get(), text);
 }
 
 // Under the lock: what earlier runs (and earlier versions of the updater) left behind, but

@@ -3,15 +3,14 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <string_view>
 #include <system_error>
 
+#include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
 
 extern char** environ;
@@ -19,6 +18,9 @@ extern char** environ;
 namespace vornel {
 
 namespace fs = std::filesystem;
+
+// /proc/<pid>/stat is a line of about 300 bytes.
+constexpr std::size_t kMaxProcStatBytes = 4096;
 
 pid_t StartProcess(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& folder) {
     try {
@@ -63,21 +65,12 @@ bool FolderInUse(const fs::path& folder) {
 
 std::optional<ProcessIdentity> RunningProcess(pid_t pid) {
     if (pid <= 0) return std::nullopt;
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    char buf[4096];
-    std::size_t size = 0;
-    while (size < sizeof buf) {
-        const ssize_t n = ::read(fd, buf + size, sizeof buf - size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        size += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
+    const std::optional<std::string> text =
+        ReadFileNoFollow(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", kMaxProcStatBytes);
+    if (!text) return std::nullopt;
     // "pid (name) state ppid ...": the name may hold blanks and parentheses, so the fields
     // are counted after its last ")".
-    const std::string_view stat(buf, size);
+    const std::string_view stat(*text);
     const std::size_t close = stat.rfind(')');
     if (close == std::string_view::npos) return std::nullopt;
     std::string_view rest = stat.substr(close + 1);

@@ -1,5 +1,6 @@
 // The Qt backend's tests: one QApplication per test program (on the offscreen platform unless
-// the environment names another), and a fixture with a runtime on the Qt backend.
+// the environment names another) with a data location of its own, and a fixture with a
+// runtime on the Qt backend.
 #pragma once
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <ostream>
 
 #include "platform/qt/qt_backend.h"
@@ -20,9 +23,25 @@
 
 namespace vornel::test {
 
+// The browser engine keeps caches it maps into memory (the GPU cache) below the application's
+// data location. Test programs that run at once (ctest -j) would share them, and one would
+// fault on a file another one rewrites; so each test program has a data location of its own,
+// a private temporary folder removed at its exit.
+inline void UseOwnDataLocation() {
+    static std::string folder = (std::filesystem::temp_directory_path() / "vornel-qt-test-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) return;
+    // Registered once the folder's name is made, so it runs before that name goes.
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
+    qputenv("XDG_DATA_HOME", folder.c_str());
+}
+
 inline QApplication& QtApp() {
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        UseOwnDataLocation();
         qt::PrepareQtEnvironment();
         static int argc = 1;
         static char name[] = "vornel_qt_test";

@@ -1,7 +1,6 @@
 // The install rule: which folders can be no install root, by the environment's folders, the
 // system folders and the mount table, and which folder the install may fill. scripts/install
 // asks it through `unvornel --check-root`, and the removal keeps it.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,9 +89,8 @@ RefusedFolders CollectRefusedFolders() {
     }
     for (XdgBase base : {XdgBase::kData, XdgBase::kConfig, XdgBase::kCache, XdgBase::kState, XdgBase::kRuntime})
         withHolders(XdgBaseFolder(base), RefusalKind::kXdgFolder, "the XDG folder");
-    fs::path desktop;
-    const std::vector<fs::path> userFolders = UserFolders(&desktop);  // user-dirs.dirs read once
-    for (const fs::path& folder : {desktop, SpecialFolderPath(kProgramsMenuFolder)})
+    const std::vector<fs::path> userFolders = UserFolders(&refused.desktop);  // user-dirs.dirs read once
+    for (const fs::path& folder : {refused.desktop, SpecialFolderPath(kProgramsMenuFolder)})
         withHolders(folder, RefusalKind::kUserFolder, "the user folder");
     for (const fs::path& folder : userFolders) withHolders(folder, RefusalKind::kUserFolder, "the user folder");
     withHolders(DataDirectoryPath(), RefusalKind::kDataFolder, "the data folder");
@@ -153,24 +151,18 @@ Refusal InstallRootRefusal(const fs::path& root) {
     // A folder that holds something: an installation (its manifest), or what an interrupted
     // install of ours left (its temporary files) and nothing else.
     const UniqueFd folder(::open(RealPath(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    DIR* listing = folder.ok() ? ::fdopendir(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0)) : nullptr;
-    if (!listing) return {};
+    if (!folder.ok()) return {};
     const std::vector<std::string> names = InstalledNames();
     bool manifest = false, foreign = false;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        if (name == kManifestName) {
-            manifest = true;
-            continue;
-        }
+    ForEachEntry(folder.get(), [&](const dirent& entry) {
+        const std::string_view name = entry.d_name;
         struct stat st {};
-        const bool leftover = IsInstallLeftover(name, names) &&
-                              ::fstatat(folder.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                              S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-        if (!leftover) foreign = true;
-    }
-    ::closedir(listing);
+        if (name == kManifestName)
+            manifest = true;
+        else if (!IsInstallLeftover(name, names) || ::fstatat(folder.get(), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                 !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            foreign = true;
+    });
     if (foreign && !manifest)
         return {RefusalKind::kNotEmpty, "a folder that is not empty and holds no Vornel installation"};
     return {};

@@ -2,7 +2,6 @@
 // everything about to be written, then the programs, the icon and the desktop entries, each
 // written to a new temporary file and renamed into place. A failure takes back what this run
 // wrote.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,18 +132,15 @@ std::string InstallInto(const fs::path& given, const std::vector<InstallFile>& f
     std::vector<std::string> leftovers;
     std::optional<Manifest> unnamed;
     if (const UniqueFd existing(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)); existing.ok()) {
-        if (DIR* listing = ::fdopendir(::fcntl(existing.get(), F_DUPFD_CLOEXEC, 0))) {
-            const std::vector<std::string> names = InstalledNames();
-            while (const dirent* entry = ::readdir(listing)) {
-                struct stat st {};
-                if (!IsInstallLeftover(entry->d_name, names)) continue;
-                const std::optional<std::string> text = ReadFileNoFollow(existing.get(), entry->d_name, kMaxInstalledFileBytes, &st);
-                if (!text || st.st_uid != ::geteuid()) continue;
-                leftovers.emplace_back(entry->d_name);
-                if (IsInstallLeftover(entry->d_name, {std::string(kManifestName)}) && !unnamed) unnamed = ParseManifest(*text);
-            }
-            ::closedir(listing);
-        }
+        const std::vector<std::string> names = InstalledNames();
+        ForEachEntry(existing.get(), [&](const dirent& entry) {
+            struct stat st {};
+            if (!IsInstallLeftover(entry.d_name, names)) return;
+            const std::optional<std::string> text = ReadFileNoFollow(existing.get(), entry.d_name, kMaxInstalledFileBytes, &st);
+            if (!text || st.st_uid != ::geteuid()) return;
+            leftovers.emplace_back(entry.d_name);
+            if (IsInstallLeftover(entry.d_name, {std::string(kManifestName)}) && !unnamed) unnamed = ParseManifest(*text);
+        });
     }
     // An earlier installation here hands on its record; one made before folders were
     // recorded made its root (or took an empty folder, which it would remove as well), and

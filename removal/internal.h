@@ -1,10 +1,12 @@
 // Pieces the files of the removal program share; not part of its interface.
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +74,8 @@ bool IsMountPoint(int folder);
 UniqueFd OpenInside(const Installation& install, const std::filesystem::path& relative,
                     const std::unordered_map<std::string, FileIdentity>* expect,
                     std::unordered_map<std::string, FileIdentity>* record);
+// Every entry of the open folder but "." and "..", read through a description of its own.
+void ForEachEntry(int dir, const std::function<void(const dirent&)>& each);
 // The absolute folder `path` opened part by part from "/" without following a link.
 UniqueFd OpenWithoutLinks(const std::filesystem::path& path);
 

@@ -1,5 +1,6 @@
 // The removal's paths: normal and real paths, identities, the mount table, and the walks
 // that reach a folder without following a link.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,6 +124,21 @@ UniqueFd OpenInside(const Installation& install, const fs::path& relative,
         dir = std::move(next);
     }
     return dir;
+}
+
+void ForEachEntry(int dir, const std::function<void(const dirent&)>& each) {
+    // A description of its own, so no other reader's place in the folder moves.
+    const int own = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = own < 0 ? nullptr : ::fdopendir(own);
+    if (!listing) {
+        if (own >= 0) ::close(own);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") each(*entry);
+    }
+    ::closedir(listing);
 }
 
 UniqueFd OpenWithoutLinks(const fs::path& path) {

@@ -54,13 +54,9 @@ bool EmptyPrivateFolder(int parent, const std::string& name, PutBackFn putBack) 
     struct stat st {};
     if (!folder.ok()) return errno == ENOENT;
     if (::fstat(folder.get(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 07777) != 0700) return false;
-    if (DIR* listing = ::fdopendir(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0))) {
-        std::vector<std::string> held;
-        while (const dirent* entry = ::readdir(listing))
-            if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..") held.emplace_back(entry->d_name);
-        ::closedir(listing);
-        for (const std::string& h : held) putBack(folder.get(), h);
-    }
+    std::vector<std::string> held;
+    ForEachEntry(folder.get(), [&](const dirent& entry) { held.emplace_back(entry.d_name); });
+    for (const std::string& h : held) putBack(folder.get(), h);
     struct stat now {};
     if (::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || IdentityOfStat(now) != IdentityOfStat(st))
         return false;
@@ -210,8 +206,8 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
     if (manifest->recordsEntries) {
         install.entries = std::move(manifest->entries);
     } else {
-        for (int folder : {kDesktopFolder, kProgramsMenuFolder})
-            if (const fs::path path = SpecialFolderPath(folder); !path.empty()) install.entries.push_back(path / kDesktopEntryName);
+        for (const fs::path& folder : {install.refused.desktop, SpecialFolderPath(kProgramsMenuFolder)})
+            if (!folder.empty()) install.entries.push_back(folder / kDesktopEntryName);
     }
     bool mainListed = false;
     for (const fs::path& file : install.files) mainListed = mainListed || file == kMainProgramName;
@@ -220,27 +216,41 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
     if (!journal.empty()) WriteJournal(install);
 
     // The walk: every listed regular file there now, and the folders on its way, each folder
-    // opened once for all its files.
+    // opened and read once for all its files. A folder's entries give its files' inodes; where
+    // the first file's status shows that they are the files' own (the file system's entries
+    // tell the inode and device that the status tells), the rest are taken from the entries,
+    // else each file's status is read. The removal checks each one again, its owner too.
     for (const auto& [folder, indices] : ByFolder(install.files)) {
         const UniqueFd parent = OpenInside(install, folder, nullptr, &install.provenFolders);
-        if (!parent.ok()) continue;
+        struct stat folderInfo {};
+        if (!parent.ok() || ::fstat(parent.get(), &folderInfo) != 0) continue;
+        std::unordered_map<std::string, std::pair<std::uint64_t, unsigned char>> entries;
+        ForEachEntry(parent.get(), [&](const dirent& entry) {
+            entries.emplace(entry.d_name, std::pair<std::uint64_t, unsigned char>{entry.d_ino, entry.d_type});
+        });
+        std::optional<bool> entriesTell;
         for (const std::size_t i : indices) {
             const fs::path& file = install.files[i];
-            if (const std::optional<FileIdentity> id = RegularFileAt(parent.get(), file.filename().c_str()))
+            const auto entry = entries.find(file.filename().string());
+            if (entry == entries.end() || (entry->second.second != DT_REG && entry->second.second != DT_UNKNOWN)) continue;
+            const FileIdentity fromEntry{static_cast<std::uint64_t>(folderInfo.st_dev), entry->second.first};
+            if (entriesTell.value_or(false) && entry->second.second == DT_REG) {
+                install.provenFiles.emplace(file.string(), fromEntry);
+            } else if (const std::optional<FileIdentity> id = RegularFileAt(parent.get(), file.filename().c_str())) {
                 install.provenFiles.emplace(file.string(), *id);
+                if (!entriesTell) entriesTell = *id == fromEntry;
+            }
         }
     }
     // What an interrupted install left: its temporary files beside the listed files of the root.
     std::vector<std::string> names{std::string(kManifestName)};
     for (const fs::path& file : install.files)
         if (!file.has_parent_path()) names.push_back(file.string());
-    if (DIR* listing = ::fdopendir(::fcntl(install.rootFd.get(), F_DUPFD_CLOEXEC, 0))) {
-        while (const dirent* entry = ::readdir(listing))
-            if (IsInstallLeftover(entry->d_name, names))
-                if (const std::optional<FileIdentity> id = RegularFileAt(install.rootFd.get(), entry->d_name))
-                    install.leftovers.emplace(entry->d_name, *id);
-        ::closedir(listing);
-    }
+    ForEachEntry(install.rootFd.get(), [&](const dirent& entry) {
+        if (IsInstallLeftover(entry.d_name, names))
+            if (const std::optional<FileIdentity> id = RegularFileAt(install.rootFd.get(), entry.d_name))
+                install.leftovers.emplace(entry.d_name, *id);
+    });
     return install;
 }
 

@@ -114,6 +114,7 @@ struct Refusal {
 struct RefusedFolders {
     std::unordered_map<FileIdentity, Refusal, FileIdentityHash> folders;
     std::vector<std::pair<std::filesystem::path, Refusal>> paths;
+    std::filesystem::path desktop;   // as SpecialFolderPath gives it, from the same reading
     const Refusal* Find(const FileIdentity& id) const {
         const auto it = folders.find(id);
         return it == folders.end() ? nullptr : &it->second;

@@ -62,7 +62,7 @@ public:
         Step("moved");
         struct stat st {};
         if (::fstatat(folder_.get(), held.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            IdentityOfStat(st) == proven && ::unlinkat(folder_.get(), held.c_str(), 0) == 0) {
+            st.st_uid == ::geteuid() && IdentityOfStat(st) == proven && ::unlinkat(folder_.get(), held.c_str(), 0) == 0) {
             Step("unlinked");
             return true;
         }

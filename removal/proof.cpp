@@ -31,10 +31,14 @@ std::optional<FileIdentity> RegularFileAt(int dir, const char* name) {
 // A path as the list may name a file or folder: no "." or ".." part, no empty part.
 bool IsPlainPath(std::string_view line, bool absolute) {
     if (line.empty() || (line.front() == '/') != absolute || line.back() == '/') return false;
-    if (line.find("//") != std::string_view::npos) return false;
     if (HoldsControlCharacter(line)) return false;
-    for (const fs::path& part : fs::path(line).relative_path())
+    for (std::size_t start = absolute ? 1 : 0; start <= line.size();) {
+        std::size_t end = line.find('/', start);
+        if (end == std::string_view::npos) end = line.size();
+        const std::string_view part = line.substr(start, end - start);
         if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
     return true;
 }
 
@@ -126,9 +130,11 @@ std::vector<std::pair<fs::path, std::vector<std::size_t>>> detail::ByFolder(cons
     std::vector<std::pair<fs::path, std::vector<std::size_t>>> groups;
     std::unordered_map<std::string, std::size_t> index;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        fs::path parent = files[i].parent_path();
-        const auto [it, fresh] = index.emplace(parent.string(), groups.size());
-        if (fresh) groups.emplace_back(std::move(parent), std::vector<std::size_t>{});
+        const std::string& file = files[i].native();
+        const std::size_t slash = file.rfind('/');
+        std::string parent = slash == std::string::npos ? std::string() : file.substr(0, slash);
+        const auto [it, fresh] = index.emplace(parent, groups.size());
+        if (fresh) groups.emplace_back(fs::path(std::move(parent)), std::vector<std::size_t>{});
         groups[it->second].second.push_back(i);
     }
     return groups;
@@ -230,14 +236,15 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
         });
         std::optional<bool> entriesTell;
         for (const std::size_t i : indices) {
-            const fs::path& file = install.files[i];
-            const auto entry = entries.find(file.filename().string());
+            const std::string& file = install.files[i].native();
+            const std::string name = file.substr(file.rfind('/') + 1);  // npos + 1: the whole
+            const auto entry = entries.find(name);
             if (entry == entries.end() || (entry->second.second != DT_REG && entry->second.second != DT_UNKNOWN)) continue;
             const FileIdentity fromEntry{static_cast<std::uint64_t>(folderInfo.st_dev), entry->second.first};
             if (entriesTell.value_or(false) && entry->second.second == DT_REG) {
-                install.provenFiles.emplace(file.string(), fromEntry);
-            } else if (const std::optional<FileIdentity> id = RegularFileAt(parent.get(), file.filename().c_str())) {
-                install.provenFiles.emplace(file.string(), *id);
+                install.provenFiles.emplace(file, fromEntry);
+            } else if (const std::optional<FileIdentity> id = RegularFileAt(parent.get(), name.c_str())) {
+                install.provenFiles.emplace(file, *id);
                 if (!entriesTell) entriesTell = *id == fromEntry;
             }
         }

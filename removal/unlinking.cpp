@@ -62,7 +62,7 @@ public:
         Step("moved");
         struct stat st {};
         if (::fstatat(folder_.get(), held.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid() && IdentityOfStat(st) == proven && ::unlinkat(folder_.get(), held.c_str(), 0) == 0) {
+            st.st_uid == user_ && IdentityOfStat(st) == proven && ::unlinkat(folder_.get(), held.c_str(), 0) == 0) {
             Step("unlinked");
             return true;
         }
@@ -94,6 +94,7 @@ private:
     fs::path parentPath_;
     std::string name_, line_;
     FileIdentity identity_;
+    const uid_t user_ = ::geteuid();
 };
 
 // The order in which folders go: the deeper first, so a folder's empty subfolders go before
@@ -189,8 +190,7 @@ RemovalCount RemoveListedFiles(const Installation& install, const std::vector<fs
         UniqueFd parent;
         bool opened = false;
         for (const std::size_t i : indices) {
-            const fs::path& file = install.files[i];
-            const std::string name = file.string();
+            const std::string& name = install.files[i].native();
             if (kept.contains(name)) continue;
             const auto proven = install.provenFiles.find(name);
             if (proven != install.provenFiles.end() && !opened) {
@@ -198,7 +198,7 @@ RemovalCount RemoveListedFiles(const Installation& install, const std::vector<fs
                 opened = true;
             }
             if (proven != install.provenFiles.end() && parent.ok() &&
-                quarantine.Unlink(parent.get(), file.filename().string(), proven->second, std::to_string(i)))
+                quarantine.Unlink(parent.get(), name.substr(name.rfind('/') + 1), proven->second, std::to_string(i)))
                 ++count.removed;
             else
                 ++count.kept;

@@ -146,6 +146,9 @@ std::string InstallInto(const fs::path& given, const std::vector<InstallFile>& f
     // recorded made its root (or took an empty folder, which it would remove as well), and
     // one made before their identities were recorded made the folders it names, as they are.
     Manifest record;
+    // A removal interrupted here gets back what it held first (the proof puts it back), so
+    // the files written now take their names and nothing stays hidden.
+    if (::access((root / kJournalName).c_str(), F_OK) == 0) FindInstallation(root);
     const std::optional<std::string> old = ReadFileNoFollow(AT_FDCWD, root / kManifestName, kMaxManifestBytes);
     const std::optional<Manifest> earlier = old ? ParseManifest(*old) : unnamed;
     if (earlier) {

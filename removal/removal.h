@@ -72,6 +72,7 @@ inline constexpr std::string_view kDesktopEntryName = "Vornel.desktop";
 inline constexpr std::size_t kMaxManifestBytes = std::size_t{1} << 20;
 // Far more than any entry of ours holds, its translations included.
 inline constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
+
 // A file's device and inode.
 struct FileIdentity {
     std::uint64_t device = 0;
@@ -110,7 +111,7 @@ struct Refusal {
 // The folders no installation may be or hold, as this user's environment names them: by
 // device and inode ("/", the home folder, the XDG base folders, the user folders of
 // user-dirs.dirs, the programs menu, the data folder, every folder holding one of these, and
-// the system folders), and by their real paths for those not made yet. `what` tells which.
+// the system folders), and by their real paths for those not made yet, each with its refusal.
 struct RefusedFolders {
     std::unordered_map<FileIdentity, Refusal, FileIdentityHash> folders;
     std::vector<std::pair<std::filesystem::path, Refusal>> paths;

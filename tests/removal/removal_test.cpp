@@ -1029,10 +1029,12 @@ TEST_F(RemovalTest, AKilledRemovalIsFinishedByTheNextRun) {
         std::string step;   // empty: once the farewell is shown
         int count;
         bool heldOnDesktop;
+        bool installedOver = false;   // installed again before the next run
     } cases[] = {
         {"after its first unlink", "unlinked", 1, false},
         {"after the desktop entry moved", "moved", 3, true},
         {"during the farewell", "", 0, false},
+        {"holding a file, then installed over", "moved", 2, false, true},
     };
     const fs::path desktop = home / "Desktop";
     for (const Case& c : cases) {
@@ -1047,6 +1049,9 @@ TEST_F(RemovalTest, AKilledRemovalIsFinishedByTheNextRun) {
         for (const auto& entry : fs::directory_iterator(desktop))
             held = held || entry.path().filename().string().starts_with(".vornel-removal-");
         EXPECT_EQ(held, c.heldOnDesktop);
+        if (c.installedOver) {
+            ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        }
         ui::WindowRef done = RemoveAndWait();
         ASSERT_TRUE(done.IsCreated()) << "the next run finds the installation";
         ASSERT_TRUE(d.Click(done["卸载完毕"]));

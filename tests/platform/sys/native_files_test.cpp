@@ -192,10 +192,16 @@ TEST(ReplaceFileAt, ReplacesWholeThroughANewFileOrLeavesTheOldOneAsItWas) {
 
         const bool isFile = fs::is_regular_file(fs::symlink_status(d / "file"));
         EXPECT_EQ(isFile ? std::optional<std::string>(Slurp(d / "file")) : std::nullopt, c.after);
-        if (c.replaced) EXPECT_EQ(ModeOf(d / "file"), 0640u);
-        if (hadOld) EXPECT_EQ(Slurp(temp.root() / "old"), kOld);
+        if (c.replaced) {
+            EXPECT_EQ(ModeOf(d / "file"), 0640u);
+        }
+        if (hadOld) {
+            EXPECT_EQ(Slurp(temp.root() / "old"), kOld);
+        }
         EXPECT_EQ(Slurp(d / "victim"), kVictim);
-        if (fs::is_regular_file(fs::symlink_status(d / ".vornel-tmp-a"))) EXPECT_EQ(Slurp(d / ".vornel-tmp-a"), kVictim);
+        if (fs::is_regular_file(fs::symlink_status(d / ".vornel-tmp-a"))) {
+            EXPECT_EQ(Slurp(d / ".vornel-tmp-a"), kVictim);
+        }
         EXPECT_EQ(NamesIn(d), c.namesAfter);
     }
 }

@@ -121,10 +121,7 @@ bool IsWebAddress(const Text& address) {
     const bool web = (FindText(lower, Text("http://")) == 1 && address.length() > 7) ||
                      (FindText(lower, Text("https://")) == 1 && address.length() > 8);
     if (!web) return false;
-    return std::none_of(address.bytes().begin(), address.bytes().end(), [](char ch) {
-        const auto b = static_cast<unsigned char>(ch);
-        return b < 0x20 || b == 0x7F;
-    });
+    return !HoldsControlCharacter(address.bytes());
 }
 
 Text ConfigFilePath() { return GetProgramDirectory() + T("/配置文件.ini"); }

@@ -60,14 +60,6 @@ std::optional<Bytes> ReadRegularFile(const fs::path& path, std::int64_t cap) {
 }
 
 constexpr std::int64_t kMaxSignatureBytes = 64 * 1024;
-// What is dropped around a version and the package address on the update page.
-constexpr char kBlanks[] = " \t\r\n";
-
-std::string_view WithoutBlanksAround(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
-}
 constexpr int kSignatureTimeoutMs = 30 * 1000;
 
 // The update lock of the staging folder, taken without waiting: its descriptor, or -1 with
@@ -132,13 +124,6 @@ bool RemoveFinishedRuns(const fs::path& staging) {
     return installerRuns;
 }
 
-// A new folder of this run in the staging folder, mode 0700; empty on failure.
-fs::path MakeRunFolder(const fs::path& staging) {
-    std::string pattern = (staging / (std::string(kRunPrefix) + "XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
 }  // namespace
 
 // --- The update page and small routines ------------------------------------------------------
@@ -147,7 +132,7 @@ UpdateInfo ParseUpdatePage(const Text& page) {
     UpdateInfo info;
     info.latestVersion = ExtractBetween(page, T("最新版本="), Text("<"));
     info.releaseNotes = ExtractBetween(page, T("更新说明="), Text("<"));
-    info.downloadAddress = Text(std::string(WithoutBlanksAround(ExtractBetween(page, T("更新地址="), Text("<")).bytes())));
+    info.downloadAddress = TrimAsciiBlanks(ExtractBetween(page, T("更新地址="), Text("<")));
     return info;
 }
 
@@ -164,7 +149,7 @@ namespace {
 
 // The dotted parts of a version without their leading zeros; nothing when it is not one.
 std::optional<std::vector<std::string>> VersionParts(const Text& version) {
-    std::string_view v = WithoutBlanksAround(version.bytes());
+    std::string_view v = TrimAsciiBlanks(version.bytes());
     std::vector<std::string> parts;
     for (;;) {
         const std::size_t dot = v.find('.');
@@ -342,7 +327,7 @@ bool UpdateSession::StartUpdateDownload(const Text& address, std::function<void(
         if (RemoveFinishedRuns(staging_)) return Fail(UpdateStatus::Busy), false;
         if (address.empty()) return Fail(UpdateStatus::NoAddress), false;
         if (!IsDownloadAddress(address, true)) return Fail(UpdateStatus::NotHttps), false;
-        run_ = MakeRunFolder(staging_);
+        run_ = MakeFreshFolder(staging_, kRunPrefix);  // a new folder of this run
         if (run_.empty()) return Fail(UpdateStatus::NoStaging), false;
         ++runNumber_;
 

@@ -94,7 +94,7 @@ std::optional<Target> MakeTarget(const Text& address, bool secure) {
     static const char hex[] = "0123456789ABCDEF";
     const Text path = GetUrlPath(address);
     for (unsigned char c : path.bytes()) {
-        if (c <= 0x20 || c >= 0x7F) {
+        if (IsControlCharacter(c) || c == ' ' || c >= 0x80) {
             t.url += '%';
             t.url += hex[c >> 4];
             t.url += hex[c & 15];
@@ -121,7 +121,7 @@ bool HeaderLines(const std::string& block, std::vector<std::string>& out) {
         if (colon == 0 || colon == std::string::npos) return false;
         for (std::size_t i = 0; i < colon; ++i) {
             const auto c = static_cast<unsigned char>(line[i]);
-            if (c <= 0x20 || c >= 0x7F || std::string_view("\"(),/:;<=>?@[\\]{}").find(
+            if (IsControlCharacter(c) || c == ' ' || c >= 0x80 || std::string_view("\"(),/:;<=>?@[\\]{}").find(
                                               static_cast<char>(c)) != std::string_view::npos) {
                 return false;
             }
@@ -403,8 +403,8 @@ Text ReceivedCookies(Text& raw) {
     for (const Text& line : Lines(raw)) {
         if (!Contains(line, "Set-Cookie")) continue;
         Text cookie = Contains(line, ";")
-                          ? TrimText(ExtractBetween(line, Text("Set-Cookie:"), Text(";")))
-                          : TrimText(ReplaceText(line, Text("Set-Cookie:"), Text(), 1, -1, false));
+                          ? TrimAsciiBlanks(ExtractBetween(line, Text("Set-Cookie:"), Text(";")))
+                          : TrimAsciiBlanks(ReplaceText(line, Text("Set-Cookie:"), Text(), 1, -1, false));
         received += cookie + Text("; ");
     }
     CutListEnd(received);
@@ -455,7 +455,7 @@ Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
 
     const Text& given = o.requestHeaders;
     if (FindText(given, Text("User-Agent:"), 1, true) > 0) {
-        Text agent = TrimText(ExtractBetween(given + Text(kCrLf), Text("User-Agent:"), Text(kCrLf)));
+        Text agent = TrimAsciiBlanks(ExtractBetween(given + Text(kCrLf), Text("User-Agent:"), Text(kCrLf)));
         if (agent.empty()) agent = GetHeaderValue(given);
         p.ex.agent = agent.bytes();
     } else {
@@ -520,7 +520,7 @@ Bytes SendRequestAlt(const Text& address, HttpAltRequestOptions& o) {
 
     const Text& given = o.requestHeaders;
     if (FindText(given, Text("User-Agent:"), 1, true) > 0) {
-        Text agent = TrimText(ExtractBetween(given, Text("User-Agent:"), Text(kCrLf)));
+        Text agent = TrimAsciiBlanks(ExtractBetween(given, Text("User-Agent:"), Text(kCrLf)));
         if (agent.empty()) agent = GetHeaderValue(given);
         p.ex.agent = agent.bytes();
     } else {
@@ -555,7 +555,7 @@ Bytes SendRequestAlt(const Text& address, HttpAltRequestOptions& o) {
     for (const Text& line : Lines(raw)) {
         if (Contains(line, "Location:")) location = GetHeaderValue(line);
         if (Contains(line, "Set-Cookie")) {
-            received += TrimText(ExtractBetween(line, Text("Set-Cookie:"), Text(";"))) + Text("; ");
+            received += TrimAsciiBlanks(ExtractBetween(line, Text("Set-Cookie:"), Text(";"))) + Text("; ");
         }
     }
     CutListEnd(received);

@@ -119,8 +119,8 @@ bool HttpGetStream(const Text& address, const HttpStreamSink& sink, const HttpTi
 
 // --- Address and header helpers ------------------------------------------------------------
 
-// The text after the first ":" of a header line, without leading and trailing spaces
-// (ASCII and full-width); empty when the line has no ":".
+// The text after the first ":" of a header line, without the blanks around it
+// (TrimUnicodeBlanks); empty when the line has no ":".
 Text GetHeaderValue(const Text& line);
 // The host of an address in lower case, with ":port" when `keepPort` and the address has
 // one. A missing scheme counts as "http://".

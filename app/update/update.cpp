@@ -151,12 +151,16 @@ UpdateInfo ParseUpdatePage(const Text& page) {
     return info;
 }
 
-UpdateInfo LoadUpdateInfo() {
+Text FetchUpdatePage(const HttpTimeouts& timeouts) {
     const Text address = GetSetting("UpdatePageAddress");
     // Whoever could rewrite a plain page could offer any package ever signed.
-    if (address.empty() || !IsDownloadAddress(address, true)) return {};
-    return ParseUpdatePage(FetchUtf8Text(address));
+    if (address.empty() || !IsDownloadAddress(address, true)) return Text();
+    HttpAltRequestOptions options;
+    options.timeouts = timeouts;
+    return FetchUtf8Text(address, options);
 }
+
+UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts) { return ParseUpdatePage(FetchUpdatePage(timeouts)); }
 
 Text ProgramVersion() { return Text(kProgramVersion); }
 

@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "app/update/download.h"
+#include "platform/net/net.h"
 #include "platform/text/text.h"
 
 namespace vornel::update {
@@ -63,9 +64,11 @@ struct UpdateInfo {
 // when a marker or the "<" after it is missing. The first occurrence counts. The address
 // loses the blanks, tabs and line breaks around it (as the version does when compared).
 UpdateInfo ParseUpdatePage(const Text& page);
-// FetchUtf8Text of the update page, parsed; empty values when the page cannot be read, no
-// address is set or the address is not https (nothing is fetched then).
-UpdateInfo LoadUpdateInfo();
+// FetchUtf8Text of the update page under `timeouts`; empty when the page cannot be read, no
+// address is set or the address is not https (nothing is fetched then). Any thread.
+Text FetchUpdatePage(const HttpTimeouts& timeouts = {});
+// The update page fetched and parsed.
+UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts = {});
 
 // The running program's version (what its main window's version label shows).
 inline constexpr char kProgramVersion[] = "1.0.9";

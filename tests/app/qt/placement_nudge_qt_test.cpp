@@ -5,11 +5,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "app/program.h"
-#include "platform/qt/qt_test_support.h"
-#include "platform/sys/sys.h"
 #include "platform/ui/input.h"
-#include "support/temp_dir.h"
+#include "program_windows_qt_test.h"
 
 namespace vornel::test {
 namespace {
@@ -20,15 +17,7 @@ struct Editor {
     const char* unitCombo;  // the countdown's choice of units, which shows the first unit
 };
 
-class PlacementNudgeQtTest : public QtTest, public ::testing::WithParamInterface<Editor> {
-protected:
-    void SetUp() override {
-        QtTest::SetUp();
-        SetSettingForTests("MakerServerAddress", std::nullopt);
-        app::RegisterProgramWindows();
-    }
-    TempDataDir dir;
-};
+class PlacementNudgeQtTest : public ProgramWindowsQtTest, public ::testing::WithParamInterface<Editor> {};
 
 TEST_P(PlacementNudgeQtTest, FivePressesOfAnArrowMoveTheAreaFivePixels) {
     ui::WindowRef w = Show(GetParam().window);

@@ -116,8 +116,9 @@ bool RecordedInstallerRuns(const fs::path& runFolder) {
 
 // Records the installer's process in its run's folder.
 void RecordInstaller(const fs::path& runFolder, pid_t pid) {
-    const std::optional<ProcessIdentity> installer = RunningProcess(pid);
-    if (!installer) return;  // it has ended already: nothing to keep
+    // Also when it has ended already (not yet waited for): what it started may run on.
+    const std::optional<ProcessIdentity> installer = KnownProcess(pid);
+    if (!installer) return;
     const std::string text = std::to_string(installer->pid) + " " + std::to_string(installer->startTime) + "\n";
     const UniqueFd fd(::open((runFolder / kInstallerRecord).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.ok()) WriteAll(fd.get(), text);

@@ -79,7 +79,8 @@ struct ProcessStat {
     std::uint64_t startTime = 0;  // field 22
 };
 
-std::optional<ProcessStat> ReadProcessStat(pid_t pid) {
+// Nothing for a process that has ended, unless `ended` (then also one not yet waited for).
+std::optional<ProcessStat> ReadProcessStat(pid_t pid, bool ended = false) {
     if (pid <= 0) return std::nullopt;
     const std::optional<std::string> text =
         ReadFileNoFollow(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", kMaxProcStatBytes);
@@ -102,7 +103,7 @@ std::optional<ProcessStat> ReadProcessStat(pid_t pid) {
         return ec == std::errc() && end == field.data() + field.size() && !field.empty();
     };
     const std::string_view state = next();  // field 3
-    if (state.empty() || state == "Z" || state == "X" || state == "x") return std::nullopt;
+    if (state.empty() || (!ended && (state == "Z" || state == "X" || state == "x"))) return std::nullopt;
     next();  // field 4
     ProcessStat s;
     if (!number(next(), s.group)) return std::nullopt;  // field 5
@@ -115,6 +116,12 @@ std::optional<ProcessStat> ReadProcessStat(pid_t pid) {
 
 std::optional<ProcessIdentity> RunningProcess(pid_t pid) {
     const std::optional<ProcessStat> stat = ReadProcessStat(pid);
+    if (!stat) return std::nullopt;
+    return ProcessIdentity{pid, stat->startTime};
+}
+
+std::optional<ProcessIdentity> KnownProcess(pid_t pid) {
+    const std::optional<ProcessStat> stat = ReadProcessStat(pid, true);
     if (!stat) return std::nullopt;
     return ProcessIdentity{pid, stat->startTime};
 }

@@ -35,6 +35,9 @@ struct ProcessIdentity {
 // The identity of process `pid` while it runs, of any user; nothing when there is no such
 // process or it has ended (one that has exited but not been waited for counts as ended).
 std::optional<ProcessIdentity> RunningProcess(pid_t pid);
+// The identity of process `pid` while the system still knows it: running, or ended and not
+// yet waited for (a child of this process that has exited); nothing otherwise.
+std::optional<ProcessIdentity> KnownProcess(pid_t pid);
 // Whether the process `identity` names still runs: that id, started at that time.
 bool ProcessRunning(const ProcessIdentity& identity);
 // Whether the process group that `leader` led still has a running process: the leader

@@ -461,13 +461,26 @@ TEST_F(UpdateFlowTest, AnInstallerThatMovedElsewhereKeepsItsPackageFolderAndUpda
     InstallerLog(second.installerPid());
 }
 
+// The installer's process as its run folder records it.
+ProcessIdentity Recorded(const fs::path& run) {
+    ProcessIdentity installer;
+    unsigned long long startTime = 0;
+    if (std::sscanf(test::ReadAll(run / kInstallerRecord).c_str(), "%d %llu", &installer.pid, &startTime) != 2) return {};
+    installer.startTime = startTime;
+    return installer;
+}
+
 TEST_F(UpdateFlowTest, AnInstallerThatHandsItsWorkToAWorkerKeepsItsFolderUntilTheWorkerEnds) {
     // The installer starts a worker in the install folder, which reads the package once the
-    // test lets it, and exits at once.
+    // test lets it (or after half a minute), and exits at once.
     const fs::path go = data_.root() / "go";
-    Offer(test::MakeZip(data_.root(), {{kInstallerName, "#!/bin/sh\npackage=$(pwd)\ncd \"$1\" || exit 1\n(while [ ! -e '" +
-                                                            go.string() + "' ]; do sleep 0.01; done; cat \"$package/setup.dat\" > worker.txt || echo files=missing > worker.txt) &\nexit 0\n"},
-                                       {"setup.dat", "what the worker reads"}}));
+    Offer(test::MakeZip(
+        data_.root(),
+        {{kInstallerName, "#!/bin/sh\npackage=$(pwd)\ncd \"$1\" || exit 1\n(i=0; while [ ! -e '" + go.string() +
+                              "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                              " cat \"$package/setup.dat\" > worker.txt || echo files=missing > worker.txt) "
+                              "</dev/null >/dev/null 2>&1 &\nexit 0\n"},
+         {"setup.dat", "what the worker reads"}}));
     fs::path run;
     {
         UpdateSession first;
@@ -475,10 +488,8 @@ TEST_F(UpdateFlowTest, AnInstallerThatHandsItsWorkToAWorkerKeepsItsFolderUntilTh
         EXPECT_EQ(InstallerLog(first.installerPid()), "");  // the installer itself has ended
         run = first.runFolder();
     }
-    ProcessIdentity installer;
-    unsigned long long startTime = 0;
-    ASSERT_EQ(std::sscanf(test::ReadAll(run / kInstallerRecord).c_str(), "%d %llu", &installer.pid, &startTime), 2);
-    installer.startTime = startTime;
+    const ProcessIdentity installer = Recorded(run);
+    ASSERT_GT(installer.pid, 0);
     // Another copy's update meanwhile is refused and leaves the package folder whole.
     UpdateSession second;
     EXPECT_FALSE(second.StartUpdateDownload(Text(Address()), {}));
@@ -489,7 +500,11 @@ TEST_F(UpdateFlowTest, AnInstallerThatHandsItsWorkToAWorkerKeepsItsFolderUntilTh
     ASSERT_TRUE(test::WaitFor([&] { return !ProcessGroupRunning(installer); }));
     EXPECT_EQ(RunUpdate(second, Address()), UpdateStatus::Installed);
     EXPECT_FALSE(fs::exists(run));
+    // That installer's worker finds the way open and ends too.
+    const ProcessIdentity next = Recorded(second.runFolder());
+    EXPECT_EQ(next.pid, second.installerPid());
     InstallerLog(second.installerPid());
+    EXPECT_TRUE(test::WaitFor([&] { return !ProcessGroupRunning(next); }));
 }
 
 // What a run folder's installer.pid may hold: only an id within the system's range and a

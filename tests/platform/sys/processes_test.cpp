@@ -105,7 +105,9 @@ TEST(RunningProcess, TellsARunningProcessFromAnEndedOneAndFromALaterOneOfTheSame
     ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
     EXPECT_FALSE(RunningProcess(child));
     EXPECT_FALSE(ProcessRunning(*running));
+    EXPECT_EQ(KnownProcess(child), running);  // the system still knows it until it is waited for
     EXPECT_EQ(WaitForExit(child), -1);
+    EXPECT_FALSE(KnownProcess(child));
 }
 
 // A started program leads a process group of its own, which lives on in a process it
@@ -116,8 +118,8 @@ TEST(ProcessGroupRunning, TheGroupLivesWhileAnyOfItsProcessesRuns) {
     const std::filesystem::path go = dir.root() / "go";
     const std::filesystem::path ready = dir.root() / "ready";
     const pid_t leader = StartProcess("/bin/sh",
-                                      {"-c", "(while [ ! -e '" + go.string() + "' ]; do sleep 0.01; done) & touch '" +
-                                                 ready.string() + "'; exec sleep 60"},
+                                      {"-c", "(i=0; while [ ! -e '" + go.string() + "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done) "
+                                             "</dev/null >/dev/null 2>&1 & touch '" + ready.string() + "'; exec sleep 60"},
                                       dir.root());
     ASSERT_GT(leader, 0);
     for (int i = 0; i < 20000 && !std::filesystem::exists(ready); ++i)

@@ -228,6 +228,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* sink = static_cast<Sink*>(user);
     try {
+        if (sink->ex->timeouts.stop && sink->ex->timeouts.stop->load()) return 1;
+        if (!sink->ex->onProgress) return 0;
         return sink->ex->onProgress(static_cast<std::int64_t>(now), static_cast<std::int64_t>(total)) ? 0 : 1;
     } catch (...) {
         return 1;
@@ -278,6 +280,12 @@ Outcome Perform(const Exchange& ex) {
     opt(CURLOPT_NOSIGNAL, 1L);
     opt(CURLOPT_CONNECTTIMEOUT_MS, connectMs);
     opt(CURLOPT_TIMEOUT_MS, totalMs);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // The connect time-out ends a resolution that never answers; without this, curl would
+    // then wait for its resolver thread until the system's resolver gives up. (A libcurl
+    // without the option refuses it, and the request goes on without.)
+    curl_easy_setopt(c, CURLOPT_QUICK_EXIT, 1L);
+#endif
     opt(CURLOPT_SSL_VERIFYPEER, 1L);
     opt(CURLOPT_SSL_VERIFYHOST, 2L);
     opt(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
@@ -312,7 +320,7 @@ Outcome Perform(const Exchange& ex) {
     opt(CURLOPT_WRITEDATA, static_cast<void*>(&sink));
     opt(CURLOPT_HEADERFUNCTION, &OnHeader);
     opt(CURLOPT_HEADERDATA, static_cast<void*>(&sink));
-    if (ex.onProgress) {
+    if (ex.onProgress || ex.timeouts.stop) {
         opt(CURLOPT_XFERINFOFUNCTION, &OnProgress);
         opt(CURLOPT_XFERINFODATA, static_cast<void*>(&sink));
         opt(CURLOPT_NOPROGRESS, 0L);

@@ -69,9 +69,12 @@ private:
     // The start. The fetches that need no other's answer (banner, counter, version, video
     // prefix) start at once and run behind the window, which the reveal shows without
     // waiting for them; each fills its place when it arrives. The update check keeps its
-    // order: after the guide prompt, the version's answer, then the decision. The handler
-    // returns once every fetch has ended (within the one shared start-up deadline); a step
-    // that lets events run may see the window closed, and the start then ends there.
+    // order: after the guide prompt, the version's answer, then the decision, then the update
+    // page, which is read behind the window as well: the start goes on to its tool tips, and
+    // the update window opens once the page has come and offers a newer version. Every wait
+    // lets the window's events run; the handler returns once every fetch has ended (within
+    // the one shared start-up deadline) or the window has gone, whatever is still under way
+    // then stopping.
     void Start() {
         const ui::WindowRef w = window();
 
@@ -105,20 +108,29 @@ private:
         if (GuidePromptWanted()) ui::LoadWindow(kGuidePromptWindow, true);
         if (!w.IsCreated()) return;
 
-        fetches.WaitUntil([beat] { return beat->has_value(); });
-        if (!w.IsCreated()) return;
+        const auto gone = [w] { return !w.IsCreated(); };
+        fetches.WaitUntil([beat, gone] { return beat->has_value() || gone(); });
+        if (gone()) return;
         const Text version = ExtractBetween(beat->value_or(Text()), T("软件版本　：【"), T("】"));
         if (T("  程序版本") + version != Ctl(kVersionLabel).Text()) {
             auto decision = std::make_shared<std::optional<Text>>();
             fetches.Fetch(kDecisionPath, [decision](const Text& text) { *decision = text; });
-            fetches.WaitUntil([decision] { return decision->has_value(); });
-            if (!w.IsCreated()) return;
-            // The window opens only when the update page offers a newer version.
-            if (*decision == Text("1"))
-                update::OpenUpdateWindow(kSystemUpdateWindow);
-            else if (*decision == Text("2"))
-                update::OpenUpdateWindow(kUpdatePromptWindow);
-            if (!w.IsCreated()) return;
+            fetches.WaitUntil([decision, gone] { return decision->has_value() || gone(); });
+            if (gone()) return;
+            const std::string_view id = *decision == Text("1")   ? kSystemUpdateWindow
+                                        : *decision == Text("2") ? kUpdatePromptWindow
+                                                                 : std::string_view();
+            if (!id.empty()) {
+                // Read on the worker, opened on the UI thread; the window opens only when the
+                // page offers a newer version.
+                auto page = std::make_shared<update::UpdateInfo>();
+                fetches.Read([page](const HttpTimeouts& timeouts) {
+                    *page = update::LoadUpdateInfo(timeouts);
+                    return Text();
+                }, [w, id, page](const Text&) {
+                    if (w.IsCreated()) update::OpenUpdateWindow(id, *page);
+                });
+            }
         }
 
         Ctl("设置").Set("ToolTip", T("菜单"));
@@ -126,7 +138,7 @@ private:
         Ctl("最小化").Set("ToolTip", T("最小化"));
         Ctl("关闭").Set("ToolTip", T("关闭软件"));
 
-        fetches.WaitAll();
+        fetches.WaitUntil(gone);
     }
 
     void TrayEvent(const ui::Event& e) {

@@ -3,6 +3,7 @@
 #include "app/shell.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cmath>
@@ -36,33 +37,45 @@ struct StartupFetches::State {
     HttpTimeouts timeouts;
     std::optional<std::chrono::steady_clock::time_point> deadline;
     int outstanding = 0;  // on the UI thread only
+    std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
 };
 
 StartupFetches::StartupFetches() : s_(std::make_shared<State>()) {
     s_->server = GetSetting("MakerServerAddress");
     s_->timeouts = StartupTimeouts();
+    s_->timeouts.stop = s_->stop;
     if (s_->timeouts.totalMs > 0)
         s_->deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(s_->timeouts.totalMs);
 }
 
+StartupFetches::~StartupFetches() { s_->stop->store(true); }
+
 int StartupFetches::Outstanding() const { return s_->outstanding; }
 
 void StartupFetches::Fetch(std::string_view path, Arrived arrived) {
-    // The time-outs of this fetch: what is left of the shared deadline.
+    if (s_->server.empty()) {
+        Read(nullptr, std::move(arrived));
+        return;
+    }
+    const Text address = s_->server + T(path);
+    Read([address](const HttpTimeouts& timeouts) { return BytesToText(HttpGetBytes(address, timeouts)); },
+         std::move(arrived));
+}
+
+void StartupFetches::Read(Request request, Arrived arrived) {
+    // The time-outs of this request: what is left of the shared deadline.
     HttpTimeouts timeouts = s_->timeouts;
-    bool fetch = !s_->server.empty();
-    if (fetch && s_->deadline) {
+    if (request && s_->deadline) {
         const std::int64_t left = std::chrono::duration_cast<std::chrono::milliseconds>(
                                       *s_->deadline - std::chrono::steady_clock::now())
                                       .count();
-        fetch = left > 0;
+        if (left <= 0) request = nullptr;
         timeouts.totalMs = static_cast<int>(std::max<std::int64_t>(left, 1));
         timeouts.connectMs = std::min(timeouts.connectMs, timeouts.totalMs);
     }
-    const Text address = fetch ? s_->server + T(path) : Text();
     ui::Runtime* rt = ui::Runtime::Current();
     if (!rt || !rt->IsUiThread()) {
-        arrived(fetch ? BytesToText(HttpGetBytes(address, timeouts)) : Text());
+        arrived(request ? request(timeouts) : Text());
         return;
     }
     auto deliver = [state = s_, arrived = std::move(arrived)](const Text& text) {
@@ -70,8 +83,8 @@ void StartupFetches::Fetch(std::string_view path, Arrived arrived) {
         arrived(text);
     };
     ++s_->outstanding;
-    if (fetch && rt->StartThread([deliver, address, timeouts] {
-            Text text = BytesToText(HttpGetBytes(address, timeouts));
+    if (request && rt->StartThread([deliver, request, timeouts] {
+            Text text = request(timeouts);
             if (ui::Runtime* r = ui::Runtime::Current()) r->Post([deliver, text] { deliver(text); });
         }))
         return;
@@ -121,10 +134,7 @@ bool IsWebAddress(const Text& address) {
     const bool web = (FindText(lower, Text("http://")) == 1 && address.length() > 7) ||
                      (FindText(lower, Text("https://")) == 1 && address.length() > 8);
     if (!web) return false;
-    return std::none_of(address.bytes().begin(), address.bytes().end(), [](char ch) {
-        const auto b = static_cast<unsigned char>(ch);
-        return b < 0x20 || b == 0x7F;
-    });
+    return !HoldsControlCharacter(address.bytes());
 }
 
 Text ConfigFilePath() { return GetProgramDirectory() + T("/配置文件.ini"); }

@@ -65,17 +65,25 @@ HttpTimeouts StartupTimeouts();
 // (StartupTimeouts; without one each fetch keeps the general HTTP time-outs). A fetch asked
 // for once the deadline has passed is not made. Each fetch is GetSetting("MakerServerAddress")
 // followed by its path, taken as text up to its first zero byte, as it arrives; empty when no
-// server is set (nothing is fetched) or the fetch fails.
+// server is set (nothing is fetched) or the fetch fails. Read runs a request of the caller's
+// own (the update page) under the same deadline, given the time-outs it has left.
 //
 // On the UI thread `arrived` runs there, from the event loop, when the fetch has ended
 // (without a server: at the next events); elsewhere, or when no worker can start, Fetch
 // fetches at once and calls `arrived` before it returns. Callbacks that reach a window
-// check that it is still loaded.
+// check that it is still loaded. When the batch goes, the requests it still has outstanding
+// stop (so that a program that quits meanwhile is not kept waiting for them); their texts
+// still arrive, empty.
 class StartupFetches {
 public:
     using Arrived = std::function<void(const Text&)>;
+    using Request = std::function<Text(const HttpTimeouts&)>;
     StartupFetches();
+    ~StartupFetches();
+    StartupFetches(const StartupFetches&) = delete;
+    StartupFetches& operator=(const StartupFetches&) = delete;
     void Fetch(std::string_view path, Arrived arrived);
+    void Read(Request request, Arrived arrived);
     // Processes events until `done` holds or no fetch of the batch is outstanding any more.
     void WaitUntil(const std::function<bool()>& done);
     // Processes events until every fetch asked for has delivered its text.

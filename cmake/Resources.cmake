@@ -14,11 +14,13 @@
 #   table as one more source.
 if(NOT TARGET vornel_embed)
   add_executable(vornel_embed ${CMAKE_CURRENT_LIST_DIR}/../tools/embed_resources.cpp)
+  target_include_directories(vornel_embed PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()
 if(NOT TARGET vornel_sample_table)
   find_package(nlohmann_json 3 REQUIRED)
   add_executable(vornel_sample_table ${CMAKE_CURRENT_LIST_DIR}/../tools/sample_table.cpp)
   target_link_libraries(vornel_sample_table PRIVATE nlohmann_json::nlohmann_json)
+  target_include_directories(vornel_sample_table PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 endif()
 
 function(vornel_embed_resources target base)

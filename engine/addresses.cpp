@@ -43,9 +43,9 @@ bool OpenSettingAddress(const ui::WindowRef& owner, std::string_view setting, co
 }
 
 Text NoBrowserMessage(const Text& target) {
-    const bool file = ToLowerAscii(TrimText(target)).bytes().rfind("http", 0) != 0;
+    const bool file = ToLowerAscii(TrimAsciiBlanks(target)).bytes().rfind("http", 0) != 0;
     return (file ? T("无法启动默认浏览器。请在浏览器中打开这个文件：") : T("无法启动默认浏览器。请在浏览器中打开这个网址：")) +
-           T("\r\n") + TrimText(target);
+           T("\r\n") + TrimAsciiBlanks(target);
 }
 
 bool OpenInBrowser(const ui::WindowRef& owner, const Text& target) {

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Expect(ToUpperAscii(text).size() == text.size());
     fuzz::Expect(ToLowerAscii(text).size() == text.size());
     fuzz::Expect(gbk::FoldAsciiCase(text.bytes()).size() == text.size());
-    fuzz::Expect(TrimText(text).size() <= text.size());
+    fuzz::Expect(TrimAsciiBlanks(text).size() <= text.size());
     fuzz::Expect(ExtractBetween(text, sought, replacement, start, count > 0).size() <= text.size());
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sys/unique_fd.h"
+#include "platform/text/control.h"
 #include "removal/removal.h"
 
 namespace vornel::removal {
@@ -47,9 +48,7 @@ std::filesystem::path RealPath(const std::filesystem::path& p);
 // Whether a name holds a control character (below 0x20, or DEL), which no list line, entry
 // or install folder of ours may hold.
 inline bool HoldsControlCharacter(std::string_view name) {
-    for (const unsigned char ch : name)
-        if (ch < 0x20 || ch == 0x7F) return true;
-    return false;
+    return vornel::HoldsControlCharacter(name);
 }
 
 inline FileIdentity IdentityOfStat(const struct stat& st) {

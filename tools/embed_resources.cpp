@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/control.h"
+
 namespace {
 
 bool ReadAll(const std::string& path, std::string& out) {
@@ -49,7 +51,7 @@ std::string Literal(const std::string& s) {
         if (ch == '"' || ch == '\\') {
             out += '\\';
             out += static_cast<char>(ch);
-        } else if (ch < 0x20 || ch >= 0x7F || ch == '?') {
+        } else if (vornel::IsControlCharacter(ch) || ch >= 0x80 || ch == '?') {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\%03o", ch);
             out += buf;

@@ -22,6 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/control.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -59,7 +61,7 @@ std::string Literal(const std::string& text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7f) {
+        } else if (vornel::IsControlCharacter(c)) {
             char buffer[8];
             std::snprintf(buffer, sizeof buffer, "\\%03o", c);
             out += buffer;

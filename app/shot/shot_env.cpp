@@ -23,6 +23,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
 
@@ -34,9 +35,8 @@ DataFolder::DataFolder() {
     std::error_code ec;
     fs::path base = fs::temp_directory_path(ec);
     if (ec) base = "/tmp";
-    std::string pattern = (base / "vornel-shot-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return;
-    root_ = pattern;
+    root_ = MakeFreshFolder(base, "vornel-shot-");
+    if (root_.empty()) return;
     for (const char* sub : {"data", "run"}) {
         fs::create_directory(root_ / sub, ec);
         fs::permissions(root_ / sub, fs::perms::owner_all, ec);

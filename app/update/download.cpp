@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/net/net.h"
+#include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
 
 namespace vornel::update {
@@ -48,7 +49,7 @@ std::optional<std::string> NormalisedUrl(const Text& address, bool httpsOnly) {
     std::string encoded;
     static const char hex[] = "0123456789ABCDEF";
     for (unsigned char c : a) {
-        if (c <= 0x20 || c == 0x7F) return std::nullopt;
+        if (IsControlCharacter(c) || c == ' ') return std::nullopt;
         if (c >= 0x80) {
             encoded += '%';
             encoded += hex[c >> 4];
@@ -113,15 +114,9 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
         t->failed = true;
         return 0;
     }
-    std::size_t done = 0;
-    while (done < n) {
-        const ssize_t w = ::write(t->fd, data + done, n - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            t->failed = true;
-            return 0;
-        }
-        done += static_cast<std::size_t>(w);
+    if (!WriteAll(t->fd, std::string_view(data, n))) {
+        t->failed = true;
+        return 0;
     }
     t->downloaded->store(before + static_cast<std::int64_t>(n));
     if (t->task->callback) t->task->callback(kDownloadProgress, 0, before + static_cast<std::int64_t>(n), 0, 0);

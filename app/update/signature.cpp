@@ -7,17 +7,11 @@
 #include <string_view>
 
 #include "platform/text/hex.h"
+#include "platform/text/text.h"
 
 namespace vornel::update {
 
 namespace {
-
-std::string_view TrimSpace(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::optional<Bytes> FromHex(std::string_view s, std::size_t size) {
     if (s.size() != 2 * size) return std::nullopt;
@@ -71,7 +65,7 @@ std::optional<Bytes> DecodeBinaryText(const Bytes& text, std::size_t size) {
     try {
         if (size == 0) return std::nullopt;
         if (text.size() == size) return text;
-        const std::string_view s = TrimSpace(text);
+        const std::string_view s = TrimAsciiBlanks(text);
         if (auto hex = FromHex(s, size)) return hex;
         return FromBase64(s, size);
     } catch (...) {

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,14 +61,6 @@ std::optional<Bytes> ReadRegularFile(const fs::path& path, std::int64_t cap) {
 }
 
 constexpr std::int64_t kMaxSignatureBytes = 64 * 1024;
-// What is dropped around a version and the package address on the update page.
-constexpr char kBlanks[] = " \t\r\n";
-
-std::string_view WithoutBlanksAround(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
-}
 constexpr int kSignatureTimeoutMs = 30 * 1000;
 
 // The update lock of the staging folder, taken without waiting: its descriptor, or -1 with
@@ -84,24 +77,40 @@ int TakeUpdateLock(const fs::path& staging, bool& busy) {
     return fd;
 }
 
-// Whether the installer a run started from `runFolder` still runs, as its record says. The
-// record outlives a change of the installer's working folder or user, which FolderInUse
-// cannot see.
+// The installer's process as its record "<pid> <start time>\n" names it: two decimal numbers,
+// the id within the system's range; nothing for any other text.
+std::optional<ProcessIdentity> ParseInstallerRecord(std::string_view record) {
+    const auto number = [&record](auto& value, char after) {
+        const auto [end, ec] = std::from_chars(record.data(), record.data() + record.size(), value);
+        if (ec != std::errc() || end == record.data() || end == record.data() + record.size() || *end != after)
+            return false;
+        record.remove_prefix(static_cast<std::size_t>(end - record.data()) + 1);
+        return true;
+    };
+    if (record.empty() || record.front() < '0' || record.front() > '9') return std::nullopt;
+    long long pid = 0;
+    if (!number(pid, ' ') || pid <= 0 || pid > kMaxProcessId) return std::nullopt;
+    if (record.empty() || record.front() < '0' || record.front() > '9') return std::nullopt;
+    std::uint64_t start = 0;
+    if (!number(start, '\n') || !record.empty()) return std::nullopt;
+    return ProcessIdentity{static_cast<pid_t>(pid), start};
+}
+
+// Whether the installer a run started from `runFolder`, or any process of its process group
+// (a worker it handed its work to), still runs, as its record says. The record outlives a
+// change of the installer's working folder or user, which FolderInUse cannot see.
 bool RecordedInstallerRuns(const fs::path& runFolder) {
     const std::optional<Bytes> record = ReadRegularFile(runFolder / kInstallerRecord, 64);
     if (!record) return false;
-    long long pid = 0;
-    unsigned long long start = 0;
-    char end = 0;
-    if (std::sscanf(record->c_str(), "%lld %llu%c", &pid, &start, &end) != 3 || end != '\n' || pid <= 0)
-        return false;
-    return ProcessRunning(ProcessIdentity{static_cast<pid_t>(pid), start});
+    const std::optional<ProcessIdentity> installer = ParseInstallerRecord(*record);
+    return installer && ProcessGroupRunning(*installer);
 }
 
 // Records the installer's process in its run's folder.
 void RecordInstaller(const fs::path& runFolder, pid_t pid) {
-    const std::optional<ProcessIdentity> installer = RunningProcess(pid);
-    if (!installer) return;  // it has ended already: nothing to keep
+    // Also when it has ended already (not yet waited for): what it started may run on.
+    const std::optional<ProcessIdentity> installer = KnownProcess(pid);
+    if (!installer) return;
     const std::string text = std::to_string(installer->pid) + " " + std::to_string(installer->startTime) + "\n";
     const UniqueFd fd(::open((runFolder / kInstallerRecord).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.ok()) WriteAll(fd.get(), text);
@@ -132,13 +141,6 @@ bool RemoveFinishedRuns(const fs::path& staging) {
     return installerRuns;
 }
 
-// A new folder of this run in the staging folder, mode 0700; empty on failure.
-fs::path MakeRunFolder(const fs::path& staging) {
-    std::string pattern = (staging / (std::string(kRunPrefix) + "XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
 }  // namespace
 
 // --- The update page and small routines ------------------------------------------------------
@@ -147,16 +149,20 @@ UpdateInfo ParseUpdatePage(const Text& page) {
     UpdateInfo info;
     info.latestVersion = ExtractBetween(page, T("最新版本="), Text("<"));
     info.releaseNotes = ExtractBetween(page, T("更新说明="), Text("<"));
-    info.downloadAddress = Text(std::string(WithoutBlanksAround(ExtractBetween(page, T("更新地址="), Text("<")).bytes())));
+    info.downloadAddress = TrimAsciiBlanks(ExtractBetween(page, T("更新地址="), Text("<")));
     return info;
 }
 
-UpdateInfo LoadUpdateInfo() {
+Text FetchUpdatePage(const HttpTimeouts& timeouts) {
     const Text address = GetSetting("UpdatePageAddress");
     // Whoever could rewrite a plain page could offer any package ever signed.
-    if (address.empty() || !IsDownloadAddress(address, true)) return {};
-    return ParseUpdatePage(FetchUtf8Text(address));
+    if (address.empty() || !IsDownloadAddress(address, true)) return Text();
+    HttpAltRequestOptions options;
+    options.timeouts = timeouts;
+    return FetchUtf8Text(address, options);
 }
+
+UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts) { return ParseUpdatePage(FetchUpdatePage(timeouts)); }
 
 Text ProgramVersion() { return Text(kProgramVersion); }
 
@@ -164,7 +170,7 @@ namespace {
 
 // The dotted parts of a version without their leading zeros; nothing when it is not one.
 std::optional<std::vector<std::string>> VersionParts(const Text& version) {
-    std::string_view v = WithoutBlanksAround(version.bytes());
+    std::string_view v = TrimAsciiBlanks(version.bytes());
     std::vector<std::string> parts;
     for (;;) {
         const std::size_t dot = v.find('.');
@@ -342,7 +348,7 @@ bool UpdateSession::StartUpdateDownload(const Text& address, std::function<void(
         if (RemoveFinishedRuns(staging_)) return Fail(UpdateStatus::Busy), false;
         if (address.empty()) return Fail(UpdateStatus::NoAddress), false;
         if (!IsDownloadAddress(address, true)) return Fail(UpdateStatus::NotHttps), false;
-        run_ = MakeRunFolder(staging_);
+        run_ = MakeFreshFolder(staging_, kRunPrefix);  // a new folder of this run
         if (run_.empty()) return Fail(UpdateStatus::NoStaging), false;
         ++runNumber_;
 

@@ -8,8 +8,9 @@
 //      update at a time, across the program's copies and windows; held for the whole run),
 //      removes what earlier runs left in the staging folder but for the folders a running
 //      program still works in (an installer started by an earlier run: the run folder whose
-//      recorded installer still runs, or a folder a process works in), refuses to start
-//      while such an installer runs, makes this run's own
+//      recorded installer, or any process of the installer's process group, still runs; or
+//      a folder a process works in), refuses to start while such an installer runs, makes
+//      this run's own
 //      folder and downloads the package on the download service's thread into it as
 //      "update.zip.tmp", then, on the same thread and under the same stop, its detached
 //      signature (package address + ".sig") as "update.zip.sig". Both addresses must be
@@ -20,9 +21,9 @@
 //      "UpdatePublicKey"); only a package with a valid signature is unpacked, from the very
 //      bytes that were checked, into the run's "package" folder; InstallUpdate then writes
 //      "BAT.bat", runs it with the batch interpreter, starts the installer "Vornel安装包.exe"
-//      taken from this package (with the standard descriptors only), records its process
-//      (id and start time) in the run's folder as "installer.pid", and ends the program's
-//      own process.
+//      taken from this package (with the standard descriptors only, as the leader of a
+//      process group of its own), records its process (id and start time) in the run's
+//      folder as "installer.pid", and ends the program's own process.
 // Any failure stops there: nothing is unpacked or started, the run's folder is deleted, the
 // lock is given back and the window shows FailureText of the status. A transfer whose
 // window has closed ends the same way when it ends (EndUnattendedRun): nothing is installed.
@@ -46,6 +47,7 @@
 #include <vector>
 
 #include "app/update/download.h"
+#include "platform/net/net.h"
 #include "platform/text/text.h"
 
 namespace vornel::update {
@@ -63,9 +65,11 @@ struct UpdateInfo {
 // when a marker or the "<" after it is missing. The first occurrence counts. The address
 // loses the blanks, tabs and line breaks around it (as the version does when compared).
 UpdateInfo ParseUpdatePage(const Text& page);
-// FetchUtf8Text of the update page, parsed; empty values when the page cannot be read, no
-// address is set or the address is not https (nothing is fetched then).
-UpdateInfo LoadUpdateInfo();
+// FetchUtf8Text of the update page under `timeouts`; empty when the page cannot be read, no
+// address is set or the address is not https (nothing is fetched then). Any thread.
+Text FetchUpdatePage(const HttpTimeouts& timeouts = {});
+// The update page fetched and parsed.
+UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts = {});
 
 // The running program's version (what its main window's version label shows).
 inline constexpr char kProgramVersion[] = "1.0.9";

@@ -149,8 +149,7 @@ void RegisterUpdateWindows() {
     }
 }
 
-bool OpenUpdateWindow(std::string_view id) {
-    const UpdateInfo info = LoadUpdateInfo();
+bool OpenUpdateWindow(std::string_view id, const UpdateInfo& info) {
     if (!IsNewerVersion(info.latestVersion, ProgramVersion())) return false;
     HandedOver().insert_or_assign(std::string(id), info);
     ui::LoadWindow(id, true);

@@ -19,14 +19,17 @@
 
 #include <string_view>
 
+#include "app/update/update.h"
+
 namespace vornel::update {
 
 void RegisterUpdateWindows();
 
-// What the start-up does for an update decision: reads the update page and loads the window
-// `id` modally (it returns once the window has closed) only when the page offers a version
-// newer than the program's own; otherwise no window opens and the start goes on as after
-// "下次再说". True when the window was opened.
-bool OpenUpdateWindow(std::string_view id);
+// What the start-up does with the update page it has read (LoadUpdateInfo, behind the main
+// window) for an update decision: loads the window `id` modally with that page (it returns
+// once the window has closed) only when the page offers a version newer than the program's
+// own; otherwise no window opens and the start goes on as after "下次再说". True when the
+// window was opened.
+bool OpenUpdateWindow(std::string_view id, const UpdateInfo& info);
 
 }  // namespace vornel::update

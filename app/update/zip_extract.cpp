@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/sys/native_files.h"
+#include "platform/text/control.h"
 
 namespace vornel::update {
 
@@ -147,7 +148,7 @@ std::optional<std::string> SafeEntryPath(std::string_view name, bool utf8Flag) {
         }
         if (utf8.empty()) return std::nullopt;
         for (unsigned char c : utf8) {
-            if (c < 0x20 || c == 0x7F || c == '\\' || c == ':') return std::nullopt;
+            if (IsControlCharacter(c) || c == '\\' || c == ':') return std::nullopt;
         }
         if (utf8.front() == '/') return std::nullopt;
         const bool folder = utf8.back() == '/';

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <vector>
 
 #include "platform/net/net.h"
@@ -19,14 +18,12 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 255;
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
 // Removes C0 controls, DEL and the C1 controls (U+0080..U+009F, "\xC2\x80".."\xC2\x9F").
 std::string WithoutControls(const std::string& utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
-        if (IsControl(c)) continue;
+        if (IsControlCharacter(c)) continue;
         if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
             ++i;
             continue;
@@ -97,14 +94,6 @@ Target OpenTarget(const std::string& folder, const std::string& word) {
     return target;
 }
 
-std::string TempName() {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string name = ".vornel-tmp-";
-    for (int i = 0; i < 10; ++i) name += digits[random() % 36];
-    return name;
-}
-
 HttpTimeouts DownloadTimeouts() {
     HttpTimeouts t;
     const std::int64_t seconds = TextToInt(GetSetting("DownloadTotalTimeoutSeconds"));
@@ -112,38 +101,26 @@ HttpTimeouts DownloadTimeouts() {
     return t;
 }
 
-// Fetches `address` into `dir`/`name`: a temporary file first, renamed when the whole 2xx
-// body arrived and is not empty; an existing link, folder or device at the name is left
+// Fetches `address` into `dir`/`name` (ReplaceFileAt): the file is replaced once the whole
+// 2xx body arrived and is not empty; an existing link, folder or device at the name is left
 // alone and the save fails.
 bool FetchInto(int dir, const std::string& name, const Text& address, const SaveProgress& progress) {
-    if (!IsWebAddress(address) || name.empty()) return false;
-    struct stat st {};
-    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) return false;
-    std::string temp;
-    UniqueFd file;
-    for (int attempt = 0; attempt < 16 && !file.ok(); ++attempt) {
-        temp = TempName();
-        file = UniqueFd(::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (!file.ok() && errno != EEXIST) return false;
-    }
-    if (!file.ok()) return false;
-    std::int64_t written = 0;
-    bool writeFailed = false;
-    HttpStreamSink sink;
-    sink.write = [&](std::string_view chunk) {
-        if (!WriteAll(file.get(), chunk)) {
-            writeFailed = true;
-            return false;
-        }
-        written += static_cast<std::int64_t>(chunk.size());
-        return true;
-    };
-    if (progress.bytes) sink.progress = progress.bytes;
-    const bool fetched = HttpGetStream(address, sink, DownloadTimeouts());
-    const bool ok = fetched && !writeFailed && written > 0 && ::fsync(file.get()) == 0 &&
-                    ::renameat(dir, temp.c_str(), dir, name.c_str()) == 0;
-    if (!ok) ::unlinkat(dir, temp.c_str(), 0);
-    return ok;
+    if (!IsWebAddress(address)) return false;
+    return ReplaceFileAt(dir, name, 0644, [&](int file) {
+        std::int64_t written = 0;
+        bool writeFailed = false;
+        HttpStreamSink sink;
+        sink.write = [&](std::string_view chunk) {
+            if (!WriteAll(file, chunk)) {
+                writeFailed = true;
+                return false;
+            }
+            written += static_cast<std::int64_t>(chunk.size());
+            return true;
+        };
+        if (progress.bytes) sink.progress = progress.bytes;
+        return HttpGetStream(address, sink, DownloadTimeouts()) && !writeFailed && written > 0;
+    });
 }
 
 }  // namespace
@@ -159,7 +136,7 @@ std::string SafeFolderName(const Text& title) {
 std::string SafeExtension(const Text& address) {
     const std::string tail = RightText(address, 4).bytes();
     for (char c : tail) {
-        if (c == '/' || c == '\\' || IsControl(static_cast<unsigned char>(c))) return std::string();
+        if (c == '/' || c == '\\' || IsControlCharacter(static_cast<unsigned char>(c))) return std::string();
     }
     return Text(tail).ToUtf8();
 }

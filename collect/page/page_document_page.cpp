@@ -118,7 +118,7 @@ Text PageDocument::DocumentHtml(int n) {
 Text PageDocument::Title() {
     EnsureAttached();
     std::vector<PageObject> titles = PageAccess::Elements(document_, "title");
-    return titles.empty() ? Text() : TrimText(ElementProperty(titles.front(), Text("innerText")));
+    return titles.empty() ? Text() : TrimAsciiBlanks(ElementProperty(titles.front(), Text("innerText")));
 }
 
 Text PageDocument::Charset() { return Script(Text("document.characterSet")).value_or(Text()); }

@@ -38,7 +38,7 @@ bool ConvertImageFormat(const Bytes& image, int format, const Text& savePath, By
     const Bytes encoded = EncodeImage(decoded, static_cast<ImageFormat>(format));
     if (encoded.empty()) return false;
     // A file that cannot be written leaves the result as it is.
-    if (!TrimText(savePath).empty()) WriteFileBytes(PictureFileName(savePath, format), encoded);
+    if (!TrimAsciiBlanks(savePath).empty()) WriteFileBytes(PictureFileName(savePath, format), encoded);
     if (out) *out = encoded;
     return true;
 }

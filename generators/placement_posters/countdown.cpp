@@ -90,7 +90,8 @@ protected:
         }
         Add(kPressGrip, ui::Ev::LeftButtonDown, [this] { editor().GripResize(ui::GetEventSource()); });
         // The basic and Tmall windows get the professional window's key and press handlers.
-        Add("", ui::Ev::KeyDown, [this](const ui::Event& e) { editor().Nudge(e.key, e.state); });
+        // A key that nudges is used up (false swallows it).
+        Add("", ui::Ev::KeyDown, [this](const ui::Event& e) { return !editor().Nudge(e.key, e.state); });
         Add("", ui::Ev::LeftButtonDown, [this] { editor().HideGrips(); });
         Add(kViewport.poster, ui::Ev::LeftButtonDown, [this] { editor().HideGrips(); });
         Add(kViewport.horizontal, ui::Ev::PositionChanged, [this] {

@@ -65,7 +65,8 @@ protected:
         Add(kVideoField, ui::Ev::Changed, [this] { Ctl(kVideoBox).SetText(Field(kVideoField)); });
         Add(kElement, ui::Ev::LeftButtonDown, [this] { editor().SelectAndMove(ui::GetEventSource()); });
         Add(kPressGrip, ui::Ev::LeftButtonDown, [this] { editor().GripResize(ui::GetEventSource()); });
-        Add("", ui::Ev::KeyDown, [this](const ui::Event& e) { editor().Nudge(e.key, e.state); });
+        // A key that nudges is used up (false swallows it).
+        Add("", ui::Ev::KeyDown, [this](const ui::Event& e) { return !editor().Nudge(e.key, e.state); });
         Add("", ui::Ev::LeftButtonDown, [this] { editor().HideGrips(); });
         Add(kViewport.poster, ui::Ev::LeftButtonDown, [this] {
             Ctl(kViewport.poster).SetFocus();

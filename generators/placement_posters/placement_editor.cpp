@@ -79,8 +79,8 @@ void PlacementEditor::HideGrips() const {
     for (const char* grip : kGrips) window_[grip].SetVisible(false);
 }
 
-void PlacementEditor::Nudge(int key, int state) const {
-    if (!HasSelection() || !window_[kPressGrip].Visible()) return;
+bool PlacementEditor::Nudge(int key, int state) const {
+    if (!HasSelection() || !window_[kPressGrip].Visible()) return false;
     const ui::ControlRef e = window_[selected_];
     const bool shift = (state & 2) != 0;
     // A size never goes below 0: the move keeps the current size then.
@@ -93,9 +93,10 @@ void PlacementEditor::Nudge(int key, int state) const {
         case 39: shift ? size(e, true, e.Width() + 1) : e.SetLeft(e.Left() + 1); break;
         case 38: shift ? size(e, false, e.Height() - 1) : e.SetTop(e.Top() - 1); break;
         case 40: shift ? size(e, false, e.Height() + 1) : e.SetTop(e.Top() + 1); break;
-        default: return;
+        default: return false;
     }
     PlaceGrips();
+    return true;
 }
 
 void PlacementEditor::SyncGeometry(const std::string& element, const GeometryCaptions& captions) const {

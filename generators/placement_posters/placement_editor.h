@@ -52,7 +52,9 @@ public:
     void HideGrips() const;
     // An arrow key (37 left, 38 up, 39 right, 40 down) moves the selected element by one
     // pixel, with Shift (state bit 2) changes its width or height; only while the grips show.
-    void Nudge(int key, int state) const;
+    // True when it used the key, which then goes no further (the window's key handler
+    // swallows it, so that it moves no focus and types into no field).
+    bool Nudge(int key, int state) const;
 
     // The element's width, height, left and top as decimal text into its captions.
     void SyncGeometry(const std::string& element, const GeometryCaptions& captions) const;

@@ -173,8 +173,8 @@ public:
             }
             std::string kept;
             for (const Text& decl : SplitText(Text(style), Text(";"))) {
-                const std::string d = TrimText(decl).bytes();
-                if (d.empty() || ToLowerAscii(TrimText(Text(d.substr(0, d.find(':'))))).bytes() == "display") continue;
+                const std::string d = TrimAsciiBlanks(decl).bytes();
+                if (d.empty() || ToLowerAscii(TrimAsciiBlanks(Text(d.substr(0, d.find(':'))))).bytes() == "display") continue;
                 kept += d + ";";
             }
             if (!value.empty()) kept += "display:" + value.ToUtf8() + ";";

@@ -122,7 +122,7 @@ std::optional<std::string> DeclaredMode(const ui::PageNode& n) {
     if (n.kind != ui::PageNode::Kind::Element) return std::nullopt;
     if (n.tag == "meta") {
         const std::string* equiv = Attribute(n, "http-equiv");
-        if (equiv && ToLowerAscii(TrimText(Text(*equiv))).bytes() == "x-ua-compatible") {
+        if (equiv && ToLowerAscii(TrimAsciiBlanks(Text(*equiv))).bytes() == "x-ua-compatible") {
             const std::string* content = Attribute(n, "content");
             return content ? *content : std::string();
         }
@@ -159,7 +159,7 @@ ui::PageSnapshot Parse(const Text& html, const Text& address, const Text& header
     const Text origin = PageOrigin(address);
     for (const ui::PageNode* f : frames) {
         const std::string* src = Attribute(*f, "src");
-        const Text ref = src ? TrimText(Text::FromUtf8(*src)) : Text();
+        const Text ref = src ? TrimAsciiBlanks(Text::FromUtf8(*src)) : Text();
         const Text target = ref.empty() ? Text() : ui::ResolvePageAddress(address, ref);
         if (depth >= 8 || documents >= kMaxPageDocuments || (!target.empty() && PageOrigin(target) != origin)) {
             snap.frames.push_back(nullptr);

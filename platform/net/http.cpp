@@ -94,7 +94,7 @@ std::optional<Target> MakeTarget(const Text& address, bool secure) {
     static const char hex[] = "0123456789ABCDEF";
     const Text path = GetUrlPath(address);
     for (unsigned char c : path.bytes()) {
-        if (c <= 0x20 || c >= 0x7F) {
+        if (IsControlCharacter(c) || c == ' ' || c >= 0x80) {
             t.url += '%';
             t.url += hex[c >> 4];
             t.url += hex[c & 15];
@@ -121,7 +121,7 @@ bool HeaderLines(const std::string& block, std::vector<std::string>& out) {
         if (colon == 0 || colon == std::string::npos) return false;
         for (std::size_t i = 0; i < colon; ++i) {
             const auto c = static_cast<unsigned char>(line[i]);
-            if (c <= 0x20 || c >= 0x7F || std::string_view("\"(),/:;<=>?@[\\]{}").find(
+            if (IsControlCharacter(c) || c == ' ' || c >= 0x80 || std::string_view("\"(),/:;<=>?@[\\]{}").find(
                                               static_cast<char>(c)) != std::string_view::npos) {
                 return false;
             }
@@ -228,6 +228,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* sink = static_cast<Sink*>(user);
     try {
+        if (sink->ex->timeouts.stop && sink->ex->timeouts.stop->load()) return 1;
+        if (!sink->ex->onProgress) return 0;
         return sink->ex->onProgress(static_cast<std::int64_t>(now), static_cast<std::int64_t>(total)) ? 0 : 1;
     } catch (...) {
         return 1;
@@ -278,6 +280,12 @@ Outcome Perform(const Exchange& ex) {
     opt(CURLOPT_NOSIGNAL, 1L);
     opt(CURLOPT_CONNECTTIMEOUT_MS, connectMs);
     opt(CURLOPT_TIMEOUT_MS, totalMs);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // The connect time-out ends a resolution that never answers; without this, curl would
+    // then wait for its resolver thread until the system's resolver gives up. (A libcurl
+    // without the option refuses it, and the request goes on without.)
+    curl_easy_setopt(c, CURLOPT_QUICK_EXIT, 1L);
+#endif
     opt(CURLOPT_SSL_VERIFYPEER, 1L);
     opt(CURLOPT_SSL_VERIFYHOST, 2L);
     opt(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
@@ -312,7 +320,7 @@ Outcome Perform(const Exchange& ex) {
     opt(CURLOPT_WRITEDATA, static_cast<void*>(&sink));
     opt(CURLOPT_HEADERFUNCTION, &OnHeader);
     opt(CURLOPT_HEADERDATA, static_cast<void*>(&sink));
-    if (ex.onProgress) {
+    if (ex.onProgress || ex.timeouts.stop) {
         opt(CURLOPT_XFERINFOFUNCTION, &OnProgress);
         opt(CURLOPT_XFERINFODATA, static_cast<void*>(&sink));
         opt(CURLOPT_NOPROGRESS, 0L);
@@ -403,8 +411,8 @@ Text ReceivedCookies(Text& raw) {
     for (const Text& line : Lines(raw)) {
         if (!Contains(line, "Set-Cookie")) continue;
         Text cookie = Contains(line, ";")
-                          ? TrimText(ExtractBetween(line, Text("Set-Cookie:"), Text(";")))
-                          : TrimText(ReplaceText(line, Text("Set-Cookie:"), Text(), 1, -1, false));
+                          ? TrimAsciiBlanks(ExtractBetween(line, Text("Set-Cookie:"), Text(";")))
+                          : TrimAsciiBlanks(ReplaceText(line, Text("Set-Cookie:"), Text(), 1, -1, false));
         received += cookie + Text("; ");
     }
     CutListEnd(received);
@@ -455,7 +463,7 @@ Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
 
     const Text& given = o.requestHeaders;
     if (FindText(given, Text("User-Agent:"), 1, true) > 0) {
-        Text agent = TrimText(ExtractBetween(given + Text(kCrLf), Text("User-Agent:"), Text(kCrLf)));
+        Text agent = TrimAsciiBlanks(ExtractBetween(given + Text(kCrLf), Text("User-Agent:"), Text(kCrLf)));
         if (agent.empty()) agent = GetHeaderValue(given);
         p.ex.agent = agent.bytes();
     } else {
@@ -520,7 +528,7 @@ Bytes SendRequestAlt(const Text& address, HttpAltRequestOptions& o) {
 
     const Text& given = o.requestHeaders;
     if (FindText(given, Text("User-Agent:"), 1, true) > 0) {
-        Text agent = TrimText(ExtractBetween(given, Text("User-Agent:"), Text(kCrLf)));
+        Text agent = TrimAsciiBlanks(ExtractBetween(given, Text("User-Agent:"), Text(kCrLf)));
         if (agent.empty()) agent = GetHeaderValue(given);
         p.ex.agent = agent.bytes();
     } else {
@@ -555,7 +563,7 @@ Bytes SendRequestAlt(const Text& address, HttpAltRequestOptions& o) {
     for (const Text& line : Lines(raw)) {
         if (Contains(line, "Location:")) location = GetHeaderValue(line);
         if (Contains(line, "Set-Cookie")) {
-            received += TrimText(ExtractBetween(line, Text("Set-Cookie:"), Text(";"))) + Text("; ");
+            received += TrimAsciiBlanks(ExtractBetween(line, Text("Set-Cookie:"), Text(";"))) + Text("; ");
         }
     }
     CutListEnd(received);

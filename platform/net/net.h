@@ -16,8 +16,10 @@
 // result like any other.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,10 +33,14 @@ namespace vornel {
 // touching the network. Off unless a test turns it on.
 void SetLoopbackOnlyForTests(bool on);
 
-// Per-call limits; 0 takes the setting.
+// Per-call limits; 0 takes the setting. The connect time-out covers the name's resolution
+// too: a resolver that never answers ends the request then, without waiting for it.
 struct HttpTimeouts {
     int connectMs = 0;
     int totalMs = 0;
+    // When set: once it reads true, the request ends as failed (within about a second,
+    // whatever it is waiting for).
+    std::shared_ptr<const std::atomic<bool>> stop;
 };
 
 // The arguments of SendHttpRequest after the address. The fields marked in/out or out are
@@ -119,8 +125,8 @@ bool HttpGetStream(const Text& address, const HttpStreamSink& sink, const HttpTi
 
 // --- Address and header helpers ------------------------------------------------------------
 
-// The text after the first ":" of a header line, without leading and trailing spaces
-// (ASCII and full-width); empty when the line has no ":".
+// The text after the first ":" of a header line, without the blanks around it
+// (TrimUnicodeBlanks); empty when the line has no ":".
 Text GetHeaderValue(const Text& line);
 // The host of an address in lower case, with ":port" when `keepPort` and the address has
 // one. A missing scheme counts as "http://".

@@ -296,7 +296,7 @@ Text EncodeBase64(const Bytes& bytes) {
 Text GetHeaderName(const Text& line) {
     const std::size_t colon = line.bytes().find(':');
     if (colon == std::string::npos) return Text();
-    return TrimText(Text(line.bytes().substr(0, colon)));
+    return TrimAsciiBlanks(Text(line.bytes().substr(0, colon)));
 }
 
 Text FetchText(const Text& address) {

@@ -11,29 +11,6 @@ namespace {
 
 const char kFullWidthSpace[] = "\xA1\xA1";
 
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// Removes leading and trailing ASCII white space and full-width spaces, stepping over
-// whole GBK characters.
-Text TrimWideSpaces(const Text& text) {
-    const std::string& s = text.bytes();
-    std::size_t begin = 0;
-    std::size_t end = 0;  // one past the last character that is no space
-    bool seen = false;
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t len = IsLeadByteAt(s, i) ? 2 : 1;
-        const bool space = (len == 1 && IsAsciiSpace(s[i])) ||
-                           (len == 2 && s.compare(i, 2, kFullWidthSpace) == 0);
-        if (!space) {
-            if (!seen) begin = i;
-            seen = true;
-            end = i + len;
-        }
-        i += len;
-    }
-    return seen ? Text(s.substr(begin, end - begin)) : Text();
-}
-
 // Removes every ASCII space and full-width space.
 Text RemoveSpaces(const Text& text) {
     const std::string& s = text.bytes();
@@ -69,7 +46,7 @@ bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
 Text GetHeaderValue(const Text& line) {
     const std::size_t colon = line.bytes().find(':');  // ':' is never a trail byte
     if (colon == std::string::npos) return Text();
-    return TrimWideSpaces(Text(line.bytes().substr(colon + 1)));
+    return TrimUnicodeBlanks(Text(line.bytes().substr(colon + 1)));
 }
 
 Text GetUrlHost(const Text& address, bool keepPort) {
@@ -120,8 +97,8 @@ Text GetUrlPath(const Text& address) {
 
 Text CookieName(const Text& piece) {
     const std::size_t eq = piece.bytes().find('=');
-    if (eq == std::string::npos) return TrimText(piece);
-    return TrimText(Text(piece.bytes().substr(0, eq)));
+    if (eq == std::string::npos) return TrimAsciiBlanks(piece);
+    return TrimAsciiBlanks(Text(piece.bytes().substr(0, eq)));
 }
 
 bool HasCookieName(const std::vector<Text>& pieces, const Text& name) {

@@ -152,7 +152,7 @@ QWebEngineView* QtHtmlEngine::EnsureView() {
 }
 
 QString QtHtmlEngine::LoadAddress(const Text& address) {
-    const Text trimmed = TrimText(address);
+    const Text trimmed = TrimAsciiBlanks(address);
     const QString blank = QStringLiteral("about:blank");
     if (trimmed.empty() || ToLowerAscii(trimmed).bytes() == "about:blank") return blank;
     std::optional<std::string> target = ui::ShellOpenTarget(trimmed);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/gbk_scan.h"
+
 namespace vornel {
 
 namespace {
@@ -24,15 +26,9 @@ namespace {
 // routines delimit it) becomes exactly one code point, so the two texts can be walked side
 // by side. A byte that is no GBK character becomes U+FFFD; 0x80 is the euro sign.
 
-bool IsLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
-bool IsTrail(unsigned char b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; }
-
-std::size_t GbkCharLength(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    return (IsLead(b) && i + 1 < s.size() && IsTrail(static_cast<unsigned char>(s[i + 1])))
-               ? 2
-               : 1;
-}
+using gbk::CharLength;
+using gbk::IsLead;
+using gbk::IsTrail;
 
 std::size_t Utf8CharLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -73,7 +69,7 @@ private:
         if (cd == reinterpret_cast<iconv_t>(-1)) return;
         for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
             for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
-                if (trail == 0x7F) continue;
+                if (!IsTrail(static_cast<unsigned char>(trail))) continue;
                 char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
                 unsigned char out[4] = {};
                 char* inp = in;
@@ -138,7 +134,7 @@ bool DecodeGbk(std::string_view gbk, DecodedText& out) {
             std::memcpy(o, p + i, run);
             o += run;
             i += run;
-        } else if (i + 1 < n && b >= 0x81 && b <= 0xFE && IsTrail(p[i + 1])) {
+        } else if (i + 1 < n && IsLead(b) && IsTrail(p[i + 1])) {
             const char16_t cp = table.At(b, p[i + 1]);
             put(cp ? cp : 0xFFFD);
             i += 2;
@@ -391,7 +387,7 @@ struct RegexMatcher::Result {
                 g += run;
             } else {
                 uu += Utf8CharLength(p[uu]);
-                g += GbkCharLength(gbk, g);
+                g += CharLength(gbk, g);
             }
         }
         cursor.utf8 = uu;
@@ -535,7 +531,7 @@ Text RegexMatcher::Replace(const Text& replacement) const {
         if (!r.Span(m, 0, ms, me, cursor_) || static_cast<std::size_t>(ms) < done) continue;
         out.append(subject, done, static_cast<std::size_t>(ms) - done);
         for (std::size_t i = 0; i < rep.size();) {
-            const std::size_t len = GbkCharLength(rep, i);
+            const std::size_t len = CharLength(rep, i);
             if (len == 2 || rep[i] != '$' || i + 1 >= rep.size()) {
                 out.append(rep, i, len);
                 i += len;

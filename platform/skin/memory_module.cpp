@@ -12,6 +12,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/sys/native_files.h"
+
 namespace vornel::skin {
 
 namespace {
@@ -35,19 +37,6 @@ bool FitsIn(std::uint64_t a, std::uint64_t b, std::uint64_t limit) {
 std::uint64_t PageSize() {
     const long size = ::sysconf(_SC_PAGESIZE);
     return size > 0 ? static_cast<std::uint64_t>(size) : 4096;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -162,7 +151,7 @@ bool MemoryModule::Load(const Bytes& image) {
             ::close(fd);
             return false;
         };
-        if (!WriteAll(fd, image.data(), image.size())) return fail();
+        if (!WriteAll(fd, image)) return fail();
         // Nobody changes the image behind the loader's back once it is written.
         ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
 

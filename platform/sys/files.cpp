@@ -23,9 +23,6 @@ using gbk::CharLength;
 
 namespace {
 
-// Temporary files of WriteFileBytes start with this; listings leave them out.
-constexpr std::string_view kTempPrefix = ".vornel-tmp-";
-
 // The characters of a GBK text, one or two bytes each.
 std::vector<std::string_view> Characters(std::string_view gbk) {
     std::vector<std::string_view> chars;
@@ -91,22 +88,11 @@ ReadResult ReadNativeFile(const fs::path& path) {
         return result;
     }
     try {
-        Bytes bytes;
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ::close(fd);
-                return result;
-            }
-            if (n == 0) break;
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        }
+        std::optional<std::string> bytes = ReadAll(fd, SIZE_MAX, static_cast<std::size_t>(st.st_size));
         ::close(fd);
+        if (!bytes) return result;
         result.status = ReadStatus::kOk;
-        result.bytes = std::move(bytes);
+        result.bytes = std::move(*bytes);
     } catch (...) {
         ::close(fd);
         result = ReadResult();
@@ -128,38 +114,11 @@ Bytes ReadFileBytes(const Text& path) {
 bool WriteFileBytes(const Text& path, const Bytes& bytes) {
     try {
         const fs::path target = NativePath(path);
-        const fs::path name = target.filename();
-        if (target.empty() || name.empty() || name == "." || name == "..") return false;
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) == 0) {
-            // Only a plain file is replaced: never a link (nor what it points to), a folder
-            // or a device.
-            if (!S_ISREG(st.st_mode)) return false;
-        } else if (errno != ENOENT) {
-            return false;
-        }
+        if (target.empty() || !target.has_filename()) return false;
         fs::path folder = target.parent_path();
         if (folder.empty()) folder = ".";
-        std::string temp = (folder / (std::string(kTempPrefix) + "XXXXXX")).string();
-        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-        if (fd < 0) return false;
-        // The bytes reach the disk before the name points at them, so a power loss leaves
-        // the old file or the new one, never an empty one.
-        bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-        ok = (::close(fd) == 0) && ok;
-        // rename() replaces the name itself, so a link put there meanwhile is not followed.
-        if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-        if (!ok) {
-            ::unlink(temp.c_str());
-            return false;
-        }
-        // And the folder, so that the rename itself is kept.
-        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd >= 0) {
-            ::fsync(dirFd);
-            ::close(dirFd);
-        }
-        return true;
+        const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        return dir.ok() && ReplaceFileAt(dir.get(), target.filename().string(), bytes, 0600);
     } catch (...) {
         return false;
     }
@@ -230,7 +189,7 @@ std::vector<Text> ListFolder(const Text& pattern) {
         try {
             while (const dirent* entry = ::readdir(dir)) {
                 const std::string name = entry->d_name;
-                if (name == "." || name == ".." || name.rfind(kTempPrefix, 0) == 0 ||
+                if (name == "." || name == ".." || name.rfind(kTemporaryFilePrefix, 0) == 0 ||
                     name == sys_detail::kIniLockName)
                     continue;
                 // Only names that the program's paths can reach again: GBK-representable

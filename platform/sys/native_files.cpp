@@ -5,8 +5,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace vornel {
@@ -26,6 +28,20 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+std::optional<std::string> ReadAll(int fd, std::size_t cap, std::size_t expected) {
+    std::string out;
+    out.reserve(std::min(expected, cap));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return out;
+        if (static_cast<std::size_t>(n) > cap - out.size()) return std::nullopt;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 fs::path HomeFolder() {
@@ -67,18 +83,8 @@ std::optional<std::string> ReadFileNoFollow(int dir, const fs::path& name, std::
     struct stat st {};
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > cap)
         return std::nullopt;
-    std::string out;
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
-        if (out.size() > cap) return std::nullopt;
-    }
-    if (info) *info = st;
+    std::optional<std::string> out = ReadAll(fd.get(), cap, static_cast<std::size_t>(st.st_size));
+    if (out && info) *info = st;
     return out;
 }
 
@@ -91,6 +97,65 @@ UniqueFd MakePrivateFolder(int dir, const fs::path& name, bool fresh) {
         return UniqueFd();
     if ((st.st_mode & 07777) != 0700 && ::fchmod(folder.get(), 0700) != 0) return UniqueFd();
     return folder;
+}
+
+fs::path MakeFreshFolder(const fs::path& parent, std::string_view prefix) {
+    std::string pattern = (parent / (std::string(prefix) + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) return {};
+    return fs::path(pattern);
+}
+
+std::string TemporaryFileName() {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string name(kTemporaryFilePrefix);
+    for (int i = 0; i < 10; ++i) name += kDigits[random() % 36];
+    return name;
+}
+
+bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
+                   const std::function<std::string()>& temporaryName) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return false;
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(st.st_mode)) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = temporaryName();
+        fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    // The bytes reach the disk before the name points at them, so a power loss leaves the
+    // old file or the new one, never an empty one; rename() replaces the name itself, so a
+    // link put there meanwhile is not followed.
+    bool ok = false;
+    try {
+        ok = write(fd) && ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && ::fsync(fd) == 0;
+    } catch (...) {
+        ok = false;
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
+        ::unlinkat(dir, temp.c_str(), 0);
+        return false;
+    }
+    // And the folder, so that the rename itself is kept.
+    if (dir == AT_FDCWD) {
+        const UniqueFd here(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (here.ok()) ::fsync(here.get());
+    } else {
+        ::fsync(dir);
+    }
+    return true;
+}
+
+bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, unsigned mode) {
+    return ReplaceFileAt(dir, name, mode, [bytes](int fd) { return WriteAll(fd, bytes); });
 }
 
 }  // namespace vornel

@@ -1,12 +1,15 @@
 // Native folders and files for the programs' own use (the removal program, the install step,
-// the updater): the XDG base folders, the running program's path, a capped read that follows
-// no link, and one maker of private folders.
+// the updater, the downloads): the XDG base folders, the running program's path, the one read
+// and write loop, a capped read that follows no link, the one file replacer, and the makers
+// of private and fresh folders.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +23,10 @@ std::filesystem::path WithoutTrailingSeparators(std::string text);
 
 // Writes every byte to `fd`, again after an interrupted write; false on an error.
 bool WriteAll(int fd, std::string_view bytes);
+
+// Reads `fd` to its end, again after an interrupted read (room for `expected` bytes made
+// first); nullopt on an error or once more than `cap` bytes came.
+std::optional<std::string> ReadAll(int fd, std::size_t cap = SIZE_MAX, std::size_t expected = 0);
 
 // The user's home folder: $HOME, else the password database; empty when unknown.
 std::filesystem::path HomeFolder();
@@ -44,5 +51,26 @@ std::optional<std::string> ReadFileNoFollow(int dir, const std::filesystem::path
 // missing (with `fresh`, it must be made now), never a link, owned by this user, and left
 // with mode 0700. Opened; an invalid UniqueFd otherwise.
 UniqueFd MakePrivateFolder(int dir, const std::filesystem::path& name, bool fresh = false);
+
+// A new folder in `parent` named `prefix` and six random characters, made with mode 0700
+// (never one that was there before); empty on failure.
+std::filesystem::path MakeFreshFolder(const std::filesystem::path& parent, std::string_view prefix);
+
+// The temporary files of ReplaceFileAt start with this; folder listings leave them out.
+inline constexpr std::string_view kTemporaryFilePrefix = ".vornel-tmp-";
+// kTemporaryFilePrefix and ten random letters and digits.
+std::string TemporaryFileName();
+
+// Replaces the file `name` (a plain name) in the open folder `dir` (or AT_FDCWD) whole:
+// `write` fills a temporary file made new beside it (an exclusive create that follows no
+// link; another name is tried while one is taken), which then gets `mode`, is flushed to the
+// disk and renamed over `name`; the folder is flushed after. Anything but a regular file at
+// `name` (a link, a folder, a device) is left alone and nothing is written. When any step
+// fails, `write` returning false included, the temporary file is removed and `name` stays
+// as it was. `temporaryName` gives the name of each attempt.
+bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
+                   const std::function<std::string()>& temporaryName = TemporaryFileName);
+// The same with the whole of `bytes`.
+bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, unsigned mode);
 
 }  // namespace vornel

@@ -56,13 +56,6 @@ bool CreateFolders(const fs::path& dir) {
 // Makes `dir` a private folder of this user (see MakePrivateFolder).
 bool EnsurePrivateFolder(const fs::path& dir) { return MakePrivateFolder(AT_FDCWD, dir).ok(); }
 
-// A new private folder named `stem` + "-XXXXXX" inside `parent`; empty on failure.
-fs::path FreshPrivateFolder(const fs::path& parent, const std::string& stem) {
-    std::string pattern = (parent / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) return {};
-    return fs::path(pattern);
-}
-
 struct FolderCache {
     std::recursive_mutex mutex;
     std::optional<fs::path> data, exchange, temp;
@@ -81,7 +74,7 @@ fs::path ComputeTempDirectory() {
     const fs::path usual = base / stem;
     if (EnsurePrivateFolder(usual)) return usual;
     // Someone else holds the usual name (or it is a link): take a fresh one.
-    return FreshPrivateFolder(base, stem);
+    return MakeFreshFolder(base, stem + "-");
 }
 
 fs::path TempDirectoryLocked() {
@@ -130,7 +123,7 @@ fs::path ComputeExchangeDirectory() {
     if (data.empty()) return {};
     const fs::path inside = data / "exchange";
     if (EnsurePrivateFolder(inside)) return inside;
-    return FreshPrivateFolder(data, "exchange");
+    return MakeFreshFolder(data, "exchange-");
 }
 
 // The folders of user-dirs.dirs by name ("DESKTOP", "DOCUMENTS", ...), read as the

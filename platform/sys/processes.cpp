@@ -31,11 +31,19 @@ pid_t StartProcess(const fs::path& program, const std::vector<std::string>& argu
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         if (posix_spawn_file_actions_init(&actions) != 0) return 0;
+        posix_spawnattr_t attributes;
+        if (posix_spawnattr_init(&attributes) != 0) {
+            posix_spawn_file_actions_destroy(&actions);
+            return 0;
+        }
         pid_t pid = 0;
         // Descriptors of this process (sockets, pipes, shared memory, watches) stay here.
         const bool ok = posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0 &&
                         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0 &&
-                        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+                        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP) == 0 &&
+                        posix_spawnattr_setpgroup(&attributes, 0) == 0 &&
+                        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ) == 0;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         return ok ? pid : 0;
     } catch (...) {
@@ -63,7 +71,16 @@ bool FolderInUse(const fs::path& folder) {
     }
 }
 
-std::optional<ProcessIdentity> RunningProcess(pid_t pid) {
+namespace {
+
+// What /proc/<pid>/stat tells of a process that has not ended.
+struct ProcessStat {
+    pid_t group = 0;              // field 5
+    std::uint64_t startTime = 0;  // field 22
+};
+
+// Nothing for a process that has ended, unless `ended` (then also one not yet waited for).
+std::optional<ProcessStat> ReadProcessStat(pid_t pid, bool ended = false) {
     if (pid <= 0) return std::nullopt;
     const std::optional<std::string> text =
         ReadFileNoFollow(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", kMaxProcStatBytes);
@@ -81,19 +98,57 @@ std::optional<ProcessIdentity> RunningProcess(pid_t pid) {
         rest.remove_prefix(end);
         return field;
     };
+    const auto number = [](std::string_view field, auto& value) {
+        const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+        return ec == std::errc() && end == field.data() + field.size() && !field.empty();
+    };
     const std::string_view state = next();  // field 3
-    if (state.empty() || state == "Z" || state == "X" || state == "x") return std::nullopt;
-    for (int field = 4; field < 22; ++field) next();
-    const std::string_view start = next();  // field 22
-    ProcessIdentity identity{pid, 0};
-    const auto [end, ec] = std::from_chars(start.data(), start.data() + start.size(), identity.startTime);
-    if (ec != std::errc() || end != start.data() + start.size() || start.empty()) return std::nullopt;
-    return identity;
+    if (state.empty() || (!ended && (state == "Z" || state == "X" || state == "x"))) return std::nullopt;
+    next();  // field 4
+    ProcessStat s;
+    if (!number(next(), s.group)) return std::nullopt;  // field 5
+    for (int field = 6; field < 22; ++field) next();
+    if (!number(next(), s.startTime)) return std::nullopt;  // field 22
+    return s;
+}
+
+}  // namespace
+
+std::optional<ProcessIdentity> RunningProcess(pid_t pid) {
+    const std::optional<ProcessStat> stat = ReadProcessStat(pid);
+    if (!stat) return std::nullopt;
+    return ProcessIdentity{pid, stat->startTime};
+}
+
+std::optional<ProcessIdentity> KnownProcess(pid_t pid) {
+    const std::optional<ProcessStat> stat = ReadProcessStat(pid, true);
+    if (!stat) return std::nullopt;
+    return ProcessIdentity{pid, stat->startTime};
 }
 
 bool ProcessRunning(const ProcessIdentity& identity) {
     const std::optional<ProcessIdentity> now = RunningProcess(identity.pid);
     return now && *now == identity;
+}
+
+bool ProcessGroupRunning(const ProcessIdentity& leader) {
+    if (leader.pid <= 0) return false;
+    // While the group has a process, the system gives its id to no new process: a process of
+    // that id started at another time means the group has gone.
+    if (const std::optional<ProcessIdentity> now = RunningProcess(leader.pid)) return *now == leader;
+    try {
+        std::error_code ec;
+        for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+            pid_t pid = 0;
+            const std::string name = it->path().filename().string();
+            const auto [last, e] = std::from_chars(name.data(), name.data() + name.size(), pid);
+            if (e != std::errc() || last != name.data() + name.size()) continue;
+            const std::optional<ProcessStat> stat = ReadProcessStat(pid);
+            if (stat && stat->group == leader.pid) return true;
+        }
+    } catch (...) {
+    }
+    return false;
 }
 
 }  // namespace vornel

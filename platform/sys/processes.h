@@ -12,10 +12,11 @@
 namespace vornel {
 
 // Starts `program` without waiting, in `folder`, with `arguments` after its own path and
-// this process's environment. The new program gets only the standard descriptors 0, 1 and
-// 2: every other descriptor of this process is closed in the child before the program
-// starts, whether or not it was opened close-on-exec. The process id, 0 when it could not
-// be started.
+// this process's environment, as the leader of a process group of its own (whose id is its
+// process id): the processes it starts stay in that group unless they leave it. The new
+// program gets only the standard descriptors 0, 1 and 2: every other descriptor of this
+// process is closed in the child before the program starts, whether or not it was opened
+// close-on-exec. The process id, 0 when it could not be started.
 pid_t StartProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                    const std::filesystem::path& folder);
 
@@ -34,7 +35,16 @@ struct ProcessIdentity {
 // The identity of process `pid` while it runs, of any user; nothing when there is no such
 // process or it has ended (one that has exited but not been waited for counts as ended).
 std::optional<ProcessIdentity> RunningProcess(pid_t pid);
+// The identity of process `pid` while the system still knows it: running, or ended and not
+// yet waited for (a child of this process that has exited); nothing otherwise.
+std::optional<ProcessIdentity> KnownProcess(pid_t pid);
 // Whether the process `identity` names still runs: that id, started at that time.
 bool ProcessRunning(const ProcessIdentity& identity);
+// Whether the process group that `leader` led still has a running process: the leader
+// itself, or, once it has ended, any process of the group its id names (unless that id now
+// names a later process). Ended processes not yet waited for do not count.
+bool ProcessGroupRunning(const ProcessIdentity& leader);
+// The largest process id the system can give (the kernel's limit on 64-bit systems).
+inline constexpr long long kMaxProcessId = 4 * 1024 * 1024;
 
 }  // namespace vornel

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/text/control.h"
 #include "platform/text/gbk_scan.h"
 
 #if defined(__SSE2__)
@@ -40,7 +41,7 @@ constexpr int CommonnessOf(unsigned char b) {
     if (b >= 'A' && b <= 'Z') {
         return 5;
     }
-    if (b >= 0x20 && b < 0x7F) {
+    if (b < 0x80 && !IsControlCharacter(b)) {
         return 5;  // other punctuation
     }
     if (b >= 0x81 && b <= 0xA0) {

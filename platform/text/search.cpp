@@ -234,8 +234,6 @@ Text MapSingleByteLetters(const Text& text, char first, char last, int shift) {
     return Text(std::move(out));
 }
 
-bool IsTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // The Unicode blanks beyond ASCII (U+3000 is the one GBK holds).
 bool IsWideBlank(std::uint32_t code) {
     return code == 0x85 || code == 0xA0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x2028 ||
@@ -261,20 +259,16 @@ Text ToUpperAscii(const Text& text) { return MapSingleByteLetters(text, 'a', 'z'
 
 Text ToLowerAscii(const Text& text) { return MapSingleByteLetters(text, 'A', 'Z', 'a' - 'A'); }
 
+std::string_view TrimAsciiBlanks(std::string_view bytes) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = bytes.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return bytes.substr(first, bytes.find_last_not_of(kBlanks) - first + 1);
+}
+
 // Trail bytes are never below 0x40, so a space, tab, CR or LF is always a character of its
 // own and trimming by bytes cannot cut a double-byte character.
-Text TrimText(const Text& text) {
-    const std::string& s = text.bytes();
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && IsTrimmed(s[b])) {
-        ++b;
-    }
-    while (e > b && IsTrimmed(s[e - 1])) {
-        --e;
-    }
-    return Text(s.substr(b, e - b));
-}
+Text TrimAsciiBlanks(const Text& text) { return Text::FromBytes(TrimAsciiBlanks(std::string_view(text.bytes()))); }
 
 Text TrimUnicodeBlanks(const Text& text) {
     const std::string& s = text.bytes();

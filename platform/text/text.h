@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/control.h"
+
 namespace vornel {
 
 // Raw bytes that may hold zero bytes (file contents, HTTP bodies, pictures).
@@ -87,8 +89,9 @@ Text MidText(const Text& text, int start, int count = -1);
 
 Text ToUpperAscii(const Text& text);
 Text ToLowerAscii(const Text& text);
-// Removes leading and trailing ASCII spaces, tabs, CR and LF.
-Text TrimText(const Text& text);
+// Drops the ASCII blanks around bytes or a text: spaces, tabs, CR and LF.
+std::string_view TrimAsciiBlanks(std::string_view bytes);
+Text TrimAsciiBlanks(const Text& text);
 // Removes every Unicode blank (White_Space) around the text, stepping over whole characters:
 // the ASCII ones (space, tab, LF, VT, FF, CR), the full-width space (GBK A1 A1), and the
 // blanks GBK lacks (U+00A0, U+2002, ...) as the numeric references "&#160;" that stand for

@@ -29,7 +29,7 @@ std::string JsStringLiteral(const Text& text) {
             case '<': out += "\\x3c"; continue;  // never closes a script element
             default: break;
         }
-        if (ch < 0x20 || ch == 0x7F) {
+        if (IsControlCharacter(ch)) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\x%02x", ch);
             out += buf;

@@ -383,7 +383,7 @@ private:
                 } else if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos) {
                     return false;
                 }
-            } else if (c < 0x20) {
+            } else if (c < 0x20) {  // JSON's control characters; DEL stands as it is
                 return false;
             } else if (c < 0x80) {
                 ++s;

@@ -147,11 +147,10 @@ Text GetClipboardText() {
 }
 
 std::optional<std::string> ShellOpenTarget(const Text& target) {
-    const Text trimmed = TrimText(target);
+    const Text trimmed = TrimAsciiBlanks(target);
     if (trimmed.empty()) return std::nullopt;
     const std::string s = trimmed.ToUtf8();
-    for (unsigned char ch : s)
-        if (ch < 0x20 || ch == 0x7F) return std::nullopt;
+    if (HoldsControlCharacter(s)) return std::nullopt;
     const std::string lower = AsciiLower(s);
     auto startsWith = [&](std::string_view p) { return lower.compare(0, p.size(), p) == 0; };
     if (startsWith("http://") || startsWith("https://")) {

@@ -2,8 +2,12 @@
 // server.
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,6 +223,136 @@ TEST_P(StartUpdateTest, AnUpdateThatInstallsNothingClosesItsWindowAndTheStartGoe
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StartUpdateTest, ::testing::Values("SystemUpdateWindow", "UpdatePromptWindow"));
+
+// The update page is read behind the shown window: a server that takes the request and
+// holds its answer until the test lets it go: silent (for at most 20 s), or a byte every 0.2 s.
+enum class Hold { Silent, Trickle };
+
+class StartHeldPageTest : public StartTest, public ::testing::WithParamInterface<Hold> {
+protected:
+    StartHeldPageTest() {
+        update::RegisterUpdateWindows();
+        page->Stop();
+        page = std::make_unique<vornel::test::LoopbackServer>((data_.root() / "cert.pem").string(),
+                                                               (data_.root() / "key.pem").string());
+        page->server().Get("/page", [this](const httplib::Request&, httplib::Response& res) {
+            {
+                std::lock_guard lock(m_);
+                arrived_ = Clock::now();
+            }
+            // The user's input, on the UI thread, while the page is held.
+            if (ui::Runtime* rt = ui::Runtime::Current()) rt->Post([this] { if (input_) input_(); });
+            if (GetParam() == Hold::Silent) {
+                std::unique_lock lock(m_);
+                cv_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+                res.set_content(body_, "text/html; charset=utf-8");
+                return;
+            }
+            res.set_chunked_content_provider("text/html; charset=utf-8", [this](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= body_.size()) {
+                    sink.done();
+                    return true;
+                }
+                std::unique_lock lock(m_);
+                const bool go = cv_.wait_for(lock, std::chrono::milliseconds(200), [this] { return released_; });
+                lock.unlock();
+                return sink.write(body_.data() + offset, go ? body_.size() - offset : 1);
+            });
+        });
+        EXPECT_TRUE(page->Start());
+        SetSettingForTests("UpdatePageAddress", Text(page->Url("/page")));
+        SetSettingForTests("StartupTotalTimeoutSeconds", Text("30"));
+        Serve({{kVersion, Gbk("软件版本　：【1.1.0】")}, {kDecision, "1"}});
+    }
+    ~StartHeldPageTest() override {
+        Release();
+        EndDriver();
+        page->Stop();  // its handler reads this fixture's members
+    }
+    void Release() {
+        {
+            std::lock_guard lock(m_);
+            released_ = true;
+        }
+        cv_.notify_all();
+    }
+    // Whether the page is still held back, and how long ago its request came.
+    bool Held() {
+        std::lock_guard lock(m_);
+        return arrived_ && !released_;
+    }
+    std::int64_t MsSinceArrival() {
+        std::lock_guard lock(m_);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - arrived_.value_or(Clock::now())).count();
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const std::string body_ = "<p>最新版本=1.1.0<br>更新说明=修复问题<br>更新地址=https://127.0.0.1:1/u/update.zip<br></p>";
+    std::function<void()> input_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::optional<Clock::time_point> arrived_;
+    bool released_ = false;
+};
+
+TEST_P(StartHeldPageTest, TheMainWindowAnswersWhileThePageIsReadAndTheWindowOpensWhenItComes) {
+    // The user clicks the close button as soon as the page's request is out.
+    input_ = [this] { d().Click(ui::FindWindow(kMainWindow)["关闭"]); };
+    bool asked = false, heldWhenAsked = false;
+    std::int64_t answeredAfterMs = -1;
+    Text toolTipWhenAsked;
+    backend().WhenModal(std::string(kExitConfirmWindow), [&](const ui::WindowRef& w) {
+        asked = true;
+        answeredAfterMs = MsSinceArrival();
+        heldWhenAsked = Held();
+        toolTipWhenAsked = ui::FindWindow(kMainWindow)["关闭"].Get("ToolTip").AsText();
+        EXPECT_TRUE(d().Click(w["超级按钮1"]));  // "否"
+        // Then the page comes, offering a newer version.
+        Release();
+    });
+    Text shown;
+    backend().WhenModal(std::string(kSystemUpdateWindow), [&](const ui::WindowRef& w) {
+        shown = w["标签_系统更新"].Text() + w["编辑框_更新内容"].Text();
+        EXPECT_FALSE(d().PressKey(w.Self(), 0x1B));
+    });
+    const ui::WindowRef main = Start();
+    ASSERT_TRUE(main.IsCreated());
+    // The exit question came while the page was still held, at once, with the start gone on
+    // to its tool tips.
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(heldWhenAsked);
+    EXPECT_GE(answeredAfterMs, 0);
+    EXPECT_LT(answeredAfterMs, 300);
+    EXPECT_EQ(toolTipWhenAsked, T("关闭软件"));
+    // The page that came late opened its window with what it says, read once.
+    EXPECT_EQ(shown, T("最新版本：1.1.0修复问题"));
+    EXPECT_EQ(page->Requests().size(), 1u);
+    EXPECT_FALSE(ui::IsCreated(kSystemUpdateWindow));
+}
+
+TEST_P(StartHeldPageTest, AQuitWhileThePageIsReadEndsTheProgramAtOnce) {
+    // The user closes the main window while the page is held; it never comes.
+    std::int64_t closedAfterMs = -1;
+    input_ = [&] {
+        closedAfterMs = MsSinceArrival();
+        ui::input::CloseWindow(ui::FindWindow(kMainWindow));
+    };
+    const auto start = std::chrono::steady_clock::now();
+    Start();
+    EXPECT_GE(closedAfterMs, 0);
+    EXPECT_LT(closedAfterMs, 300);
+    EXPECT_TRUE(d().runtime().LoadedWindows().empty());
+    // The read does not keep the program: its request stops as the start ends.
+    EXPECT_TRUE(d().JoinWorkers());
+    EXPECT_TRUE(d().runtime().ProgramEnded());
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(Held());
+    EXPECT_LT(ms, 5000);
+    EXPECT_FALSE(ModalLoaded(std::string(kSystemUpdateWindow)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, StartHeldPageTest, ::testing::Values(Hold::Silent, Hold::Trickle),
+                         [](const auto& info) { return info.param == Hold::Silent ? "Silent" : "Trickle"; });
 
 TEST_F(StartTest, AddressesOtherThanHttpAreNotTaken) {
     Serve({{kBanner, "file:///etc/passwd"}, {kPrefix, "javascript:alert(1)//"}});

@@ -8,24 +8,13 @@
 #include <QtTest/QTest>
 
 #include "app/globals.h"
-#include "app/program.h"
 #include "engine/notices.h"
-#include "platform/qt/qt_test_support.h"
-#include "platform/sys/sys.h"
-#include "support/temp_dir.h"
+#include "program_windows_qt_test.h"
 
 namespace vornel::test {
 namespace {
 
-class SignSearchDragQtTest : public QtTest {
-protected:
-    void SetUp() override {
-        QtTest::SetUp();
-        SetSettingForTests("MakerServerAddress", std::nullopt);
-        app::RegisterProgramWindows();
-    }
-    TempDataDir dir;
-};
+class SignSearchDragQtTest : public ProgramWindowsQtTest {};
 
 TEST_F(SignSearchDragQtTest, TheMockFollowsTheMouseAndTheCodeTakesItsPlace) {
     ui::WindowRef w = Show("SignSearchBoxPro");

@@ -461,6 +461,95 @@ TEST_F(UpdateFlowTest, AnInstallerThatMovedElsewhereKeepsItsPackageFolderAndUpda
     InstallerLog(second.installerPid());
 }
 
+// The installer's process as its run folder records it.
+ProcessIdentity Recorded(const fs::path& run) {
+    ProcessIdentity installer;
+    unsigned long long startTime = 0;
+    if (std::sscanf(test::ReadAll(run / kInstallerRecord).c_str(), "%d %llu", &installer.pid, &startTime) != 2) return {};
+    installer.startTime = startTime;
+    return installer;
+}
+
+TEST_F(UpdateFlowTest, AnInstallerThatHandsItsWorkToAWorkerKeepsItsFolderUntilTheWorkerEnds) {
+    // The installer starts a worker in the install folder, which reads the package once the
+    // test lets it (or after half a minute), and exits at once.
+    const fs::path go = data_.root() / "go";
+    Offer(test::MakeZip(
+        data_.root(),
+        {{kInstallerName, "#!/bin/sh\npackage=$(pwd)\ncd \"$1\" || exit 1\n(i=0; while [ ! -e '" + go.string() +
+                              "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                              " cat \"$package/setup.dat\" > worker.txt || echo files=missing > worker.txt) "
+                              "</dev/null >/dev/null 2>&1 &\nexit 0\n"},
+         {"setup.dat", "what the worker reads"}}));
+    fs::path run;
+    {
+        UpdateSession first;
+        ASSERT_EQ(RunUpdate(first, Address()), UpdateStatus::Installed);
+        EXPECT_EQ(InstallerLog(first.installerPid()), "");  // the installer itself has ended
+        run = first.runFolder();
+    }
+    const ProcessIdentity installer = Recorded(run);
+    ASSERT_GT(installer.pid, 0);
+    // Another copy's update meanwhile is refused and leaves the package folder whole.
+    UpdateSession second;
+    EXPECT_FALSE(second.StartUpdateDownload(Text(Address()), {}));
+    EXPECT_EQ(FailureText(second.status()), T("已有一个更新正在进行，请稍候。"));
+    ASSERT_TRUE(test::WriteAll(go, ""));
+    ASSERT_TRUE(test::WaitFor([&] { return test::ReadAll(install_ / "worker.txt") == "what the worker reads"; }));
+    // Once the worker has ended, the next update runs and that folder goes.
+    ASSERT_TRUE(test::WaitFor([&] { return !ProcessGroupRunning(installer); }));
+    EXPECT_EQ(RunUpdate(second, Address()), UpdateStatus::Installed);
+    EXPECT_FALSE(fs::exists(run));
+    // That installer's worker finds the way open and ends too.
+    const ProcessIdentity next = Recorded(second.runFolder());
+    EXPECT_EQ(next.pid, second.installerPid());
+    InstallerLog(second.installerPid());
+    EXPECT_TRUE(test::WaitFor([&] { return !ProcessGroupRunning(next); }));
+}
+
+// What a run folder's installer.pid may hold: only an id within the system's range and a
+// start time, both decimal numbers, of a running process keep the folder.
+TEST_F(UpdateFlowTest, OnlyARecordOfARunningProcessKeepsItsRunFolder) {
+    Offer(Package());
+    const std::optional<ProcessIdentity> self = RunningProcess(::getpid());
+    ASSERT_TRUE(self);
+    const std::string pid = std::to_string(self->pid), start = std::to_string(self->startTime);
+    const struct {
+        std::string record;
+        bool kept;
+    } cases[] = {
+        {pid + " " + start + "\n", true},
+        {std::to_string(self->pid + (1LL << 32)) + " " + start + "\n", false},  // the id cut to 32 bits is ours
+        {std::to_string(kMaxProcessId + 1) + " " + start + "\n", false},
+        {pid + " +" + start + "\n", false},
+        {pid + " " + start + "x\n", false},
+        {pid + " -" + start + "\n", false},
+        {"+" + pid + " " + start + "\n", false},
+        {" " + pid + " " + start + "\n", false},
+        {pid + "  " + start + "\n", false},
+        {pid + " " + start, false},
+        {pid + " " + start + "\n\n", false},
+        {"0 " + start + "\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const fs::path run = staging_ / "run-recorded";
+        fs::create_directories(run / kPackageFolder);
+        ASSERT_TRUE(test::WriteAll(run / kInstallerRecord, c.record));
+        UpdateSession s;
+        const bool started = s.StartUpdateDownload(Text(Address()), {});
+        EXPECT_EQ(started, !c.kept);
+        EXPECT_EQ(fs::exists(run), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(FailureText(s.status()), T("已有一个更新正在进行，请稍候。"));
+        }
+        if (started) {
+            EXPECT_TRUE(s.download().WaitForEnd(std::chrono::seconds(30)));
+        }
+        fs::remove_all(run);
+    }
+}
+
 TEST_F(UpdateFlowTest, ALockFileThatIsALinkOrAFolderSaysTheUpdateFolderCannotBeUsed) {
     Offer(Package());
     fs::create_directories(staging_);

@@ -265,7 +265,7 @@ TEST_F(UpdateWindowTest, APlainHttpPageIsNotReadAndOpensNoWindow) {
     SetSettingForTests("UpdatePageAddress", Text(plain.Url("/page")));
     headless::Driver d;
     for (const char* id : {"UpdatePromptWindow", "SystemUpdateWindow"}) {
-        EXPECT_FALSE(OpenUpdateWindow(id));
+        EXPECT_FALSE(OpenUpdateWindow(id, LoadUpdateInfo()));
         EXPECT_TRUE(d.backend().modalLoads().empty());
         EXPECT_FALSE(ui::IsCreated(id));
     }
@@ -286,7 +286,7 @@ TEST_F(UpdateWindowTest, APageThatOffersNoNewerVersionOpensNoWindow) {
         for (const char* id : {"UpdatePromptWindow", "SystemUpdateWindow"}) {
             SCOPED_TRACE(std::string(version) + " " + id);
             pageVersion_ = version;
-            EXPECT_FALSE(OpenUpdateWindow(id));
+            EXPECT_FALSE(OpenUpdateWindow(id, LoadUpdateInfo()));
             EXPECT_FALSE(ui::IsCreated(id));
         }
     }
@@ -295,7 +295,7 @@ TEST_F(UpdateWindowTest, APageThatOffersNoNewerVersionOpensNoWindow) {
     EXPECT_EQ(server_->Requests().size(), 14u);
     // Without the page no window opens either.
     SetSettingForTests("UpdatePageAddress", Text("https://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/page"));
-    EXPECT_FALSE(OpenUpdateWindow("SystemUpdateWindow"));
+    EXPECT_FALSE(OpenUpdateWindow("SystemUpdateWindow", LoadUpdateInfo()));
     EXPECT_TRUE(d.backend().modalLoads().empty());
     EXPECT_EQ(ended_, 0);
     EXPECT_FALSE(fs::exists(marker_));
@@ -310,7 +310,7 @@ TEST_F(UpdateWindowTest, ANewerVersionOpensTheWindowWithThePageReadOnce) {
             shown = w["标签_系统更新"].Text() + w["编辑框_更新内容"].Text();
             EXPECT_FALSE(d.PressKey(w.Self(), 0x1B));  // Escape is taken: it closes the window
         });
-        EXPECT_TRUE(OpenUpdateWindow(id));
+        EXPECT_TRUE(OpenUpdateWindow(id, LoadUpdateInfo()));
         EXPECT_EQ(shown, T("最新版本：1.1.0修复问题"));
         EXPECT_FALSE(ui::IsCreated(id));
     }

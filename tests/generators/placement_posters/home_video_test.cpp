@@ -266,14 +266,15 @@ TEST_F(HomeVideoWindowTest, ArrowKeysNudgeWhileTheGripsShowAndNothingAfterTheyAr
     for (const Case& c : cases) {
         e.Move(c.from[0], c.from[1], c.from[2], c.from[3]);
         ASSERT_TRUE(d.Drag(e, {}));
-        ASSERT_TRUE(d.PressKey(w.Self(), c.key, c.state));
+        // An arrow key is used up (swallowed) while the grips show; another key goes on.
+        EXPECT_EQ(d.PressKey(w.Self(), c.key, c.state), c.key == 65) << c.key;
         EXPECT_EQ(Box(e), c.to) << c.key << "/" << c.state;
         EXPECT_EQ(w["左上"].Left(), c.to[0] - 4);
     }
     // Keys pressed in a button reach the window too; in an edit box they do not.
     e.Move(704, 120, 200, 192);
     ASSERT_TRUE(d.Drag(e, {}));
-    ASSERT_TRUE(d.PressKey(w["按钮5"], 39));
+    EXPECT_FALSE(d.PressKey(w["按钮5"], 39));
     EXPECT_EQ(e.Left(), 705);
     ASSERT_TRUE(d.PressKey(w["编辑框1"], 39));
     EXPECT_EQ(e.Left(), 705);

@@ -1,12 +1,19 @@
 // The helpers for the programs' own folders and files: XDG base folders, the running
-// program's path, the capped read without following links, the private-folder maker.
+// program's path, the capped read without following links, the private and fresh folder
+// makers, the file replacer.
 #include "platform/sys/native_files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "sys_test_util.h"
 #include "support/temp_dir.h"
@@ -16,7 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ModeOf;
+using test::NamesIn;
 using test::ScopedEnv;
+using test::Slurp;
 using test::Spit;
 
 TEST(XdgBaseFolder, TakesAnAbsoluteValueElseTheDefaultBelowHome) {
@@ -74,6 +83,127 @@ TEST(MakePrivateFolder, MakesOrTakesARealFolderOfMode0700) {
     EXPECT_EQ(ModeOf(open), 0700u);
     fs::create_directory_symlink(open, link);
     EXPECT_FALSE(MakePrivateFolder(AT_FDCWD, link).ok());
+}
+
+TEST(MakeFreshFolder, MakesANewFolderOfMode0700EachTime) {
+    test::TempDataDir dir;
+    const fs::path a = MakeFreshFolder(dir.root(), "run-"), b = MakeFreshFolder(dir.root(), "run-");
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.parent_path(), dir.root());
+    EXPECT_EQ(a.filename().string().substr(0, 4), "run-");
+    EXPECT_EQ(a.filename().string().size(), 10u);
+    EXPECT_EQ(ModeOf(a), 0700u);
+    EXPECT_TRUE(fs::is_directory(b));
+    EXPECT_TRUE(MakeFreshFolder(dir.root() / "missing", "run-").empty());
+}
+
+// The file replacer's cases. Each starts from a folder holding "victim" (a file outside the
+// replacement that no step may touch); `setup` adds what the case finds, the temporary names
+// are taken in turn from `temporaryNames` (the replacer's own random ones when there are
+// none), and `write` fills the temporary file. With `fileSizeLimit` the replacement runs in a
+// child process that may write no file larger than that: the write fails as on a full disk.
+struct ReplaceCase {
+    const char* what;
+    std::function<void(const fs::path&)> setup;
+    std::vector<std::string> temporaryNames;
+    std::string name;
+    std::string bytes;                 // what the replacement writes
+    bool failingWrite = false;         // the writer gives up after writing
+    rlim_t fileSizeLimit = 0;
+    bool replaced;
+    std::optional<std::string> after;  // the regular file at `name` afterwards, if any
+    std::set<std::string> namesAfter;  // every name in the folder afterwards
+};
+
+constexpr char kVictim[] = "victim's own bytes";
+const std::string kOld(5000, 'o');
+
+bool Replace(int dir, const ReplaceCase& c) {
+    std::size_t next = 0;
+    std::function<std::string()> names = TemporaryFileName;
+    if (!c.temporaryNames.empty())
+        names = [&] { return c.temporaryNames[std::min(next++, c.temporaryNames.size() - 1)]; };
+    return ReplaceFileAt(dir, c.name, 0640, [&](int fd) { return WriteAll(fd, c.bytes) && !c.failingWrite; }, names);
+}
+
+// Replace() in a child process that may write no file beyond `limit` bytes (the write then
+// fails with EFBIG, as one fails with ENOSPC on a full disk).
+bool ReplaceWithFileSizeLimit(int dir, const ReplaceCase& c) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{c.fileSizeLimit, c.fileSizeLimit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        ::_exit(Replace(dir, c) ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2) {
+        ADD_FAILURE() << "the child process did not run";
+        return true;
+    }
+    return WEXITSTATUS(status) == 0;
+}
+
+TEST(ReplaceFileAt, ReplacesWholeThroughANewFileOrLeavesTheOldOneAsItWas) {
+    const auto old = [](const fs::path& d) { Spit(d / "file", kOld); };
+    const auto linkTo = [](const char* at, const char* target) {
+        return [=](const fs::path& d) { fs::create_symlink(d / target, d / at); };
+    };
+    const std::string big(64 * 1024, 'n');
+    const ReplaceCase cases[] = {
+        {"a new file", nullptr, {}, "file", "new", false, 0, true, "new", {"file", "victim"}},
+        {"an existing file replaced whole", old, {}, "file", "new", false, 0, true, "new", {"file", "victim"}},
+        {"an empty file", old, {}, "file", "", false, 0, true, "", {"file", "victim"}},
+        {"a link at the temporary name, followed by no write",
+         [&](const fs::path& d) { old(d); fs::create_symlink(d / "victim", d / ".vornel-tmp-a"); },
+         {".vornel-tmp-a", ".vornel-tmp-b"}, "file", "new", false, 0, true, "new", {".vornel-tmp-a", "file", "victim"}},
+        {"a dangling link at the temporary name makes nothing at its target",
+         linkTo(".vornel-tmp-a", "made-through-link"), {".vornel-tmp-a", ".vornel-tmp-b"}, "file", "new", false, 0, true,
+         "new", {".vornel-tmp-a", "file", "victim"}},
+        {"a file at the temporary name stays as it was",
+         [&](const fs::path& d) { Spit(d / ".vornel-tmp-a", kVictim); },
+         {".vornel-tmp-a", ".vornel-tmp-b"}, "file", "new", false, 0, true, "new", {".vornel-tmp-a", "file", "victim"}},
+        {"every temporary name taken", [&](const fs::path& d) { old(d); Spit(d / ".vornel-tmp-a", kVictim); },
+         {".vornel-tmp-a"}, "file", "new", false, 0, false, kOld, {".vornel-tmp-a", "file", "victim"}},
+        {"a link at the name is no file to replace", linkTo("file", "victim"), {}, "file", "new", false, 0, false,
+         std::nullopt, {"file", "victim"}},
+        {"a folder at the name", [](const fs::path& d) { fs::create_directory(d / "file"); }, {}, "file", "new", false,
+         0, false, std::nullopt, {"file", "victim"}},
+        {"a write that fails leaves the old file", old, {}, "file", "new", true, 0, false, kOld, {"file", "victim"}},
+        {"a full disk leaves the old file", old, {}, "file", big, false, 16 * 1024, false, kOld, {"file", "victim"}},
+        {"a full disk and no file before", nullptr, {}, "file", big, false, 16 * 1024, false, std::nullopt, {"victim"}},
+        {"a file the disk still holds", old, {}, "file", "new", false, 16 * 1024, true, "new", {"file", "victim"}},
+    };
+    for (const ReplaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDataDir temp;
+        const fs::path d = temp.root() / "folder";
+        fs::create_directory(d);
+        Spit(d / "victim", kVictim);
+        if (c.setup) c.setup(d);
+        // Another name of the old file: a replacement makes a new file, never rewrites it.
+        const bool hadOld = fs::is_regular_file(fs::symlink_status(d / "file"));
+        if (hadOld) fs::create_hard_link(d / "file", temp.root() / "old");
+        const UniqueFd dir(::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_TRUE(dir.ok());
+
+        EXPECT_EQ(c.fileSizeLimit ? ReplaceWithFileSizeLimit(dir.get(), c) : Replace(dir.get(), c), c.replaced);
+
+        const bool isFile = fs::is_regular_file(fs::symlink_status(d / "file"));
+        EXPECT_EQ(isFile ? std::optional<std::string>(Slurp(d / "file")) : std::nullopt, c.after);
+        if (c.replaced) {
+            EXPECT_EQ(ModeOf(d / "file"), 0640u);
+        }
+        if (hadOld) {
+            EXPECT_EQ(Slurp(temp.root() / "old"), kOld);
+        }
+        EXPECT_EQ(Slurp(d / "victim"), kVictim);
+        if (fs::is_regular_file(fs::symlink_status(d / ".vornel-tmp-a"))) {
+            EXPECT_EQ(Slurp(d / ".vornel-tmp-a"), kVictim);
+        }
+        EXPECT_EQ(NamesIn(d), c.namesAfter);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -104,7 +105,45 @@ TEST(RunningProcess, TellsARunningProcessFromAnEndedOneAndFromALaterOneOfTheSame
     ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
     EXPECT_FALSE(RunningProcess(child));
     EXPECT_FALSE(ProcessRunning(*running));
+    EXPECT_EQ(KnownProcess(child), running);  // the system still knows it until it is waited for
     EXPECT_EQ(WaitForExit(child), -1);
+    EXPECT_FALSE(KnownProcess(child));
+}
+
+// A started program leads a process group of its own, which lives on in a process it
+// started after the program itself has ended; an ended process not yet waited for counts
+// as ended.
+TEST(ProcessGroupRunning, TheGroupLivesWhileAnyOfItsProcessesRuns) {
+    test::TempDataDir dir;
+    const std::filesystem::path go = dir.root() / "go";
+    const std::filesystem::path ready = dir.root() / "ready";
+    const pid_t leader = StartProcess("/bin/sh",
+                                      {"-c", "(i=0; while [ ! -e '" + go.string() + "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done) "
+                                             "</dev/null >/dev/null 2>&1 & touch '" + ready.string() + "'; exec sleep 60"},
+                                      dir.root());
+    ASSERT_GT(leader, 0);
+    for (int i = 0; i < 20000 && !std::filesystem::exists(ready); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(std::filesystem::exists(ready));
+    EXPECT_EQ(::getpgid(leader), leader);
+    EXPECT_NE(::getpgid(leader), ::getpgrp());
+    const std::optional<ProcessIdentity> identity = RunningProcess(leader);
+    ASSERT_TRUE(identity);
+    EXPECT_TRUE(ProcessGroupRunning(*identity));
+    // Another process of that id (a later start time) is not that group.
+    EXPECT_FALSE(ProcessGroupRunning(ProcessIdentity{leader, identity->startTime + 1}));
+    ::kill(leader, SIGKILL);
+    EXPECT_EQ(WaitForExit(leader), -1);  // killed
+    EXPECT_FALSE(RunningProcess(leader));
+    EXPECT_TRUE(ProcessGroupRunning(*identity));  // its worker runs on
+    std::ofstream(go).put('\n');
+    bool ended = false;
+    for (int i = 0; i < 20000 && !ended; ++i) {
+        ended = !ProcessGroupRunning(*identity);
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(ProcessGroupRunning(ProcessIdentity{0, 0}));
 }
 
 }  // namespace

@@ -432,12 +432,25 @@ TEST(AsciiCase, FoldsSingleByteLettersOnly) {
     EXPECT_EQ(ToUpperAscii(Text("")), Text(""));
 }
 
-TEST(TrimText, RemovesAsciiSpaceTabCrLf) {
-    EXPECT_EQ(TrimText(T(" \t\r\n中 文\r\n ")), T("中 文"));
-    EXPECT_EQ(TrimText(Text(" \t ")), Text(""));
-    EXPECT_EQ(TrimText(Text("")), Text(""));
+TEST(TrimAsciiBlanks, RemovesAsciiSpaceTabCrLf) {
+    EXPECT_EQ(TrimAsciiBlanks(T(" \t\r\n中 文\r\n ")), T("中 文"));
+    EXPECT_EQ(TrimAsciiBlanks(Text(" \t ")), Text(""));
+    EXPECT_EQ(TrimAsciiBlanks(Text("")), Text(""));
     // The ideographic space (A1 A1) is not an ASCII space.
-    EXPECT_EQ(TrimText(T("　a　")), T("　a　"));
+    EXPECT_EQ(TrimAsciiBlanks(T("　a　")), T("　a　"));
+    // Bytes the same way, also when a zero byte or a VT stands at an end.
+    EXPECT_EQ(TrimAsciiBlanks(std::string_view("\r\n 1.2.3\t")), "1.2.3");
+    EXPECT_EQ(TrimAsciiBlanks(std::string_view("\n\n")), "");
+    EXPECT_EQ(TrimAsciiBlanks(std::string_view(" \0x\v ", 5)), std::string_view("\0x\v", 3));
+}
+
+TEST(ControlCharacters, AreTheBytesBelow0x20AndDel) {
+    for (int c = 0; c < 256; ++c)
+        EXPECT_EQ(IsControlCharacter(static_cast<unsigned char>(c)), c < 32 || c == 127) << c;
+    EXPECT_TRUE(HoldsControlCharacter(std::string_view("a\0b", 3)));
+    EXPECT_TRUE(HoldsControlCharacter("name\x7f"));
+    EXPECT_FALSE(HoldsControlCharacter("\xd5\x5c \x80\xff~"));
+    EXPECT_FALSE(HoldsControlCharacter(""));
 }
 
 TEST(TrimUnicodeBlanks, RemovesEveryUnicodeBlankAroundAndNothingInside) {

@@ -131,18 +131,7 @@ Refusal RootRefusal(const fs::path& given, bool forInstall) {
 
 bool IsRefusedRoot(const fs::path& root) { return static_cast<bool>(RootRefusal(root, false)); }
 
-std::vector<std::string> InstalledNames() {
-    return {std::string(kMainProgramName), "unvornel", OwnFileName().string(), std::string(kIconName),
-            std::string(kManifestName)};
-}
-
-bool IsInstallLeftover(std::string_view name, const std::vector<std::string>& names) {
-    const std::size_t dot = name.rfind(".tmp");
-    if (dot == std::string_view::npos) return false;
-    const std::string_view digits = name.substr(dot + 4);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-    return std::find(names.begin(), names.end(), name.substr(0, dot)) != names.end();
-}
+bool IsInstallLeftover(std::string_view name) { return IsTemporaryFileName(name); }
 
 Refusal InstallRootRefusal(const fs::path& root) {
     if (Refusal why = NameRefusal(root.string())) return why;
@@ -152,14 +141,13 @@ Refusal InstallRootRefusal(const fs::path& root) {
     // install of ours left (its temporary files) and nothing else.
     const UniqueFd folder(::open(RealPath(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.ok()) return {};
-    const std::vector<std::string> names = InstalledNames();
     bool manifest = false, foreign = false;
     ForEachEntry(folder.get(), [&](const dirent& entry) {
         const std::string_view name = entry.d_name;
         struct stat st {};
         if (name == kManifestName)
             manifest = true;
-        else if (!IsInstallLeftover(name, names) || ::fstatat(folder.get(), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        else if (!IsInstallLeftover(name) || ::fstatat(folder.get(), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
                  !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
             foreign = true;
     });

@@ -91,25 +91,11 @@ struct Written {
 }  // namespace
 
 bool WriteFileInto(int dir, const std::string& name, std::string_view bytes, unsigned mode) {
-    // The temporary file is made new, never through a link or over a file already there:
-    // "NAME.tmp", else "NAME.tmp1", "NAME.tmp2", ...
-    std::string temp;
-    UniqueFd file;
-    for (int attempt = 0; attempt < 100 && !file.ok(); ++attempt) {
-        temp = name + ".tmp" + (attempt ? std::to_string(attempt) : std::string());
-        file = UniqueFd(::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!file.ok() && errno != EEXIST) return false;
-    }
-    if (!file.ok()) return false;
-    bool ok = WriteAll(file.get(), bytes) && ::fchmod(file.get(), static_cast<mode_t>(mode)) == 0 && ::fsync(file.get()) == 0;
-    if (ok) Step("renaming " + name);
-    ok = ok && ::renameat(dir, temp.c_str(), dir, name.c_str()) == 0;
-    if (!ok) {
-        const int saved = errno;
-        ::unlinkat(dir, temp.c_str(), 0);
-        errno = saved;
-    }
-    return ok;
+    return ReplaceFileAt(dir, name, mode, [&](int fd) {
+        if (!WriteAll(fd, bytes)) return false;
+        Step("renaming " + name);
+        return true;
+    });
 }
 
 std::string InstallInto(const fs::path& given, const std::vector<InstallFile>& files, std::vector<std::string>* notes) {
@@ -132,14 +118,14 @@ std::string InstallInto(const fs::path& given, const std::vector<InstallFile>& f
     std::vector<std::string> leftovers;
     std::optional<Manifest> unnamed;
     if (const UniqueFd existing(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)); existing.ok()) {
-        const std::vector<std::string> names = InstalledNames();
         ForEachEntry(existing.get(), [&](const dirent& entry) {
             struct stat st {};
-            if (!IsInstallLeftover(entry.d_name, names)) return;
+            if (!IsInstallLeftover(entry.d_name)) return;
             const std::optional<std::string> text = ReadFileNoFollow(existing.get(), entry.d_name, kMaxInstalledFileBytes, &st);
             if (!text || st.st_uid != ::geteuid()) return;
             leftovers.emplace_back(entry.d_name);
-            if (IsInstallLeftover(entry.d_name, {std::string(kManifestName)}) && !unnamed) unnamed = ParseManifest(*text);
+            // The list is the one of them that reads as a list.
+            if (!unnamed) unnamed = ParseManifest(*text);
         });
     }
     // An earlier installation here hands on its record; one made before folders were

@@ -30,11 +30,9 @@ Refusal RootRefusal(const std::filesystem::path& folder, bool forInstall, const 
 // nor start an entry naming it), or a folder that holds something but no manifest (leftovers
 // of an interrupted install of ours aside). No refusal when it can.
 Refusal InstallRootRefusal(const std::filesystem::path& root);
-// Whether `name` is a temporary name of the install's writer for a file of ours: "NAME.tmp"
-// or "NAME.tmpN" of one of `names`.
-bool IsInstallLeftover(std::string_view name, const std::vector<std::string>& names);
-// The names the install writes into its root.
-std::vector<std::string> InstalledNames();
+// Whether `name` in an install folder is what an interrupted install left: a temporary file
+// of the file replacer (ReplaceFileAt).
+bool IsInstallLeftover(std::string_view name);
 
 // --- The removal's paths (paths.cpp) ---------------------------------------------------------
 
@@ -123,9 +121,8 @@ bool EntryNamesRoot(std::string_view entryText, const FileIdentity& rootIdentity
 // DesktopEntryProgram reads it back, whatever bytes the path holds.
 std::string DesktopEntryText(const std::filesystem::path& root);
 
-// Writes `bytes` to `name` in the open folder `dir` through a temporary file made new
-// (exclusive create, no link followed) and renamed into place; mode `mode`. False on failure,
-// with errno telling why.
+// ReplaceFileAt with the whole of `bytes`, the install's steps told before each rename (for
+// the tests that stop a run there). False on failure, with errno telling why.
 bool WriteFileInto(int dir, const std::string& name, std::string_view bytes, unsigned mode);
 
 }  // namespace vornel::removal

@@ -250,11 +250,8 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
         }
     }
     // What an interrupted install left: its temporary files beside the listed files of the root.
-    std::vector<std::string> names{std::string(kManifestName)};
-    for (const fs::path& file : install.files)
-        if (!file.has_parent_path()) names.push_back(file.string());
     ForEachEntry(install.rootFd.get(), [&](const dirent& entry) {
-        if (IsInstallLeftover(entry.d_name, names))
+        if (IsInstallLeftover(entry.d_name))
             if (const std::optional<FileIdentity> id = RegularFileAt(install.rootFd.get(), entry.d_name))
                 install.leftovers.emplace(entry.d_name, *id);
     });

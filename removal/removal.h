@@ -172,8 +172,8 @@ struct Installation {
     // path; a listed name beyond a link, another mount or a refused folder is in neither.
     std::unordered_map<std::string, FileIdentity> provenFiles;
     std::unordered_map<std::string, FileIdentity> provenFolders;
-    // Leftovers of an interrupted install in the root: its temporary files ("NAME.tmp",
-    // "NAME.tmpN" of a listed NAME), regular files of this user, by name.
+    // Leftovers of an interrupted install in the root: the file replacer's temporary files,
+    // regular files of this user, by name.
     std::unordered_map<std::string, FileIdentity> leftovers;
     RefusedFolders refused;
     // The journal's lines: the removal's private folders, named before they are made.

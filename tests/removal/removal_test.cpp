@@ -877,14 +877,14 @@ TEST_F(RemovalTest, OnlyTheFoldersTheInstallMadeGo) {
 }
 
 TEST_F(RemovalTest, TheInstallWritesThroughNoLinkAtItsTemporaryNames) {
-    // A link planted at each temporary name (the upgrade of an installation): the files the
-    // links point to stay as they were, and the installation can be removed.
+    // Links of the temporary files' shape planted beside the installed files (the upgrade of
+    // an installation): the files the links point to stay as they were, the links are no
+    // leftover of the install, and the installation can be removed.
     const fs::path desktop = home / "Desktop", menu = home / ".local" / "share" / "applications";
     fs::remove_all(home);
     ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
-    const fs::path planted[] = {root / "vornel.tmp", root / (removal::OwnFileName().string() + ".tmp"),
-                                root / "vornel.png.tmp", root / "vornel.manifest.tmp",
-                                desktop / "Vornel.desktop.tmp", menu / "Vornel.desktop.tmp"};
+    const fs::path planted[] = {root / ".vornel-tmp-0000000001", root / ".vornel-tmp-0000000002",
+                                desktop / ".vornel-tmp-0000000003", menu / ".vornel-tmp-0000000004"};
     int n = 0;
     for (const fs::path& link : planted) {
         const fs::path target = home / "Documents" / (std::to_string(++n) + ".txt");
@@ -898,6 +898,7 @@ TEST_F(RemovalTest, TheInstallWritesThroughNoLinkAtItsTemporaryNames) {
     std::optional<Installation> install = removal::FindInstallation(root);
     ASSERT_TRUE(install);
     EXPECT_EQ(install->files.size(), 3u);
+    EXPECT_TRUE(install->leftovers.empty());
     EXPECT_TRUE(removal::RemoveDesktopEntry(desktop / "Vornel.desktop", *install));
 }
 

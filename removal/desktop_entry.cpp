@@ -120,21 +120,23 @@ std::optional<std::string> DesktopEntryProgram(std::string_view text) {
     return plain;
 }
 
+bool EntryNamesRoot(std::string_view text, const FileIdentity& rootIdentity) {
+    const std::optional<std::string> program = DesktopEntryProgram(text);
+    if (!program) return false;
+    const fs::path p(*program);
+    // Exactly this root's own main program: the name "vornel" in the root itself, however the
+    // folder is spelt (a link, "..").
+    return p.is_absolute() && p.filename() == kMainProgramName && IdentityOf(p.parent_path()) == rootIdentity;
+}
+
 bool RemoveDesktopEntry(const fs::path& entry, const Installation& install) {
     const UniqueFd folder(::open(entry.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.ok()) return false;
     const std::string name = entry.filename().string();
     struct stat st {};
     const std::optional<std::string> text = ReadFileNoFollow(folder.get(), name, kMaxEntryBytes, &st);
-    if (!text || st.st_uid != ::geteuid()) return false;
-    const std::optional<std::string> program = DesktopEntryProgram(*text);
-    if (!program) return false;
-    const fs::path p(*program);
-    // Exactly this root's own main program: the name "vornel" in the root itself, however the
-    // folder is spelt (a link, "..").
-    if (!p.is_absolute() || p.filename() != kMainProgramName) return false;
-    if (IdentityOf(p.parent_path()) != install.rootIdentity) return false;
-    return UnlinkProvenFile(folder.get(), name, IdentityOfStat(st));
+    if (!text || st.st_uid != ::geteuid() || !EntryNamesRoot(*text, install.rootIdentity)) return false;
+    return UnlinkProvenFile(install, folder.get(), entry.parent_path(), name, IdentityOfStat(st));
 }
 
 }  // namespace vornel::removal

@@ -1,13 +1,12 @@
 // The install rule: which folders can be no install root, by the environment's folders, the
-// system folders and the mount table. scripts/install asks it through `unvornel
-// --check-root`, and the removal keeps it.
+// system folders and the mount table, and which folder the install may fill. scripts/install
+// asks it through `unvornel --check-root`, and the removal keeps it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
 #include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
@@ -15,137 +14,86 @@
 
 namespace vornel::removal {
 namespace fs = std::filesystem;
-
-namespace detail {
-
-fs::path Normal(const fs::path& p) {
-    fs::path n = p.lexically_normal();
-    if (n.has_filename() || n == n.root_path()) return n;
-    return n.parent_path();
-}
-
-fs::path RealPath(const fs::path& p) {
-    std::error_code ec;
-    const fs::path real = fs::weakly_canonical(p, ec);
-    return ec ? Normal(p) : Normal(real);
-}
-
-std::optional<FileIdentity> IdentityOf(const fs::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return IdentityOfStat(st);
-}
-
-}  // namespace detail
-
 using namespace detail;
 
 namespace {
 
-// The real path of an open file, through /proc.
-std::optional<fs::path> RealPathOf(int fd) {
-    std::error_code ec;
-    const fs::path p = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
-    if (ec || !p.is_absolute()) return std::nullopt;
-    return p;
-}
-
-// True when the open folder lies on a mount other than its parent's, or is its own parent.
-bool IsMountPoint(int folder) {
-    const UniqueFd parent(::openat(folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    struct stat a {}, b {};
-    if (!parent.ok() || ::fstat(folder, &a) != 0 || ::fstat(parent.get(), &b) != 0) return true;
-    if (a.st_dev != b.st_dev || a.st_ino == b.st_ino) return true;
-    const std::optional<std::uint64_t> mine = MountIdOf(folder), theirs = MountIdOf(parent.get());
-    return !mine || !theirs || *mine != *theirs;
-}
-
-// The mount table (/proc/self/mountinfo): each mount's ID and mount point, in order.
-std::vector<std::pair<std::uint64_t, fs::path>> MountTable() {
-    std::ifstream table("/proc/self/mountinfo");
-    std::vector<std::pair<std::uint64_t, fs::path>> mounts;
-    std::string line;
-    while (std::getline(table, line)) {
-        // "ID PARENT MAJOR:MINOR ROOT MOUNT-POINT ...", the mount point with octal escapes.
-        std::istringstream fields(line);
-        std::uint64_t id = 0;
-        std::string parent, device, source, escaped;
-        if (!(fields >> id >> parent >> device >> source >> escaped)) continue;
-        std::string point;
-        const auto octal = [&](std::size_t i) { return i < escaped.size() && escaped[i] >= '0' && escaped[i] <= '7'; };
-        for (std::size_t i = 0; i < escaped.size(); ++i) {
-            if (escaped[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
-                point += static_cast<char>(((escaped[i + 1] - '0') << 6) | ((escaped[i + 2] - '0') << 3) | (escaped[i + 3] - '0'));
-                i += 3;
-            } else {
-                point += escaped[i];
-            }
+// Whether the bytes are UTF-8 (no overlong form, no surrogate, nothing beyond U+10FFFF).
+bool IsUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            n = 1, cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2, cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3, cp = c & 0x07;
+        } else {
+            return false;
         }
-        mounts.emplace_back(id, point);
+        for (std::size_t k = 1; k <= n; ++k) {
+            if (i + k >= s.size()) return false;
+            const unsigned char t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += n + 1;
     }
-    return mounts;
+    return true;
+}
+
+// Why a folder's name can stand in no entry of ours: a control character, which no list line
+// may hold, and what the desktop's launchers reject in an entry's Exec and Icon (GLib checks
+// the path before it unescapes "%%", and a value that is not UTF-8 is invalid).
+Refusal NameRefusal(const std::string& name) {
+    if (HoldsControlCharacter(name)) return {RefusalKind::kBadName, "a name holding a control character"};
+    if (name.find('%') != std::string::npos) return {RefusalKind::kBadName, "a name holding a \"%\""};
+    if (!IsUtf8(name)) return {RefusalKind::kBadName, "a name holding bytes that are not UTF-8"};
+    return {};
 }
 
 }  // namespace
 
-namespace detail {
-
-// A folder bind-mounted elsewhere, or on itself, is a mount of its own although its device
-// is the same; nothing when neither statx nor the table tells.
-std::optional<std::uint64_t> MountIdOf(int fd) {
-    struct statx sx {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) == 0 && (sx.stx_mask & STATX_MNT_ID))
-        return sx.stx_mnt_id;
-    const std::optional<fs::path> real = RealPathOf(fd);
-    return real ? MountInfoId(*real) : std::nullopt;
-}
-
-std::string FolderRefusal(int folder, const RefusedFolders& refused) {
+Refusal FolderRefusal(int folder, const RefusedFolders& refused) {
     struct stat st {};
-    if (::fstat(folder, &st) != 0) return "a folder that cannot be read";
-    if (const std::string* what = refused.Find(IdentityOfStat(st))) return *what;
-    if (IsMountPoint(folder)) return "a mount point";
+    if (::fstat(folder, &st) != 0) return {RefusalKind::kUnreadable, "a folder that cannot be read"};
+    if (const Refusal* what = refused.Find(IdentityOfStat(st))) return *what;
+    if (IsMountPoint(folder)) return {RefusalKind::kMountPoint, "a mount point"};
     return {};
-}
-
-}  // namespace detail
-
-std::optional<std::uint64_t> MountInfoId(const fs::path& real) {
-    std::optional<std::uint64_t> found;
-    std::size_t longest = 0;
-    for (const auto& [id, mountPoint] : MountTable()) {
-        const std::size_t depth = static_cast<std::size_t>(std::distance(mountPoint.begin(), mountPoint.end()));
-        // The deepest mount point that holds the path; of several on one point, the last.
-        if (IsWithinFolder(real, mountPoint) && depth >= longest) {
-            longest = depth;
-            found = id;
-        }
-    }
-    return found;
 }
 
 RefusedFolders CollectRefusedFolders() {
     RefusedFolders refused;
     // A folder and every folder that holds it, by identity where they exist, by real path
     // (for one not made yet) in any case.
-    const auto withHolders = [&](const fs::path& folder, const std::string& what) {
+    const auto withHolders = [&](const fs::path& folder, RefusalKind kind, const std::string& what) {
         if (!folder.is_absolute()) return;
         const fs::path real = RealPath(folder);
-        refused.paths.emplace_back(real, what + " " + real.string());
+        const Refusal refusal{kind, what + " " + real.string()};
+        refused.paths.emplace_back(real, refusal);
         for (fs::path p = real;; p = p.parent_path()) {
-            if (const std::optional<FileIdentity> id = IdentityOf(p)) refused.folders.emplace(*id, what + " " + real.string());
+            if (const std::optional<FileIdentity> id = IdentityOf(p)) refused.folders.emplace(*id, refusal);
             if (p == p.root_path()) break;
         }
     };
     if (const char* home = std::getenv("HOME"); home && *home == '/') {
-        withHolders(Normal(home), std::string(kHomeFolderRefusal));
-        withHolders(Normal(home) / ".local" / "bin", "the XDG folder");
+        withHolders(Normal(home), RefusalKind::kHomeFolder, "the home folder");
+        withHolders(Normal(home) / ".local" / "bin", RefusalKind::kXdgFolder, "the XDG folder");
     }
     for (XdgBase base : {XdgBase::kData, XdgBase::kConfig, XdgBase::kCache, XdgBase::kState, XdgBase::kRuntime})
-        withHolders(XdgBaseFolder(base), "the XDG folder");
-    for (int kind : {kDesktopFolder, kProgramsMenuFolder}) withHolders(SpecialFolderPath(kind), "the user folder");
-    for (const fs::path& folder : UserFolders()) withHolders(folder, "the user folder");
-    withHolders(DataDirectoryPath(), "the data folder");
+        withHolders(XdgBaseFolder(base), RefusalKind::kXdgFolder, "the XDG folder");
+    const std::vector<fs::path> userFolders = UserFolders(&refused.desktop);  // user-dirs.dirs read once
+    for (const fs::path& folder : {refused.desktop, SpecialFolderPath(kProgramsMenuFolder)})
+        withHolders(folder, RefusalKind::kUserFolder, "the user folder");
+    for (const fs::path& folder : userFolders) withHolders(folder, RefusalKind::kUserFolder, "the user folder");
+    withHolders(DataDirectoryPath(), RefusalKind::kDataFolder, "the data folder");
     // The system folders themselves (what holds them is "/" or one of them).
     for (const char* folder : {"/", "/usr", "/usr/local", "/usr/bin", "/usr/sbin", "/usr/lib", "/usr/share",
                                "/usr/local/bin", "/usr/local/sbin", "/usr/local/lib", "/usr/local/share",
@@ -153,31 +101,59 @@ RefusedFolders CollectRefusedFolders() {
                                "/var/mail", "/var/opt", "/var/local", "/tmp", "/bin", "/sbin", "/lib", "/lib64",
                                "/boot", "/srv", "/root", "/mnt", "/media", "/proc", "/sys", "/dev", "/run"}) {
         const fs::path real = RealPath(folder);
-        const std::string what = std::string(kSystemFolderRefusal) + " " + folder;
-        if (const std::optional<FileIdentity> id = IdentityOf(real)) refused.folders.emplace(*id, what);
-        refused.paths.emplace_back(real, what);
+        const Refusal refusal{RefusalKind::kSystemFolder, std::string("the system folder ") + folder};
+        if (const std::optional<FileIdentity> id = IdentityOf(real)) refused.folders.emplace(*id, refusal);
+        refused.paths.emplace_back(real, refusal);
     }
     return refused;
 }
 
-std::string RootRefusal(const fs::path& given, bool forInstall) {
-    if (!given.is_absolute()) return "a path that is not absolute";
+Refusal RootRefusal(const fs::path& given, bool forInstall, const RefusedFolders& refused) {
+    if (!given.is_absolute()) return {RefusalKind::kNotAbsolute, "a path that is not absolute"};
     const fs::path real = RealPath(given);
-    if (real == real.root_path()) return "the root folder /";
-    const RefusedFolders refused = CollectRefusedFolders();
+    if (real == real.root_path()) return {RefusalKind::kRootFolder, "the root folder /"};
     if (const UniqueFd folder(::open(real.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)); folder.ok()) {
-        if (std::string why = FolderRefusal(folder.get(), refused); !why.empty()) return why;
+        if (Refusal why = FolderRefusal(folder.get(), refused)) return why;
     }
     // A refused folder not made yet, where the root would hold it.
     for (const auto& [path, what] : refused.paths)
         if (IsWithinFolder(path, real)) return what;
     if (forInstall) {
         for (const auto& [id, point] : MountTable())
-            if (IsWithinFolder(point, real)) return "the mount point " + point.string();
+            if (IsWithinFolder(point, real)) return {RefusalKind::kHoldsMountPoint, "the mount point " + point.string()};
     }
     return {};
 }
 
-bool IsRefusedRoot(const fs::path& root) { return !RootRefusal(root, false).empty(); }
+Refusal RootRefusal(const fs::path& given, bool forInstall) {
+    return RootRefusal(given, forInstall, CollectRefusedFolders());
+}
+
+bool IsRefusedRoot(const fs::path& root) { return static_cast<bool>(RootRefusal(root, false)); }
+
+bool IsInstallLeftover(std::string_view name) { return IsTemporaryFileName(name); }
+
+Refusal InstallRootRefusal(const fs::path& root) {
+    if (Refusal why = NameRefusal(root.string())) return why;
+    if (Refusal why = NameRefusal(RealPath(root).string())) return why;
+    if (Refusal why = RootRefusal(root, true)) return why;
+    // A folder that holds something: an installation (its manifest), or what an interrupted
+    // install of ours left (its temporary files) and nothing else.
+    const UniqueFd folder(::open(RealPath(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.ok()) return {};
+    bool manifest = false, foreign = false;
+    ForEachEntry(folder.get(), [&](const dirent& entry) {
+        const std::string_view name = entry.d_name;
+        struct stat st {};
+        if (name == kManifestName)
+            manifest = true;
+        else if (!IsInstallLeftover(name) || ::fstatat(folder.get(), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                 !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            foreign = true;
+    });
+    if (foreign && !manifest)
+        return {RefusalKind::kNotEmpty, "a folder that is not empty and holds no Vornel installation"};
+    return {};
+}
 
 }  // namespace vornel::removal

@@ -1,24 +1,46 @@
 // Pieces the files of the removal program share; not part of its interface.
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sys/unique_fd.h"
 #include "platform/text/control.h"
 #include "removal/removal.h"
 
-namespace vornel::removal::detail {
+namespace vornel::removal {
+
+// --- The install rule (install_rule.cpp) -----------------------------------------------------
+
+// The refused folders of this user's environment, user-dirs.dirs read once.
+RefusedFolders CollectRefusedFolders();
+// RootRefusal against refused folders collected already.
+Refusal RootRefusal(const std::filesystem::path& folder, bool forInstall, const RefusedFolders& refused);
+// Why `root` can be no folder to install into: RootRefusal(root, true), a name holding a
+// control character, a "%" or bytes that are not UTF-8 (the desktop's launchers neither load
+// nor start an entry naming it), or a folder that holds something but no manifest (leftovers
+// of an interrupted install of ours aside). No refusal when it can.
+Refusal InstallRootRefusal(const std::filesystem::path& root);
+// Whether `name` in an install folder is what an interrupted install left: a temporary file
+// of the file replacer (ReplaceFileAt).
+bool IsInstallLeftover(std::string_view name);
+
+// --- The removal's paths (paths.cpp) ---------------------------------------------------------
+
+namespace detail {
 
 // A path without "." and ".." parts and without a trailing separator.
 std::filesystem::path Normal(const std::filesystem::path& p);
-// A path with its links resolved as far as it exists, the rest as written.
+// A path with its links resolved as far as it exists, the rest as written, in normal form.
 std::filesystem::path RealPath(const std::filesystem::path& p);
 
 // Whether a name holds a control character (below 0x20, or DEL), which no list line, entry
@@ -30,13 +52,17 @@ inline bool HoldsControlCharacter(std::string_view name) {
 inline FileIdentity IdentityOfStat(const struct stat& st) {
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
+// The real path of an open file, through /proc.
+std::optional<std::filesystem::path> RealPathOf(int fd);
 // A folder's or file's device and inode, links followed.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 
+// The mount table (/proc/self/mountinfo): each mount's ID and mount point, in order.
+std::vector<std::pair<std::uint64_t, std::filesystem::path>> MountTable();
 // The mount an open file lies on: statx's mount ID, else the one the mount table gives.
 std::optional<std::uint64_t> MountIdOf(int fd);
-// Why an open folder is refused: "/", a mount point, or a refused folder (or one holding one).
-std::string FolderRefusal(int folder, const RefusedFolders& refused);
+// True when the open folder lies on a mount other than its parent's, or is its own parent.
+bool IsMountPoint(int folder);
 
 // The folder `relative` below the root, reached part by part from the root's descriptor
 // without following a link, without leaving the root's mount and without entering a refused
@@ -45,5 +71,58 @@ std::string FolderRefusal(int folder, const RefusedFolders& refused);
 UniqueFd OpenInside(const Installation& install, const std::filesystem::path& relative,
                     const std::unordered_map<std::string, FileIdentity>* expect,
                     std::unordered_map<std::string, FileIdentity>* record);
+// Every entry of the open folder but "." and "..", read through a description of its own.
+void ForEachEntry(int dir, const std::function<void(const dirent&)>& each);
+// The absolute folder `path` opened part by part from "/" without following a link.
+UniqueFd OpenWithoutLinks(const std::filesystem::path& path);
 
-}  // namespace vornel::removal::detail
+// The listed files grouped by folder, each folder once, in the order the list first names it:
+// (folder, the files' places in the list).
+std::vector<std::pair<std::filesystem::path, std::vector<std::size_t>>> ByFolder(
+    const std::vector<std::filesystem::path>& files);
+
+// Moves `held` of the open folder `from` back to `name` in the open folder `to`, or beside it
+// under a free name ("NAME.1", "NAME.2", ...) when that name is taken. True when it moved.
+bool PutBack(int from, const std::string& held, int to, const std::string& name);
+
+// Tells a test's watcher that `step` is done.
+void Step(std::string_view step);
+
+}  // namespace detail
+
+// Why an open folder is refused: "/", a mount point, or a refused folder (or one holding one).
+Refusal FolderRefusal(int folder, const RefusedFolders& refused);
+
+// --- The proof and the removal ---------------------------------------------------------------
+
+// True when the running program is the installation's own removal program (its listed file
+// of that name is the running executable, by device and inode).
+bool RunsFromInstallation(const Installation& install);
+// The root the removal works on: the folder of the running program, or what a test set.
+std::filesystem::path InstallRoot();
+// The installation at InstallRoot(), proven also to hold the running program (but when a
+// test set the root).
+std::optional<Installation> FindOwnInstallation();
+
+// Unlinks the file `name` in the open folder `dir` (at `dirPath`) when it is the regular file
+// `proven`: the name is moved into a new private folder made in `dir` (named in the
+// installation's journal first), checked there, and put back when it is another file. True
+// when it was unlinked.
+bool UnlinkProvenFile(const Installation& install, int dir, const std::filesystem::path& dirPath,
+                      const std::string& name, const FileIdentity& proven);
+
+// Writes the installation's journal lines to its journal in the root; unlinks the journal
+// when there are none. False when it cannot be written.
+bool WriteJournal(const Installation& install);
+
+// Whether an entry's text names the main program of the root `rootIdentity` by its Exec line.
+bool EntryNamesRoot(std::string_view entryText, const FileIdentity& rootIdentity);
+// The text of the desktop entry of an installation at `root`: its Exec names root/vornel as
+// DesktopEntryProgram reads it back, whatever bytes the path holds.
+std::string DesktopEntryText(const std::filesystem::path& root);
+
+// ReplaceFileAt with the whole of `bytes`, the install's steps told before each rename (for
+// the tests that stop a run there). False on failure, with errno telling why.
+bool WriteFileInto(int dir, const std::string& name, std::string_view bytes, unsigned mode);
+
+}  // namespace vornel::removal

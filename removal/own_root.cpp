@@ -1,7 +1,7 @@
 // The root the removal works on: the running program's folder, or the one a test set.
 #include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
-#include "removal/removal.h"
+#include "removal/internal.h"
 
 namespace vornel::removal {
 namespace fs = std::filesystem;

@@ -1,12 +1,17 @@
 // The proof: an install root is an installation of Vornel only by its sound manifest, and
-// what the walk finds then is all the removal may take.
+// what the walk finds then is all the removal may take. What an interrupted removal left in
+// its private folders is put back first.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/sys/native_files.h"
+#include "platform/sys/sys.h"
 #include "removal/internal.h"
 
 namespace vornel::removal {
@@ -23,41 +28,116 @@ std::optional<FileIdentity> RegularFileAt(int dir, const char* name) {
     return IdentityOfStat(st);
 }
 
-// A relative path as the list may name a file: no "." or ".." part, no empty part.
+// A path as the list may name a file or folder: no "." or ".." part, no empty part.
 bool IsPlainPath(std::string_view line, bool absolute) {
     if (line.empty() || (line.front() == '/') != absolute || line.back() == '/') return false;
-    if (line.find("//") != std::string_view::npos) return false;
     if (HoldsControlCharacter(line)) return false;
-    for (const fs::path& part : fs::path(line).relative_path())
+    for (std::size_t start = absolute ? 1 : 0; start <= line.size();) {
+        std::size_t end = line.find('/', start);
+        if (end == std::string_view::npos) end = line.size();
+        const std::string_view part = line.substr(start, end - start);
         if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
     return true;
+}
+
+std::optional<std::uint64_t> Number(std::string_view text) {
+    std::uint64_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return n;
+}
+
+// The names held in the private folder `name` of the open folder `parent` (a folder of this
+// user, mode 0700, not a link), each given to `putBack`; the folder goes when it is empty
+// then. True when it is gone (or was never made).
+template <typename PutBackFn>
+bool EmptyPrivateFolder(int parent, const std::string& name, PutBackFn putBack) {
+    const UniqueFd folder(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!folder.ok()) return errno == ENOENT;
+    if (::fstat(folder.get(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 07777) != 0700) return false;
+    std::vector<std::string> held;
+    ForEachEntry(folder.get(), [&](const dirent& entry) { held.emplace_back(entry.d_name); });
+    for (const std::string& h : held) putBack(folder.get(), h);
+    struct stat now {};
+    if (::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || IdentityOfStat(now) != IdentityOfStat(st))
+        return false;
+    return ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;  // only when empty
+}
+
+// The journal's lines: "root<TAB>NAME" for a private folder in the root, "entry<TAB>NAME<TAB>
+// FOLDER" for one in an entry's folder.
+struct JournalLine {
+    std::string text, kind, name;
+    fs::path folder;
+};
+std::vector<JournalLine> ReadJournal(int root) {
+    struct stat st {};
+    const std::optional<std::string> text = ReadFileNoFollow(root, kJournalName, kMaxManifestBytes, &st);
+    if (!text || st.st_uid != ::geteuid()) return {};
+    std::vector<JournalLine> lines;
+    std::istringstream in(*text);
+    std::string line;
+    while (std::getline(in, line)) {
+        JournalLine l{line, {}, {}, {}};
+        std::istringstream fields(line);
+        std::string folder;
+        std::getline(fields, l.kind, '\t');
+        std::getline(fields, l.name, '\t');
+        std::getline(fields, folder);
+        l.folder = folder;
+        if (!l.name.starts_with(".vornel-removal-") || l.name.find('/') != std::string::npos) continue;
+        if ((l.kind == "root" && folder.empty()) || (l.kind == "entry" && l.folder.is_absolute())) lines.push_back(l);
+    }
+    return lines;
+}
+
+// What an interrupted removal left in its private folders, put back where it came from (the
+// manifest first, then the listed files by their place in the list, then the entries by
+// name); the journal keeps the folders that could not be emptied.
+void PutBackHeld(Installation& install, const std::vector<JournalLine>& lines, bool manifestOnly) {
+    install.journal.clear();
+    for (const JournalLine& line : lines) {
+        bool gone = false;
+        if (line.kind == "root") {
+            gone = EmptyPrivateFolder(install.rootFd.get(), line.name, [&](int folder, const std::string& held) {
+                // A listed file is held under its place in the list, the manifest and an
+                // install's leftover under their own names.
+                const std::optional<std::uint64_t> i = Number(held);
+                if (held == kManifestName || (!i && !manifestOnly)) {
+                    PutBack(folder, held, install.rootFd.get(), held);
+                } else if (i && !manifestOnly && *i < install.files.size()) {
+                    const fs::path& file = install.files[*i];
+                    if (const UniqueFd parent = OpenInside(install, file.parent_path(), nullptr, nullptr); parent.ok())
+                        PutBack(folder, held, parent.get(), file.filename().string());
+                }
+            });
+        } else if (!manifestOnly) {
+            const UniqueFd parent(::open(line.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            gone = parent.ok() && EmptyPrivateFolder(parent.get(), line.name, [&](int folder, const std::string& held) {
+                PutBack(folder, held, parent.get(), held);
+            });
+        }
+        if (!gone) install.journal.push_back(line.text);
+    }
 }
 
 }  // namespace
 
-UniqueFd detail::OpenInside(const Installation& install, const fs::path& relative,
-                            const std::unordered_map<std::string, FileIdentity>* expect,
-                            std::unordered_map<std::string, FileIdentity>* record) {
-    UniqueFd dir(::fcntl(install.rootFd.get(), F_DUPFD_CLOEXEC, 0));
-    fs::path prefix;
-    for (const fs::path& part : relative) {
-        prefix /= part;
-        UniqueFd next = OpenFolderAt(dir.get(), part.c_str());
-        struct stat st {};
-        if (!next.ok() || ::fstat(next.get(), &st) != 0 || MountIdOf(next.get()) != install.mount) return UniqueFd();
-        const FileIdentity id = IdentityOfStat(st);
-        if (install.refused.Find(id)) return UniqueFd();
-        if (expect) {
-            const auto it = expect->find(prefix.string());
-            if (it == expect->end() || it->second != id) return UniqueFd();
-        }
-        if (record) {
-            const auto [it, fresh] = record->emplace(prefix.string(), id);
-            if (!fresh && it->second != id) return UniqueFd();
-        }
-        dir = std::move(next);
+std::vector<std::pair<fs::path, std::vector<std::size_t>>> detail::ByFolder(const std::vector<fs::path>& files) {
+    std::vector<std::pair<fs::path, std::vector<std::size_t>>> groups;
+    std::unordered_map<std::string, std::size_t> index;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i].native();
+        const std::size_t slash = file.rfind('/');
+        std::string parent = slash == std::string::npos ? std::string() : file.substr(0, slash);
+        const auto [it, fresh] = index.emplace(parent, groups.size());
+        if (fresh) groups.emplace_back(fs::path(std::move(parent)), std::vector<std::size_t>{});
+        groups[it->second].second.push_back(i);
     }
-    return dir;
+    return groups;
 }
 
 std::optional<Manifest> ParseManifest(std::string_view text) {
@@ -65,16 +145,34 @@ std::optional<Manifest> ParseManifest(std::string_view text) {
     std::istringstream in{std::string(text)};
     std::string line;
     if (!std::getline(in, line)) return std::nullopt;
-    if (line == kManifestHeaderWithFolders)
+    const bool identities = line == kManifestHeaderWithIdentities;
+    if (identities || line == kManifestHeaderWithFolders)
         manifest.recordsFolders = true;
     else if (line != kManifestHeader)
         return std::nullopt;
+    manifest.recordsEntries = identities;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
-        // In a list that records folders, an absolute path is a folder the install made.
-        if (manifest.recordsFolders && line.front() == '/') {
+        if (identities && line.find('\t') != std::string::npos) {
+            std::vector<std::string> fields;
+            std::istringstream split(line);
+            for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+            if (fields.size() == 2 && fields[0] == "entry" && IsPlainPath(fields[1], true)) {
+                manifest.entries.emplace_back(fields[1]);
+            } else if (fields.size() == 4 && fields[0] == "folder" && IsPlainPath(fields[3], true)) {
+                const std::optional<std::uint64_t> device = Number(fields[1]), inode = Number(fields[2]);
+                if (!device || !inode) return std::nullopt;
+                manifest.madeFolders.push_back({fields[3], FileIdentity{*device, *inode}});
+            } else {
+                return std::nullopt;
+            }
+            continue;
+        }
+        // In a list that records folders without their identities, an absolute path is a
+        // folder the install made.
+        if (manifest.recordsFolders && !identities && line.front() == '/') {
             if (!IsPlainPath(line, true)) return std::nullopt;
-            manifest.madeFolders.emplace_back(line);
+            manifest.madeFolders.push_back({line, std::nullopt});
             continue;
         }
         if (!IsPlainPath(line, false)) return std::nullopt;
@@ -84,20 +182,23 @@ std::optional<Manifest> ParseManifest(std::string_view text) {
 }
 
 std::optional<Installation> FindInstallation(const fs::path& given) {
-    if (IsRefusedRoot(given)) return std::nullopt;
     Installation install;
-    install.root = Normal(given);
     install.refused = CollectRefusedFolders();
+    if (RootRefusal(given, false, install.refused)) return std::nullopt;
+    install.root = Normal(given);
     // The root is opened once; the proof and every later step work from this descriptor.
     install.rootFd = UniqueFd(::open(install.root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (!install.rootFd.ok() || ::fstat(install.rootFd.get(), &st) != 0 || st.st_uid != ::geteuid()) return std::nullopt;
     install.rootIdentity = IdentityOfStat(st);
-    if (!FolderRefusal(install.rootFd.get(), install.refused).empty()) return std::nullopt;
+    if (FolderRefusal(install.rootFd.get(), install.refused)) return std::nullopt;
     const std::optional<std::uint64_t> mount = MountIdOf(install.rootFd.get());
     if (!mount) return std::nullopt;
     install.mount = *mount;
 
+    // A removal that was interrupted may hold the manifest in a private folder.
+    const std::vector<JournalLine> journal = ReadJournal(install.rootFd.get());
+    PutBackHeld(install, journal, true);
     struct stat manifestInfo {};
     const std::optional<std::string> text =
         ReadFileNoFollow(install.rootFd.get(), kManifestName, kMaxManifestBytes, &manifestInfo);
@@ -108,14 +209,52 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
     install.files = std::move(manifest->files);
     install.madeFolders = std::move(manifest->madeFolders);
     install.recordsFolders = manifest->recordsFolders;
-    // The walk: every listed regular file there now, and the folders on its way.
-    for (const fs::path& file : install.files) {
-        const UniqueFd parent = OpenInside(install, file.parent_path(), nullptr, &install.provenFolders);
-        if (!parent.ok()) continue;
-        if (const std::optional<FileIdentity> id = RegularFileAt(parent.get(), file.filename().c_str()))
-            install.provenFiles.emplace(file.string(), *id);
+    if (manifest->recordsEntries) {
+        install.entries = std::move(manifest->entries);
+    } else {
+        for (const fs::path& folder : {install.refused.desktop, SpecialFolderPath(kProgramsMenuFolder)})
+            if (!folder.empty()) install.entries.push_back(folder / kDesktopEntryName);
     }
-    if (!install.provenFiles.contains(std::string(kMainProgramName))) return std::nullopt;
+    bool mainListed = false;
+    for (const fs::path& file : install.files) mainListed = mainListed || file == kMainProgramName;
+    if (!mainListed) return std::nullopt;
+    PutBackHeld(install, journal, false);
+    if (!journal.empty()) WriteJournal(install);
+
+    // The walk: every listed regular file there now, and the folders on its way, each folder
+    // opened and read once for all its files. A folder's entries give its files' inodes; where
+    // the first file's status shows that they are the files' own (the file system's entries
+    // tell the inode and device that the status tells), the rest are taken from the entries,
+    // else each file's status is read. The removal checks each one again, its owner too.
+    for (const auto& [folder, indices] : ByFolder(install.files)) {
+        const UniqueFd parent = OpenInside(install, folder, nullptr, &install.provenFolders);
+        struct stat folderInfo {};
+        if (!parent.ok() || ::fstat(parent.get(), &folderInfo) != 0) continue;
+        std::unordered_map<std::string, std::pair<std::uint64_t, unsigned char>> entries;
+        ForEachEntry(parent.get(), [&](const dirent& entry) {
+            entries.emplace(entry.d_name, std::pair<std::uint64_t, unsigned char>{entry.d_ino, entry.d_type});
+        });
+        std::optional<bool> entriesTell;
+        for (const std::size_t i : indices) {
+            const std::string& file = install.files[i].native();
+            const std::string name = file.substr(file.rfind('/') + 1);  // npos + 1: the whole
+            const auto entry = entries.find(name);
+            if (entry == entries.end() || (entry->second.second != DT_REG && entry->second.second != DT_UNKNOWN)) continue;
+            const FileIdentity fromEntry{static_cast<std::uint64_t>(folderInfo.st_dev), entry->second.first};
+            if (entriesTell.value_or(false) && entry->second.second == DT_REG) {
+                install.provenFiles.emplace(file, fromEntry);
+            } else if (const std::optional<FileIdentity> id = RegularFileAt(parent.get(), name.c_str())) {
+                install.provenFiles.emplace(file, *id);
+                if (!entriesTell) entriesTell = *id == fromEntry;
+            }
+        }
+    }
+    // What an interrupted install left: its temporary files beside the listed files of the root.
+    ForEachEntry(install.rootFd.get(), [&](const dirent& entry) {
+        if (IsInstallLeftover(entry.d_name))
+            if (const std::optional<FileIdentity> id = RegularFileAt(install.rootFd.get(), entry.d_name))
+                install.leftovers.emplace(entry.d_name, *id);
+    });
     return install;
 }
 

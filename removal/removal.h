@@ -2,35 +2,45 @@
 //
 // An installation is a folder (the install root) that scripts/install filled through the
 // install step (`unvornel --install`): the programs, a manifest "vornel.manifest" naming every
-// file it put there and every folder it made (the root and those on the way, the desktop and
-// menu folders when there were none), and the two desktop entries "Vornel.desktop" (on the
-// desktop and in the applications menu) whose Exec line points into the root. The removal
-// takes away only what that proves to be ours:
-//   - a root is removable only when its manifest is sound and names the main program, which
-//     is there; "/", mount points, the home folder, the XDG and user folders, the data folder,
-//     every folder holding one of them, and the system folders (/usr, /opt, ...) are never
-//     roots (the same rule refuses them to scripts/install);
+// file it puts there, the desktop entries it writes and every folder it made (the root and
+// those on the way, the desktop and menu folders when there were none, each with its device
+// and inode), written before any of them; and the desktop entries "Vornel.desktop" (on the
+// desktop and in the applications menu; under a free name beside it where that name holds a
+// file not of this installation) whose Exec line points into the root. The removal takes
+// away only what that proves to be ours:
+//   - a root is removable only when its manifest is sound and names the main program (which
+//     an interrupted removal may have taken already); "/", mount points, the home folder, the
+//     XDG and user folders, the data folder, every folder holding one of them, and the system
+//     folders (/usr, /opt, ...) are never roots (the same rule refuses them to
+//     scripts/install);
 //   - the root is opened once and every later step works from that descriptor; only the files
 //     the manifest lists go, when they are still the files the proof saw, reached without
 //     following a link, without leaving the root's mount (a bind mount inside the root is
 //     not entered) and without entering a refused folder, and then the folders that became
 //     empty;
-//   - a desktop entry goes only when it is a regular file of ours whose Exec names this
-//     root's own main program;
+//   - a desktop entry goes only when the list names it (a list from before entries were
+//     recorded: "Vornel.desktop" on the desktop and in the menu) and it is a regular file of
+//     ours whose Exec names this root's own main program;
 //   - a file or entry is moved into a folder of the removal's own before it is checked and
-//     unlinked, so a file swapped in under its name is put back, never unlinked;
-//   - a folder goes only when the install made it and it is empty (a list from before folders
-//     were recorded: the listed files' folders left empty and the root, as then).
+//     unlinked, so a file swapped in under its name is put back (beside it under a free name
+//     when the name is taken again), never unlinked; the removal's journal
+//     "vornel.removing" names those folders first, so a run that was killed is finished by
+//     the next, which puts back what they still hold;
+//   - a folder goes only when the install made that very folder (its device and inode), on
+//     the way to the root, the desktop or the menu, reached without a link or a mount
+//     crossing, and empty (a list from before folders were recorded: the listed files'
+//     folders left empty and the root, as then).
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.
 //
 // Three windows: RemovalConfirmWindow asks, RemovalProgressWindow removes and shows a short
-// progress bar, RemovalDoneWindow says goodbye; its button removes the program's own file and
-// the manifest and ends the program.
+// progress bar, RemovalDoneWindow says goodbye; closing it, by its button or any other way,
+// removes the program's own file and the manifest and ends the program.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,16 +60,18 @@ inline constexpr std::string_view kManifestName = "vornel.manifest";
 inline constexpr std::string_view kManifestHeader = "vornel-install-manifest 1";
 // A list that records folders: its absolute lines are the folders the install made.
 inline constexpr std::string_view kManifestHeaderWithFolders = "vornel-install-manifest 2";
+// A list that records the entries written and each made folder's device and inode, in lines
+// "entry<TAB>PATH" and "folder<TAB>DEVICE<TAB>INODE<TAB>PATH" (no name of ours holds a tab);
+// every other line is a file.
+inline constexpr std::string_view kManifestHeaderWithIdentities = "vornel-install-manifest 3";
+// The removal's journal in the root: the private folders it makes, named before they are made.
+inline constexpr std::string_view kJournalName = "vornel.removing";
 inline constexpr std::string_view kMainProgramName = "vornel";
 inline constexpr std::string_view kIconName = "vornel.png";
 inline constexpr std::string_view kDesktopEntryName = "Vornel.desktop";
 inline constexpr std::size_t kMaxManifestBytes = std::size_t{1} << 20;
 // Far more than any entry of ours holds, its translations included.
 inline constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
-// The words that begin the reasons of the home folder (and those holding it) and of the
-// system folders: folders no removal takes, whoever made them.
-inline constexpr std::string_view kHomeFolderRefusal = "the home folder";
-inline constexpr std::string_view kSystemFolderRefusal = "the system folder";
 
 // A file's device and inode.
 struct FileIdentity {
@@ -73,26 +85,49 @@ struct FileIdentityHash {
     }
 };
 
+// Why a folder can be no install root (or no folder to install into), by kind, beside the words
+// that say it.
+enum class RefusalKind {
+    kNone,
+    kNotAbsolute,
+    kRootFolder,        // "/"
+    kHomeFolder,        // the home folder or a folder holding it
+    kSystemFolder,      // /usr, /opt, ...
+    kXdgFolder,         // an XDG base folder (or ~/.local/bin) or a folder holding one
+    kUserFolder,        // a folder of user-dirs.dirs, the desktop or the menu, or a folder holding one
+    kDataFolder,        // the data folder or a folder holding it
+    kMountPoint,
+    kHoldsMountPoint,
+    kUnreadable,
+    kBadName,           // a control character, a "%", or bytes that are not UTF-8
+    kNotEmpty,          // holds something but no Vornel installation
+};
+struct Refusal {
+    RefusalKind kind = RefusalKind::kNone;
+    std::string words;
+    explicit operator bool() const { return kind != RefusalKind::kNone; }
+};
+
 // The folders no installation may be or hold, as this user's environment names them: by
 // device and inode ("/", the home folder, the XDG base folders, the user folders of
 // user-dirs.dirs, the programs menu, the data folder, every folder holding one of these, and
-// the system folders), and by their real paths for those not made yet. `what` tells which.
+// the system folders), and by their real paths for those not made yet, each with its refusal.
 struct RefusedFolders {
-    std::unordered_map<FileIdentity, std::string, FileIdentityHash> folders;
-    std::vector<std::pair<std::filesystem::path, std::string>> paths;
-    const std::string* Find(const FileIdentity& id) const {
+    std::unordered_map<FileIdentity, Refusal, FileIdentityHash> folders;
+    std::vector<std::pair<std::filesystem::path, Refusal>> paths;
+    std::filesystem::path desktop;   // as SpecialFolderPath gives it, from the same reading
+    const Refusal* Find(const FileIdentity& id) const {
         const auto it = folders.find(id);
         return it == folders.end() ? nullptr : &it->second;
     }
 };
-RefusedFolders CollectRefusedFolders();
 
-// Why `folder` can be no install root, or empty when it can. Refused are: a path that is not
+// Why `folder` can be no install root; no refusal when it can. Refused are: a path that is not
 // absolute, "/", a mount point (a mount of its own, a folder bind-mounted on itself too), and
-// a refused folder of CollectRefusedFolders() or a folder holding one, however a link names
+// a refused folder (see RefusedFolders) or a folder holding one, however a link names
 // either. For an install (`forInstall`) also a folder that holds a mount point. The one rule
 // of both scripts/install (through `unvornel --check-root FOLDER`) and the removal.
-std::string RootRefusal(const std::filesystem::path& folder, bool forInstall);
+Refusal RootRefusal(const std::filesystem::path& folder, bool forInstall);
 // True when `root` must never be removed, whatever its manifest says: RootRefusal(root, false).
 bool IsRefusedRoot(const std::filesystem::path& root);
 
@@ -102,14 +137,22 @@ bool IsRefusedRoot(const std::filesystem::path& root);
 // gives none. Nothing when the table cannot be read.
 std::optional<std::uint64_t> MountInfoId(const std::filesystem::path& real);
 
+// A folder the install made: its path in normal form and, in a list that records them, its
+// device and inode.
+struct MadeFolder {
+    std::filesystem::path path;
+    std::optional<FileIdentity> identity;
+};
 struct Manifest {
     std::vector<std::filesystem::path> files;        // relative to the root, in order
-    std::vector<std::filesystem::path> madeFolders;  // absolute
+    std::vector<MadeFolder> madeFolders;
+    std::vector<std::filesystem::path> entries;      // absolute
     bool recordsFolders = false;                     // false: a list from before folders were recorded
+    bool recordsEntries = false;                     // false: "Vornel.desktop" on the desktop and in the menu
 };
-// The manifest's listed files and made folders; nullopt when the text is not a manifest
-// (wrong first line, a file path that is absolute, a path that is empty or holds ".", "..",
-// an empty part, a control character).
+// The manifest's listed files, entries and made folders; nullopt when the text is not a
+// manifest (wrong first line, a file path that is absolute, a path that is empty or holds
+// ".", "..", an empty part, a control character, a line of a kind it does not know).
 std::optional<Manifest> ParseManifest(std::string_view text);
 
 // An install root proven by its manifest, held open from the proof to the end: every later
@@ -118,7 +161,8 @@ std::optional<Manifest> ParseManifest(std::string_view text);
 struct Installation {
     std::filesystem::path root;                 // as given, for the record
     std::vector<std::filesystem::path> files;   // listed, relative to the root, in the manifest's order
-    std::vector<std::filesystem::path> madeFolders;  // the folders the install made
+    std::vector<MadeFolder> madeFolders;        // the folders the install made
+    std::vector<std::filesystem::path> entries; // the desktop entries it wrote
     bool recordsFolders = false;
     UniqueFd rootFd;                            // opened once, O_DIRECTORY | O_NOFOLLOW
     FileIdentity rootIdentity;
@@ -128,17 +172,19 @@ struct Installation {
     // path; a listed name beyond a link, another mount or a refused folder is in neither.
     std::unordered_map<std::string, FileIdentity> provenFiles;
     std::unordered_map<std::string, FileIdentity> provenFolders;
+    // Leftovers of an interrupted install in the root: the file replacer's temporary files,
+    // regular files of this user, by name.
+    std::unordered_map<std::string, FileIdentity> leftovers;
     RefusedFolders refused;
+    // The journal's lines: the removal's private folders, named before they are made.
+    mutable std::vector<std::string> journal;
 };
 
 // The installation at `root`; nullopt when the root is refused, is no folder of this user,
-// has no sound manifest (a regular file, not a link), or the main program is not listed or
-// not a regular file there.
+// has no sound manifest (a regular file, not a link), or the main program is not listed.
+// What a removal that was interrupted left in its private folders (named by its journal) is
+// put back first, so that this proof and the removal take it as they take the rest.
 std::optional<Installation> FindInstallation(const std::filesystem::path& root);
-
-// True when the running program is the installation's own removal program (its listed file
-// of that name is the running executable, by device and inode).
-bool RunsFromInstallation(const Installation& install);
 
 struct RemovalCount {
     int removed = 0;   // files unlinked
@@ -154,8 +200,8 @@ struct RemovalCount {
 // the root is reached, and no refused folder is entered or removed.
 RemovalCount RemoveListedFiles(const Installation& install, const std::vector<std::filesystem::path>& keep);
 
-// Removes the desktop entry at `entry` when it is a regular file (not a link) owned by this
-// user whose Exec line, read by the Desktop Entry rules, names exactly this installation's
+// Removes the desktop entry at `entry` (one the list names) when it is a regular file (not a
+// link) owned by this user whose Exec line, read by the Desktop Entry rules, names exactly this installation's
 // main program: a file "vornel" in the root's own folder (by device and inode, through any
 // link). True when it was removed.
 bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& install);
@@ -165,46 +211,31 @@ bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& 
 // nullopt when there is none or it is malformed.
 std::optional<std::string> DesktopEntryProgram(std::string_view entryText);
 
-// Unlinks the file `name` in the open folder `dir` when it is the regular file `proven`: the
-// name is moved into a new private folder made in `dir` first, checked there, and put back
-// when it is another file. True when it was unlinked.
-bool UnlinkProvenFile(int dir, const std::string& name, const FileIdentity& proven);
-
 // The last step: the program's own file and the manifest, each only when it is the file the
-// proof saw, then the folders the install made that are empty (for a list that records no
-// folders: the proven folders that are empty, then the root when it is empty). True when the
-// root is gone.
+// proof saw, the journal, then the folders the install made that are empty (for a list that
+// records no folders: the proven folders that are empty, then the root when it is empty).
+// True when the root is gone.
 bool RemoveOwnFiles(const Installation& install);
-
-// The text of the desktop entry of an installation at `root`: its Exec names root/vornel as
-// DesktopEntryProgram reads it back, whatever bytes the path holds.
-std::string DesktopEntryText(const std::filesystem::path& root);
-
-// Writes `bytes` to `name` in the open folder `dir` through a temporary file made new
-// (exclusive create, no link followed) and renamed into place; mode `mode`. False on failure.
-bool WriteFileInto(int dir, const std::string& name, std::string_view bytes, unsigned mode);
-
-// Why `root` can be no folder to install into: RootRefusal(root, true), a name holding a
-// control character, or a folder that is not empty and holds no manifest. Empty when it can.
-std::string InstallRootRefusal(const std::filesystem::path& root);
 
 struct InstallFile {
     std::filesystem::path source;
     std::string name;   // in the root
     unsigned mode;
 };
-// The install step: `files` copied into `root` (made with the folders on the way when
-// missing), the manifest naming them and every folder made (the root's, the desktop's, the
-// menu's; an earlier installation's record is kept), then "Vornel.desktop" on the desktop
-// and in the applications menu (SpecialFolderPath). Empty when done, else what failed.
-std::string InstallInto(const std::filesystem::path& root, const std::vector<InstallFile>& files);
+// The install step: every source read; the folders made (the root with the folders on the
+// way, the desktop's, the menu's, when missing); the entry names chosen ("Vornel.desktop",
+// else the first free "Vornel-N.desktop" where that name holds a file not of this
+// installation, which stays; `notes` gets a line saying so); then the manifest naming all of
+// it (an earlier installation's record is kept), and only then the files and the entries.
+// On a failure what this run wrote goes again (for a new installation the manifest and the
+// folders it made too). Empty when done, else what failed with the system's words.
+std::string InstallInto(const std::filesystem::path& root, const std::vector<InstallFile>& files,
+                        std::vector<std::string>* notes = nullptr);
 
-// The root the removal works on: the folder of the running program, or what a test set.
-std::filesystem::path InstallRoot();
 void SetInstallRootForTests(std::optional<std::filesystem::path> root);
-// The installation at InstallRoot(), proven also to hold the running program (but when a
-// test set the root).
-std::optional<Installation> FindOwnInstallation();
+// Called with the name of each step a test may interrupt ("moved", "unlinked", "renaming
+// NAME"); nothing when unset.
+void SetStepWatcherForTests(std::function<void(std::string_view)> watcher);
 
 // The relative path of the running removal program inside its root (its own file stays
 // until the last step).

@@ -5,7 +5,7 @@
 #include "platform/skin/skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
-#include "removal/removal.h"
+#include "removal/internal.h"
 
 namespace vornel::removal {
 namespace {
@@ -33,6 +33,24 @@ std::optional<Installation>& Proven() {
     return install;
 }
 
+// Whether the farewell's last step ran: it runs once, however the farewell is closed.
+bool& Finished() {
+    static bool finished = false;
+    return finished;
+}
+
+// The last step (the program's own file, the manifest, the folders the install made), then
+// the end: every other window unloaded, at once or (inside a window's closing) posted.
+void Finish(bool closing) {
+    if (Finished()) return;
+    Finished() = true;
+    if (const std::optional<Installation>& install = Proven()) RemoveOwnFiles(*install);
+    if (!closing) return EndRemovalProgram();
+    if (ui::Runtime* runtime = ui::Runtime::Current())
+        for (const ui::WindowRef& w : runtime->LoadedWindows())
+            if (w.id() != kRemovalDoneWindow) ui::UnloadWindow(w, false);
+}
+
 class RemovalConfirmWindow : public ui::WindowHandler {
     void Bind() override {
         OnWindow(ui::Ev::Created, [this] {
@@ -45,6 +63,7 @@ class RemovalConfirmWindow : public ui::WindowHandler {
         On("狠心卸载", ui::Ev::Clicked, [this] {
             // Nothing is taken from a folder that is not proven to be an installation.
             Proven() = FindOwnInstallation();
+            Finished() = false;
             if (!Proven()) {
                 ui::ShowMessageBox(T("这里没有可以卸载的Vornel安装（找不到安装清单 vornel.manifest，或它与安装不符），"
                                      "没有删除任何文件。"),
@@ -75,7 +94,7 @@ class RemovalProgressWindow : public ui::WindowHandler {
             return false;
         });
         OnWindow(ui::Ev::Destroying, [] {
-            if (!ui::IsCreated(kRemovalDoneWindow)) ui::LoadWindow(kRemovalDoneWindow, false);
+            if (!Finished() && !ui::IsCreated(kRemovalDoneWindow)) ui::LoadWindow(kRemovalDoneWindow, false);
         });
     }
 
@@ -84,10 +103,7 @@ class RemovalProgressWindow : public ui::WindowHandler {
         const std::optional<Installation>& install = Proven();
         if (!install) return;
         RemoveListedFiles(*install, {OwnFileName()});
-        for (int folder : {kDesktopFolder, kProgramsMenuFolder}) {
-            const std::filesystem::path path = SpecialFolderPath(folder);
-            if (!path.empty()) RemoveDesktopEntry(path / kDesktopEntryName, *install);
-        }
+        for (const std::filesystem::path& entry : install->entries) RemoveDesktopEntry(entry, *install);
     }
 
     void Step() {
@@ -99,7 +115,7 @@ class RemovalProgressWindow : public ui::WindowHandler {
         }
         Ctl("图形按钮2").SetVisible(true);
         Ctl("透明标签1").Set("Caption", T("卸载完成√"));
-        ui::LoadWindow(kRemovalDoneWindow, false);
+        if (!Finished()) ui::LoadWindow(kRemovalDoneWindow, false);
         Self().SetVisible(false);
     }
 };
@@ -112,10 +128,9 @@ class RemovalDoneWindow : public ui::WindowHandler {
             Ctl("透明标签4").Set("Caption", Text::FromUtf8(DataDirectoryPath().string()));
             Centre(window());
         });
-        On("卸载完毕", ui::Ev::Clicked, [] {
-            if (const std::optional<Installation>& install = Proven()) RemoveOwnFiles(*install);
-            EndRemovalProgram();
-        });
+        On("卸载完毕", ui::Ev::Clicked, [] { Finish(false); });
+        // Closed any other way (the window manager, a logout): the same last step and end.
+        OnWindow(ui::Ev::Destroying, [] { Finish(true); });
     }
 };
 

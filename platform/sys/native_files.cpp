@@ -113,12 +113,21 @@ std::string TemporaryFileName() {
     return name;
 }
 
+bool IsTemporaryFileName(std::string_view name) {
+    if (!name.starts_with(kTemporaryFilePrefix) || name.size() != kTemporaryFilePrefix.size() + 10) return false;
+    return std::all_of(name.begin() + kTemporaryFilePrefix.size(), name.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
 bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
                    const std::function<std::string()>& temporaryName) {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return false;
     struct stat st {};
     if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!S_ISREG(st.st_mode)) return false;
+        if (!S_ISREG(st.st_mode)) {
+            errno = EEXIST;
+            return false;
+        }
     } else if (errno != ENOENT) {
         return false;
     }
@@ -141,7 +150,9 @@ bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::f
     }
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
+        const int saved = errno;
         ::unlinkat(dir, temp.c_str(), 0);
+        errno = saved;
         return false;
     }
     // And the folder, so that the rename itself is kept.

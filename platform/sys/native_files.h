@@ -60,14 +60,16 @@ std::filesystem::path MakeFreshFolder(const std::filesystem::path& parent, std::
 inline constexpr std::string_view kTemporaryFilePrefix = ".vornel-tmp-";
 // kTemporaryFilePrefix and ten random letters and digits.
 std::string TemporaryFileName();
+// Whether `name` has the shape of TemporaryFileName's names.
+bool IsTemporaryFileName(std::string_view name);
 
 // Replaces the file `name` (a plain name) in the open folder `dir` (or AT_FDCWD) whole:
 // `write` fills a temporary file made new beside it (an exclusive create that follows no
 // link; another name is tried while one is taken), which then gets `mode`, is flushed to the
 // disk and renamed over `name`; the folder is flushed after. Anything but a regular file at
-// `name` (a link, a folder, a device) is left alone and nothing is written. When any step
-// fails, `write` returning false included, the temporary file is removed and `name` stays
-// as it was. `temporaryName` gives the name of each attempt.
+// `name` (a link, a folder, a device) is left alone and nothing is written (errno EEXIST).
+// When any step fails, `write` returning false included, the temporary file is removed,
+// `name` stays as it was and errno tells the failed step's reason. `temporaryName` gives the name of each attempt.
 bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
                    const std::function<std::string()>& temporaryName = TemporaryFileName);
 // The same with the whole of `bytes`.

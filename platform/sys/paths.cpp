@@ -126,12 +126,15 @@ fs::path ComputeExchangeDirectory() {
     return MakeFreshFolder(data, "exchange-");
 }
 
-// The folders of user-dirs.dirs by name ("DESKTOP", "DOCUMENTS", ...), read as the XDG
-// user folders' own lookup reads the file: a line is cut at its line feed and at a NUL;
-// blanks may stand before the name and around "="; the value opens with a quote followed by
-// "$HOME/" or "/" and runs to the next quote or the end of the line, a backslash taking the
-// character after it as it is. Any other line (a comment, an unquoted or relative value, an
-// empty one, "$HOMEx") is passed over, and a later line of a name wins.
+// The folders of user-dirs.dirs by name ("DESKTOP", "DOCUMENTS", ...), read as the
+// desktop's own tools read the file (GLib's user folders, xdg-user-dir): a line is cut at
+// its line feed and at a NUL; blanks may stand before the name and around "="; the value
+// opens with a quote followed by "$HOME" (then "/" or the end of the value) or "/", and runs
+// to the last quote of the line; a line without a closing quote is passed over. "$HOME"
+// alone is the home folder. The escapes the file's writer (xdg-user-dirs-update) writes,
+// "\\", "\$", "\`" and "\"", are undone; any other backslash stays. Any other line (a
+// comment, an unquoted or relative value, an empty one, "$HOMEx") is passed over, and a
+// later line of a name wins.
 std::vector<std::pair<std::string, fs::path>> ReadUserDirs(const fs::path& home) {
     const fs::path config = XdgBaseFolder(XdgBase::kConfig);
     if (config.empty()) return {};
@@ -160,16 +163,20 @@ std::vector<std::pair<std::string, fs::path>> ReadUserDirs(const fs::path& home)
         skipBlanks(line);
         if (line.empty() || line.front() != '"') continue;
         line.remove_prefix(1);
+        const std::size_t close = line.rfind('"');
+        if (close == std::string_view::npos) continue;
+        line = line.substr(0, close);
         std::string value;
-        if (line.substr(0, 6) == "$HOME/") {
+        if (line.substr(0, 5) == "$HOME" && (line.size() == 5 || line[5] == '/')) {
             if (home.empty()) continue;
-            value = home.string() + "/";
-            line.remove_prefix(6);
+            value = home.string();
+            line.remove_prefix(5);
         } else if (line.empty() || line.front() != '/') {
             continue;
         }
-        for (std::size_t i = 0; i < line.size() && line[i] != '"'; ++i) {
-            if (line[i] == '\\' && i + 1 < line.size()) ++i;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '\\' && i + 1 < line.size() && std::string_view("\\$`\"").find(line[i + 1]) != std::string_view::npos)
+                ++i;
             value += line[i];
         }
         std::erase_if(found, [&](const auto& entry) { return entry.first == name; });
@@ -178,10 +185,11 @@ std::vector<std::pair<std::string, fs::path>> ReadUserDirs(const fs::path& home)
     return found;
 }
 
-fs::path DesktopFromUserDirs(const fs::path& home) {
-    for (const auto& [name, folder] : ReadUserDirs(home))
+// The desktop among the folders of user-dirs.dirs, else ~/Desktop.
+fs::path DesktopOf(const std::vector<std::pair<std::string, fs::path>>& userDirs, const fs::path& home) {
+    for (const auto& [name, folder] : userDirs)
         if (name == "DESKTOP") return folder;
-    return {};
+    return home.empty() ? fs::path() : home / "Desktop";
 }
 
 // A native folder as program text ending in "/"; empty when the folder's name has
@@ -284,10 +292,13 @@ fs::path DataDirectoryPath() {
     }
 }
 
-std::vector<fs::path> UserFolders() {
+std::vector<fs::path> UserFolders(fs::path* desktop) {
     try {
+        const fs::path home = HomeFolder();
+        const auto userDirs = ReadUserDirs(home);
+        if (desktop) *desktop = DesktopOf(userDirs, home);
         std::vector<fs::path> folders;
-        for (auto& entry : ReadUserDirs(HomeFolder())) folders.push_back(std::move(entry.second));
+        for (const auto& entry : userDirs) folders.push_back(entry.second);
         return folders;
     } catch (...) {
         return {};
@@ -307,8 +318,7 @@ fs::path SpecialFolderPath(int kind) {
         switch (kind) {
             case kDesktopFolder: {
                 const fs::path home = HomeFolder();
-                const fs::path desktop = DesktopFromUserDirs(home);
-                return desktop.empty() && !home.empty() ? home / "Desktop" : desktop;
+                return DesktopOf(ReadUserDirs(home), home);
             }
             case kProgramsMenuFolder: {
                 const fs::path data = XdgBaseFolder(XdgBase::kData);

@@ -57,8 +57,9 @@ std::filesystem::path SpecialFolderPath(int kind);
 Text GetSpecialFolder(int kind);
 
 // Every folder the XDG user folders file (user-dirs.dirs) names: desktop, documents,
-// downloads, ...
-std::vector<std::filesystem::path> UserFolders();
+// downloads, ...; `desktop` gets the desktop as SpecialFolderPath gives it, from the same
+// reading of the file.
+std::vector<std::filesystem::path> UserFolders(std::filesystem::path* desktop = nullptr);
 
 // Forgets the cached folders so that a test can point VORNEL_DATA_DIR elsewhere.
 void ResetFoldersForTests();

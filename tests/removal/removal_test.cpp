@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -216,10 +219,11 @@ TEST_F(RemovalTest, TheBarStepsEveryTenthOfASecondAndTheFarewellComesAtTwoPointO
     EXPECT_TRUE(ui::IsCreated(removal::kRemovalDoneWindow));
     EXPECT_FALSE(progress.Self().Visible());
     EXPECT_EQ(progress["透明标签1"].Get("Caption").AsText(), T("卸载完成√"));
-    // Closed some other way, the farewell comes back with the next tick.
+    // Closed some other way, the farewell does its last step all the same, and the program ends.
     d.Close(ui::FindWindow(removal::kRemovalDoneWindow));
     d.Advance(100);
-    EXPECT_TRUE(ui::IsCreated(removal::kRemovalDoneWindow));
+    EXPECT_FALSE(fs::exists(root));
+    EXPECT_TRUE(ui::Runtime::Current()->LoadedWindows().empty());
 }
 
 TEST_F(RemovalTest, EscClosesOnlyTheProgressWindowAndTheFarewellFollows) {
@@ -623,7 +627,7 @@ TEST_F(RemovalTest, TheInstallRefusesWhatTheRemovalRefuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
-        const std::string why = removal::RootRefusal(c.folder, true);
+        const std::string why = removal::RootRefusal(c.folder, true).words;
         if (c.why.empty()) {
             EXPECT_EQ(why, "");
         } else {
@@ -635,8 +639,8 @@ TEST_F(RemovalTest, TheInstallRefusesWhatTheRemovalRefuses) {
     ::unsetenv("VORNEL_DATA_DIR");
     ResetFoldersForTests();
     const fs::path data = home / ".local" / "share" / "vornel";
-    EXPECT_NE(removal::RootRefusal(data, true).find("the data folder"), std::string::npos);
-    EXPECT_NE(removal::RootRefusal(data / "..", true), "");
+    EXPECT_NE(removal::RootRefusal(data, true).words.find("the data folder"), std::string::npos);
+    EXPECT_NE(removal::RootRefusal(data / "..", true).words, "");
     EXPECT_FALSE(fs::exists(data));
     ::setenv("VORNEL_DATA_DIR", dir.data().c_str(), 1);
     ResetFoldersForTests();
@@ -678,14 +682,14 @@ TEST_F(RemovalTest, TheInstallRefusesAFolderHoldingAMountPoint) {
     const fs::path elsewhere = dir.root() / "elsewhere";
     fs::create_directories(target / "inner");
     fs::create_directories(elsewhere);
-    EXPECT_EQ(removal::RootRefusal(target, true), "");
+    EXPECT_EQ(removal::RootRefusal(target, true).words, "");
     const BindMount bind(elsewhere, target / "inner");
     if (bind.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << bind.Error();
     ASSERT_EQ(bind.Error(), "");
-    EXPECT_NE(removal::RootRefusal(target, true).find("the mount point"), std::string::npos);
-    EXPECT_NE(removal::RootRefusal(target / "inner", true).find("a mount point"), std::string::npos);
+    EXPECT_NE(removal::RootRefusal(target, true).words.find("the mount point"), std::string::npos);
+    EXPECT_NE(removal::RootRefusal(target / "inner", true).words.find("a mount point"), std::string::npos);
     // The removal does not enter it, so for the removal the folder holding it is no refused root.
-    EXPECT_EQ(removal::RootRefusal(target, false), "");
+    EXPECT_EQ(removal::RootRefusal(target, false).words, "");
 }
 
 TEST(DesktopEntryProgram, ReadsExecByTheDesktopEntryRules) {
@@ -812,15 +816,19 @@ TEST_F(RemovalTest, TheEntriesTheInstallWritesAreTheOnesTheRemovalTakesAndHomeSt
         {"a later empty value", "h", "XDG_DESKTOP_DIR=\"$HOME/D1\"\nXDG_DESKTOP_DIR=\"\"\n", "D1"},
         {"$HOMEx", "h", "XDG_DESKTOP_DIR=\"$HOMEx/D1\"\n", "Desktop"},
         {"a comment", "h", "# XDG_DESKTOP_DIR=\"$HOME/D1\"\n", "Desktop"},
-        {"a NUL", "h", "XDG_DESKTOP_DIR=\"$HOME/D1\0x\"\n"s, "D1"},
+        {"a NUL", "h", "XDG_DESKTOP_DIR=\"$HOME/D1\0x\"\n"s, "Desktop"},  // no closing quote before it
         {"the home itself", "h", "XDG_DESKTOP_DIR=\"$HOME/\"\n", ""},
         {"a home holding &", "a&b", "XDG_DESKTOP_DIR=\"$HOME/D1\"\n", "D1"},
         {"a relative XDG_DATA_HOME", "h", "", "Desktop", ".local/opt/vornel", "share"},
+        {"XDG_DATA_HOME spelt with \".\"", "h", "", "Desktop", ".local/opt/vornel", "~/./data"},
+        {"a desktop spelt with \"..\"", "h", "XDG_DESKTOP_DIR=\"$HOME/Desk/../top\"\n", "top"},
+        {"\"$HOME\" alone", "h", "XDG_DESKTOP_DIR=\"$HOME\"\n", ""},
+        {"a quoted desktop as xdg-user-dirs-update writes it", "h", "XDG_DESKTOP_DIR=\"$HOME/D \"q\"\"\n", "D \"q\""},
+        {"an unclosed quote and CRLF", "h", "XDG_DESKTOP_DIR=\"$HOME/Desk\r\n", "Desktop"},
         {"a Korean desktop", "h", "XDG_DESKTOP_DIR=\"$HOME/바탕 화면\"\n", "바탕 화면"},
         {"a Korean home", "홈", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", "Desktop"},
         {"backslashes", "a\\b", "XDG_DESKTOP_DIR=\"$HOME/D\\\\1\"\n", "D\\1"},
-        {"a GBK character ending in a backslash", "h", "", "Desktop", "opt/v\x81\\x"},
-        {"an install folder of odd characters", "h", "", "Desktop", "opt/a \"q\" $HOME `x` 100%"},
+        {"an install folder of odd characters", "h", "", "Desktop", "opt/a \"q\" $HOME `x` \\ 100"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -828,7 +836,8 @@ TEST_F(RemovalTest, TheEntriesTheInstallWritesAreTheOnesTheRemovalTakesAndHomeSt
         home = dir.root() / "homes" / std::to_string(++n) / c.homeName;
         ::setenv("HOME", home.c_str(), 1);
         if (c.dataHome)
-            ::setenv("XDG_DATA_HOME", c.dataHome->c_str(), 1);
+            ::setenv("XDG_DATA_HOME",
+                     (c.dataHome->starts_with("~/") ? home.string() + c.dataHome->substr(1) : *c.dataHome).c_str(), 1);
         else
             ::unsetenv("XDG_DATA_HOME");
         ResetFoldersForTests();
@@ -839,8 +848,8 @@ TEST_F(RemovalTest, TheEntriesTheInstallWritesAreTheOnesTheRemovalTakesAndHomeSt
         ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
         const fs::path desktop = c.desktop.empty() ? home : home / c.desktop;
         EXPECT_TRUE(fs::is_regular_file(desktop / "Vornel.desktop"));
-        EXPECT_TRUE(fs::is_regular_file(home / ".local" / "share" / "applications" / "Vornel.desktop"));
-        EXPECT_EQ(SpecialFolderPath(kDesktopFolder), desktop) << "where the downloaders save";
+        EXPECT_TRUE(fs::is_regular_file(SpecialFolderPath(kProgramsMenuFolder) / "Vornel.desktop"));
+        EXPECT_EQ(fs::weakly_canonical(SpecialFolderPath(kDesktopFolder)), desktop) << "where the downloaders save";
         removal::SetInstallRootForTests(at);
         ui::WindowRef done = RemoveAndWait();
         ASSERT_TRUE(done.IsCreated());
@@ -863,19 +872,19 @@ TEST_F(RemovalTest, OnlyTheFoldersTheInstallMadeGo) {
     EXPECT_EQ(Contents(home), before);
     // The empty system folders are no install folder (nor what holds one).
     for (const char* folder : {"/usr/local/sbin", "/usr/local/games", "/usr/games", "/var/mail", "/var/opt", "/var/local"}) {
-        EXPECT_NE(removal::RootRefusal(folder, true).find("the system folder"), std::string::npos) << folder;
+        EXPECT_NE(removal::RootRefusal(folder, true).words.find("the system folder"), std::string::npos) << folder;
     }
 }
 
 TEST_F(RemovalTest, TheInstallWritesThroughNoLinkAtItsTemporaryNames) {
-    // A link planted at each temporary name (the upgrade of an installation): the files the
-    // links point to stay as they were, and the installation can be removed.
+    // Links of the temporary files' shape planted beside the installed files (the upgrade of
+    // an installation): the files the links point to stay as they were, the links are no
+    // leftover of the install, and the installation can be removed.
     const fs::path desktop = home / "Desktop", menu = home / ".local" / "share" / "applications";
     fs::remove_all(home);
     ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
-    const fs::path planted[] = {root / "vornel.tmp", root / (removal::OwnFileName().string() + ".tmp"),
-                                root / "vornel.png.tmp", root / "vornel.manifest.tmp",
-                                desktop / "Vornel.desktop.tmp", menu / "Vornel.desktop.tmp"};
+    const fs::path planted[] = {root / ".vornel-tmp-0000000001", root / ".vornel-tmp-0000000002",
+                                desktop / ".vornel-tmp-0000000003", menu / ".vornel-tmp-0000000004"};
     int n = 0;
     for (const fs::path& link : planted) {
         const fs::path target = home / "Documents" / (std::to_string(++n) + ".txt");
@@ -889,6 +898,7 @@ TEST_F(RemovalTest, TheInstallWritesThroughNoLinkAtItsTemporaryNames) {
     std::optional<Installation> install = removal::FindInstallation(root);
     ASSERT_TRUE(install);
     EXPECT_EQ(install->files.size(), 3u);
+    EXPECT_TRUE(install->leftovers.empty());
     EXPECT_TRUE(removal::RemoveDesktopEntry(desktop / "Vornel.desktop", *install));
 }
 
@@ -928,6 +938,302 @@ TEST_F(RemovalTest, TheInstallTellsARefusedFolderBeforeTheMainProgramIsBuilt) {
         EXPECT_EQ(fs::exists(home / "Desktop" / "Vornel.desktop"), c.status == 0);
     }
 #endif
+}
+
+// --- The user's entries, interrupted runs, edited lists ----------------------------------------
+
+std::string TextOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs `run` in a child process killed (SIGKILL) at the `count`th step `step` it reaches, or
+// at its end when `step` is empty. True when the child died so.
+bool KilledAt(const std::string& step, int count, const std::function<void()>& run) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int seen = 0;
+        removal::SetStepWatcherForTests([&](std::string_view s) {
+            if (s == step && ++seen == count) ::raise(SIGKILL);
+        });
+        run();
+        if (step.empty()) ::raise(SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST_F(RemovalTest, AUsersOwnVornelDesktopIsKeptThroughInstallAndRemoval) {
+    // A hand-made launcher of that name on the desktop, in the menu or in both: kept, said so,
+    // and this installation's entry written beside it under a free name that the removal takes.
+    const std::string users = "[Desktop Entry]\nType=Application\nName=My own\nExec=/usr/bin/true\n";
+    const fs::path desktop = home / "Desktop", menu = home / ".local" / "share" / "applications";
+    struct Case {
+        const char* name;
+        std::vector<fs::path> users;   // folders holding the user's Vornel.desktop
+    } cases[] = {{"on the desktop", {desktop}}, {"in the menu", {menu}}, {"in both", {desktop, menu}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        fs::create_directories(desktop);
+        for (const fs::path& folder : c.users) WriteTextFile(folder / "Vornel.desktop", users);
+        const auto before = Contents(home);
+        std::vector<std::string> notes;
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources"), &notes), "");
+        EXPECT_EQ(notes.size(), c.users.size());
+        for (const fs::path& folder : {desktop, menu}) {
+            const bool user = std::find(c.users.begin(), c.users.end(), folder) != c.users.end();
+            const fs::path ours = folder / (user ? "Vornel-2.desktop" : "Vornel.desktop");
+            EXPECT_EQ(removal::DesktopEntryProgram(TextOf(ours)), (root / "vornel").string()) << ours;
+            if (user) {
+                EXPECT_EQ(TextOf(folder / "Vornel.desktop"), users);
+                const std::string kept = (folder / "Vornel.desktop").string();
+                EXPECT_TRUE(std::any_of(notes.begin(), notes.end(),
+                                        [&](const std::string& note) { return note.find(kept) != std::string::npos; }))
+                    << "the install says it kept " << kept;
+            }
+        }
+        // Installed again (an upgrade): the same names, nothing more.
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        EXPECT_FALSE(fs::exists(desktop / "Vornel-3.desktop"));
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
+    // A second installation keeps the first one's entries, and each removal takes its own.
+    fs::remove_all(home);
+    fs::create_directories(desktop);
+    const auto before = Contents(home);
+    const fs::path second = home / "other" / "vornel";
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    const std::string first = TextOf(desktop / "Vornel.desktop");
+    ASSERT_EQ(removal::InstallInto(second, InstallFiles(dir.root() / "sources")), "");
+    EXPECT_EQ(TextOf(desktop / "Vornel.desktop"), first);
+    EXPECT_EQ(removal::DesktopEntryProgram(TextOf(menu / "Vornel-2.desktop")), (second / "vornel").string());
+    removal::SetInstallRootForTests(second);
+    ASSERT_TRUE(d.Click(RemoveAndWait()["卸载完毕"]));
+    EXPECT_EQ(TextOf(desktop / "Vornel.desktop"), first);
+    EXPECT_FALSE(fs::exists(desktop / "Vornel-2.desktop"));
+    removal::SetInstallRootForTests(root);
+    ASSERT_TRUE(d.Click(RemoveAndWait()["卸载完毕"]));
+    EXPECT_EQ(Contents(home), before);
+}
+
+TEST_F(RemovalTest, AKilledRemovalIsFinishedByTheNextRun) {
+    // A removal killed at a point of its run (SIGKILL, as a crash or a logout ends it): the
+    // next run takes what is left, the removal's own private folders and what they hold too.
+    struct Case {
+        const char* name;
+        std::string step;   // empty: once the farewell is shown
+        int count;
+        bool heldOnDesktop;
+        bool installedOver = false;   // installed again before the next run
+    } cases[] = {
+        {"after its first unlink", "unlinked", 1, false},
+        {"after the desktop entry moved", "moved", 3, true},
+        {"during the farewell", "", 0, false},
+        {"holding a file, then installed over", "moved", 2, false, true},
+    };
+    const fs::path desktop = home / "Desktop";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const auto before = Contents(home);
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        ASSERT_TRUE(KilledAt(c.step, c.count, [&] { RemoveAndWait(); }));
+        EXPECT_FALSE(fs::exists(root / "vornel"));
+        bool held = false;
+        for (const auto& entry : fs::directory_iterator(desktop))
+            held = held || entry.path().filename().string().starts_with(".vornel-removal-");
+        EXPECT_EQ(held, c.heldOnDesktop);
+        if (c.installedOver) {
+            ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        }
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated()) << "the next run finds the installation";
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
+}
+
+TEST_F(RemovalTest, EscThenTheWindowManagerClosingTheFarewellEndsWithTheLastStepDone) {
+    ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
+    ASSERT_TRUE(d.Click(confirm["狠心卸载"]));
+    ui::WindowRef progress = ui::FindWindow(removal::kRemovalProgressWindow);
+    d.Advance(500);
+    d.PressKey(progress.Self(), 27);
+    d.ProcessEvents();
+    ui::WindowRef done = ui::FindWindow(removal::kRemovalDoneWindow);
+    ASSERT_TRUE(done.IsCreated());
+    d.Close(done);
+    d.Advance(3000);
+    EXPECT_TRUE(ui::Runtime::Current()->LoadedWindows().empty()) << "no program without a window";
+    EXPECT_FALSE(fs::exists(root));
+}
+
+TEST_F(RemovalTest, AFailedOrInterruptedInstallIsInstalledOverAndRemoved) {
+    const fs::path sources = dir.root() / "sources";
+    enum class Failure { kFullDisk, kFifoIcon, kMissingMainProgram, kKilledAtTheListsRename };
+    struct Case {
+        const char* name;
+        Failure failure;
+        std::string why;   // a part of what the install says
+    } cases[] = {
+        {"a full disk", Failure::kFullDisk, "cannot write " + (root / "vornel.png").string() + ": File too large"},
+        {"an icon that is a FIFO", Failure::kFifoIcon, "cannot read " + (sources / "icon.png").string()},
+        {"a missing main program", Failure::kMissingMainProgram, "No such file or directory"},
+        {"interrupted at the list's rename", Failure::kKilledAtTheListsRename, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const auto before = Contents(home);
+        std::vector<removal::InstallFile> files = InstallFiles(sources);
+        std::string why;
+        switch (c.failure) {
+            case Failure::kFullDisk: {
+                // The disk fills up at the icon: a file may grow to 32 KiB, the icon has 64.
+                WriteTextFile(sources / "icon.png", std::string(64 << 10, 'x'));
+                struct rlimit saved {};
+                ::getrlimit(RLIMIT_FSIZE, &saved);
+                const struct rlimit small{32 << 10, saved.rlim_max};
+                const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+                ::setrlimit(RLIMIT_FSIZE, &small);
+                why = removal::InstallInto(root, files);
+                ::setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, handler);
+                break;
+            }
+            case Failure::kFifoIcon:
+                fs::remove(sources / "icon.png");
+                ASSERT_EQ(::mkfifo((sources / "icon.png").c_str(), 0600), 0);
+                why = removal::InstallInto(root, files);
+                break;
+            case Failure::kMissingMainProgram:
+                fs::remove(sources / "vornel");
+                why = removal::InstallInto(root, files);
+                break;
+            case Failure::kKilledAtTheListsRename:
+                ASSERT_TRUE(KilledAt("renaming vornel.manifest", 1, [&] { removal::InstallInto(root, files); }));
+                break;
+        }
+        if (!c.why.empty()) {
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        }
+        fs::remove(sources / "icon.png");
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(sources)), "") << "installed over";
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
+}
+
+TEST_F(RemovalTest, AnEditedListTakesNoFolderTheInstallDidNotMake) {
+    // Empty folders of every kind named in the list as made by the install, in a list that
+    // records no identities and in one that records each one's own: none goes. Neither does a
+    // desktop the install made, deleted by the user and made again by another program.
+    const fs::path data = dir.root() / "empty-data", outside = dir.root() / "outside-home";
+    const fs::path target = dir.root() / "target";
+    for (const bool identities : {false, true}) {
+        SCOPED_TRACE(identities ? "with identities" : "without identities");
+        fs::remove_all(home);
+        fs::remove_all(target);
+        WriteTextFile(home / ".config" / "user-dirs.dirs",
+                      "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\nXDG_MUSIC_DIR=\"$HOME/Music\"\n");
+        ::setenv("VORNEL_DATA_DIR", data.c_str(), 1);
+        ResetFoldersForTests();
+        const std::vector<fs::path> folders = {home / "Documents", home / "Music", home / ".cache", home / "Projects",
+                                               home / ".config" / "autostart", data, outside,
+                                               home / "linked" / "inner"};
+        fs::create_directories(target / "inner");
+        fs::create_symlink(target, home / "linked");
+        for (const fs::path& folder : folders) fs::create_directories(folder);
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        std::optional<Installation> install = removal::FindInstallation(root);
+        ASSERT_TRUE(install);
+        std::string list;
+        if (identities) {
+            list = TextOf(root / "vornel.manifest");
+            for (const fs::path& folder : folders) {
+                struct stat st {};
+                ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+                list += "folder\t" + std::to_string(st.st_dev) + "\t" + std::to_string(st.st_ino) + "\t" + folder.string() + "\n";
+            }
+        } else {
+            list = std::string(removal::kManifestHeaderWithFolders) + "\n";
+            for (const fs::path& file : install->files) list += file.string() + "\n";
+            for (const removal::MadeFolder& made : install->madeFolders) list += made.path.string() + "\n";
+            for (const fs::path& folder : folders) list += folder.string() + "\n";
+        }
+        Replace(root / "vornel.manifest", list);
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        // The desktop the install made, now empty, deleted and made again by another program.
+        const fs::path desktop = home / "Desktop";
+        struct stat made {}, again {};
+        ASSERT_EQ(::stat(desktop.c_str(), &made), 0);
+        fs::remove(desktop);
+        // Until the new folder gets another inode, the ones that got the old are kept aside.
+        for (int spacer = 0; spacer < 20; ++spacer) {
+            fs::create_directories(desktop);
+            ASSERT_EQ(::stat(desktop.c_str(), &again), 0);
+            if (again.st_ino != made.st_ino) break;
+            fs::rename(desktop, dir.root() / ("spacer" + std::to_string(spacer)));
+        }
+        ASSERT_NE(made.st_ino, again.st_ino);
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_FALSE(fs::exists(root));
+        for (const fs::path& folder : folders) EXPECT_TRUE(fs::is_directory(folder)) << folder;
+        EXPECT_TRUE(fs::is_directory(desktop));
+        fs::remove_all(outside);
+        fs::remove_all(data);
+    }
+    ::setenv("VORNEL_DATA_DIR", dir.data().c_str(), 1);
+    ResetFoldersForTests();
+}
+
+TEST_F(RemovalTest, AUsersFileASwapLeavesIsPutBackBesideItsNameWhenTheNameIsTakenAgain) {
+    WriteInstallation(root, {"f"});
+    std::optional<Installation> install = removal::FindInstallation(root);
+    ASSERT_TRUE(install);
+    Replace(root / "f", "the user's");   // swapped in after the proof
+    // Once the user's file is held, another program takes the name again.
+    removal::SetStepWatcherForTests([&](std::string_view step) {
+        if (step == "moved" && !fs::exists(root / "f")) WriteTextFile(root / "f", "taken again");
+    });
+    removal::RemoveListedFiles(*install, {removal::OwnFileName()});
+    removal::SetStepWatcherForTests(nullptr);
+    EXPECT_EQ(TextOf(root / "f"), "taken again");
+    EXPECT_EQ(TextOf(root / "f.1"), "the user's");
+    for (const std::string& name : Tree(root)) EXPECT_EQ(name.find(".vornel-removal-"), std::string::npos) << name;
+}
+
+TEST_F(RemovalTest, AFolderTheDesktopsLaunchersCannotNameIsRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        std::string name;
+        std::string why;
+    } cases[] = {
+        {"100%", "a \"%\""},
+        {"v\x81\\x", "not UTF-8"},        // a GBK character ending in a backslash
+        {"\xC0\xAF", "not UTF-8"},        // an overlong "/"
+        {"a\tb", "a control character"},
+    };
+    fs::remove_all(home);
+    fs::create_directories(home / "Desktop");
+    const auto before = Contents(home);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string why = removal::InstallInto(home / "opt" / c.name, InstallFiles(dir.root() / "sources"));
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        EXPECT_EQ(Contents(home), before);
+    }
+    EXPECT_EQ(removal::InstallInto(home / "opt" / "plain 名字", InstallFiles(dir.root() / "sources")), "");
 }
 
 }  // namespace

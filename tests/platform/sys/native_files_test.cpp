@@ -98,6 +98,16 @@ TEST(MakeFreshFolder, MakesANewFolderOfMode0700EachTime) {
     EXPECT_TRUE(MakeFreshFolder(dir.root() / "missing", "run-").empty());
 }
 
+TEST(TemporaryFileName, NamesTheReplacersTemporaryFilesAndNothingElse) {
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = TemporaryFileName();
+        EXPECT_TRUE(IsTemporaryFileName(name)) << name;
+    }
+    for (const char* name : {".vornel-tmp-", ".vornel-tmp-abc", ".vornel-tmp-0123456789x", ".vornel-tmp-ABCDEFGHIJ",
+                             "vornel-tmp-0123456789", "vornel.tmp", "vornel.manifest.tmp1", ".vornel-tmp-01234/6789"})
+        EXPECT_FALSE(IsTemporaryFileName(name)) << name;
+}
+
 // The file replacer's cases. Each starts from a folder holding "victim" (a file outside the
 // replacement that no step may touch); `setup` adds what the case finds, the temporary names
 // are taken in turn from `temporaryNames` (the replacer's own random ones when there are

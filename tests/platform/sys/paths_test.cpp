@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
 #include "sys_test_util.h"
 
@@ -224,11 +227,15 @@ TEST_F(SpecialFolderTest, DesktopFromUserDirs) {
         {"XDG_DESKTOP_DIR=\"$HOME/one\"\nXDG_DESKTOP_DIR=\"$HOME/two\"\n", Home() / "two"},
         {"XDG_DESKTOP_DIR=\"/srv/desk/\"\n", "/srv/desk"},
         {"XDG_DESKTOP_DIR=\"$HOME/\"\n", Home()},
-        {"XDG_DESKTOP_DIR=\"$HOME\"\n", Home() / "Desktop"},              // "$HOME" without "/": not the format's
+        {"XDG_DESKTOP_DIR=\"$HOME\"\n", Home()},                          // home as desktop, as GLib and xdg-user-dir read it
         {"XDG_DESKTOP_DIR=\"$HOME/a\\\"b\"\n", Home() / "a\"b"},
         {"XDG_DESKTOP_DIR=\"desk\"\n", Home() / "Desktop"},          // not a path the format allows
         {"XDG_DESKTOP_DIR=$HOME/unquoted\n", Home() / "Desktop"},
-        {"XDG_DESKTOP_DIR=\"$HOME/unclosed\n", Home() / "unclosed"},      // the value runs to the line's end
+        {"XDG_DESKTOP_DIR=\"$HOME/unclosed\n", Home() / "Desktop"},       // no closing quote: no value
+        {"XDG_DESKTOP_DIR=\"$HOME/Desk\r\n", Home() / "Desktop"},          // nor with CRLF
+        {"XDG_DESKTOP_DIR=\"$HOME/Desk\"\r\n", Home() / "Desk"},
+        {"XDG_DESKTOP_DIR=\"$HOME/D \"q\"\"\n", Home() / "D \"q\""},      // to the last quote of the line
+        {"XDG_DESKTOP_DIR=\"$HOME/a\\$b \\`c\\` d\\\\e \\x\"\n", Home() / "a$b `c` d\\e \\x"},  // the writer's escapes
         {"XDG_DESKTOP_DIR=\"$HOMEx/y\"\n", Home() / "Desktop"},
     };
     for (const Case& c : cases) {
@@ -237,6 +244,39 @@ TEST_F(SpecialFolderTest, DesktopFromUserDirs) {
         fs::remove(Home() / ".config" / "user-dirs.dirs", ec);
         if (c.file) Spit(Home() / ".config" / "user-dirs.dirs", c.file);
         EXPECT_EQ(GetSpecialFolder(kDesktopFolder), Folder(c.expected));
+    }
+}
+
+TEST_F(SpecialFolderTest, DesktopAsTheDistributionsOwnWriterWritesIt) {
+    // xdg-user-dirs-update --set writes the file; the desktop read back is the folder set, the
+    // one xdg-user-dir names too. (A name with a quote the writer leaves unescaped: the shell
+    // behind xdg-user-dir drops it, GLib keeps it, and so does Vornel.)
+    if (std::system("command -v xdg-user-dirs-update >/dev/null 2>&1 && command -v xdg-user-dir >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdg-user-dirs is not installed";
+    const fs::path config = Home() / ".config";
+    fs::create_directories(config);
+    const auto quoted = [](const std::string& text) {
+        std::string out = "'";
+        for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    };
+    for (const fs::path& folder : {Home() / "D \"q\"", Home() / "a$b", Home() / "back\\slash", Home() / "tick`x",
+                                   Home() / "桌面 二", Home(), dir_.root() / "elsewhere" / "$HOME"}) {
+        SCOPED_TRACE(folder);
+        std::error_code ec;
+        fs::remove(config / "user-dirs.dirs", ec);
+        const std::string env = "HOME=" + quoted(Home().string()) + " XDG_CONFIG_HOME=" + quoted(config.string()) + " ";
+        ASSERT_EQ(std::system((env + "xdg-user-dirs-update --set DESKTOP " + quoted(folder.string())).c_str()), 0);
+        EXPECT_EQ(SpecialFolderPath(kDesktopFolder), folder);
+        FILE* pipe = ::popen((env + "xdg-user-dir DESKTOP").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string named;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) named += buffer;
+        ::pclose(pipe);
+        if (folder.string().find('"') == std::string::npos) {
+            EXPECT_EQ(WithoutTrailingSeparators(named.substr(0, named.find('\n'))), folder) << "as xdg-user-dir names it";
+        }
     }
 }
 

@@ -15,11 +15,16 @@ struct Editor {
     const char* window;
     const char* element;
     const char* unitCombo;  // the countdown's choice of units, which shows the first unit
+    bool browser = false;   // the window carries a browser box
 };
 
 class PlacementNudgeQtTest : public ProgramWindowsQtTest, public ::testing::WithParamInterface<Editor> {};
 
 TEST_P(PlacementNudgeQtTest, FivePressesOfAnArrowMoveTheAreaFivePixels) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Chromium's engine does not run under AddressSanitizer.
+    if (GetParam().browser) GTEST_SKIP() << "a browser box in a sanitizer build";
+#endif
     ui::WindowRef w = Show(GetParam().window);
     ASSERT_TRUE(w.IsCreated());
     QWidget* top = Top(w);
@@ -62,7 +67,7 @@ TEST_P(PlacementNudgeQtTest, FivePressesOfAnArrowMoveTheAreaFivePixels) {
 
 INSTANTIATE_TEST_SUITE_P(Editors, PlacementNudgeQtTest,
                          ::testing::Values(Editor{"CountdownPosterPro", "透明标签15", "组合框6"},
-                                           Editor{"HomeVideoPoster", "透明标签1", nullptr}),
+                                           Editor{"HomeVideoPoster", "透明标签1", nullptr, true}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace

@@ -97,6 +97,18 @@ protected:
         return ui::FindWindow(removal::kRemovalDoneWindow);
     }
 
+    // "狠心卸载" in the confirmation, then Esc on the progress window half a second in; the
+    // confirmation stays loaded. Gives the progress window.
+    ui::WindowRef EscDuringTheRemoval(ui::WindowRef& confirm) {
+        confirm = d.Load(removal::kRemovalConfirmWindow);
+        EXPECT_TRUE(d.Click(confirm["狠心卸载"]));
+        ui::WindowRef progress = ui::FindWindow(removal::kRemovalProgressWindow);
+        d.Advance(500);
+        d.PressKey(progress.Self(), 27);
+        d.ProcessEvents();
+        return progress;
+    }
+
     // An installation at `at` as scripts/install leaves one, its manifest naming `listed` too.
     static void WriteInstallation(const fs::path& at, const std::vector<std::string>& listed = {}) {
         WriteTextFile(at / "vornel", "main program");
@@ -227,12 +239,8 @@ TEST_F(RemovalTest, TheBarStepsEveryTenthOfASecondAndTheFarewellComesAtTwoPointO
 }
 
 TEST_F(RemovalTest, EscClosesOnlyTheProgressWindowAndTheFarewellFollows) {
-    ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
-    ASSERT_TRUE(d.Click(confirm["狠心卸载"]));
-    ui::WindowRef progress = ui::FindWindow(removal::kRemovalProgressWindow);
-    d.Advance(500);
-    d.PressKey(progress.Self(), 27);
-    d.ProcessEvents();
+    ui::WindowRef confirm;
+    ui::WindowRef progress = EscDuringTheRemoval(confirm);
     EXPECT_FALSE(progress.IsCreated());
     EXPECT_TRUE(confirm.IsCreated());
     EXPECT_TRUE(ui::IsCreated(removal::kRemovalDoneWindow));
@@ -1061,12 +1069,8 @@ TEST_F(RemovalTest, AKilledRemovalIsFinishedByTheNextRun) {
 }
 
 TEST_F(RemovalTest, EscThenTheWindowManagerClosingTheFarewellEndsWithTheLastStepDone) {
-    ui::WindowRef confirm = d.Load(removal::kRemovalConfirmWindow);
-    ASSERT_TRUE(d.Click(confirm["狠心卸载"]));
-    ui::WindowRef progress = ui::FindWindow(removal::kRemovalProgressWindow);
-    d.Advance(500);
-    d.PressKey(progress.Self(), 27);
-    d.ProcessEvents();
+    ui::WindowRef confirm;
+    EscDuringTheRemoval(confirm);
     ui::WindowRef done = ui::FindWindow(removal::kRemovalDoneWindow);
     ASSERT_TRUE(done.IsCreated());
     d.Close(done);

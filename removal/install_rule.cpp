@@ -10,6 +10,7 @@
 
 #include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "removal/internal.h"
 
 namespace vornel::removal {
@@ -18,44 +19,13 @@ using namespace detail;
 
 namespace {
 
-// Whether the bytes are UTF-8 (no overlong form, no surrogate, nothing beyond U+10FFFF).
-bool IsUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            n = 1, cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            n = 2, cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            n = 3, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        for (std::size_t k = 1; k <= n; ++k) {
-            if (i + k >= s.size()) return false;
-            const unsigned char t = static_cast<unsigned char>(s[i + k]);
-            if ((t & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (t & 0x3F);
-        }
-        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
-
 // Why a folder's name can stand in no entry of ours: a control character, which no list line
 // may hold, and what the desktop's launchers reject in an entry's Exec and Icon (GLib checks
 // the path before it unescapes "%%", and a value that is not UTF-8 is invalid).
 Refusal NameRefusal(const std::string& name) {
     if (HoldsControlCharacter(name)) return {RefusalKind::kBadName, "a name holding a control character"};
     if (name.find('%') != std::string::npos) return {RefusalKind::kBadName, "a name holding a \"%\""};
-    if (!IsUtf8(name)) return {RefusalKind::kBadName, "a name holding bytes that are not UTF-8"};
+    if (!IsValidUtf8(name)) return {RefusalKind::kBadName, "a name holding bytes that are not UTF-8"};
     return {};
 }
 

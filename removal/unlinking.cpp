@@ -228,9 +228,11 @@ bool RemoveOwnFiles(const Installation& install) {
     {
         Quarantine quarantine(install, root, {});
         const std::string own = OwnFileName().string();
-        for (std::size_t i = 0; i < install.files.size(); ++i)
-            if (const auto it = install.provenFiles.find(own); install.files[i] == own && it != install.provenFiles.end())
-                quarantine.Unlink(root, own, it->second, std::to_string(i));
+        // Held, as every listed file, under its place in the list.
+        const auto proven = install.provenFiles.find(own);
+        const auto listed = std::find(install.files.begin(), install.files.end(), fs::path(own));
+        if (proven != install.provenFiles.end() && listed != install.files.end())
+            quarantine.Unlink(root, own, proven->second, std::to_string(listed - install.files.begin()));
         quarantine.Unlink(root, std::string(kManifestName), install.manifest, std::string(kManifestName));
     }
     RemoveEmptyFolders(install);

@@ -77,6 +77,7 @@ private:
     // then stopping.
     void Start() {
         const ui::WindowRef w = window();
+        SetExitChosen(false);
 
         // The browser's cache is emptied on a worker; nobody waits for it or looks at its result.
         ui::StartThread([] { ui::ClearBrowserCache(); });
@@ -109,6 +110,8 @@ private:
         if (!w.IsCreated()) return;
 
         const auto gone = [w] { return !w.IsCreated(); };
+        // An update window waiting for the dialogs of the program to close.
+        auto opening = std::make_shared<bool>(false);
         fetches.WaitUntil([beat, gone] { return beat->has_value() || gone(); });
         if (gone()) return;
         const Text version = ExtractBetween(beat->value_or(Text()), T("软件版本　：【"), T("】"));
@@ -122,13 +125,21 @@ private:
                                                                  : std::string_view();
             if (!id.empty()) {
                 // Read on the worker, opened on the UI thread; the window opens only when the
-                // page offers a newer version.
+                // page offers a newer version, never over a question of the program's nor
+                // under one: it waits until no dialog is open, and after "是" of the exit
+                // question none opens.
                 auto page = std::make_shared<update::UpdateInfo>();
                 fetches.Read([page](const HttpTimeouts& timeouts) {
                     *page = update::LoadUpdateInfo(timeouts);
                     return Text();
-                }, [w, id, page](const Text&) {
-                    if (w.IsCreated()) update::OpenUpdateWindow(id, *page);
+                }, [w, id, page, opening](const Text&) {
+                    ui::Runtime* rt = ui::Runtime::Current();
+                    if (!rt || !w.IsCreated()) return;
+                    *opening = true;
+                    rt->WhenNoDialog([w, id, page, opening] {
+                        if (w.IsCreated() && !ExitChosen()) update::OpenUpdateWindow(id, *page);
+                        *opening = false;
+                    });
                 });
             }
         }
@@ -139,6 +150,8 @@ private:
         Ctl("关闭").Set("ToolTip", T("关闭软件"));
 
         fetches.WaitUntil(gone);
+        if (ui::Runtime* rt = ui::Runtime::Current(); rt && rt->IsUiThread())
+            rt->RunUntil([opening, gone] { return !*opening || gone(); });
     }
 
     void TrayEvent(const ui::Event& e) {

@@ -121,6 +121,10 @@ void HideMainIntoTray();
 // (style 3, 5 ms, 25 frames), MainWindow unloaded, then, where loaded, BasicPreviewHolder,
 // ProPreviewHolder, TmallPreviewHolder and SettingsMenu.
 void RunExitSequence();
+// Whether "是" of the exit question has been chosen since the main window started: the
+// program is on its way out, and nothing new opens.
+bool ExitChosen();
+void SetExitChosen(bool chosen);
 // Unloads, where loaded and in this order, the hidden preview holders and SettingsMenu.
 void CloseHiddenServiceWindows();
 // Once MainWindow is going: when another window stays open, loads ExitWatcher, which

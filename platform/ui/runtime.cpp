@@ -144,8 +144,11 @@ WindowRef Runtime::LoadWindow(std::string_view id, bool modal) {
             if (other->modalBlocked_++ == 0 && other->view_) other->view_->InputBlocked(true);
             blocked.push_back(other);
         }
-        backend_->ModalStarted(ref);
-        RunUntil([&] { return !w->alive() || ended_; });
+        {
+            DialogShown shown(this);
+            backend_->ModalStarted(ref);
+            RunUntil([&] { return !w->alive() || ended_; });
+        }
         for (auto& b : blocked) {
             auto other = b.lock();
             if (other && --other->modalBlocked_ == 0 && other->view_) other->view_->InputBlocked(false);
@@ -461,6 +464,24 @@ std::string Runtime::ActiveWindowId() const {
         if (!w.modalBlocked_ && !w.destroying_ && w.self_.Raw("Visible").AsBool()) return w.id_;
     }
     return std::string();
+}
+
+// --- Dialogs -----------------------------------------------------------------------------------
+
+void Runtime::DialogClosed() {
+    if (openDialogs_ > 0) --openDialogs_;
+    if (openDialogs_ > 0) return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(afterDialogs_);
+    for (auto& work : waiting) WhenNoDialog(std::move(work));
+}
+
+void Runtime::WhenNoDialog(std::function<void()> work) {
+    // Checked again when it runs: a dialog opened by the events before it keeps it waiting.
+    Post([this, work = std::move(work)]() mutable {
+        if (openDialogs_ > 0) afterDialogs_.push_back(std::move(work));
+        else work();
+    });
 }
 
 // --- Loop --------------------------------------------------------------------------------------

@@ -78,6 +78,8 @@ std::shared_ptr<Window> Runtime::Build(std::string_view id) {
     if (!loaded) return nullptr;
     auto w = std::make_shared<Window>(std::string(id));
     w->self_.props_ = std::move(form.window.props_);
+    w->formLeft_ = w->self_.Raw("Left").AsInt();
+    w->formTop_ = w->self_.Raw("Top").AsInt();
     w->self_.handle = nextHandle_++;
     for (auto& c : form.controls) {
         Control* added = w->Add(std::move(c));
@@ -120,7 +122,18 @@ WindowRef Runtime::LoadWindow(std::string_view id, bool modal) {
     }
     std::shared_ptr<Window> w = Build(id);
     if (!w) return WindowRef();
-    if (modal || w->self_.Raw("Dialog").AsBool()) w->dialogOwner_ = ActiveWindowId();
+    const Window* of = nullptr;
+    if (const std::string name = w->self_.Raw("DialogOf").AsText().bytes(); !name.empty())
+        for (const auto& other : windows_)
+            if (other->id_ == name && !other->destroying_) of = other.get();
+    if (of) {
+        // Its form's place relative to that window's form, from where that window is now.
+        w->dialogOwner_ = of->id_;
+        w->self_.Store("Left", of->self_.Raw("Left").AsInt() + w->formLeft_ - of->formLeft_);
+        w->self_.Store("Top", of->self_.Raw("Top").AsInt() + w->formTop_ - of->formTop_);
+    } else if (modal || w->self_.Raw("Dialog").AsBool()) {
+        w->dialogOwner_ = ActiveWindowId();
+    }
     WindowRef ref = w->Ref();
     windows_.push_back(w);
     w->view_ = backend_->CreateView(*w);

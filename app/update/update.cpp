@@ -164,16 +164,19 @@ UpdateInfo ParseUpdatePage(const Text& page) {
     return info;
 }
 
-Text FetchUpdatePage(const HttpTimeouts& timeouts) {
+Text FetchUpdatePage(const HttpTimeouts& timeouts, const HttpStop& stop) {
     const Text address = GetSetting("UpdatePageAddress");
     // Whoever could rewrite a plain page could offer any package ever signed.
     if (address.empty() || !IsDownloadAddress(address, true)) return Text();
     HttpAltRequestOptions options;
     options.timeouts = timeouts;
+    options.stop = stop;
     return FetchUtf8Text(address, options);
 }
 
-UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts) { return ParseUpdatePage(FetchUpdatePage(timeouts)); }
+UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts, const HttpStop& stop) {
+    return ParseUpdatePage(FetchUpdatePage(timeouts, stop));
+}
 
 Text ProgramVersion() { return Text(kProgramVersion); }
 

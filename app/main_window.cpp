@@ -19,6 +19,7 @@
 #include "app/gallery/gallery_form.h"
 #include "app/reveal.h"
 #include "app/shell.h"
+#include "app/startup_fetches.h"
 #include "app/update/update_windows.h"
 #include "engine/addresses.h"
 #include "platform/skin/skin.h"
@@ -77,6 +78,7 @@ private:
     // then stopping.
     void Start() {
         const ui::WindowRef w = window();
+        SetExitChosen(false);
 
         // The browser's cache is emptied on a worker; nobody waits for it or looks at its result.
         ui::StartThread([] { ui::ClearBrowserCache(); });
@@ -109,27 +111,35 @@ private:
         if (!w.IsCreated()) return;
 
         const auto gone = [w] { return !w.IsCreated(); };
-        fetches.WaitUntil([beat, gone] { return beat->has_value() || gone(); });
+        // An update window waiting for the dialogs of the program to close.
+        auto opening = std::make_shared<bool>(false);
+        fetches.WaitUntilArrivedOrGone([beat] { return beat->has_value(); }, gone);
         if (gone()) return;
         const Text version = ExtractBetween(beat->value_or(Text()), T("软件版本　：【"), T("】"));
         if (T("  程序版本") + version != Ctl(kVersionLabel).Text()) {
             auto decision = std::make_shared<std::optional<Text>>();
             fetches.Fetch(kDecisionPath, [decision](const Text& text) { *decision = text; });
-            fetches.WaitUntil([decision, gone] { return decision->has_value() || gone(); });
+            fetches.WaitUntilArrivedOrGone([decision] { return decision->has_value(); }, gone);
             if (gone()) return;
             const std::string_view id = *decision == Text("1")   ? kSystemUpdateWindow
                                         : *decision == Text("2") ? kUpdatePromptWindow
                                                                  : std::string_view();
             if (!id.empty()) {
                 // Read on the worker, opened on the UI thread; the window opens only when the
-                // page offers a newer version.
-                auto page = std::make_shared<update::UpdateInfo>();
-                fetches.Read([page](const HttpTimeouts& timeouts) {
-                    *page = update::LoadUpdateInfo(timeouts);
-                    return Text();
-                }, [w, id, page](const Text&) {
-                    if (w.IsCreated()) update::OpenUpdateWindow(id, *page);
-                });
+                // page offers a newer version, never over a question of the program's nor
+                // under one: it waits until no dialog is open, and after "是" of the exit
+                // question none opens.
+                fetches.Read<update::UpdateInfo>(
+                    [](const ReadLimits& limits) { return update::LoadUpdateInfo(limits.timeouts, limits.stop); },
+                    [w, id, opening](const update::UpdateInfo& page) {
+                        ui::Runtime* rt = ui::Runtime::Current();
+                        if (!rt || !w.IsCreated()) return;
+                        *opening = true;
+                        rt->WhenNoDialog([w, id, page, opening] {
+                            if (w.IsCreated() && !ExitChosen()) update::OpenUpdateWindow(id, page);
+                            *opening = false;
+                        });
+                    });
             }
         }
 
@@ -138,7 +148,9 @@ private:
         Ctl("最小化").Set("ToolTip", T("最小化"));
         Ctl("关闭").Set("ToolTip", T("关闭软件"));
 
-        fetches.WaitUntil(gone);
+        fetches.WaitUntilAllArrivedOrGone(gone);
+        if (ui::Runtime* rt = ui::Runtime::Current(); rt && rt->IsUiThread())
+            rt->RunUntil([opening, gone] { return !*opening || gone(); });
     }
 
     void TrayEvent(const ui::Event& e) {

@@ -121,7 +121,15 @@ class ExitWatcher : public ui::WindowHandler {
 
 }  // namespace
 
+namespace {
+bool g_exitChosen = false;  // UI thread only
+}  // namespace
+
+bool ExitChosen() { return g_exitChosen; }
+void SetExitChosen(bool chosen) { g_exitChosen = chosen; }
+
 void RunExitSequence() {
+    SetExitChosen(true);
     ui::UnloadWindow(kExitConfirmWindow);
     const ui::WindowRef main = ui::FindWindow(kMainWindow);
     ConcealWindow(main, 3, 5, 25);

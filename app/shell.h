@@ -18,7 +18,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/net/net.h"
+#include "app/startup_fetches.h"
 #include "platform/text/text.h"
 #include "platform/ui/window.h"
 
@@ -55,47 +55,7 @@ inline constexpr std::string_view kVersionPath = "/tessmark/beat.txt";
 inline constexpr std::string_view kDecisionPath = "/tessmark/gengxinpanduan.txt";
 inline constexpr std::string_view kVideoParsePath = "/tessmark/shipinjiexi.txt";
 
-// The connect and total time-outs of the start-up fetches: the settings
-// "StartupConnectTimeoutSeconds" and "StartupTotalTimeoutSeconds" (seconds, fractions
-// allowed; 0 or less leaves the general HTTP setting in force).
-HttpTimeouts StartupTimeouts();
-// The start-up fetches of one start: each runs on a worker as soon as it is asked for, so
-// that fetches that need no other's answer run at the same time, behind the window. They
-// share one deadline, set when the batch is made: the start-up total time-out from then on
-// (StartupTimeouts; without one each fetch keeps the general HTTP time-outs). A fetch asked
-// for once the deadline has passed is not made. Each fetch is GetSetting("MakerServerAddress")
-// followed by its path, taken as text up to its first zero byte, as it arrives; empty when no
-// server is set (nothing is fetched) or the fetch fails. Read runs a request of the caller's
-// own (the update page) under the same deadline, given the time-outs it has left.
-//
-// On the UI thread `arrived` runs there, from the event loop, when the fetch has ended
-// (without a server: at the next events); elsewhere, or when no worker can start, Fetch
-// fetches at once and calls `arrived` before it returns. Callbacks that reach a window
-// check that it is still loaded. When the batch goes, the requests it still has outstanding
-// stop (so that a program that quits meanwhile is not kept waiting for them); their texts
-// still arrive, empty.
-class StartupFetches {
-public:
-    using Arrived = std::function<void(const Text&)>;
-    using Request = std::function<Text(const HttpTimeouts&)>;
-    StartupFetches();
-    ~StartupFetches();
-    StartupFetches(const StartupFetches&) = delete;
-    StartupFetches& operator=(const StartupFetches&) = delete;
-    void Fetch(std::string_view path, Arrived arrived);
-    void Read(Request request, Arrived arrived);
-    // Processes events until `done` holds or no fetch of the batch is outstanding any more.
-    void WaitUntil(const std::function<bool()>& done);
-    // Processes events until every fetch asked for has delivered its text.
-    void WaitAll() { WaitUntil([] { return false; }); }
-    int Outstanding() const;
-
-private:
-    struct State;
-    std::shared_ptr<State> s_;
-};
-// One start-up fetch on its own, waited for (events go on meanwhile on the UI thread).
-Text FetchMakerText(std::string_view path);
+// The start-up reads (StartupFetches, FetchMakerText): app/startup_fetches.h.
 // Everything after the last occurrence of `marker` (case-sensitive); empty without one.
 Text TextAfterLast(const Text& text, const Text& marker);
 // The ASCII digits of the text joined in their order; empty without any.
@@ -121,6 +81,10 @@ void HideMainIntoTray();
 // (style 3, 5 ms, 25 frames), MainWindow unloaded, then, where loaded, BasicPreviewHolder,
 // ProPreviewHolder, TmallPreviewHolder and SettingsMenu.
 void RunExitSequence();
+// Whether "是" of the exit question has been chosen since the main window started: the
+// program is on its way out, and nothing new opens.
+bool ExitChosen();
+void SetExitChosen(bool chosen);
 // Unloads, where loaded and in this order, the hidden preview holders and SettingsMenu.
 void CloseHiddenServiceWindows();
 // Once MainWindow is going: when another window stays open, loads ExitWatcher, which

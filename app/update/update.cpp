@@ -96,14 +96,24 @@ std::optional<ProcessIdentity> ParseInstallerRecord(std::string_view record) {
     return ProcessIdentity{static_cast<pid_t>(pid), start};
 }
 
+// The program itself, by the executable in the install folder: the file an installer puts
+// there and starts as its last step (or becomes, with exec). A process running it, and what
+// that process starts, is the program at work, never an installer's: it neither keeps a run
+// folder nor holds up an update.
+std::vector<FileIdentity> ProgramExecutables(const UpdateEnvironment& env) {
+    const std::optional<FileIdentity> program = IdentityOfFile(env.programFolder / env.programFileName.ToUtf8());
+    return program ? std::vector<FileIdentity>{*program} : std::vector<FileIdentity>{};
+}
+
 // Whether the installer a run started from `runFolder`, or any process of its process group
-// (a worker it handed its work to), still runs, as its record says. The record outlives a
-// change of the installer's working folder or user, which FolderInUse cannot see.
-bool RecordedInstallerRuns(const fs::path& runFolder) {
+// (a worker it handed its work to) that is not the program, still runs, as its record says.
+// The record outlives a change of the installer's working folder or user, which FolderInUse
+// cannot see.
+bool RecordedInstallerRuns(const fs::path& runFolder, const std::vector<FileIdentity>& programs) {
     const std::optional<Bytes> record = ReadRegularFile(runFolder / kInstallerRecord, 64);
     if (!record) return false;
     const std::optional<ProcessIdentity> installer = ParseInstallerRecord(*record);
-    return installer && ProcessGroupRunning(*installer);
+    return installer && ProcessGroupRunning(*installer, programs);
 }
 
 // Records the installer's process in its run's folder.
@@ -117,10 +127,11 @@ void RecordInstaller(const fs::path& runFolder, pid_t pid) {
 }
 
 // Under the lock: what earlier runs (and earlier versions of the updater) left behind, but
-// the lock file and the folders a running program still works in: a run folder whose
-// recorded installer still runs, and any folder a process works in (an installer of an
-// older updater). True when a recorded installer still runs.
-bool RemoveFinishedRuns(const fs::path& staging) {
+// the lock file and the folders a running installer still works in: a run folder whose
+// recorded installer (or a worker of its) still runs, and any folder a process other than
+// the program works in (an installer of an older updater). True when a recorded installer
+// still runs.
+bool RemoveFinishedRuns(const fs::path& staging, const std::vector<FileIdentity>& programs) {
     std::error_code ec;
     std::vector<fs::path> entries;
     for (fs::directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec)) {
@@ -130,11 +141,11 @@ bool RemoveFinishedRuns(const fs::path& staging) {
     for (const fs::path& p : entries) {
         std::error_code e;
         if (fs::symlink_status(p, e).type() == fs::file_type::directory) {
-            if (RecordedInstallerRuns(p)) {
+            if (RecordedInstallerRuns(p, programs)) {
                 installerRuns = true;
                 continue;
             }
-            if (FolderInUse(p)) continue;
+            if (FolderInUse(p, programs)) continue;
         }
         Remove(p);
     }
@@ -153,16 +164,19 @@ UpdateInfo ParseUpdatePage(const Text& page) {
     return info;
 }
 
-Text FetchUpdatePage(const HttpTimeouts& timeouts) {
+Text FetchUpdatePage(const HttpTimeouts& timeouts, const HttpStop& stop) {
     const Text address = GetSetting("UpdatePageAddress");
     // Whoever could rewrite a plain page could offer any package ever signed.
     if (address.empty() || !IsDownloadAddress(address, true)) return Text();
     HttpAltRequestOptions options;
     options.timeouts = timeouts;
+    options.stop = stop;
     return FetchUtf8Text(address, options);
 }
 
-UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts) { return ParseUpdatePage(FetchUpdatePage(timeouts)); }
+UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts, const HttpStop& stop) {
+    return ParseUpdatePage(FetchUpdatePage(timeouts, stop));
+}
 
 Text ProgramVersion() { return Text(kProgramVersion); }
 
@@ -345,7 +359,7 @@ bool UpdateSession::StartUpdateDownload(const Text& address, std::function<void(
         staging_ = env.staging;
         // Nothing an earlier update left behind is used again; while an installer one of them
         // started still runs, it has the install folder to itself.
-        if (RemoveFinishedRuns(staging_)) return Fail(UpdateStatus::Busy), false;
+        if (RemoveFinishedRuns(staging_, ProgramExecutables(env))) return Fail(UpdateStatus::Busy), false;
         if (address.empty()) return Fail(UpdateStatus::NoAddress), false;
         if (!IsDownloadAddress(address, true)) return Fail(UpdateStatus::NotHttps), false;
         run_ = MakeFreshFolder(staging_, kRunPrefix);  // a new folder of this run

@@ -65,11 +65,12 @@ struct UpdateInfo {
 // when a marker or the "<" after it is missing. The first occurrence counts. The address
 // loses the blanks, tabs and line breaks around it (as the version does when compared).
 UpdateInfo ParseUpdatePage(const Text& page);
-// FetchUtf8Text of the update page under `timeouts`; empty when the page cannot be read, no
-// address is set or the address is not https (nothing is fetched then). Any thread.
-Text FetchUpdatePage(const HttpTimeouts& timeouts = {});
+// FetchUtf8Text of the update page under `timeouts`, ended as failed by `stop`; empty when
+// the page cannot be read, no address is set or the address is not https (nothing is fetched
+// then). Any thread.
+Text FetchUpdatePage(const HttpTimeouts& timeouts = {}, const HttpStop& stop = {});
 // The update page fetched and parsed.
-UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts = {});
+UpdateInfo LoadUpdateInfo(const HttpTimeouts& timeouts = {}, const HttpStop& stop = {});
 
 // The running program's version (what its main window's version label shows).
 inline constexpr char kProgramVersion[] = "1.0.9";

@@ -97,6 +97,7 @@ public:
         backend_->WhenModal(std::move(id), std::move(script));
     }
     void AnswerMessageBox(int button) { backend_->AnswerMessageBox(button); }
+    void WhileMessageBox(std::function<void()> script) { backend_->WhileMessageBox(std::move(script)); }
     void AnswerFileDialog(std::optional<Text> path) { backend_->AnswerFileDialog(std::move(path)); }
 
 private:

@@ -414,6 +414,11 @@ bool HeadlessBackend::ShellOpen(const std::vector<std::string>& argv) {
 }
 
 int HeadlessBackend::ShowMessageBox(const ui::MessageBoxRequest& request) {
+    if (whileBox_) {
+        const std::function<void()> script = std::move(whileBox_);
+        whileBox_ = nullptr;
+        script();
+    }
     int answer = request.timeoutMs > 0 ? ui::kIdTimedOut : ui::DefaultMessageBoxButton(request.flags);
     if (!boxAnswers_.empty()) {
         answer = boxAnswers_.front();

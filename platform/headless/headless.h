@@ -128,6 +128,8 @@ public:
     // The next message box is answered with `button`; without an answer a box gives its
     // default button, and a timed box with a time-out closes itself (kIdTimedOut).
     void AnswerMessageBox(int button) { boxAnswers_.push_back(button); }
+    // Runs `script` once, inside the next message box, while it is open (before it answers).
+    void WhileMessageBox(std::function<void()> script) { whileBox_ = std::move(script); }
     // The next file dialog gives `path` (nothing: cancelled); without an answer: cancelled.
     void AnswerFileDialog(std::optional<Text> path) { dialogAnswers_.push_back(std::move(path)); }
     // The next interactive move or resize (a handler's StartInteractiveMove with hit code 2
@@ -214,6 +216,7 @@ private:
     std::vector<ScrollRecord> scrolls_;
     std::uint64_t serials_ = 0;
     ScriptHandler scriptHandler_;
+    std::function<void()> whileBox_;
     std::vector<ScriptRecord> scripts_;
     std::vector<PageEventRecord> pageEvents_;
     int cacheClears_ = 0;

@@ -36,6 +36,7 @@ struct Exchange {
     std::string cookie;                    // "a=1; b=2" sent in the one Cookie line, after the
                                            // engine's cookies; empty: none
     HttpTimeouts timeouts;
+    HttpStop stop;
     // When set, the final response's body goes here as it arrives (with that response's
     // status) instead of into Outcome::body; false stops the transfer as a failed read.
     std::function<bool(std::string_view chunk, long status)> onBody;

@@ -228,7 +228,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* sink = static_cast<Sink*>(user);
     try {
-        if (sink->ex->timeouts.stop && sink->ex->timeouts.stop->load()) return 1;
+        if (sink->ex->stop && sink->ex->stop->load()) return 1;
         if (!sink->ex->onProgress) return 0;
         return sink->ex->onProgress(static_cast<std::int64_t>(now), static_cast<std::int64_t>(total)) ? 0 : 1;
     } catch (...) {
@@ -320,7 +320,7 @@ Outcome Perform(const Exchange& ex) {
     opt(CURLOPT_WRITEDATA, static_cast<void*>(&sink));
     opt(CURLOPT_HEADERFUNCTION, &OnHeader);
     opt(CURLOPT_HEADERDATA, static_cast<void*>(&sink));
-    if (ex.onProgress || ex.timeouts.stop) {
+    if (ex.onProgress || ex.stop) {
         opt(CURLOPT_XFERINFOFUNCTION, &OnProgress);
         opt(CURLOPT_XFERINFODATA, static_cast<void*>(&sink));
         opt(CURLOPT_NOPROGRESS, 0L);
@@ -460,6 +460,7 @@ Bytes SendRequest(const Text& address, HttpRequestOptions& o) {
     p.ex.verb = method == 1 ? Exchange::kPost : method == 2 ? Exchange::kHead : Exchange::kGet;
     p.ex.noRedirect = o.noRedirect;
     p.ex.timeouts = o.timeouts;
+    p.ex.stop = o.stop;
 
     const Text& given = o.requestHeaders;
     if (FindText(given, Text("User-Agent:"), 1, true) > 0) {
@@ -525,6 +526,7 @@ Bytes SendRequestAlt(const Text& address, HttpAltRequestOptions& o) {
     p.ex.verb = o.method == 1 ? Exchange::kPost : Exchange::kGet;
     p.ex.noRedirect = o.noRedirect;
     p.ex.timeouts = o.timeouts;
+    p.ex.stop = o.stop;
 
     const Text& given = o.requestHeaders;
     if (FindText(given, Text("User-Agent:"), 1, true) > 0) {
@@ -631,7 +633,7 @@ namespace {
 
 // The exchange of a plain GET (Host, the default User-Agent, "Accept: */*"); nothing for an
 // address that cannot be requested.
-std::optional<Exchange> PlainGet(const Text& address, const HttpTimeouts& timeouts) {
+std::optional<Exchange> PlainGet(const Text& address, const HttpTimeouts& timeouts, const HttpStop& stop = {}) {
     const bool secure = ToLowerAscii(LeftText(address, 8)) == Text("https://");
     const auto target = MakeTarget(address, secure);
     if (!target) return std::nullopt;
@@ -640,15 +642,16 @@ std::optional<Exchange> PlainGet(const Text& address, const HttpTimeouts& timeou
     ex.secure = secure;
     ex.agent = net::kDefaultAgent;
     ex.timeouts = timeouts;
+    ex.stop = stop;
     ex.headers.push_back("Expect:");
     return ex;
 }
 
 }  // namespace
 
-Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts) {
+Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts, const HttpStop& stop) {
     try {
-        std::optional<Exchange> ex = PlainGet(address, timeouts);
+        std::optional<Exchange> ex = PlainGet(address, timeouts, stop);
         if (!ex) return Bytes();
         Outcome out = Perform(*ex);
         return out.ok ? std::move(out.body) : Bytes();

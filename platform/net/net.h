@@ -38,10 +38,11 @@ void SetLoopbackOnlyForTests(bool on);
 struct HttpTimeouts {
     int connectMs = 0;
     int totalMs = 0;
-    // When set: once it reads true, the request ends as failed (within about a second,
-    // whatever it is waiting for).
-    std::shared_ptr<const std::atomic<bool>> stop;
 };
+
+// A request's stop, beside its time-outs: when set, once it reads true the request ends as
+// failed (within about a second, whatever it is waiting for).
+using HttpStop = std::shared_ptr<const std::atomic<bool>>;
 
 // The arguments of SendHttpRequest after the address. The fields marked in/out or out are
 // written back by the call.
@@ -56,6 +57,7 @@ struct HttpRequestOptions {
                                         // and the method is not 0
     Text proxy;                         // "host:port" of an HTTP proxy; empty: direct
     HttpTimeouts timeouts;
+    HttpStop stop;
 
     Text receivedCookies;               // out: "name=value; name=value" of the Set-Cookie lines
     Text rawResponseHeaders;            // out: status line and header lines of the final
@@ -86,6 +88,7 @@ struct HttpAltRequestOptions {
     Bytes bodyBytes;                    // in/out, as for SendHttpRequest
     std::optional<Text> proxy;          // "host:port" of an HTTP proxy; nullopt: direct
     HttpTimeouts timeouts;
+    HttpStop stop;
 
     Text receivedCookies;               // out: cookies of this response, without spaces
     Text redirectLocation;              // out: value of the last "Location:" line, else the
@@ -109,7 +112,7 @@ Text FetchUtf8Text(const Text& address, HttpAltRequestOptions& options);
 // Plain GET of an http or https address (Host, the default User-Agent and "Accept: */*"),
 // redirects followed; the body whatever the status; empty bytes when the address is empty
 // or the request fails.
-Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts = {});
+Bytes HttpGetBytes(const Text& address, const HttpTimeouts& timeouts = {}, const HttpStop& stop = {});
 
 // Where HttpGetStream puts a body: `write` takes each piece as it arrives, `progress` the
 // bytes received so far and the announced length (0 when unknown); either returning false

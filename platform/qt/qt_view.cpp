@@ -734,7 +734,11 @@ void QtView::UserPickColour(const std::string& name) {
     const ui::ControlRef ref = Ref(name);
     if (backend.windowStyle()) ApplyStyleToDialog(dialog, *backend.windowStyle());
     FixDialogSize(dialog);
-    const int result = backend.RunNative([&] { return dialog->exec(); });
+    int result = QDialog::Rejected;
+    {
+        ui::DialogShown shown(ui::Runtime::Current());
+        result = backend.RunNative([&] { return dialog->exec(); });
+    }
     if (!dialog) return;
     const QColor chosen = dialog->selectedColor();
     dialog->deleteLater();

@@ -3,10 +3,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <map>
 #include <string_view>
 #include <system_error>
 
@@ -51,7 +53,7 @@ pid_t StartProcess(const fs::path& program, const std::vector<std::string>& argu
     }
 }
 
-bool FolderInUse(const fs::path& folder) {
+bool FolderInUse(const fs::path& folder, const std::vector<FileIdentity>& apartFrom) {
     try {
         std::error_code ec;
         const fs::path real = fs::canonical(folder, ec);
@@ -59,11 +61,15 @@ bool FolderInUse(const fs::path& folder) {
         for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
             if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+            bool inside = false;
             for (const char* link : {"cwd", "exe"}) {
                 std::error_code e;
                 const fs::path target = fs::read_symlink(it->path() / link, e);
-                if (!e && IsWithinFolder(target, real)) return true;
+                inside = inside || (!e && IsWithinFolder(target, real));
             }
+            if (!inside) continue;
+            const std::optional<FileIdentity> exe = apartFrom.empty() ? std::nullopt : IdentityOfFile(it->path() / "exe");
+            if (!exe || std::find(apartFrom.begin(), apartFrom.end(), *exe) == apartFrom.end()) return true;
         }
         return false;
     } catch (...) {
@@ -75,6 +81,7 @@ namespace {
 
 // What /proc/<pid>/stat tells of a process that has not ended.
 struct ProcessStat {
+    pid_t parent = 0;             // field 4
     pid_t group = 0;              // field 5
     std::uint64_t startTime = 0;  // field 22
 };
@@ -104,9 +111,9 @@ std::optional<ProcessStat> ReadProcessStat(pid_t pid, bool ended = false) {
     };
     const std::string_view state = next();  // field 3
     if (state.empty() || (!ended && (state == "Z" || state == "X" || state == "x"))) return std::nullopt;
-    next();  // field 4
     ProcessStat s;
-    if (!number(next(), s.group)) return std::nullopt;  // field 5
+    if (!number(next(), s.parent)) return std::nullopt;  // field 4
+    if (!number(next(), s.group)) return std::nullopt;   // field 5
     for (int field = 6; field < 22; ++field) next();
     if (!number(next(), s.startTime)) return std::nullopt;  // field 22
     return s;
@@ -131,12 +138,26 @@ bool ProcessRunning(const ProcessIdentity& identity) {
     return now && *now == identity;
 }
 
-bool ProcessGroupRunning(const ProcessIdentity& leader) {
+std::optional<FileIdentity> IdentityOfFile(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+bool ProcessGroupRunning(const ProcessIdentity& leader, const std::vector<FileIdentity>& apartFrom) {
     if (leader.pid <= 0) return false;
     // While the group has a process, the system gives its id to no new process: a process of
     // that id started at another time means the group has gone.
-    if (const std::optional<ProcessIdentity> now = RunningProcess(leader.pid)) return *now == leader;
+    const std::optional<ProcessIdentity> leaderNow = RunningProcess(leader.pid);
+    if (leaderNow && *leaderNow != leader) return false;
     try {
+        // One look at every running process: its parent, group, start and whether it runs
+        // one of the executables set apart.
+        struct Seen {
+            ProcessStat stat;
+            bool apart = false;
+        };
+        std::map<pid_t, Seen> seen;
         std::error_code ec;
         for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
             pid_t pid = 0;
@@ -144,7 +165,30 @@ bool ProcessGroupRunning(const ProcessIdentity& leader) {
             const auto [last, e] = std::from_chars(name.data(), name.data() + name.size(), pid);
             if (e != std::errc() || last != name.data() + name.size()) continue;
             const std::optional<ProcessStat> stat = ReadProcessStat(pid);
-            if (stat && stat->group == leader.pid) return true;
+            if (!stat) continue;
+            Seen s{*stat, false};
+            if (!apartFrom.empty()) {
+                const std::optional<FileIdentity> exe = IdentityOfFile(it->path() / "exe");
+                s.apart = exe && std::find(apartFrom.begin(), apartFrom.end(), *exe) != apartFrom.end();
+            }
+            seen.emplace(pid, s);
+        }
+        // A process set apart, or started by one (through any number of steps; a parent
+        // always started before its child, so a reused id breaks the line).
+        const auto setApart = [&seen](pid_t pid) {
+            for (int step = 0; step < 4096 && pid > 1; ++step) {
+                const auto found = seen.find(pid);
+                if (found == seen.end()) return false;
+                if (found->second.apart) return true;
+                const auto parent = seen.find(found->second.stat.parent);
+                if (parent == seen.end() || parent->second.stat.startTime > found->second.stat.startTime) return false;
+                pid = found->second.stat.parent;
+            }
+            return false;
+        };
+        for (const auto& [pid, s] : seen) {
+            const bool member = s.stat.group == leader.pid || (pid == leader.pid && leaderNow);
+            if (member && !setApart(pid)) return true;
         }
     } catch (...) {
     }

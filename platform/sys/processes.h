@@ -20,9 +20,6 @@ namespace vornel {
 pid_t StartProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                    const std::filesystem::path& folder);
 
-// True when a running process that this user may inspect has its working folder or its
-// executable in `folder` or below it. False for a folder that does not exist.
-bool FolderInUse(const std::filesystem::path& folder);
 
 // A process told apart from a later one that is given the same id: its id and the start time
 // the system gave it (clock ticks after boot, field 22 of /proc/<pid>/stat).
@@ -40,10 +37,28 @@ std::optional<ProcessIdentity> RunningProcess(pid_t pid);
 std::optional<ProcessIdentity> KnownProcess(pid_t pid);
 // Whether the process `identity` names still runs: that id, started at that time.
 bool ProcessRunning(const ProcessIdentity& identity);
-// Whether the process group that `leader` led still has a running process: the leader
-// itself, or, once it has ended, any process of the group its id names (unless that id now
-// names a later process). Ended processes not yet waited for do not count.
-bool ProcessGroupRunning(const ProcessIdentity& leader);
+// A file told apart from every other: the device it lies on and its inode.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+// The identity of the file `path` names (links followed); nothing when it cannot be read.
+std::optional<FileIdentity> IdentityOfFile(const std::filesystem::path& path);
+
+// Whether the process group that `leader` led still has a running process at work: the
+// leader itself, or, once it has ended, any process of the group its id names (unless that id
+// now names a later process). Ended processes not yet waited for do not count, and neither do
+// the processes running one of the executables `apartFrom` (by device and inode, as
+// /proc/<pid>/exe names the file each runs; the leader too, once it has exec'd one of them)
+// nor what such a process started: they are that program's, not the group's work. A process
+// whose executable cannot be read is at work.
+bool ProcessGroupRunning(const ProcessIdentity& leader, const std::vector<FileIdentity>& apartFrom = {});
+
+// True when a running process that this user may inspect has its working folder or its
+// executable in `folder` or below it, unless it runs one of the executables `apartFrom`.
+// False for a folder that does not exist.
+bool FolderInUse(const std::filesystem::path& folder, const std::vector<FileIdentity>& apartFrom = {});
 // The largest process id the system can give (the kernel's limit on 64-bit systems).
 inline constexpr long long kMaxProcessId = 4 * 1024 * 1024;
 

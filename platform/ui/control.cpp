@@ -24,7 +24,7 @@ constexpr std::array<std::pair<Ev, std::string_view>, 27> kEvents{{
 }};
 
 // Every property the runtime knows, with its type. Names not listed are kept as written.
-constexpr std::array<std::pair<std::string_view, PropType>, 57> kProps{{
+constexpr std::array<std::pair<std::string_view, PropType>, 58> kProps{{
     {"Left", PropType::Int},          {"Top", PropType::Int},
     {"Width", PropType::Int},         {"Height", PropType::Int},
     {"Visible", PropType::Bool},      {"Enabled", PropType::Bool},
@@ -55,6 +55,10 @@ constexpr std::array<std::pair<std::string_view, PropType>, 57> kProps{{
     {"Centred", PropType::Bool},
     // A window that is a dialog of the window active when it is loaded, modal or not.
     {"Dialog", PropType::Bool},
+    // The window it is a dialog of, whichever window it is opened from: it belongs to that
+    // window and stands where its form puts it relative to that window's form, from where
+    // that window stands now.
+    {"DialogOf", PropType::Text},
     {"ToolTip", PropType::Text},      {"RedrawLocked", PropType::Bool},
     {"RetargetsMouse", PropType::Bool},
     // A list whose last column takes the width the others leave (never less than its own),

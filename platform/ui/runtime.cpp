@@ -78,6 +78,8 @@ std::shared_ptr<Window> Runtime::Build(std::string_view id) {
     if (!loaded) return nullptr;
     auto w = std::make_shared<Window>(std::string(id));
     w->self_.props_ = std::move(form.window.props_);
+    w->formLeft_ = w->self_.Raw("Left").AsInt();
+    w->formTop_ = w->self_.Raw("Top").AsInt();
     w->self_.handle = nextHandle_++;
     for (auto& c : form.controls) {
         Control* added = w->Add(std::move(c));
@@ -120,7 +122,18 @@ WindowRef Runtime::LoadWindow(std::string_view id, bool modal) {
     }
     std::shared_ptr<Window> w = Build(id);
     if (!w) return WindowRef();
-    if (modal || w->self_.Raw("Dialog").AsBool()) w->dialogOwner_ = ActiveWindowId();
+    const Window* of = nullptr;
+    if (const std::string name = w->self_.Raw("DialogOf").AsText().bytes(); !name.empty())
+        for (const auto& other : windows_)
+            if (other->id_ == name && !other->destroying_) of = other.get();
+    if (of) {
+        // Its form's place relative to that window's form, from where that window is now.
+        w->dialogOwner_ = of->id_;
+        w->self_.Store("Left", of->self_.Raw("Left").AsInt() + w->formLeft_ - of->formLeft_);
+        w->self_.Store("Top", of->self_.Raw("Top").AsInt() + w->formTop_ - of->formTop_);
+    } else if (modal || w->self_.Raw("Dialog").AsBool()) {
+        w->dialogOwner_ = ActiveWindowId();
+    }
     WindowRef ref = w->Ref();
     windows_.push_back(w);
     w->view_ = backend_->CreateView(*w);
@@ -144,8 +157,11 @@ WindowRef Runtime::LoadWindow(std::string_view id, bool modal) {
             if (other->modalBlocked_++ == 0 && other->view_) other->view_->InputBlocked(true);
             blocked.push_back(other);
         }
-        backend_->ModalStarted(ref);
-        RunUntil([&] { return !w->alive() || ended_; });
+        {
+            DialogShown shown(this);
+            backend_->ModalStarted(ref);
+            RunUntil([&] { return !w->alive() || ended_; });
+        }
         for (auto& b : blocked) {
             auto other = b.lock();
             if (other && --other->modalBlocked_ == 0 && other->view_) other->view_->InputBlocked(false);
@@ -461,6 +477,24 @@ std::string Runtime::ActiveWindowId() const {
         if (!w.modalBlocked_ && !w.destroying_ && w.self_.Raw("Visible").AsBool()) return w.id_;
     }
     return std::string();
+}
+
+// --- Dialogs -----------------------------------------------------------------------------------
+
+void Runtime::DialogClosed() {
+    if (openDialogs_ > 0) --openDialogs_;
+    if (openDialogs_ > 0) return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(afterDialogs_);
+    for (auto& work : waiting) WhenNoDialog(std::move(work));
+}
+
+void Runtime::WhenNoDialog(std::function<void()> work) {
+    // Checked again when it runs: a dialog opened by the events before it keeps it waiting.
+    Post([this, work = std::move(work)]() mutable {
+        if (openDialogs_ > 0) afterDialogs_.push_back(std::move(work));
+        else work();
+    });
 }
 
 // --- Loop --------------------------------------------------------------------------------------

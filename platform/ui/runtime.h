@@ -78,6 +78,16 @@ public:
     // The window that owns a message box now: the newest visible window taking input.
     std::string ActiveWindowId() const;
 
+    // --- Dialogs of the program on the screen: windows loaded modally, message boxes, file
+    // and colour dialogs (UI thread)
+    void DialogOpened() { ++openDialogs_; }
+    // The last one closed: the work waiting for that runs with the next events.
+    void DialogClosed();
+    int OpenDialogs() const { return openDialogs_; }
+    // Runs `work` with the next events once no dialog of the program is open: at once when
+    // none is then, else once the last one has closed (and no other has opened since).
+    void WhenNoDialog(std::function<void()> work);
+
     // --- Loop
     // Runs the message loop until the program ends (the last window is gone), then the exit
     // routine. 0 when the program ended, -1 when the loop could not go on (headless, idle).
@@ -146,6 +156,8 @@ private:
     bool ended_ = false;
     bool exitRan_ = false;
     std::function<void()> exitRoutine_;
+    int openDialogs_ = 0;
+    std::vector<std::function<void()>> afterDialogs_;
 
     mutable std::mutex postMutex_;
     std::deque<std::function<void()>> posted_;
@@ -164,6 +176,23 @@ private:
     std::atomic<int> busy_{0};
     std::atomic<std::uint64_t> changes_{0};
     std::atomic<std::uint64_t> changesAtWait_{0};
+};
+
+// A dialog of the program counted as open for the lifetime of this object (UI thread): a
+// backend's own dialog (a message box, a file or colour dialog) while it runs.
+class DialogShown {
+public:
+    explicit DialogShown(Runtime* r) : r_(r) {
+        if (r_) r_->DialogOpened();
+    }
+    ~DialogShown() {
+        if (r_) r_->DialogClosed();
+    }
+    DialogShown(const DialogShown&) = delete;
+    DialogShown& operator=(const DialogShown&) = delete;
+
+private:
+    Runtime* r_;
 };
 
 // --- Windows -------------------------------------------------------------------------------

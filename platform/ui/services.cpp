@@ -216,6 +216,7 @@ static int ShowBox(const WindowRef* owner, const Text& text, int flags, const Te
         req.flags = flags;
         req.timeoutMs = std::max(0, timeoutMs);
         req.owner = owner && r.Resolve(*owner) ? owner->id() : r.ActiveWindowId();
+        DialogShown shown(&r);
         return r.backend().ShowMessageBox(req);
     });
 }

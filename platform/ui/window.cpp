@@ -599,7 +599,11 @@ bool ControlRef::OpenDialog() const {
         req.filter = c.Raw("Filter").AsText();
         req.fileName = c.Raw("FileName").AsText();
         if (c.window()) req.owner = c.window()->id();
-        std::optional<vornel::Text> chosen = r->backend().ShowFileDialog(req);
+        std::optional<vornel::Text> chosen;
+        {
+            DialogShown shown(r);
+            chosen = r->backend().ShowFileDialog(req);
+        }
         if (!chosen) return false;
         r->Write(c, "FileName", *chosen);
         return true;

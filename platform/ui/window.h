@@ -258,7 +258,8 @@ public:
     bool modalBlocked() const { return modalBlocked_ > 0; }
     // A dialog (a window loaded modally, or one whose form calls it a dialog): the window that
     // was active when it was loaded, which it belongs to (a notice or the image picker to its
-    // generator, say); empty for any other window.
+    // generator, say), or the window its form names as the one it is a dialog of ("dialogOf")
+    // when that one is loaded; empty for any other window.
     const std::string& dialogOwner() const { return dialogOwner_; }
     // True when the events of control `name` go to another control (RedirectEventsTo).
     bool RedirectsEvents(std::string_view name) const { return redirects_.find(name) != redirects_.end(); }
@@ -281,6 +282,8 @@ private:
     std::map<std::pair<std::string, Ev>, Handler, std::less<>> handlers_;
     std::map<std::string, std::string, std::less<>> redirects_;
     std::string dialogOwner_;
+    // The top-left corner its form gives it.
+    std::int64_t formLeft_ = 0, formTop_ = 0;
     std::unique_ptr<WindowHandler> handler_;
     std::unique_ptr<WindowView> view_;
     std::shared_ptr<WindowLife> life_;

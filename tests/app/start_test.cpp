@@ -286,6 +286,37 @@ protected:
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - arrived_.value_or(Clock::now())).count();
     }
 
+    // The user asks to quit as soon as the page's request is out; the page comes, and its read
+    // ends, while the question is open; then the user answers.
+    void AnswerTheExitQuestionWhileThePageComes(bool quit) {
+        input_ = [this] { d().Click(ui::FindWindow(kMainWindow)["关闭"]); };
+        bool cameWhileAsked = false, openWhileAsked = true;
+        backend().WhenModal(std::string(kExitConfirmWindow), [&](const ui::WindowRef& w) {
+            Release();
+            cameWhileAsked = d().JoinWorkers();
+            d().Advance(500);
+            openWhileAsked = ModalLoaded(std::string(kSystemUpdateWindow));
+            EXPECT_TRUE(d().Click(w[quit ? "超级按钮2" : "超级按钮1"]));
+        });
+        bool questionGone = false;
+        backend().WhenModal(std::string(kSystemUpdateWindow), [&](const ui::WindowRef& w) {
+            questionGone = !ui::IsCreated(kExitConfirmWindow);
+            EXPECT_FALSE(d().PressKey(w.Self(), 0x1B));
+        });
+        Start();
+        d().Advance(500);
+        EXPECT_TRUE(cameWhileAsked);
+        EXPECT_FALSE(openWhileAsked);
+        EXPECT_EQ(ModalLoaded(std::string(kSystemUpdateWindow)), !quit);
+        if (quit) {
+            EXPECT_TRUE(d().runtime().LoadedWindows().empty());
+        } else {
+            EXPECT_TRUE(questionGone);
+            EXPECT_TRUE(ui::IsCreated(kMainWindow));
+        }
+        EXPECT_EQ(page->Requests().size(), 1u);
+    }
+
     using Clock = std::chrono::steady_clock;
     const std::string body_ = "<p>最新版本=1.1.0<br>更新说明=修复问题<br>更新地址=https://127.0.0.1:1/u/update.zip<br></p>";
     std::function<void()> input_;
@@ -349,6 +380,46 @@ TEST_P(StartHeldPageTest, AQuitWhileThePageIsReadEndsTheProgramAtOnce) {
     EXPECT_TRUE(Held());
     EXPECT_LT(ms, 5000);
     EXPECT_FALSE(ModalLoaded(std::string(kSystemUpdateWindow)));
+}
+
+// A newer page that comes while the exit question is open opens no window over it: after
+// "是" none opens at all, after "否" the window opens once the question has gone.
+TEST_P(StartHeldPageTest, APageThatComesWhileTheExitQuestionIsOpenOpensNoWindowAfterYes) {
+    AnswerTheExitQuestionWhileThePageComes(true);
+}
+
+TEST_P(StartHeldPageTest, APageThatComesWhileTheExitQuestionIsOpenOpensItsWindowOnceNoIsChosen) {
+    AnswerTheExitQuestionWhileThePageComes(false);
+}
+
+// A page that comes while another dialog of the program is open (here a tip box of the main
+// window's) opens its window once that dialog has closed, not under it.
+TEST_P(StartHeldPageTest, APageThatComesWhileATipBoxIsOpenOpensItsWindowOnceTheBoxHasClosed) {
+    SetSettingForTests("QuestionnaireAddress", Text());
+    bool cameWhileShown = false, openWhileShown = true;
+    input_ = [this, &cameWhileShown, &openWhileShown] {
+        d().WhileMessageBox([&] {
+            Release();
+            cameWhileShown = d().JoinWorkers();
+            d().Advance(500);
+            openWhileShown = ModalLoaded(std::string(kSystemUpdateWindow));
+        });
+        d().Click(ui::FindWindow(kMainWindow)["留言"]);
+    };
+    std::size_t boxesWhenOpened = 0;
+    backend().WhenModal(std::string(kSystemUpdateWindow), [&](const ui::WindowRef& w) {
+        boxesWhenOpened = backend().messageBoxes().size();
+        EXPECT_FALSE(d().PressKey(w.Self(), 0x1B));
+    });
+    const ui::WindowRef main = Start();
+    d().Advance(500);
+    ASSERT_TRUE(main.IsCreated());
+    EXPECT_TRUE(cameWhileShown);
+    EXPECT_FALSE(openWhileShown);
+    ASSERT_EQ(backend().messageBoxes().size(), 1u);
+    EXPECT_EQ(backend().messageBoxes()[0].request.title, T("提示"));
+    EXPECT_TRUE(ModalLoaded(std::string(kSystemUpdateWindow)));
+    EXPECT_EQ(boxesWhenOpened, 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, StartHeldPageTest, ::testing::Values(Hold::Silent, Hold::Trickle),

@@ -12,6 +12,9 @@
 #include "app/globals.h"
 #include "app/program.h"
 #include "app/shell.h"
+#include "app/update/update_windows.h"
+#include "platform/qt/qt_screen.h"
+#include "platform/ui/form.h"
 #include "platform/qt/qt_test_support.h"
 #include "platform/qt/qt_view.h"
 #include "platform/sys/sys.h"
@@ -269,6 +272,72 @@ TEST_F(MainWindowQtTest, TheMessageOfAnEmptyAddressFromTheMenuStaysUntilAnswered
     EXPECT_TRUE(shownLater);
     EXPECT_TRUE(shownText.contains(QStringLiteral("SupportChatLink"))) << shownText.toStdString();
     SetSettingForTests("SupportChatLink", std::nullopt);
+}
+
+// The top-left corner a form gives its window.
+QPoint FormPlace(const std::string& id) {
+    ui::Form form;
+    if (!ui::LoadForm(id, form)) return {QPoint(-1, -1)};
+    return {static_cast<int>(form.window.Raw("Left").AsInt()), static_cast<int>(form.window.Raw("Top").AsInt())};
+}
+
+// The exit question and an update window are dialogs of the main window wherever it stands
+// and whatever window was opened last: each opens at its form's offset from the main window
+// (fitted to the screen where that would take it past an edge), transient for the main window.
+TEST_F(MainWindowQtTest, ItsDialogsOpenAtTheirFormsOffsetFromItOnTheScreenAndBelongToIt) {
+    ASSERT_TRUE(app::LaunchProgram());
+    const ui::WindowRef main = ui::FindWindow(app::kMainWindow);
+    QWidget* top = Top(main);
+    ASSERT_NE(top, nullptr);
+    // A tool window opened after it.
+    const ui::WindowRef tool = ui::LoadWindow("TaobaoItemCollector");
+    ASSERT_TRUE(tool.IsCreated());
+    const QRect area = qt::AvailableAreaFor(top->frameGeometry());
+    ASSERT_FALSE(area.isEmpty());
+    const struct {
+        std::string id;
+        std::function<void()> open;
+    } dialogs[] = {
+        {std::string(app::kExitConfirmWindow), [&] { EXPECT_TRUE(ui::input::Click(main["关闭"])); }},
+        {std::string(app::kSystemUpdateWindow),
+         [] { update::OpenUpdateWindow(app::kSystemUpdateWindow, {Text("9.9.9"), Text("notes"), Text("https://127.0.0.1:1/u.zip")}); }},
+    };
+    for (const bool pastTheRight : {false, true}) {
+        // The main window at the screen's left edge, or standing out past its right edge.
+        const QPoint at = pastTheRight ? QPoint(area.right() - 400, area.top() + 20) : area.topLeft();
+        main.Self().SetLeft(at.x());
+        main.Self().SetTop(at.y());
+        Process();
+        ASSERT_EQ(top->pos(), at);
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(d.id + (pastTheRight ? ", main window past the right edge" : ", main window at the left edge"));
+            QRect frame;
+            QPoint pos;
+            bool transientForMain = false, shown = false;
+            QTimer::singleShot(300, [&] {
+                const ui::WindowRef w = ui::FindWindow(d.id);
+                QWidget* dialog = Top(w);
+                if (!dialog) return;
+                shown = dialog->isVisible();
+                pos = dialog->pos();
+                frame = dialog->frameGeometry();
+                transientForMain = dialog->windowHandle() && dialog->windowHandle()->transientParent() == top->windowHandle();
+                ui::UnloadWindow(w);
+            });
+            d.open();
+            ASSERT_TRUE(shown);
+            EXPECT_FALSE(ui::IsCreated(d.id));
+            EXPECT_TRUE(transientForMain);
+            EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+            const QPoint offset = FormPlace(d.id) - FormPlace(std::string(app::kMainWindow));
+            EXPECT_EQ(pos.y(), at.y() + offset.y());
+            if (pastTheRight) {
+                EXPECT_EQ(frame.right(), area.right());
+            } else {
+                EXPECT_EQ(pos.x(), at.x() + offset.x());
+            }
+        }
+    }
 }
 
 }  // namespace

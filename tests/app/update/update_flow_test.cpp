@@ -507,6 +507,67 @@ TEST_F(UpdateFlowTest, AnInstallerThatHandsItsWorkToAWorkerKeepsItsFolderUntilTh
     EXPECT_TRUE(test::WaitFor([&] { return !ProcessGroupRunning(next); }));
 }
 
+// Installers that end by starting the updated program from the install folder: in the
+// background before they exit, or in their own place (exec, the same process). That program
+// is no installer work: once the installer has ended, its own update goes ahead and the run
+// folder goes, and so does the update of another copy started while it runs.
+struct ProgramStart {
+    const char* name;
+    const char* last;  // the installer's last line; ARGS stands for the program's arguments
+};
+
+class InstallerStartsTheProgramTest : public UpdateFlowTest, public ::testing::WithParamInterface<ProgramStart> {};
+
+TEST_P(InstallerStartsTheProgramTest, TheStartedProgramAndAnotherCopyUpdateOnceTheInstallerHasEnded) {
+    const fs::path result = data_.root() / "result", go = data_.root() / "go", done = data_.root() / "done";
+    const std::string args = "'" + staging_.string() + "' '" + Address() + "' '" + result.string() + "' '" +
+                             go.string() + "' '" + done.string() + "'";
+    std::string last = GetParam().last;
+    last.replace(last.find("ARGS"), 4, args);
+    Offer(test::MakeZip(data_.root(), {{kInstallerName, "#!/bin/sh\ncp '" VORNEL_STARTED_PROGRAM "' \"$1/vornel\" && cd \"$1\" || exit 1\n" +
+                                                            last + "\n"}}));
+    fs::path run;
+    pid_t installer = 0;
+    {
+        UpdateSession first;
+        ASSERT_EQ(RunUpdate(first, Address()), UpdateStatus::Installed);
+        installer = first.installerPid();
+        run = first.runFolder();
+    }  // the program that updated has ended
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(fs::path(result).concat(".pid")); }));
+    const pid_t program = std::stoi(test::ReadAll(fs::path(result).concat(".pid")));
+    const std::optional<ProcessIdentity> running = RunningProcess(program);
+    ASSERT_TRUE(running);
+    if (program != installer) {
+        EXPECT_EQ(InstallerLog(installer), "");  // the installer has ended
+    }
+    EXPECT_EQ(Recorded(run).pid, installer);
+
+    // The started program's own update goes ahead, and the run folder goes.
+    ASSERT_TRUE(test::WriteAll(go, ""));
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(result); }));
+    EXPECT_EQ(test::ReadAll(result), "started");
+    EXPECT_FALSE(fs::exists(run));
+    // So does another copy's, while that program runs.
+    {
+        UpdateSession second;
+        EXPECT_TRUE(second.StartUpdateDownload(Text(Address()), {}));
+        EXPECT_EQ(second.status(), UpdateStatus::Downloading);
+        EXPECT_TRUE(second.download().WaitForEnd(std::chrono::seconds(30)));
+    }
+    EXPECT_TRUE(ProcessRunning(*running));
+    ASSERT_TRUE(test::WriteAll(done, ""));
+    if (program == installer) {
+        EXPECT_EQ(InstallerLog(installer), "");
+    }
+    EXPECT_TRUE(test::WaitFor([&] { return !ProcessRunning(*running); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, InstallerStartsTheProgramTest,
+                         ::testing::Values(ProgramStart{"InTheBackground", "./vornel ARGS </dev/null >/dev/null 2>&1 &\nexit 0"},
+                                           ProgramStart{"InItsPlace", "exec ./vornel ARGS"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // What a run folder's installer.pid may hold: only an id within the system's range and a
 // start time, both decimal numbers, of a running process keep the folder.
 TEST_F(UpdateFlowTest, OnlyARecordOfARunningProcessKeepsItsRunFolder) {

@@ -316,7 +316,7 @@ TEST_F(Http, ShortTotalTimeOutEndsASlowRequest) {
     HttpRequestOptions o;
     o.timeouts.totalMs = 300;
     EXPECT_EQ(SendHttpRequest(Text(server.Url("/slow")), o), "");
-    EXPECT_EQ(HttpGetBytes(Text(server.Url("/slow")), {0, 300, nullptr}), "");
+    EXPECT_EQ(HttpGetBytes(Text(server.Url("/slow")), {0, 300}), "");
     HttpAltRequestOptions alt;
     alt.timeouts.totalMs = 300;
     EXPECT_EQ(SendHttpRequestAlt(Text(server.Url("/slow")), alt), "");

@@ -79,9 +79,10 @@ protected:
         ASSERT_EQ(::dlsym(RTLD_DEFAULT, "getaddrinfo"), reinterpret_cast<void*>(&::getaddrinfo));
     }
     // The request's length in milliseconds, and its body.
-    static std::pair<std::int64_t, Bytes> Timed(const std::string& address, const HttpTimeouts& timeouts) {
+    static std::pair<std::int64_t, Bytes> Timed(const std::string& address, const HttpTimeouts& timeouts,
+                                                 const HttpStop& stop = {}) {
         const auto start = Clock::now();
-        Bytes body = HttpGetBytes(Text(address), timeouts);
+        Bytes body = HttpGetBytes(Text(address), timeouts, stop);
         return {std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), body};
     }
 };
@@ -110,8 +111,7 @@ TEST_F(HeldRequest, AStopEndsTheRequestWithinAboutASecond) {
         timeouts.connectMs = 20000;
         timeouts.totalMs = 20000;
         auto stop = std::make_shared<std::atomic<bool>>(false);
-        timeouts.stop = stop;
-        auto request = std::async(std::launch::async, [&] { return Timed(address, timeouts); });
+        auto request = std::async(std::launch::async, [&] { return Timed(address, timeouts, stop); });
         EXPECT_EQ(request.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
         stop->store(true);
         ASSERT_EQ(request.wait_for(std::chrono::seconds(10)), std::future_status::ready);

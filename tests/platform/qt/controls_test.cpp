@@ -514,6 +514,39 @@ TEST_F(QtControlsTest, TheColourPickerAsksTheColourDialog) {
     EXPECT_EQ(log.Joined(), "颜色选择器1.Changed");
 }
 
+// The colour dialog is a dialog of the program while it is open: work that waits for the
+// program's dialogs to close (a late update window) runs once it has closed, not under it.
+TEST_F(QtControlsTest, WorkWaitingForTheProgramsDialogsRunsOnceTheColourDialogHasClosed) {
+    auto* swatch = As<qt::ColorSwatch>(w["颜色选择器1"]);
+    ASSERT_NE(swatch, nullptr);
+    ui::Runtime* rt = ui::Runtime::Current();
+    ASSERT_NE(rt, nullptr);
+    int dialogsWhileOpen = -1;
+    bool ranWhileOpen = true, ran = false;
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        poll->stop();
+        poll->deleteLater();
+        dialogsWhileOpen = rt->OpenDialogs();
+        rt->WhenNoDialog([&] { ran = true; });
+        // Its chance to run, with the dialog still open.
+        QTimer::singleShot(100, d, [&, d] {
+            ranWhileOpen = ran;
+            d->reject();
+        });
+    });
+    poll->start();
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    EXPECT_EQ(dialogsWhileOpen, 1);
+    EXPECT_FALSE(ranWhileOpen);
+    for (int i = 0; i < 100 && !ran; ++i) Process();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(rt->OpenDialogs(), 0);
+}
+
 TEST_F(QtControlsTest, ColoursShapesAndContainers) {
     auto* label = As<QLabel>(w["标签2"]);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));

@@ -146,5 +146,38 @@ TEST(ProcessGroupRunning, TheGroupLivesWhileAnyOfItsProcessesRuns) {
     EXPECT_FALSE(ProcessGroupRunning(ProcessIdentity{0, 0}));
 }
 
+// A group whose leader has become a program set apart (exec), and what that program starts,
+// is no work of the group's; a process the leader started before, now on its own, is.
+TEST(ProcessGroupRunning, AProgramSetApartAndWhatItStartsDoNotCount) {
+    test::TempDataDir dir;
+    const std::filesystem::path program = dir.root() / "program", go = dir.root() / "go", work = dir.root() / "work.sh";
+    std::filesystem::copy_file("/bin/sh", program);
+    const std::optional<FileIdentity> programFile = IdentityOfFile(program);
+    ASSERT_TRUE(programFile);
+    // Works until the test lets it end (or half a minute has passed).
+    std::ofstream(work) << "i=0; while [ ! -e '" << go.string() << "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n";
+    for (const bool worker : {false, true}) {
+        SCOPED_TRACE(worker ? "with a worker of its own" : "the program alone");
+        std::filesystem::remove(go);
+        const std::filesystem::path ready = dir.root() / (worker ? "ready-worker" : "ready");
+        // The program starts a child (a plain sh) that works; the worker is on its own.
+        const std::string run = "exec '" + program.string() + "' -c \"/bin/sh '" + work.string() + "' & touch '" +
+                                ready.string() + "'; wait\"";
+        const std::string lone = "(/bin/sh '" + work.string() + "' </dev/null >/dev/null 2>&1 &); ";
+        const pid_t leader = StartProcess("/bin/sh", {"-c", (worker ? lone : std::string()) + run}, dir.root());
+        ASSERT_GT(leader, 0);
+        for (int i = 0; i < 20000 && !std::filesystem::exists(ready); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(std::filesystem::exists(ready));
+        const std::optional<ProcessIdentity> identity = RunningProcess(leader);
+        ASSERT_TRUE(identity);
+        EXPECT_TRUE(ProcessGroupRunning(*identity));
+        EXPECT_EQ(ProcessGroupRunning(*identity, {*programFile}), worker);
+        std::ofstream(go).put('\n');
+        EXPECT_EQ(WaitForExit(leader), 0);
+        for (int i = 0; i < 20000 && ProcessGroupRunning(*identity); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 }  // namespace
 }  // namespace vornel

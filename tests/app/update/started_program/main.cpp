@@ -1,0 +1,58 @@
+// A stand-in for the updated program that an installer of the updater's tests starts (or
+// execs) from the install folder as its last step. It tries its own update on the test's
+// staging folder, once the test says so, writes what came of it, and runs on until the test
+// lets it end:
+//   started_program STAGING ADDRESS RESULT GO DONE
+// At its start it writes its process id to RESULT.pid; RESULT gets "started" when the update
+// went ahead, else the window's message (UTF-8). GO and DONE are files the test makes; each
+// wait gives up after half a minute.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "app/update/update.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteWhole(const fs::path& file, const std::string& text) {
+    {
+        std::ofstream out(fs::path(file).concat(".part"));
+        out << text;
+    }
+    fs::rename(fs::path(file).concat(".part"), file);
+}
+
+void WaitForFile(const fs::path& file) {
+    for (int i = 0; i < 3000 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) return 2;
+    using namespace vornel;
+    update::UpdateEnvironment env;
+    env.programFolder = fs::current_path();
+    env.staging = argv[1];
+    env.programFileName = Text("vornel");
+    env.endOwnProcess = [] {};
+    env.runBatch = [](const fs::path&) { return true; };
+    update::SetUpdateEnvironmentForTests(env);
+    WriteWhole(fs::path(argv[3]).concat(".pid"), std::to_string(::getpid()));
+    WaitForFile(argv[4]);
+    std::string result;
+    {
+        update::UpdateSession session;
+        result = session.StartUpdateDownload(Text(argv[2]), {}) ? "started"
+                                                                : update::FailureText(session.status()).ToUtf8();
+        session.download().StopDownload();
+    }
+    WriteWhole(argv[3], result);
+    WaitForFile(argv[5]);
+    return 0;
+}

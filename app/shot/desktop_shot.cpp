@@ -80,6 +80,10 @@ void GrabScreen(const std::string& name) {
 
 // Steps one after the other, each a moment after the one before. A step that opens a modal
 // window returns only when it closes: the next step is put on the clock before it runs.
+// Each step is work posted to the program's loop, which runs it as it runs input: a step run
+// straight from the toolkit's timer would change the windows while the loop sleeps on a
+// deadline taken before, and a timer the step starts (ExitWatcher's, loaded when the last
+// step unloads the main window before the others) would never tick.
 class Walk {
 public:
     void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
@@ -90,7 +94,7 @@ private:
         if (next_ >= steps_.size()) return;
         const std::size_t step = next_++;
         QTimer::singleShot(900, [this] { Run(); });
-        steps_[step]();
+        if (ui::Runtime* rt = ui::Runtime::Current()) rt->Post([this, step] { steps_[step](); });
     }
     std::vector<std::function<void()>> steps_;
     std::size_t next_ = 0;

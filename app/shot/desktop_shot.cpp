@@ -69,14 +69,11 @@ namespace {
 
 using namespace vornel;
 
+constexpr char kProgram[] = "vornel_desktop_shot";
+
 std::string g_out;
 
-void GrabScreen(const std::string& name) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const std::string file = g_out + "/" + name;
-    const bool saved = screen && screen->grabWindow(0).save(QString::fromStdString(file), "PNG");
-    std::fprintf(stderr, "vornel_desktop_shot: %s %s\n", file.c_str(), saved ? "saved" : "not saved");
-}
+void GrabScreen(const std::string& name) { shot::SaveScreenPicture(kProgram, g_out + "/" + name); }
 
 // Steps one after the other, each a moment after the one before. A step that opens a modal
 // window returns only when it closes: the next step is put on the clock before it runs.
@@ -147,15 +144,17 @@ void PressWidget(const ui::ControlRef& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const shot::DataFolder data;
-    full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
-    SetSampleForTests("*", Text());
     const char* folder = std::getenv("VORNEL_DESKTOP_SHOT");
-    g_out = folder && *folder ? folder : "";
-    if (g_out.empty()) {
-        std::fprintf(stderr, "vornel_desktop_shot: set VORNEL_DESKTOP_SHOT to a folder\n");
+    if (!folder || !*folder) {
+        std::fprintf(stderr, "%s: set VORNEL_DESKTOP_SHOT to a folder\n", kProgram);
         return 1;
     }
+    g_out = shot::OutputFolder(kProgram, folder);
+    if (g_out.empty()) return 1;
+    const shot::DataFolder data;
+    if (data.root().empty()) return 1;
+    full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
+    SetSampleForTests("*", Text());
     static Walk walk;
     walk.Then([] { GrabScreen("guide_prompt.png"); });
     walk.Then([] {
@@ -275,13 +274,10 @@ int main(int argc, char** argv) {
     walk.Then([] {});  // the browser engine starts and the page fails
     walk.Then([] {});
     walk.Then([] { GrabScreen("login_offline.png"); });
-    walk.Then([] {
-        for (const std::string& id : ui::RegisteredWindows())
-            if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
-    });
-    return qt::RunWithQtBackend(argc, argv, [] {
+    walk.Then([] { shot::Finish(0); });
+    return shot::ExitStatus(qt::RunWithQtBackend(argc, argv, [] {
         skin::InstallQtSkinApplier();
         walk.Start(2500);
         app::StartProgram();
-    });
+    }));
 }

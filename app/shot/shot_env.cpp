@@ -43,12 +43,15 @@ DataFolder::DataFolder() {
     if (ec) base = "/tmp";
     root_ = MakeFreshFolder(base, "vornel-shot-");
     if (root_.empty()) return;
-    for (const char* sub : {"data", "run"}) {
+    // Each variable and the folder inside that it names.
+    static constexpr std::pair<const char*, const char*> kFolders[] = {
+        {"VORNEL_DATA_DIR", "data"},   {"XDG_RUNTIME_DIR", "run"},   {"XDG_DATA_HOME", "share"},
+        {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"}};
+    for (const auto& [variable, sub] : kFolders) {
         fs::create_directory(root_ / sub, ec);
         fs::permissions(root_ / sub, fs::perms::owner_all, ec);
+        ::setenv(variable, (root_ / sub).c_str(), 1);
     }
-    ::setenv("VORNEL_DATA_DIR", (root_ / "data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
     ::setenv("TMPDIR", root_.c_str(), 1);
     ResetFoldersForTests();
 }

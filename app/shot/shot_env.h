@@ -35,9 +35,12 @@ bool SaveScreenPicture(const char* program, const std::string& file);
 // a picture was not saved or Finish was given a failure, else 0.
 int ExitStatus(int loopCode);
 
-// A new folder under the temporary folder, readable by its owner only, with "data" and "run"
-// inside; VORNEL_DATA_DIR, XDG_RUNTIME_DIR and TMPDIR point into it from now on. Removed with
-// everything in it when the object goes.
+// A new folder under the temporary folder, readable by its owner only, with "data", "run",
+// "share", "config", "cache" and "state" inside; VORNEL_DATA_DIR, XDG_RUNTIME_DIR,
+// XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME and XDG_STATE_HOME point at these and TMPDIR
+// at the folder from now on, so that what the toolkit and the browser engine keep (the
+// engine's profile and caches, the toolkit's shader cache) stays out of the user's home too.
+// Removed with everything in it when the object goes.
 class DataFolder {
 public:
     DataFolder();

@@ -4,7 +4,7 @@
 //   taobao.png  the Taobao collector after its walk over a two-page shop (browser shown),
 //   tmall.png   the Tmall collector after its walk over a one-page shop and its notice,
 //   tmall_editor.png  the same with the cell editor open over a title,
-// and ends; it exits with 1 when a walk collected nothing.
+// and ends; it exits with 1 when a walk collected nothing or a picture was not saved.
 #include <QTimer>
 
 #include <cstdio>

@@ -25,8 +25,9 @@
 //                           clicked at its centre and shown,
 //   downloader_offline.png  a main-picture downloader whose item page cannot be read,
 //   login_offline.png       a detail collector's login box that cannot reach the network,
-// and ends. The login host and the item link are addresses on this machine that nothing
-// answers, so the walk fetches nothing from anywhere. For example (a small laptop's screen):
+// and ends by itself (with status 1 when a picture was not saved). The login host and the
+// item link are addresses on this machine that nothing answers, so the walk fetches nothing
+// from anywhere. For example (a small laptop's screen):
 //   xvfb-run -a -s "-screen 0 1366x768x24" sh -c 'openbox & sleep 1; VORNEL_DESKTOP_SHOT=/tmp/shots build/app/vornel_desktop_shot'
 // The dialogs ask for a close button only. Openbox draws its minimise and maximise buttons on
 // every window whatever the window asks (maximise then does nothing on a dialog of one size,

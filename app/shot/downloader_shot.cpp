@@ -6,8 +6,9 @@
 //                                  its notice,
 //   video.png                      the Tmall main-picture video downloader during its
 //                                  download (the video's bytes against its length),
-// prints the desktop folder's files, and ends; it exits with 1 when the pictures were not
-// saved or when closing the video downloader left a video file behind.
+// prints the desktop folder's files, and ends; it exits with 1 when the downloader did not
+// save the three pictures, when one of its own pictures was not saved, or when closing the
+// video downloader left a video file behind.
 #include <QTimer>
 
 #include <cstdio>

@@ -8,7 +8,8 @@
 //   sign_full_screen.png the window "店招全屏" opens there (the basic shop sign's full-screen
 //                        code tool),
 //   full_screen.png      the window "通用全屏" opens on "专业全屏" (the real generator),
-// and ends; without it the program stays for the user.
+// and ends (with status 1 when a picture was not saved); without it the program stays for
+// the user.
 #include <QTimer>
 
 #include <cstdlib>

@@ -5,7 +5,8 @@
 // With VORNEL_UPDATE_PROMPT_SHOT=<folder> it saves
 //   prompt.png     the prompt as it opens (latest version and release notes),
 //   download.png   the progress page during the download,
-// and ends; without it the window stays for the user until it is closed.
+// and ends (with status 1 when a picture was not saved); without it the window stays for
+// the user until it is closed.
 #include <QTimer>
 
 #include <cstdio>

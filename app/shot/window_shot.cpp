@@ -4,7 +4,8 @@
 //   vornel_window_shot <window id> [<picture.png>] [<step>...]
 //
 // It opens the window, runs the steps in order and, when a picture file is given, saves the
-// window as PNG and ends; without one the window stays for the user. A step is one of
+// window as PNG and ends (with status 1 when it was not saved); without one the window stays
+// for the user. A step is one of
 //   field:<control>=<text>    writes a field (its Changed fires, so a probe starts)
 //   type:<control>=<text>     types into a field like a user
 //   combo:<control>=<item>    chooses a combo's item (0-based)

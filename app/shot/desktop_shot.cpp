@@ -39,8 +39,6 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QWidget>

@@ -4,7 +4,7 @@
 //   taobao.png  the Taobao collector after its walk over a two-page shop (browser shown),
 //   tmall.png   the Tmall collector after its walk over a one-page shop and its notice,
 //   tmall_editor.png  the same with the cell editor open over a title,
-// and ends; it exits with 1 when a walk collected nothing.
+// and ends; it exits with 1 when a walk collected nothing or a picture was not saved.
 #include <QTimer>
 
 #include <cstdio>
@@ -17,7 +17,6 @@
 #include "collect/items/item_collectors.h"
 #include "engine/notices.h"
 #include "platform/qt/qt_main.h"
-#include "platform/qt/qt_shot.h"
 #include "platform/skin/qt/qt_skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
@@ -56,10 +55,11 @@ std::string TmallItem(const std::string& id, const std::string& title, const std
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* folder = std::getenv("VORNEL_COLLECTOR_SHOT");
+    const std::string out = shot::OutputFolder(kProgram, folder && *folder ? folder : ".");
+    if (out.empty()) return 1;
     const shot::DataFolder data;
     if (data.root().empty()) return 1;
-    const char* folder = std::getenv("VORNEL_COLLECTOR_SHOT");
-    const std::string out = folder && *folder ? std::string(folder) : std::string(".");
 
     static shot::LocalServer server;
     const std::string html = "text/html; charset=utf-8";
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                  html);
     if (!server.Start()) return 1;
 
-    return qt::RunWithQtBackend(argc, argv, [=] {
+    return shot::ExitStatus(qt::RunWithQtBackend(argc, argv, [=] {
         skin::InstallQtSkinApplier();
         app::RegisterProgramWindows();
         app::InitGlobals();
@@ -89,8 +89,11 @@ int main(int argc, char** argv) {
             taobao["编辑框12"].SetText(T("围巾"));
             ui::input::Click(taobao["按钮4"]);
             ui::input::ClickRow(taobao["超级列表框1"], 1);
-            qt::SaveWindowPicture(kProgram, taobao, out + "/taobao.png");
-            if (rows == 0) shot::Finish(1);
+            shot::SaveWindowPicture(kProgram, taobao, out + "/taobao.png");
+            if (rows == 0) {
+                shot::Finish(1);
+                return;
+            }
             // Loaded before the other goes, so that the program does not end in between.
             const ui::WindowRef tmall = ui::LoadWindow(collect::kTmallItemCollector);
             ui::UnloadWindow(taobao, true);
@@ -105,15 +108,15 @@ int main(int argc, char** argv) {
                     const int collected = tmall["超级列表框1"].RowCount();
                     const bool clicked = ui::input::ClickRow(tmall["超级列表框1"], 0);
                     if (!clicked) std::fprintf(stderr, "%s: the row click was refused\n", kProgram);
-                    qt::SaveWindowPicture(kProgram, tmall, out + "/tmall.png");
+                    shot::SaveWindowPicture(kProgram, tmall, out + "/tmall.png");
                     // The cell editor over the title of row 2.
                     const ui::ControlRef list = tmall["超级列表框1"];
                     ui::input::DoubleClickListAt(list, 40 + 100 + 100 + 20, list.ItemPosition(1).y + 5);
-                    qt::SaveWindowPicture(kProgram, tmall, out + "/tmall_editor.png");
+                    shot::SaveWindowPicture(kProgram, tmall, out + "/tmall_editor.png");
                     shot::Finish(collected == 0 ? 1 : 0);
                 });
             });
             ui::input::Click(tmall["按钮3"]);
         });
-    });
+    }));
 }

@@ -25,8 +25,9 @@
 //                           clicked at its centre and shown,
 //   downloader_offline.png  a main-picture downloader whose item page cannot be read,
 //   login_offline.png       a detail collector's login box that cannot reach the network,
-// and ends. The login host and the item link are addresses on this machine that nothing
-// answers, so the walk fetches nothing from anywhere. For example (a small laptop's screen):
+// and ends by itself (with status 1 when a picture was not saved). The login host and the
+// item link are addresses on this machine that nothing answers, so the walk fetches nothing
+// from anywhere. For example (a small laptop's screen):
 //   xvfb-run -a -s "-screen 0 1366x768x24" sh -c 'openbox & sleep 1; VORNEL_DESKTOP_SHOT=/tmp/shots build/app/vornel_desktop_shot'
 // The dialogs ask for a close button only. Openbox draws its minimise and maximise buttons on
 // every window whatever the window asks (maximise then does nothing on a dialog of one size,
@@ -38,8 +39,6 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -69,17 +68,18 @@ namespace {
 
 using namespace vornel;
 
+constexpr char kProgram[] = "vornel_desktop_shot";
+
 std::string g_out;
 
-void GrabScreen(const std::string& name) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const std::string file = g_out + "/" + name;
-    const bool saved = screen && screen->grabWindow(0).save(QString::fromStdString(file), "PNG");
-    std::fprintf(stderr, "vornel_desktop_shot: %s %s\n", file.c_str(), saved ? "saved" : "not saved");
-}
+void GrabScreen(const std::string& name) { shot::SaveScreenPicture(kProgram, g_out + "/" + name); }
 
 // Steps one after the other, each a moment after the one before. A step that opens a modal
 // window returns only when it closes: the next step is put on the clock before it runs.
+// Each step is work posted to the program's loop, which runs it as it runs input: a step run
+// straight from the toolkit's timer would change the windows while the loop sleeps on a
+// deadline taken before, and a timer the step starts (ExitWatcher's, loaded when the last
+// step unloads the main window before the others) would never tick.
 class Walk {
 public:
     void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
@@ -90,7 +90,7 @@ private:
         if (next_ >= steps_.size()) return;
         const std::size_t step = next_++;
         QTimer::singleShot(900, [this] { Run(); });
-        steps_[step]();
+        if (ui::Runtime* rt = ui::Runtime::Current()) rt->Post([this, step] { steps_[step](); });
     }
     std::vector<std::function<void()>> steps_;
     std::size_t next_ = 0;
@@ -143,15 +143,17 @@ void PressWidget(const ui::ControlRef& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const shot::DataFolder data;
-    full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
-    SetSampleForTests("*", Text());
     const char* folder = std::getenv("VORNEL_DESKTOP_SHOT");
-    g_out = folder && *folder ? folder : "";
-    if (g_out.empty()) {
-        std::fprintf(stderr, "vornel_desktop_shot: set VORNEL_DESKTOP_SHOT to a folder\n");
+    if (!folder || !*folder) {
+        std::fprintf(stderr, "%s: set VORNEL_DESKTOP_SHOT to a folder\n", kProgram);
         return 1;
     }
+    g_out = shot::OutputFolder(kProgram, folder);
+    if (g_out.empty()) return 1;
+    const shot::DataFolder data;
+    if (data.root().empty()) return 1;
+    full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
+    SetSampleForTests("*", Text());
     static Walk walk;
     walk.Then([] { GrabScreen("guide_prompt.png"); });
     walk.Then([] {
@@ -271,13 +273,10 @@ int main(int argc, char** argv) {
     walk.Then([] {});  // the browser engine starts and the page fails
     walk.Then([] {});
     walk.Then([] { GrabScreen("login_offline.png"); });
-    walk.Then([] {
-        for (const std::string& id : ui::RegisteredWindows())
-            if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
-    });
-    return qt::RunWithQtBackend(argc, argv, [] {
+    walk.Then([] { shot::Finish(0); });
+    return shot::ExitStatus(qt::RunWithQtBackend(argc, argv, [] {
         skin::InstallQtSkinApplier();
         walk.Start(2500);
         app::StartProgram();
-    });
+    }));
 }

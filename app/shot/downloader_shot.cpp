@@ -6,8 +6,9 @@
 //                                  its notice,
 //   video.png                      the Tmall main-picture video downloader during its
 //                                  download (the video's bytes against its length),
-// prints the desktop folder's files, and ends; it exits with 1 when the pictures were not
-// saved or when closing the video downloader left a video file behind.
+// prints the desktop folder's files, and ends; it exits with 1 when the downloader did not
+// save the three pictures, when one of its own pictures was not saved, or when closing the
+// video downloader left a video file behind.
 #include <QTimer>
 
 #include <cstdio>
@@ -22,7 +23,6 @@
 #include "collect/downloads/downloaders.h"
 #include "engine/notices.h"
 #include "platform/qt/qt_main.h"
-#include "platform/qt/qt_shot.h"
 #include "platform/skin/qt/qt_skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
@@ -37,10 +37,11 @@ constexpr char kProgram[] = "vornel_downloader_shot";
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* folder = std::getenv("VORNEL_DOWNLOADER_SHOT");
+    const std::string out = shot::OutputFolder(kProgram, folder && *folder ? folder : ".");
+    if (out.empty()) return 1;
     const shot::DataFolder data;
     if (data.root().empty()) return 1;
-    const char* folder = std::getenv("VORNEL_DOWNLOADER_SHOT");
-    const std::string out = folder && *folder ? std::string(folder) : std::string(".");
     // The desktop of this run: a folder inside the data folder, named by the user dirs.
     const fs::path desktop = data.root() / "desktop";
     fs::create_directories(desktop);
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     if (!server.Start()) return 1;
     SetSettingForTests("CloudVideoHost", T(host));
 
-    return qt::RunWithQtBackend(argc, argv, [=] {
+    return shot::ExitStatus(qt::RunWithQtBackend(argc, argv, [=] {
         skin::InstallQtSkinApplier();
         app::RegisterProgramWindows();
         app::InitGlobals();
@@ -82,8 +83,8 @@ int main(int argc, char** argv) {
             // The download ends in the notice; the pictures are taken while it shows.
             QTimer::singleShot(4000, [=] {
                 const ui::WindowRef notice = ui::FindWindow(kCollectedNotice);
-                qt::SaveWindowPicture(kProgram, detail, out + "/detail.png");
-                qt::SaveWindowPicture(kProgram, notice, out + "/detail_notice.png");
+                shot::SaveWindowPicture(kProgram, detail, out + "/detail.png");
+                shot::SaveWindowPicture(kProgram, notice, out + "/detail_notice.png");
                 std::printf("notice: %s | %s\n", notice["透明标签2"].Text().ToUtf8().c_str(),
                             notice["编辑框1"].Text().ToUtf8().c_str());
                 ui::input::Click(notice["超级按钮2"]);
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
                     ui::input::Click(video["按钮1"]);
                     QTimer::singleShot(3000, [=] {
                         std::printf("video: %s\n", video["透明标签3"].Text().ToUtf8().c_str());
-                        qt::SaveWindowPicture(kProgram, video, out + "/video.png");
+                        shot::SaveWindowPicture(kProgram, video, out + "/video.png");
                         // Closing the window cancels the download; a hidden window keeps the
                         // program running meanwhile.
                         const ui::WindowRef keep = ui::LoadWindow(collect::kTaobaoMainVideoDownloader);
@@ -115,5 +116,5 @@ int main(int argc, char** argv) {
                 });
             });
         });
-    });
+    }));
 }

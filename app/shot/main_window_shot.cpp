@@ -8,7 +8,8 @@
 //   sign_full_screen.png the window "店招全屏" opens there (the basic shop sign's full-screen
 //                        code tool),
 //   full_screen.png      the window "通用全屏" opens on "专业全屏" (the real generator),
-// and ends; without it the program stays for the user.
+// and ends (with status 1 when a picture was not saved); without it the program stays for
+// the user.
 #include <QTimer>
 
 #include <cstdlib>
@@ -21,7 +22,6 @@
 #include "generators/full_screen/full_screen.h"
 #include "generators/nav_carousels/nav_windows.h"
 #include "platform/qt/qt_main.h"
-#include "platform/qt/qt_shot.h"
 #include "platform/skin/qt/qt_skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
@@ -36,12 +36,15 @@ constexpr char kProgram[] = "vornel_main_window_shot";
 void ClickThenSave(const std::vector<const char*>& controls, const std::string& file) {
     const ui::WindowRef main = ui::FindWindow(app::kMainWindow);
     for (const char* name : controls) ui::input::Click(main[name]);
-    qt::SaveWindowPicture(kProgram, main, file);
+    shot::SaveWindowPicture(kProgram, main, file);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* folder = std::getenv("VORNEL_MAIN_WINDOW_SHOT");
+    const std::string out = folder && *folder ? shot::OutputFolder(kProgram, folder).string() : std::string();
+    if (folder && *folder && out.empty()) return 1;
     const shot::DataFolder data;
     if (data.root().empty()) return 1;
     WriteIniValue(app::ConfigFilePath(), T("系统检测"), T("是否需要载入新手引导视频"), Text("1"));
@@ -49,10 +52,7 @@ int main(int argc, char** argv) {
     full_screen::SetFullScreenSamplesForTests(full_screen::FullScreenSamples{Text(), T(full_screen::kFullScreenSampleShop)});
     nav::SetNavOpeningPictureForTests(Text());
 
-    const char* folder = std::getenv("VORNEL_MAIN_WINDOW_SHOT");
-    const std::string out = folder && *folder ? std::string(folder) : std::string();
-
-    return qt::RunWithQtBackend(argc, argv, [out] {
+    return shot::ExitStatus(qt::RunWithQtBackend(argc, argv, [out] {
         skin::InstallQtSkinApplier();
         if (!app::StartProgram() || out.empty()) return;
         QTimer::singleShot(800, [out] {
@@ -65,11 +65,10 @@ int main(int argc, char** argv) {
             ui::input::Click(main["专业全屏"]);
             ui::input::Click(main["图形按钮2"]);  // "通用全屏"
             QTimer::singleShot(800, [out] {
-                qt::SaveWindowPicture(kProgram, ui::FindWindow("BasicSignFullScreen"), out + "/sign_full_screen.png");
-                qt::SaveWindowPicture(kProgram, ui::FindWindow(full_screen::kFullScreenModulePro), out + "/full_screen.png");
-                for (const std::string& id : ui::RegisteredWindows())
-                    if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
+                shot::SaveWindowPicture(kProgram, ui::FindWindow("BasicSignFullScreen"), out + "/sign_full_screen.png");
+                shot::SaveWindowPicture(kProgram, ui::FindWindow(full_screen::kFullScreenModulePro), out + "/full_screen.png");
+                shot::Finish(0);
             });
         });
-    });
+    }));
 }

@@ -13,6 +13,11 @@
 
 #include <stdlib.h>
 
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +28,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/qt/qt_shot.h"
 #include "platform/sys/native_files.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
@@ -37,12 +43,15 @@ DataFolder::DataFolder() {
     if (ec) base = "/tmp";
     root_ = MakeFreshFolder(base, "vornel-shot-");
     if (root_.empty()) return;
-    for (const char* sub : {"data", "run"}) {
+    // Each variable and the folder inside that it names.
+    static constexpr std::pair<const char*, const char*> kFolders[] = {
+        {"VORNEL_DATA_DIR", "data"},   {"XDG_RUNTIME_DIR", "run"},   {"XDG_DATA_HOME", "share"},
+        {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"}};
+    for (const auto& [variable, sub] : kFolders) {
         fs::create_directory(root_ / sub, ec);
         fs::permissions(root_ / sub, fs::perms::owner_all, ec);
+        ::setenv(variable, (root_ / sub).c_str(), 1);
     }
-    ::setenv("VORNEL_DATA_DIR", (root_ / "data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
     ::setenv("TMPDIR", root_.c_str(), 1);
     ResetFoldersForTests();
 }
@@ -201,10 +210,47 @@ std::string LocalServer::Url(const std::string& path) const {
     return state_->scheme + "://127.0.0.1:" + std::to_string(state_->port) + path;
 }
 
+namespace {
+// Whether a picture was not saved or a walk failed: the exit status is then 1.
+bool g_failed = false;
+}  // namespace
+
 void Finish(int code) {
-    for (const std::string& id : ui::RegisteredWindows())
-        if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
-    if (code != 0) std::exit(code);
+    if (code != 0) g_failed = true;
+    // As work of the program's loop, which then sees what the unloading changed: a window it
+    // loads (ExitWatcher, when the main window goes before another) gets its ticks.
+    if (ui::Runtime* rt = ui::Runtime::Current()) rt->Post([] {
+        for (const std::string& id : ui::RegisteredWindows())
+            if (ui::IsCreated(id)) ui::UnloadWindow(ui::FindWindow(id), true);
+    });
 }
+
+fs::path OutputFolder(const char* program, const std::string& given) {
+    std::error_code ec;
+    const fs::path folder = fs::absolute(given, ec);
+    if (!ec && !folder.empty()) {
+        fs::create_directories(folder, ec);
+        if (!ec && fs::is_directory(folder, ec)) return folder;
+        if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+    }
+    std::fprintf(stderr, "%s: cannot make the folder %s: %s\n", program, given.c_str(), ec.message().c_str());
+    return {};
+}
+
+bool SaveWindowPicture(const char* program, const ui::WindowRef& w, const std::string& file) {
+    const bool saved = qt::SaveWindowPicture(program, w, file);
+    if (!saved) g_failed = true;
+    return saved;
+}
+
+bool SaveScreenPicture(const char* program, const std::string& file) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const bool saved = screen && screen->grabWindow(0).save(QString::fromStdString(file), "PNG");
+    std::fprintf(stderr, "%s: %s %s\n", program, file.c_str(), saved ? "saved" : "not saved");
+    if (!saved) g_failed = true;
+    return saved;
+}
+
+int ExitStatus(int loopCode) { return loopCode != 0 || g_failed ? 1 : 0; }
 
 }  // namespace vornel::shot

@@ -1,6 +1,6 @@
-// What the picture programs set up around the window they show: a private data folder, and a
-// web server on 127.0.0.1 for the pages and pictures the window fetches. Nothing here talks to
-// another machine.
+// What the picture programs set up around the window they show: a private data folder, the
+// folder they save into, and a web server on 127.0.0.1 for the pages and pictures the window
+// fetches; and how they save pictures and end. Nothing here talks to another machine.
 #pragma once
 
 #include <cstddef>
@@ -12,15 +12,35 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/ui.h"
+
 namespace vornel::shot {
 
-// The end of a picture program's walk: every loaded window is unloaded (so the program ends);
-// a code other than 0 ends the process with it at once.
+// The end of a picture program's walk: every loaded window is unloaded, as work posted to the
+// program's loop (so the program ends); a code other than 0 makes ExitStatus 1.
 void Finish(int code);
 
-// A new folder under the temporary folder, readable by its owner only, with "data" and "run"
-// inside; VORNEL_DATA_DIR, XDG_RUNTIME_DIR and TMPDIR point into it from now on. Removed with
-// everything in it when the object goes.
+// The folder a picture program saves into, given by the user: made with its parents when
+// missing, and absolute (the program's current folder changes once it starts). Empty, after a
+// message on stderr after the name of `program`, when it is no folder and cannot be made.
+std::filesystem::path OutputFolder(const char* program, const std::string& given);
+
+// Saves the window `w` as a PNG file and says on stderr, after the name of `program`, whether
+// it worked (qt::SaveWindowPicture); a picture not saved makes ExitStatus 1.
+bool SaveWindowPicture(const char* program, const ui::WindowRef& w, const std::string& file);
+// The same with the whole screen.
+bool SaveScreenPicture(const char* program, const std::string& file);
+
+// What a picture program returns once its loop ended with `loopCode`: 1 when the loop failed,
+// a picture was not saved or Finish was given a failure, else 0.
+int ExitStatus(int loopCode);
+
+// A new folder under the temporary folder, readable by its owner only, with "data", "run",
+// "share", "config", "cache" and "state" inside; VORNEL_DATA_DIR, XDG_RUNTIME_DIR,
+// XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME and XDG_STATE_HOME point at these and TMPDIR
+// at the folder from now on, so that what the toolkit and the browser engine keep (the
+// engine's profile and caches, the toolkit's shader cache) stays out of the user's home too.
+// Removed with everything in it when the object goes.
 class DataFolder {
 public:
     DataFolder();

@@ -5,7 +5,8 @@
 // With VORNEL_UPDATE_PROMPT_SHOT=<folder> it saves
 //   prompt.png     the prompt as it opens (latest version and release notes),
 //   download.png   the progress page during the download,
-// and ends; without it the window stays for the user until it is closed.
+// and ends (with status 1 when a picture was not saved); without it the window stays for
+// the user until it is closed.
 #include <QTimer>
 
 #include <cstdio>
@@ -16,7 +17,6 @@
 #include "app/update/update.h"
 #include "app/update/update_windows.h"
 #include "platform/qt/qt_main.h"
-#include "platform/qt/qt_shot.h"
 #include "platform/skin/qt/qt_skin.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/ui.h"
@@ -40,7 +40,7 @@ void SaveWhenHeld(const std::string& out, int triesLeft) {
         return;
     }
     if (!shown) std::fprintf(stderr, "%s: the progress did not reach 45%%\n", kProgram);
-    qt::SaveWindowPicture(kProgram, w, out + "/download.png");
+    shot::SaveWindowPicture(kProgram, w, out + "/download.png");
     update::SessionFor("UpdatePromptWindow").download().StopDownload();
     ui::UnloadWindow(w, true);
 }
@@ -48,6 +48,9 @@ void SaveWhenHeld(const std::string& out, int triesLeft) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* folder = std::getenv("VORNEL_UPDATE_PROMPT_SHOT");
+    const std::string out = folder && *folder ? shot::OutputFolder(kProgram, folder).string() : std::string();
+    if (folder && *folder && out.empty()) return 1;
     const shot::DataFolder data;
     if (data.root().empty()) return 1;
     shot::LocalServer server(data.root());
@@ -67,9 +70,6 @@ int main(int argc, char** argv) {
     if (!server.Start()) return 1;
     SetSettingForTests("UpdatePageAddress", Text(server.Url("/page")));
 
-    const char* folder = std::getenv("VORNEL_UPDATE_PROMPT_SHOT");
-    const std::string out = folder && *folder ? std::string(folder) : std::string();
-
     const int code = qt::RunWithQtBackend(argc, argv, [out] {
         skin::InstallQtSkinApplier();
         skin::LoadSkinLibrary();
@@ -79,12 +79,12 @@ int main(int argc, char** argv) {
         if (out.empty()) return;
         QTimer::singleShot(500, [out] {
             const ui::WindowRef prompt = ui::FindWindow("UpdatePromptWindow");
-            qt::SaveWindowPicture(kProgram, prompt, out + "/prompt.png");
+            shot::SaveWindowPicture(kProgram, prompt, out + "/prompt.png");
             ui::input::Click(prompt["按钮_立即更新"]);
             SaveWhenHeld(out, 100);
         });
     });
     server.Stop();
     update::SessionFor("UpdatePromptWindow").download().StopDownload();
-    return code;
+    return shot::ExitStatus(code);
 }

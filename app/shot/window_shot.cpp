@@ -4,7 +4,8 @@
 //   vornel_window_shot <window id> [<picture.png>] [<step>...]
 //
 // It opens the window, runs the steps in order and, when a picture file is given, saves the
-// window as PNG and ends; without one the window stays for the user. A step is one of
+// window as PNG and ends (with status 1 when it was not saved); without one the window stays
+// for the user. A step is one of
 //   field:<control>=<text>    writes a field (its Changed fires, so a probe starts)
 //   type:<control>=<text>     types into a field like a user
 //   combo:<control>=<item>    chooses a combo's item (0-based)
@@ -47,7 +48,6 @@
 #include "platform/net/net.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_main.h"
-#include "platform/qt/qt_shot.h"
 #include "platform/sys/sys.h"
 #include "platform/ui/input.h"
 #include "platform/ui/resources.h"
@@ -160,13 +160,20 @@ int main(int argc, char** argv) {
         page = step.substr(7);
         return true;
     });
+    // The picture's folder, made now (the program's current folder changes later).
+    if (!out.empty()) {
+        const std::filesystem::path file(out);
+        const std::filesystem::path folder = shot::OutputFolder(kProgram, file.has_parent_path() ? file.parent_path().string() : ".");
+        if (folder.empty()) return 1;
+        out = (folder / file.filename()).string();
+    }
     const shot::DataFolder data;
     if (data.root().empty()) {
         std::fprintf(stderr, "%s: no private data folder\n", kProgram);
         return 1;
     }
 
-    return qt::RunWithQtBackend(argc, argv, [id, out, steps, page] {
+    return shot::ExitStatus(qt::RunWithQtBackend(argc, argv, [id, out, steps, page] {
         app::InstallPictureSizeReader();  // sprites measure their pictures as in the program
         RegisterEngineWindows();
         RegisterGeneratorFamilies();
@@ -198,9 +205,8 @@ int main(int argc, char** argv) {
         }
         if (out.empty()) return;
         auto finish = [out](const ui::WindowRef& pictured) {
-            qt::SaveWindowPicture(kProgram, pictured, out);
-            for (const std::string& open : ui::RegisteredWindows())
-                if (ui::IsCreated(open)) ui::UnloadWindow(ui::FindWindow(open), true);
+            shot::SaveWindowPicture(kProgram, pictured, out);
+            shot::Finish(0);
         };
         if (page.empty()) {
             QTimer::singleShot(at + kSettleMs, [w, finish] { finish(*w); });
@@ -215,5 +221,5 @@ int main(int argc, char** argv) {
             browser["超文本浏览框1"].Set("Address", address);
             QTimer::singleShot(kPageLoadMs, [browser, finish] { finish(browser); });
         });
-    });
+    }));
 }

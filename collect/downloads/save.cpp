@@ -102,11 +102,11 @@ HttpTimeouts DownloadTimeouts() {
 }
 
 // Fetches `address` into `dir`/`name` (ReplaceFileAt): the file is replaced once the whole
-// 2xx body arrived and is not empty; an existing link, folder or device at the name is left
-// alone and the save fails.
+// 2xx body arrived and is not empty, with mode 0644 less the umask, as a new file gets it; an
+// existing link, folder or device at the name is left alone and the save fails.
 bool FetchInto(int dir, const std::string& name, const Text& address, const SaveProgress& progress) {
     if (!IsWebAddress(address)) return false;
-    return ReplaceFileAt(dir, name, 0644, [&](int file) {
+    return ReplaceFileAt(dir, name, FileMode::LessUmask(0644), [&](int file) {
         std::int64_t written = 0;
         bool writeFailed = false;
         HttpStreamSink sink;

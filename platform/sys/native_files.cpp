@@ -119,7 +119,7 @@ bool IsTemporaryFileName(std::string_view name) {
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
 }
 
-bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
+bool ReplaceFileAt(int dir, const std::string& name, FileMode mode, const std::function<bool(int fd)>& write,
                    const std::function<std::string()>& temporaryName) {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return false;
     struct stat st {};
@@ -131,11 +131,15 @@ bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::f
     } else if (errno != ENOENT) {
         return false;
     }
+    // A mode less the umask is the one the kernel gives the new file; an exact one is set
+    // once the bytes are in, the file private until then.
+    const bool exact = mode.rule == FileMode::Rule::kExact;
+    const mode_t created = exact ? 0600 : static_cast<mode_t>(mode.bits);
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = temporaryName();
-        fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, created);
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
@@ -144,7 +148,7 @@ bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::f
     // link put there meanwhile is not followed.
     bool ok = false;
     try {
-        ok = write(fd) && ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && ::fsync(fd) == 0;
+        ok = write(fd) && (!exact || ::fchmod(fd, static_cast<mode_t>(mode.bits)) == 0) && ::fsync(fd) == 0;
     } catch (...) {
         ok = false;
     }
@@ -165,7 +169,7 @@ bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::f
     return true;
 }
 
-bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, unsigned mode) {
+bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, FileMode mode) {
     return ReplaceFileAt(dir, name, mode, [bytes](int fd) { return WriteAll(fd, bytes); });
 }
 

@@ -63,6 +63,21 @@ std::string TemporaryFileName();
 // Whether `name` has the shape of TemporaryFileName's names.
 bool IsTemporaryFileName(std::string_view name);
 
+// The mode a file of ReplaceFileAt gets: exactly `bits` (a plain mode: the program's own
+// files, whatever the umask), or `bits` less the umask, as any program's new file gets it (a
+// download, which the user's umask 077 keeps private).
+struct FileMode {
+    enum class Rule { kExact, kLessUmask };
+    FileMode(unsigned exact) : bits(exact) {}  // not explicit: a plain mode is an exact one
+    static FileMode LessUmask(unsigned bits) {
+        FileMode mode(bits);
+        mode.rule = Rule::kLessUmask;
+        return mode;
+    }
+    unsigned bits;
+    Rule rule = Rule::kExact;
+};
+
 // Replaces the file `name` (a plain name) in the open folder `dir` (or AT_FDCWD) whole:
 // `write` fills a temporary file made new beside it (an exclusive create that follows no
 // link; another name is tried while one is taken), which then gets `mode`, is flushed to the
@@ -70,9 +85,9 @@ bool IsTemporaryFileName(std::string_view name);
 // `name` (a link, a folder, a device) is left alone and nothing is written (errno EEXIST).
 // When any step fails, `write` returning false included, the temporary file is removed,
 // `name` stays as it was and errno tells the failed step's reason. `temporaryName` gives the name of each attempt.
-bool ReplaceFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
+bool ReplaceFileAt(int dir, const std::string& name, FileMode mode, const std::function<bool(int fd)>& write,
                    const std::function<std::string()>& temporaryName = TemporaryFileName);
 // The same with the whole of `bytes`.
-bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, unsigned mode);
+bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, FileMode mode);
 
 }  // namespace vornel

@@ -345,6 +345,37 @@ TEST_F(DownloadsTest, VideosAreSavedUnderTheirFixedNamesAndAFailureReplacesNothi
     EXPECT_TRUE(tbDetail["编辑框1"].Text().empty());
 }
 
+// A downloaded picture or video gets 0644 less the user's umask, as any program's new file
+// does; a download again replaces the earlier file with a new one of that mode.
+TEST_F(DownloadsTest, DownloadedFilesGet0644LessTheUmask) {
+    tls->Reply("/t/a.jpg", 200, kJpg, "image/jpeg");
+    Start();
+    SetSettingForTests("CloudVideoHost", T("127.0.0.1:" + std::to_string(plain.port())));
+    plain.Reply("/item", 200, "\"title\":\"T\",<img src=\"" + Pic("/t/a.jpg") + "_60x60q90.jpg\" />", "text/html");
+    plain.Reply("/video-item", 200, "{\"imgVedioUrl\":\"http://x/u/55/p/1/e/6/t/8/66.swf\",}", "text/html");
+    plain.Reply("/play/u/55/p/1/e/6/t/8/66.mp4", 200, "main-video-bytes", "video/mp4");
+    const ui::WindowRef pictures = driver.Load(collect::kTmallMainImageDownloader);
+    const ui::WindowRef video = driver.Load(collect::kTmallMainVideoDownloader);
+    const auto modeOf = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 01000000;
+    };
+    const struct {
+        mode_t umask;
+        mode_t mode;
+    } kCases[] = {{077, 0600}, {022, 0644}, {027, 0640}, {0, 0644}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << "umask 0" << std::oct << c.umask);
+        const mode_t before = ::umask(c.umask);
+        Download(pictures, plain.Url("/item"));
+        Download(video, plain.Url("/video-item"), "按钮1");
+        ::umask(before);
+        EXPECT_EQ(modeOf(desktop / "T" / "宝贝主图" / "宝贝主图1.jpg"), c.mode);
+        EXPECT_EQ(modeOf(desktop / "主图视频.mp4"), c.mode);
+    }
+    EXPECT_EQ(Slurp(desktop / "主图视频.mp4"), "main-video-bytes");
+}
+
 TEST_F(DownloadsTest, ADesktopNamedBeyondGbkOrWithABackslashGetsTheSave) {
     // A Korean desktop, and a desktop whose name holds a backslash: the video lands in the
     // very folder, not in one the name was turned into.

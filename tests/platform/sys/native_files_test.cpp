@@ -216,5 +216,39 @@ TEST(ReplaceFileAt, ReplacesWholeThroughANewFileOrLeavesTheOldOneAsItWas) {
     }
 }
 
+// An exact mode (the install's files) is the file's whatever the umask, and the file stays
+// private until it is written; a mode less the umask (a download) is the one a new file gets.
+TEST(ReplaceFileAt, AnExactModeIgnoresTheUmaskAndAModeLessTheUmaskFollowsIt) {
+    const struct {
+        FileMode mode;
+        mode_t umask;
+        unsigned whileWritten;
+        unsigned after;
+    } cases[] = {
+        {0640, 077, 0600, 0640},
+        {0755, 022, 0600, 0755},
+        {FileMode::LessUmask(0644), 077, 0600, 0600},
+        {FileMode::LessUmask(0644), 022, 0644, 0644},
+        {FileMode::LessUmask(0644), 027, 0640, 0640},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode 0" << std::oct << c.mode.bits << ", umask 0" << c.umask);
+        test::TempDataDir temp;
+        const UniqueFd dir(::open(temp.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_TRUE(dir.ok());
+        unsigned whileWritten = 0;
+        const mode_t before = ::umask(c.umask);
+        const bool replaced = ReplaceFileAt(dir.get(), "file", c.mode, [&](int fd) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0) whileWritten = st.st_mode & 07777;
+            return WriteAll(fd, "bytes");
+        });
+        ::umask(before);
+        ASSERT_TRUE(replaced);
+        EXPECT_EQ(whileWritten, c.whileWritten);
+        EXPECT_EQ(ModeOf(temp.root() / "file"), c.after);
+    }
+}
+
 }  // namespace
 }  // namespace vornel

@@ -43,12 +43,6 @@ std::filesystem::path Normal(const std::filesystem::path& p);
 // A path with its links resolved as far as it exists, the rest as written, in normal form.
 std::filesystem::path RealPath(const std::filesystem::path& p);
 
-// Whether a name holds a control character (below 0x20, or DEL), which no list line, entry
-// or install folder of ours may hold.
-inline bool HoldsControlCharacter(std::string_view name) {
-    return vornel::HoldsControlCharacter(name);
-}
-
 inline FileIdentity IdentityOfStat(const struct stat& st) {
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }

@@ -81,7 +81,7 @@ private:
             line_ = parentPath_.empty() ? "root\t" + name_ : "entry\t" + name_ + "\t" + parentPath_.string();
             install_.journal.push_back(line_);
             if (!WriteJournal(install_)) return false;
-            folder_ = MakePrivateFolder(parent_.get(), name_, true);
+            folder_ = MakeNewPrivateFolder(parent_.get(), name_);
         }
         struct stat st {};
         if (!folder_.ok() || ::fstat(folder_.get(), &st) != 0) return false;

@@ -252,11 +252,12 @@ std::string_view CapValue(std::string_view value) {
 }
 
 // A value as it reads back: up to its first zero byte (the rest of the line is not part
-// of it, as in a C string), without the blanks then at its end, capped.
-std::string_view ValueAsRead(std::string_view raw, bool capped = true) {
+// of it, as in a C string), without the blanks then at its end, capped unless `length` is
+// the whole.
+std::string_view ValueAsRead(std::string_view raw, sys_detail::ValueLength length = sys_detail::ValueLength::kCapped) {
     const std::size_t zero = raw.find('\0');
     const std::string_view value = Trim(raw.substr(0, zero));
-    return capped ? CapValue(value) : value;
+    return length == sys_detail::ValueLength::kCapped ? CapValue(value) : value;
 }
 
 // The value's first line; a zero byte ends it too.
@@ -284,7 +285,7 @@ std::optional<Text> LookupIniValue(const Text& file, const Text& section, const 
 }
 
 std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text, std::string_view section,
-                                                          bool capped) {
+                                                          ValueLength length) {
     std::vector<std::pair<std::string, Text>> entries;
     bool inside = false;
     for (const Line& line : SplitLines(text)) {
@@ -293,7 +294,7 @@ std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text,
             if (inside) break;
             inside = NamesEqual(parsed.name, section);
         } else if (inside && parsed.kind == LineKind::kKey && !parsed.name.empty()) {
-            entries.emplace_back(std::string(parsed.name), Text(std::string(ValueAsRead(parsed.value, capped))));
+            entries.emplace_back(std::string(parsed.name), Text(std::string(ValueAsRead(parsed.value, length))));
         }
     }
     return entries;
@@ -371,14 +372,14 @@ bool RemoveIniEntry(const Text& file, const Text& section, const Text& key) {
 
 namespace {
 
-std::vector<std::pair<Text, Text>> ReadSectionEntries(const Text& file, const Text& section, bool capped) {
+std::vector<std::pair<Text, Text>> ReadSectionEntries(const Text& file, const Text& section, sys_detail::ValueLength length) {
     try {
         const auto name = CheckSection(section);
         if (!name) return {};
         const auto read = ReadNativeFile(NativePath(file));
         if (read.status != ReadStatus::kOk) return {};
         std::vector<std::pair<Text, Text>> entries;
-        std::vector<std::pair<std::string, Text>> all = sys_detail::ParseIniSection(read.bytes, *name, capped);
+        std::vector<std::pair<std::string, Text>> all = sys_detail::ParseIniSection(read.bytes, *name, length);
         std::unordered_set<std::string> taken;  // folded names: the first key of a name counts
         for (auto& [key, value] : all)
             if (taken.insert(sys_detail::FoldName(key)).second) entries.emplace_back(Text(std::move(key)), std::move(value));
@@ -391,11 +392,11 @@ std::vector<std::pair<Text, Text>> ReadSectionEntries(const Text& file, const Te
 }  // namespace
 
 std::vector<std::pair<Text, Text>> ReadIniSection(const Text& file, const Text& section) {
-    return ReadSectionEntries(file, section, true);
+    return ReadSectionEntries(file, section, sys_detail::ValueLength::kCapped);
 }
 
 std::vector<std::pair<Text, Text>> ReadIniSectionWhole(const Text& file, const Text& section) {
-    return ReadSectionEntries(file, section, false);
+    return ReadSectionEntries(file, section, sys_detail::ValueLength::kWhole);
 }
 
 bool WriteIniSection(const Text& file, const Text& section, const std::vector<std::pair<Text, Text>>& entries) {

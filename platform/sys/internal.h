@@ -30,10 +30,12 @@ ReadResult ReadNativeFile(const std::filesystem::path& path);
 // nullopt otherwise or for names that cannot be keys.
 std::optional<Text> LookupIniValue(const Text& file, const Text& section, const Text& key);
 
+// How much of a value reads back: at most the profile functions' cap, or all of it.
+enum class ValueLength { kCapped, kWhole };
 // The key lines of the first section named `section` in an INI text, in file order (a name
 // may come more than once), each value as it reads back.
 std::vector<std::pair<std::string, Text>> ParseIniSection(std::string_view text, std::string_view section,
-                                                          bool capped = true);
+                                                          ValueLength length = ValueLength::kCapped);
 // A name as names are compared: ASCII letters folded to lower case.
 std::string FoldName(std::string_view name);
 

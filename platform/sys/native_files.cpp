@@ -88,9 +88,13 @@ std::optional<std::string> ReadFileNoFollow(int dir, const fs::path& name, std::
     return out;
 }
 
-UniqueFd MakePrivateFolder(int dir, const fs::path& name, bool fresh) {
+namespace {
+
+// The private folder `name`, made just now or, when `taken` allows it, found there.
+enum class TakenName { kFails, kIsTheFolder };
+UniqueFd OpenPrivateFolder(int dir, const fs::path& name, TakenName taken) {
     if (name.empty()) return UniqueFd();
-    if (::mkdirat(dir, name.c_str(), 0700) != 0 && (fresh || errno != EEXIST)) return UniqueFd();
+    if (::mkdirat(dir, name.c_str(), 0700) != 0 && (taken == TakenName::kFails || errno != EEXIST)) return UniqueFd();
     UniqueFd folder(::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (!folder.ok() || ::fstat(folder.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
@@ -98,6 +102,12 @@ UniqueFd MakePrivateFolder(int dir, const fs::path& name, bool fresh) {
     if ((st.st_mode & 07777) != 0700 && ::fchmod(folder.get(), 0700) != 0) return UniqueFd();
     return folder;
 }
+
+}  // namespace
+
+UniqueFd MakePrivateFolder(int dir, const fs::path& name) { return OpenPrivateFolder(dir, name, TakenName::kIsTheFolder); }
+
+UniqueFd MakeNewPrivateFolder(int dir, const fs::path& name) { return OpenPrivateFolder(dir, name, TakenName::kFails); }
 
 fs::path MakeFreshFolder(const fs::path& parent, std::string_view prefix) {
     std::string pattern = (parent / (std::string(prefix) + "XXXXXX")).string();

@@ -48,9 +48,11 @@ std::optional<std::string> ReadFileNoFollow(int dir, const std::filesystem::path
                                             struct stat* info = nullptr);
 
 // The private folder `name` in the open folder `dir` (or AT_FDCWD): made with mode 0700 when
-// missing (with `fresh`, it must be made now), never a link, owned by this user, and left
-// with mode 0700. Opened; an invalid UniqueFd otherwise.
-UniqueFd MakePrivateFolder(int dir, const std::filesystem::path& name, bool fresh = false);
+// missing, never a link, owned by this user, and left with mode 0700. Opened; an invalid
+// UniqueFd otherwise.
+UniqueFd MakePrivateFolder(int dir, const std::filesystem::path& name);
+// MakePrivateFolder for a folder that must be made now: a name that is taken fails.
+UniqueFd MakeNewPrivateFolder(int dir, const std::filesystem::path& name);
 
 // A new folder in `parent` named `prefix` and six random characters, made with mode 0700
 // (never one that was there before); empty on failure.

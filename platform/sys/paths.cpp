@@ -83,8 +83,12 @@ fs::path TempDirectoryLocked() {
     return *cache.temp;
 }
 
-// The data folder's path; the private temporary folder is made for it when there is no home.
-fs::path DataDirectoryName(bool makeTemp) {
+// What the data folder's path is when there is no home: the private temporary folder's "data"
+// (the temporary folder made for it), or none.
+enum class WithoutHome { kInTheTemporaryFolder, kNone };
+
+// The data folder's path.
+fs::path DataDirectoryName(WithoutHome withoutHome) {
     fs::path dir;
     if (const char* own = std::getenv("VORNEL_DATA_DIR"); own && *own) {
         std::error_code ec;
@@ -93,7 +97,7 @@ fs::path DataDirectoryName(bool makeTemp) {
     } else if (fs::path data = XdgBaseFolder(XdgBase::kData); !data.empty()) {
         dir = data / "vornel";
     } else {
-        if (!makeTemp) return {};
+        if (withoutHome == WithoutHome::kNone) return {};
         fs::path temp = TempDirectoryLocked();
         if (temp.empty()) return {};
         dir = temp / "data";
@@ -102,7 +106,7 @@ fs::path DataDirectoryName(bool makeTemp) {
 }
 
 fs::path ComputeDataDirectory() {
-    const fs::path dir = DataDirectoryName(true);
+    const fs::path dir = DataDirectoryName(WithoutHome::kInTheTemporaryFolder);
     if (dir.empty()) return {};
     CreateFolders(dir);  // a folder that cannot be made shows later as failing file operations
     return dir;
@@ -286,7 +290,7 @@ fs::path DataDirectoryPath() {
     try {
         std::lock_guard lock(Cache().mutex);
         if (Cache().data) return *Cache().data;
-        return DataDirectoryName(false);
+        return DataDirectoryName(WithoutHome::kNone);
     } catch (...) {
         return {};
     }

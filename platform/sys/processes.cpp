@@ -86,8 +86,11 @@ struct ProcessStat {
     std::uint64_t startTime = 0;  // field 22
 };
 
-// Nothing for a process that has ended, unless `ended` (then also one not yet waited for).
-std::optional<ProcessStat> ReadProcessStat(pid_t pid, bool ended = false) {
+// Which processes ReadProcessStat reads: running ones only, or also one that has ended and
+// is not yet waited for (a zombie).
+enum class Ended { kNone, kNotWaitedFor };
+
+std::optional<ProcessStat> ReadProcessStat(pid_t pid, Ended ended = Ended::kNone) {
     if (pid <= 0) return std::nullopt;
     const std::optional<std::string> text =
         ReadFileNoFollow(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", kMaxProcStatBytes);
@@ -110,7 +113,7 @@ std::optional<ProcessStat> ReadProcessStat(pid_t pid, bool ended = false) {
         return ec == std::errc() && end == field.data() + field.size() && !field.empty();
     };
     const std::string_view state = next();  // field 3
-    if (state.empty() || (!ended && (state == "Z" || state == "X" || state == "x"))) return std::nullopt;
+    if (state.empty() || (ended == Ended::kNone && (state == "Z" || state == "X" || state == "x"))) return std::nullopt;
     ProcessStat s;
     if (!number(next(), s.parent)) return std::nullopt;  // field 4
     if (!number(next(), s.group)) return std::nullopt;   // field 5
@@ -128,7 +131,7 @@ std::optional<ProcessIdentity> RunningProcess(pid_t pid) {
 }
 
 std::optional<ProcessIdentity> KnownProcess(pid_t pid) {
-    const std::optional<ProcessStat> stat = ReadProcessStat(pid, true);
+    const std::optional<ProcessStat> stat = ReadProcessStat(pid, Ended::kNotWaitedFor);
     if (!stat) return std::nullopt;
     return ProcessIdentity{pid, stat->startTime};
 }

@@ -76,7 +76,7 @@ TEST(MakePrivateFolder, MakesOrTakesARealFolderOfMode0700) {
     const fs::path made = dir.root() / "made", open = dir.root() / "open", link = dir.root() / "link";
     EXPECT_TRUE(MakePrivateFolder(AT_FDCWD, made).ok());
     EXPECT_EQ(ModeOf(made), 0700u);
-    EXPECT_FALSE(MakePrivateFolder(AT_FDCWD, made, true).ok()) << "a fresh one must be made now";
+    EXPECT_FALSE(MakeNewPrivateFolder(AT_FDCWD, made).ok()) << "a fresh one must be made now";
     fs::create_directory(open);
     fs::permissions(open, fs::perms::all);
     EXPECT_TRUE(MakePrivateFolder(AT_FDCWD, open).ok());

@@ -27,8 +27,9 @@ RefusedFolders CollectRefusedFolders();
 Refusal RootRefusal(const std::filesystem::path& folder, bool forInstall, const RefusedFolders& refused);
 // Why `root` can be no folder to install into: RootRefusal(root, true), a name holding a
 // control character, a "%" or bytes that are not UTF-8 (the desktop's launchers neither load
-// nor start an entry naming it), or a folder that holds something but no manifest (leftovers
-// of an interrupted install of ours aside). No refusal when it can.
+// nor start an entry naming it), or a folder that holds something but no list that reads as
+// one (an interrupted install's temporary files, and a removal's journal and private
+// folders, aside). No refusal when it can.
 Refusal InstallRootRefusal(const std::filesystem::path& root);
 // Whether `name` in an install folder is what an interrupted install left: a temporary file
 // of the file replacer (ReplaceFileAt).
@@ -52,6 +53,9 @@ inline bool HoldsControlCharacter(std::string_view name) {
 inline FileIdentity IdentityOfStat(const struct stat& st) {
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
+// The birth time of `name` in the open folder `dir` (of `dir` itself for an empty name), not
+// through a link; nothing where the file system keeps none.
+std::optional<BirthTime> BirthAt(int dir, const char* name);
 // The real path of an open file, through /proc.
 std::optional<std::filesystem::path> RealPathOf(int fd);
 // A folder's or file's device and inode, links followed.
@@ -94,6 +98,11 @@ void Step(std::string_view step);
 Refusal FolderRefusal(int folder, const RefusedFolders& refused);
 
 // --- The proof and the removal ---------------------------------------------------------------
+
+// What a removal interrupted at `root` still holds in its private folders (its journal names
+// them), put back where it came from, as the proof does first: an install over such a root
+// puts back before it decides whether the folder may take it.
+void PutBackWhatARemovalHeld(const std::filesystem::path& root);
 
 // True when the running program is the installation's own removal program (its listed file
 // of that name is the running executable, by device and inode).

@@ -51,6 +51,13 @@ fs::path RealPath(const fs::path& p) {
     return ec ? Normal(p) : Normal(real);
 }
 
+std::optional<BirthTime> BirthAt(int dir, const char* name) {
+    struct statx sx {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (*name ? 0 : AT_EMPTY_PATH);
+    if (::statx(dir, name, flags, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME)) return std::nullopt;
+    return BirthTime{sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+}
+
 std::optional<FileIdentity> IdentityOf(const fs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;

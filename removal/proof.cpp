@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 #include <unordered_set>
 
@@ -140,12 +141,55 @@ std::vector<std::pair<fs::path, std::vector<std::size_t>>> detail::ByFolder(cons
     return groups;
 }
 
+namespace {
+
+// A birth time as the list writes it, "SECONDS.NANOSECONDS".
+std::optional<BirthTime> Birth(std::string_view text) {
+    const std::size_t dot = text.find('.');
+    if (dot == std::string_view::npos || text.size() - dot - 1 != 9) return std::nullopt;
+    const std::optional<std::uint64_t> seconds = Number(text.substr(0, dot)), nanoseconds = Number(text.substr(dot + 1));
+    if (!seconds || !nanoseconds || *seconds > INT64_MAX || *nanoseconds >= 1000000000) return std::nullopt;
+    return BirthTime{static_cast<std::int64_t>(*seconds), static_cast<std::uint32_t>(*nanoseconds)};
+}
+
+// A list line of fields ("entry", "folder", "planned"), read into the manifest; false when it
+// is none the list's kind knows.
+bool ReadFieldLine(const std::string& line, bool births, Manifest& manifest) {
+    std::vector<std::string> fields;
+    std::istringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    if (fields.size() == 2 && fields[0] == "entry" && IsPlainPath(fields[1], true)) {
+        manifest.entries.emplace_back(fields[1]);
+        return true;
+    }
+    if (births && fields.size() == 2 && fields[0] == "planned" && IsPlainPath(fields[1], true)) {
+        manifest.madeFolders.push_back({fields[1], std::nullopt, std::nullopt});
+        return true;
+    }
+    // "folder DEVICE INODE PATH", and in a list of births "folder DEVICE INODE BIRTH PATH".
+    if ((fields.size() != 4 && !(births && fields.size() == 5)) || fields[0] != "folder" ||
+        !IsPlainPath(fields.back(), true))
+        return false;
+    const std::optional<std::uint64_t> device = Number(fields[1]), inode = Number(fields[2]);
+    if (!device || !inode) return false;
+    MadeFolder folder{fields.back(), FileIdentity{*device, *inode}, std::nullopt};
+    if (fields.size() == 5 && fields[3] != "-") {
+        folder.birth = Birth(fields[3]);
+        if (!folder.birth) return false;
+    }
+    manifest.madeFolders.push_back(std::move(folder));
+    return true;
+}
+
+}  // namespace
+
 std::optional<Manifest> ParseManifest(std::string_view text) {
     Manifest manifest;
     std::istringstream in{std::string(text)};
     std::string line;
     if (!std::getline(in, line)) return std::nullopt;
-    const bool identities = line == kManifestHeaderWithIdentities;
+    const bool births = line == kManifestHeaderWithBirths;
+    const bool identities = births || line == kManifestHeaderWithIdentities;
     if (identities || line == kManifestHeaderWithFolders)
         manifest.recordsFolders = true;
     else if (line != kManifestHeader)
@@ -154,31 +198,26 @@ std::optional<Manifest> ParseManifest(std::string_view text) {
     while (std::getline(in, line)) {
         if (line.empty()) continue;
         if (identities && line.find('\t') != std::string::npos) {
-            std::vector<std::string> fields;
-            std::istringstream split(line);
-            for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-            if (fields.size() == 2 && fields[0] == "entry" && IsPlainPath(fields[1], true)) {
-                manifest.entries.emplace_back(fields[1]);
-            } else if (fields.size() == 4 && fields[0] == "folder" && IsPlainPath(fields[3], true)) {
-                const std::optional<std::uint64_t> device = Number(fields[1]), inode = Number(fields[2]);
-                if (!device || !inode) return std::nullopt;
-                manifest.madeFolders.push_back({fields[3], FileIdentity{*device, *inode}});
-            } else {
-                return std::nullopt;
-            }
+            if (!ReadFieldLine(line, births, manifest)) return std::nullopt;
             continue;
         }
         // In a list that records folders without their identities, an absolute path is a
         // folder the install made.
         if (manifest.recordsFolders && !identities && line.front() == '/') {
             if (!IsPlainPath(line, true)) return std::nullopt;
-            manifest.madeFolders.push_back({line, std::nullopt});
+            manifest.madeFolders.push_back({line, std::nullopt, std::nullopt});
             continue;
         }
         if (!IsPlainPath(line, false)) return std::nullopt;
         manifest.files.emplace_back(line);
     }
     return manifest;
+}
+
+void PutBackWhatARemovalHeld(const fs::path& root) {
+    // The proof's first steps put back what the journal's folders hold (the list first, then,
+    // once the list is read, the rest); what the proof then finds is not needed here.
+    FindInstallation(root);
 }
 
 std::optional<Installation> FindInstallation(const fs::path& given) {

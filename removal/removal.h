@@ -64,6 +64,12 @@ inline constexpr std::string_view kManifestHeaderWithFolders = "vornel-install-m
 // "entry<TAB>PATH" and "folder<TAB>DEVICE<TAB>INODE<TAB>PATH" (no name of ours holds a tab);
 // every other line is a file.
 inline constexpr std::string_view kManifestHeaderWithIdentities = "vornel-install-manifest 3";
+// A list that records beside a made folder's device and inode its birth time where the file
+// system keeps one, in lines "folder<TAB>DEVICE<TAB>INODE<TAB>BIRTH<TAB>PATH" (BIRTH
+// "SECONDS.NANOSECONDS", or "-" where none is kept; a line without it keeps the rule of
+// device and inode), and the folders an install was about to make when it wrote the list,
+// in lines "planned<TAB>PATH".
+inline constexpr std::string_view kManifestHeaderWithBirths = "vornel-install-manifest 4";
 // The removal's journal in the root: the private folders it makes, named before they are made.
 inline constexpr std::string_view kJournalName = "vornel.removing";
 inline constexpr std::string_view kMainProgramName = "vornel";
@@ -137,11 +143,21 @@ bool IsRefusedRoot(const std::filesystem::path& root);
 // gives none. Nothing when the table cannot be read.
 std::optional<std::uint64_t> MountInfoId(const std::filesystem::path& real);
 
+// When a file was made (statx's birth time), which tells a folder made again apart from the
+// one made before it even where the file system gives the new one the same inode number.
+struct BirthTime {
+    std::int64_t seconds = 0;
+    std::uint32_t nanoseconds = 0;
+    friend bool operator==(const BirthTime&, const BirthTime&) = default;
+};
+
 // A folder the install made: its path in normal form and, in a list that records them, its
-// device and inode.
+// device and inode, and its birth time where the file system keeps one. Without an identity:
+// a folder of an older list, or one an install was about to make.
 struct MadeFolder {
     std::filesystem::path path;
     std::optional<FileIdentity> identity;
+    std::optional<BirthTime> birth;
 };
 struct Manifest {
     std::vector<std::filesystem::path> files;        // relative to the root, in order
@@ -222,13 +238,18 @@ struct InstallFile {
     std::string name;   // in the root
     unsigned mode;
 };
-// The install step: every source read; the folders made (the root with the folders on the
-// way, the desktop's, the menu's, when missing); the entry names chosen ("Vornel.desktop",
-// else the first free "Vornel-N.desktop" where that name holds a file not of this
-// installation, which stays; `notes` gets a line saying so); then the manifest naming all of
-// it (an earlier installation's record is kept), and only then the files and the entries.
-// On a failure what this run wrote goes again (for a new installation the manifest and the
-// folders it made too). Empty when done, else what failed with the system's words.
+// The install step, in phases. Read: what an interrupted removal held put back, the rule
+// (InstallRootRefusal), every source, and what earlier runs recorded here (the list, the lists
+// an interrupted install left under temporary names; their records are kept). Plan: the
+// folders missing on the way to the root, the desktop and the menu. Write: a list naming those
+// folders (in the root, or where the first of them goes) before the first is made, the
+// folders, the entry names ("Vornel.desktop", else the first free "Vornel-N.desktop" where
+// that name holds a file not of this installation, which stays; `notes` gets a line saying
+// so), then every file, entry and the new list under temporary names. Rename: each into
+// place, the list first, an old file of the name kept aside. Record: what was kept aside and
+// what earlier runs left goes. On a failure every rename is undone and what this run wrote
+// and made goes again: what was there stays as it was. Empty when done, else what failed
+// with the system's words.
 std::string InstallInto(const std::filesystem::path& root, const std::vector<InstallFile>& files,
                         std::vector<std::string>* notes = nullptr);
 

@@ -104,11 +104,15 @@ bool DeeperFirst(const fs::path& a, const fs::path& b) {
     return depthA != depthB ? depthA > depthB : a < b;
 }
 
-// Removes the folder `name` in the open folder when it is still the empty folder `proven`.
-bool RemoveProvenFolder(int dir, const std::string& name, const FileIdentity& proven) {
+// Removes the folder `name` in the open folder when it is still the empty folder `proven`
+// (born at `birth`, where that is known: a folder made again under the same inode number is
+// another folder).
+bool RemoveProvenFolder(int dir, const std::string& name, const FileIdentity& proven,
+                        const std::optional<BirthTime>& birth = std::nullopt) {
     struct stat st {};
     if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || IdentityOfStat(st) != proven)
         return false;
+    if (birth && BirthAt(dir, name.c_str()) != birth) return false;
     return ::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0;  // only when empty
 }
 
@@ -128,15 +132,15 @@ void RemoveEmptyFolders(const Installation& install) {
     }
 }
 
-// The root, by its name in the folder that holds it now, when it is still the one proven and
-// empty.
-void RemoveRoot(const Installation& install) {
+// The root, by its name in the folder that holds it now, when it is still the one proven
+// (born at `birth`, where the list records it) and empty.
+void RemoveRoot(const Installation& install, const std::optional<BirthTime>& birth = std::nullopt) {
     const UniqueFd parent(::openat(install.rootFd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (parent.ok()) RemoveProvenFolder(parent.get(), install.root.filename().string(), install.rootIdentity);
+    if (parent.ok()) RemoveProvenFolder(parent.get(), install.root.filename().string(), install.rootIdentity, birth);
 }
 
 // The folders the install made, deepest first, each only while it is the folder the install
-// made (by device and inode, where the list records it), on the way to the root, the desktop
+// made (by device and inode, and birth time, where the list records them), on the way to the root, the desktop
 // or the menu, reached without a link and not a mount of its own, and empty; never the home
 // folder, a folder holding it or a system folder, and the user, XDG and data folders only
 // when the list records that the install made that very folder.
@@ -154,7 +158,7 @@ void RemoveMadeFolders(const Installation& install) {
     std::sort(made.begin(), made.end(), [](const MadeFolder& a, const MadeFolder& b) { return DeeperFirst(a.path, b.path); });
     for (const MadeFolder& folder : made) {
         if (folder.identity ? *folder.identity == install.rootIdentity : folder.path == install.root) {
-            RemoveRoot(install);
+            RemoveRoot(install, folder.birth);
             continue;
         }
         if (!onTheWay.contains(folder.path.string())) continue;
@@ -174,7 +178,7 @@ void RemoveMadeFolders(const Installation& install) {
             continue;
         const UniqueFd self(::openat(parent.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!self.ok() || IsMountPoint(self.get())) continue;
-        RemoveProvenFolder(parent.get(), name, id);
+        RemoveProvenFolder(parent.get(), name, id, folder.birth);
     }
 }
 

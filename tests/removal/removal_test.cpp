@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1238,6 +1239,273 @@ TEST_F(RemovalTest, AFolderTheDesktopsLaunchersCannotNameIsRefusedBeforeAnything
         EXPECT_EQ(Contents(home), before);
     }
     EXPECT_EQ(removal::InstallInto(home / "opt" / "plain 名字", InstallFiles(dir.root() / "sources")), "");
+}
+
+// --- The install: a failing reinstall, an interrupted one, lists that are none, folders made again
+
+// A small file system of its own (tmpfs) mounted for one test, taken away when the object goes.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& at, std::size_t bytes) : at_(at) {
+        fs::create_directories(at);
+        if (::mount("vornel-test", at.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) != 0) error_ = errno;
+    }
+    ~SmallDisk() {
+        if (error_ == 0) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Forbidden() const { return error_ == EPERM || error_ == EACCES; }
+    std::string Error() const { return error_ == 0 ? std::string() : std::strerror(error_); }
+    // Leaves `free` bytes of the disk free, by a file of its own.
+    void LeaveFree(std::size_t free) const {
+        fs::remove(at_ / "filler");
+        struct statvfs info {};
+        ASSERT_EQ(::statvfs(at_.c_str(), &info), 0);
+        const std::size_t now = static_cast<std::size_t>(info.f_bavail) * info.f_frsize;
+        ASSERT_GE(now, free);
+        WriteTextFile(at_ / "filler", std::string(now - free, 'f'));
+        ASSERT_EQ(::statvfs(at_.c_str(), &info), 0);
+        ASSERT_EQ(static_cast<std::size_t>(info.f_bavail) * info.f_frsize, free);
+    }
+
+private:
+    fs::path at_;
+    int error_ = 0;
+};
+
+// What a program prints when it is started (its output, or empty).
+std::string OutputOf(const fs::path& program) {
+    FILE* pipe = ::popen(("'" + program.string() + "' 2>/dev/null").c_str(), "r");
+    if (!pipe) return {};
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    ::pclose(pipe);
+    return output;
+}
+
+TEST_F(RemovalTest, AReinstallThatFailsOnAFullDiskAtAnyOfItsFilesLeavesTheOldInstallationAsItWas) {
+    const fs::path disk = dir.root() / "disk";
+    const SmallDisk small(disk, 1 << 20);
+    if (small.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << small.Error();
+    ASSERT_EQ(small.Error(), "");
+    home = disk / "home";
+    ::setenv("HOME", home.c_str(), 1);
+    ResetFoldersForTests();
+    root = home / ".local" / "opt" / "vornel";
+    removal::SetInstallRootForTests(root);
+    const fs::path desktop = home / "Desktop", menu = home / ".local" / "share" / "applications";
+    // The working installation: a main program that starts, and each file one page.
+    const fs::path sources = dir.root() / "old";
+    std::vector<removal::InstallFile> old = InstallFiles(sources);
+    WriteTextFile(sources / "vornel", "#!/bin/sh\necho the old vornel\n");
+    ASSERT_EQ(removal::InstallInto(root, old), "");
+    ASSERT_EQ(OutputOf(*removal::DesktopEntryProgram(TextOf(desktop / "Vornel.desktop"))), "the old vornel\n");
+    const auto before = Contents(home);
+    const auto mode = fs::status(root / "vornel").permissions();
+    // The new files are two pages each; the disk fills up at one of them, each in turn: the
+    // three files, the two entries and the list take 2, 4, 6, 7, 8 and 9 pages.
+    const fs::path newer = dir.root() / "new";
+    std::vector<removal::InstallFile> files = InstallFiles(newer);
+    for (const removal::InstallFile& file : files) WriteTextFile(file.source, std::string(8192, 'n'));
+    const std::size_t page = 4096;
+    struct Case {
+        fs::path file;
+        std::size_t pages;   // needed until it is written
+    } cases[] = {
+        {root / "vornel", 2},           {root / removal::OwnFileName(), 4},    {root / "vornel.png", 6},
+        {desktop / "Vornel.desktop", 7}, {menu / "Vornel.desktop", 8},         {root / "vornel.manifest", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        small.LeaveFree((c.pages - 1) * page);
+        const std::string why = removal::InstallInto(root, files);
+        EXPECT_EQ(why, "cannot write " + c.file.string() + ": No space left on device");
+        EXPECT_EQ(Contents(home), before);
+        EXPECT_EQ(fs::status(root / "vornel").permissions(), mode);
+        for (const fs::path& entry : {desktop / "Vornel.desktop", menu / "Vornel.desktop"}) {
+            const std::optional<std::string> program = removal::DesktopEntryProgram(TextOf(entry));
+            ASSERT_TRUE(program) << entry;
+            EXPECT_EQ(OutputOf(*program), "the old vornel\n") << "the installation starts from " << entry;
+        }
+    }
+    // With room again the same install goes through.
+    fs::remove(disk / "filler");
+    ASSERT_EQ(removal::InstallInto(root, files), "");
+    EXPECT_EQ(TextOf(root / "vornel"), std::string(8192, 'n'));
+}
+
+TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemoved) {
+#if !defined(VORNEL_UNVORNEL)
+    GTEST_SKIP() << "this build makes no unvornel";
+#else
+    // `unvornel --install` killed (SIGKILL, by strace) at each of its mkdir calls in turn:
+    // the folders it made before are taken over by the next install and go with the removal.
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace on this host";
+    const fs::path sources = dir.root() / "sources";
+    const std::vector<removal::InstallFile> files = InstallFiles(sources);
+    const fs::path at = home / "apps" / "vornel";
+    removal::SetInstallRootForTests(at);
+    int killed = 0;
+    for (int n = 1; n < 100; ++n) {
+        SCOPED_TRACE(n);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const auto before = Contents(home);
+        const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
+                                    std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
+                                    (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
+                                    (sources / "icon.png").string() + "' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;   // past its last mkdir
+        ++killed;
+        ASSERT_EQ(removal::InstallInto(at, files), "") << "installed over";
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
+    EXPECT_GE(killed, 3) << "killed at the install folder's, the desktop's and the menu's folders";
+#endif
+}
+
+TEST_F(RemovalTest, AFolderWhoseListReadsAsNoneIsNoInstallation) {
+    // A folder holding the user's file and a "vornel.manifest" that is no list: refused, and
+    // nothing in it changed. A sound list makes it one.
+    const fs::path at = home / "stuff";
+    const fs::path sound = dir.root() / "sound.manifest";
+    WriteTextFile(sound, std::string(removal::kManifestHeader) + "\nvornel\n");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"empty", [](const fs::path& p) { WriteTextFile(p, ""); }},
+        {"no list", [](const fs::path& p) { WriteTextFile(p, "my notes\n"); }},
+        {"a list that escapes its folder", [](const fs::path& p) { WriteTextFile(p, "vornel-install-manifest 1\n../x\n"); }},
+        {"too large to read", [](const fs::path& p) {
+             WriteTextFile(p, "vornel-install-manifest 1\nvornel\n" + std::string(2 << 20, 'a') + "\n");
+         }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"a link to a list", [&](const fs::path& p) { fs::create_symlink(sound, p); }},
+    };
+    fs::create_directories(home / "Desktop");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(at);
+        WriteTextFile(at / "vornel", "the user's own vornel");
+        c.make(at / "vornel.manifest");
+        const auto before = Contents(home);
+        const std::string why = removal::InstallInto(at, InstallFiles(dir.root() / "sources"));
+        EXPECT_NE(why.find("not empty and holds no Vornel installation"), std::string::npos) << why;
+        EXPECT_EQ(Contents(home), before);
+    }
+    fs::remove_all(at);
+    WriteTextFile(at / "vornel", "main program");
+    fs::copy_file(sound, at / "vornel.manifest");
+    EXPECT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+}
+
+TEST_F(RemovalTest, AnInstallOverARemovalsLeftoversPutsBackFirstAndTakesTheRoot) {
+    // A removal killed with the list in its private folder: the install over it puts the list
+    // back first, takes over its record, and the removal then leaves the home as it was
+    // before the first install.
+    fs::remove_all(home);
+    fs::create_directories(home);
+    auto before = Contents(home);
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    const fs::path held = root / ".vornel-removal-17";
+    ASSERT_EQ(::mkdir(held.c_str(), 0700), 0);
+    WriteTextFile(root / "vornel.removing", "root\t.vornel-removal-17\n");
+    fs::rename(root / "vornel.manifest", held / "vornel.manifest");
+    fs::remove(root / "vornel");
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(Contents(home), before);
+    // What a finished removal leaves when it is killed at its end, its journal and an empty
+    // private folder in the root: the install takes the root, and the removal takes what the
+    // install wrote and those leftovers (the folder itself was there before this install).
+    fs::create_directories(root);
+    before = Contents(home);
+    ASSERT_EQ(::mkdir(held.c_str(), 0700), 0);
+    WriteTextFile(root / "vornel.removing", "root\t.vornel-removal-17\n");
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(Contents(home), before);
+}
+
+TEST_F(RemovalTest, AFolderMadeAgainUnderTheSameInodeStays) {
+    // The list records each made folder's birth time beside its device and inode. A folder
+    // the user deleted and another program made again can get the same inode number back;
+    // such a folder is told apart by its birth time, here by a list whose recorded birth time
+    // is not the folder's (the file system keeps no inode number from coming back).
+    struct Case {
+        const char* name;
+        fs::path folder;   // the one whose birth time differs
+    } cases[] = {{"the desktop", home / "Desktop"}, {"the install folder", root}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        struct statx sx {};
+        ASSERT_EQ(::statx(AT_FDCWD, c.folder.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx), 0);
+        if (!(sx.stx_mask & STATX_BTIME)) GTEST_SKIP() << "this file system keeps no birth time";
+        char birth[64];
+        std::snprintf(birth, sizeof birth, "%lld.%09u", static_cast<long long>(sx.stx_btime.tv_sec), sx.stx_btime.tv_nsec);
+        char other[64];
+        std::snprintf(other, sizeof other, "%lld.%09u", static_cast<long long>(sx.stx_btime.tv_sec) - 1, sx.stx_btime.tv_nsec);
+        const std::string tail = "\t" + std::string(birth) + "\t" + c.folder.string() + "\n";
+        std::string list = TextOf(root / "vornel.manifest");
+        const std::size_t at = list.find(tail);
+        ASSERT_NE(at, std::string::npos) << list;
+        list.replace(at, tail.size(), "\t" + std::string(other) + "\t" + c.folder.string() + "\n");
+        Replace(root / "vornel.manifest", list);
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_TRUE(fs::is_directory(c.folder));
+        for (const fs::path& folder : {home / "Desktop", root}) {
+            if (folder != c.folder) {
+                EXPECT_FALSE(fs::exists(folder)) << folder;
+            }
+        }
+    }
+}
+
+TEST(ParseManifest, ReadsBirthTimesAndPlannedFolders) {
+    const std::string header(removal::kManifestHeaderWithBirths);
+    struct Case {
+        std::string line;
+        std::optional<removal::MadeFolder> folder;   // nullopt: the list is refused
+    } cases[] = {
+        {"folder\t1\t2\t3.000000004\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},
+        {"folder\t1\t2\t-\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
+        {"folder\t1\t2\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
+        {"planned\t/a", removal::MadeFolder{"/a", std::nullopt, std::nullopt}},
+        {"folder\t1\t2\t3.4\t/a", std::nullopt},
+        {"folder\t1\t2\t3.1000000000\t/a", std::nullopt},
+        {"folder\t1\t2\tx\t/a", std::nullopt},
+        {"planned\ta", std::nullopt},
+        {"planned\t/a/../b", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::optional<removal::Manifest> list = removal::ParseManifest(header + "\nvornel\n" + c.line + "\n");
+        ASSERT_EQ(list.has_value(), c.folder.has_value());
+        if (!list) continue;
+        ASSERT_EQ(list->madeFolders.size(), 1u);
+        EXPECT_EQ(list->madeFolders[0].path, c.folder->path);
+        EXPECT_EQ(list->madeFolders[0].identity, c.folder->identity);
+        EXPECT_EQ(list->madeFolders[0].birth, c.folder->birth);
+    }
+    // A list of identities without births reads as before.
+    EXPECT_FALSE(removal::ParseManifest(std::string(removal::kManifestHeaderWithIdentities) + "\nfolder\t1\t2\t3.000000004\t/a\n"));
 }
 
 }  // namespace

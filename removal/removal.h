@@ -4,7 +4,7 @@
 // install step (`unvornel --install`): the programs, a manifest "vornel.manifest" naming every
 // file it puts there, the desktop entries it writes and every folder it made (the root and
 // those on the way, the desktop and menu folders when there were none, each with its device
-// and inode), written before any of them; and the desktop entries "Vornel.desktop" (on the
+// and inode and birth time), put in place before any of them; and the desktop entries "Vornel.desktop" (on the
 // desktop and in the applications menu; under a free name beside it where that name holds a
 // file not of this installation) whose Exec line points into the root. The removal takes
 // away only what that proves to be ours:
@@ -26,9 +26,9 @@
 //     when the name is taken again), never unlinked; the removal's journal
 //     "vornel.removing" names those folders first, so a run that was killed is finished by
 //     the next, which puts back what they still hold;
-//   - a folder goes only when the install made that very folder (its device and inode), on
-//     the way to the root, the desktop or the menu, reached without a link or a mount
-//     crossing, and empty (a list from before folders were recorded: the listed files'
+//   - a folder goes only when the install made that very folder (its device and inode, and
+//     its birth time where the list records one), on the way to the root, the desktop or
+//     the menu, with no link on the way to it, itself no mount point, and empty (a list from before folders were recorded: the listed files'
 //     folders left empty and the root, as then).
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.

@@ -67,7 +67,8 @@ std::string EntryName(const fs::path& folder, const FileIdentity& root, std::vec
 }
 
 // Each regular file of this user in `folder` that has the shape of the file replacer's
-// temporary names, with its text (when it can be read).
+// temporary names, with its text (when it can be read and holds no more than a list or an
+// entry of ours may).
 void ForEachTemporaryFile(const fs::path& folder,
                           const std::function<void(const std::string& name, const std::optional<std::string>& text)>& each) {
     const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -78,7 +79,7 @@ void ForEachTemporaryFile(const fs::path& folder,
         if (::fstatat(dir.get(), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             return;
-        each(entry.d_name, ReadFileNoFollow(dir.get(), entry.d_name, kMaxInstalledFileBytes));
+        each(entry.d_name, ReadFileNoFollow(dir.get(), entry.d_name, std::max(kMaxManifestBytes, kMaxEntryBytes)));
     });
 }
 

@@ -140,8 +140,8 @@ void RemoveRoot(const Installation& install, const std::optional<BirthTime>& bir
 }
 
 // The folders the install made, deepest first, each only while it is the folder the install
-// made (by device and inode, and birth time, where the list records them), on the way to the root, the desktop
-// or the menu, reached without a link and not a mount of its own, and empty; never the home
+// made (by device and inode, and birth time, where the list records them), on the way to the
+// root, the desktop or the menu, reached without a link and not a mount of its own, and empty; never the home
 // folder, a folder holding it or a system folder, and the user, XDG and data folders only
 // when the list records that the install made that very folder.
 void RemoveMadeFolders(const Installation& install) {

@@ -164,9 +164,10 @@ private:
         // is taken as it is now, when it is there.
         std::vector<MadeFolder> made;
         for (const MadeFolder& folder : record_.madeFolders) {
-            if (folder.identity)
-                made.push_back(folder);
-            else if (std::optional<MadeFolder> now = FolderAsItIs(folder.path))
+            std::optional<MadeFolder> now = folder.identity ? folder : FolderAsItIs(folder.path);
+            if (now && std::none_of(made.begin(), made.end(), [&](const MadeFolder& f) {
+                    return f.path == now->path && f.identity == now->identity && f.birth == now->birth;
+                }))
                 made.push_back(*now);
         }
         record_.madeFolders = std::move(made);
@@ -189,14 +190,13 @@ private:
         for (const fs::path& entry : list.entries)
             if (std::find(record_.entries.begin(), record_.entries.end(), entry) == record_.entries.end())
                 record_.entries.push_back(entry);
-        for (const MadeFolder& folder : list.madeFolders) {
-            const auto known = std::find_if(record_.madeFolders.begin(), record_.madeFolders.end(),
-                                            [&](const MadeFolder& f) { return f.path == folder.path; });
-            if (known == record_.madeFolders.end())
+        // Every record of a folder is kept: one made again by a later run (the user deleted
+        // the first) has a record of its own beside the first one's.
+        for (const MadeFolder& folder : list.madeFolders)
+            if (std::none_of(record_.madeFolders.begin(), record_.madeFolders.end(), [&](const MadeFolder& f) {
+                    return f.path == folder.path && f.identity == folder.identity && f.birth == folder.birth;
+                }))
                 record_.madeFolders.push_back(folder);
-            else if (!known->identity)
-                *known = folder;
-        }
     }
 
     // --- Plan: the folders missing on the way to the root, the desktop and the menu.

@@ -1478,6 +1478,22 @@ TEST_F(RemovalTest, AFolderMadeAgainUnderTheSameInodeStays) {
     }
 }
 
+TEST_F(RemovalTest, AFolderAReinstallMadeAgainGoesWithTheRemoval) {
+    // The user deletes the desktop the install made; a reinstall makes it again, and another
+    // install goes over that: the removal takes the folder made again.
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const auto before = Contents(home);
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    fs::remove_all(home / "Desktop");
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(Contents(home), before);
+}
+
 TEST(ParseManifest, ReadsBirthTimesAndPlannedFolders) {
     const std::string header(removal::kManifestHeaderWithBirths);
     struct Case {

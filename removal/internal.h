@@ -73,7 +73,8 @@ UniqueFd OpenInside(const Installation& install, const std::filesystem::path& re
                     std::unordered_map<std::string, FileIdentity>* record);
 // Every entry of the open folder but "." and "..", read through a description of its own.
 void ForEachEntry(int dir, const std::function<void(const dirent&)>& each);
-// The absolute folder `path` opened part by part from "/" without following a link.
+// The absolute folder `path` opened part by part from "/" without following a link, nor
+// through a "." or ".." part.
 UniqueFd OpenWithoutLinks(const std::filesystem::path& path);
 
 // The listed files grouped by folder, each folder once, in the order the list first names it:
@@ -87,6 +88,10 @@ bool PutBack(int from, const std::string& held, int to, const std::string& name)
 
 // Tells a test's watcher that `step` is done.
 void Step(std::string_view step);
+// True, with errno ENOSPC, when a test makes the call `call` fail.
+bool Fails(std::string_view call);
+// A journal's line naming a folder the install made, with its device and inode.
+std::string FolderLine(const FileIdentity& id, const std::filesystem::path& path);
 
 }  // namespace detail
 
@@ -110,6 +115,10 @@ std::optional<Installation> FindOwnInstallation();
 // when it was unlinked.
 bool UnlinkProvenFile(const Installation& install, int dir, const std::filesystem::path& dirPath,
                       const std::string& name, const FileIdentity& proven);
+
+// Whether the removal left something for the next run: a call failed, or a private folder
+// still holds what it could not put back.
+bool LeftBehind(const Installation& install);
 
 // Writes the installation's journal lines to its journal in the root; unlinks the journal
 // when there are none. False when it cannot be written.

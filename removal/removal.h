@@ -18,14 +18,16 @@
 //     following a link, without leaving the root's mount (a bind mount inside the root is
 //     not entered) and without entering a refused folder, and then the folders that became
 //     empty;
-//   - a desktop entry goes only when the list names it (a list from before entries were
-//     recorded: "Vornel.desktop" on the desktop and in the menu) and it is a regular file of
+//   - a desktop entry goes only when the list names it as "Vornel.desktop" or
+//     "Vornel-N.desktop" in the desktop or menu folder (a list from before entries were
+//     recorded: "Vornel.desktop" there), reached without a link, and it is a regular file of
 //     ours whose Exec names this root's own main program;
 //   - a file or entry is moved into a folder of the removal's own before it is checked and
 //     unlinked, so a file swapped in under its name is put back (beside it under a free name
 //     when the name is taken again), never unlinked; the removal's journal
-//     "vornel.removing" names those folders first, so a run that was killed is finished by
-//     the next, which puts back what they still hold;
+//     "vornel.removing" names those folders first (only in the root or in an entry's folder),
+//     so a run that was killed is finished by the next, which puts back what they still
+//     hold; while a call failed and left a file, the list and the removal program stay;
 //   - a folder goes only when the install made that very folder (its device and inode), on
 //     the way to the root, the desktop or the menu, reached without a link or a mount
 //     crossing, and empty (a list from before folders were recorded: the listed files'

@@ -135,7 +135,7 @@ class RemovalDoneWindow : public ui::WindowHandler {
             Ctl("透明标签4").Set("Caption", Text::FromUtf8(DataDirectoryPath().string()));
             // Not everything could be removed: what is left, the list and this program stay,
             // and the next run finishes the work.
-            if (LeftSomething()) Ctl("透明标签7").Set("Caption", T("有些文件没能删除，请再运行一次卸载程序"));
+            if (LeftSomething()) Ctl("透明标签7").Set("Caption", T("没能全部删除，请再运行一次"));
             Centre(window());
         });
         On("卸载完毕", ui::Ev::Clicked, [] { Finish(false); });

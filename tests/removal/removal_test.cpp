@@ -1246,7 +1246,7 @@ TEST_F(RemovalTest, AFolderTheDesktopsLaunchersCannotNameIsRefusedBeforeAnything
 // The farewell's line under its banner, and the one it shows when something could not be
 // removed.
 const char* const kFarewellLine = "我们会继续改进，等您回来！";
-const char* const kNotAllRemovedLine = "有些文件没能删除，请再运行一次卸载程序";
+const char* const kNotAllRemovedLine = "没能全部删除，请再运行一次";
 
 TEST_F(RemovalTest, AFailedCallKeepsTheListAndTheProgramSaysSoAndTheNextRunFinishes) {
     // One call of the removal fails (a full disk): what it meant to take stays, the list and

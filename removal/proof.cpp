@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <sstream>
 #include <unordered_set>
@@ -258,6 +259,13 @@ void FindLeftovers(Installation& install) {
     });
 }
 
+// The desktop and the menu folder, by their real paths, as the install names its entries.
+std::array<fs::path, 2> EntryFolders(const Installation& install) {
+    const fs::path menu = SpecialFolderPath(kProgramsMenuFolder);
+    return {install.refused.desktop.empty() ? fs::path() : RealPath(install.refused.desktop),
+            menu.empty() ? fs::path() : RealPath(menu)};
+}
+
 // A finished removal's leftover: its private folders emptied (the journal's and any other in
 // the root), the journal keeping the made folders that hold the root.
 Installation TakeLeftover(Installation install, std::vector<JournalLine> lines) {
@@ -308,6 +316,9 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
         if (!journal || ::fstatat(install.rootFd.get(), std::string(kManifestName).c_str(), &none, AT_SYMLINK_NOFOLLOW) == 0 ||
             errno != ENOENT || !HoldsOnlyTheRemovalsOwn(install.rootFd.get()))
             return std::nullopt;
+        // Its entries, if any stayed, as a list from before entries were recorded names them.
+        for (const fs::path& folder : EntryFolders(install))
+            if (!folder.empty()) install.entries.push_back(folder / kDesktopEntryName);
         return TakeLeftover(std::move(install), lines);
     }
     if (manifestInfo.st_uid != ::geteuid()) return std::nullopt;
@@ -317,11 +328,8 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
     install.files = std::move(manifest->files);
     install.madeFolders = std::move(manifest->madeFolders);
     install.recordsFolders = manifest->recordsFolders;
-    // Only the entries the install writes: its names, in the desktop or the menu folder (by
-    // their real paths, as the install names them).
-    const fs::path desktop = install.refused.desktop.empty() ? fs::path() : RealPath(install.refused.desktop);
-    const fs::path menuFolder = SpecialFolderPath(kProgramsMenuFolder);
-    const fs::path menu = menuFolder.empty() ? fs::path() : RealPath(menuFolder);
+    // Only the entries the install writes: its names, in the desktop or the menu folder.
+    const auto [desktop, menu] = EntryFolders(install);
     if (manifest->recordsEntries) {
         for (const fs::path& entry : manifest->entries)
             if (IsEntryName(entry.filename().string()) && !entry.parent_path().empty() &&

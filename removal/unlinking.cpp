@@ -260,18 +260,15 @@ std::pair<std::vector<MadeFolder>, std::vector<MadeFolder>> ByTheRoot(const Inst
     return split;
 }
 
-// The journal's lines for the made folders that hold the root, each with its identity (the
-// one it has now where the list records none).
-std::vector<std::string> FolderLines(const std::vector<MadeFolder>& folders) {
+// The journal's lines for the made folders that hold the root, each with its identity: those
+// the list records one for, and the root (a folder the list names without one is passed
+// over, as the removal passes over it where it is a user's, XDG or data folder).
+std::vector<std::string> FolderLines(const Installation& install, const std::vector<MadeFolder>& folders) {
     std::vector<std::string> lines;
     for (const MadeFolder& folder : folders) {
-        std::optional<FileIdentity> id = folder.identity;
-        if (!id) {
-            struct stat st {};
-            const UniqueFd self = OpenWithoutLinks(folder.path);
-            if (self.ok() && ::fstat(self.get(), &st) == 0) id = IdentityOfStat(st);
-        }
-        if (id && !HoldsControlCharacter(folder.path.string()) && folder.path.is_absolute())
+        const std::optional<FileIdentity> id =
+            folder.identity ? folder.identity : folder.path == install.root ? std::optional(install.rootIdentity) : std::nullopt;
+        if (id && folder.path.is_absolute() && !HoldsControlCharacter(folder.path.string()))
             lines.push_back(FolderLine(*id, folder.path));
     }
     return lines;
@@ -367,7 +364,7 @@ bool RemoveOwnFiles(const Installation& install) {
         }
         // Both held. The journal takes over the list's record of the folders that hold the
         // root, then both go: the program first, so a run killed between them finds the list.
-        for (std::string& line : FolderLines(holdingRoot)) install.journal.push_back(std::move(line));
+        for (std::string& line : FolderLines(install, holdingRoot)) install.journal.push_back(std::move(line));
         WriteJournal(install);
         if (program == Taken::kTaken && !quarantine.Drop(ownHeld, root, own)) {
             quarantine.Return(list, root, list);

@@ -37,18 +37,6 @@ std::optional<MadeFolder> FolderAsItIs(const fs::path& path) {
     return MadeFolder{path, IdentityOfStat(st), BirthAt(AT_FDCWD, path.c_str())};
 }
 
-// A made folder's line of the list; a folder about to be made (no identity yet) is planned.
-std::string FolderLine(const MadeFolder& folder) {
-    if (!folder.identity) return "planned\t" + folder.path.string();
-    std::string birth = "-";
-    if (folder.birth && folder.birth->seconds >= 0) {
-        std::string nanoseconds = std::to_string(folder.birth->nanoseconds);
-        birth = std::to_string(folder.birth->seconds) + "." + std::string(9 - nanoseconds.size(), '0') + nanoseconds;
-    }
-    return "folder\t" + std::to_string(folder.identity->device) + "\t" + std::to_string(folder.identity->inode) + "\t" +
-           birth + "\t" + folder.path.string();
-}
-
 // The name of this installation's entry in `folder`: "Vornel.desktop" unless it holds a file
 // that is not this installation's own entry, then the first free (or own) "Vornel-N.desktop".
 // Empty when there is none.
@@ -117,7 +105,7 @@ private:
     std::string Read() {
         // A removal interrupted here gets back what it held first (the list among it), so
         // that the rule sees the installation and the files written now take their names.
-        if (::access((given_ / kJournalName).c_str(), F_OK) == 0) PutBackWhatARemovalHeld(given_);
+        if (::access((given_ / kJournalName).c_str(), F_OK) == 0) heldFolders_ = PutBackWhatARemovalHeld(given_);
         if (const Refusal why = InstallRootRefusal(given_)) return "cannot be an install folder: it is " + why.words;
         root_ = RealPath(given_);
         desktop_ = RealPath(SpecialFolderPath(kDesktopFolder));
@@ -143,6 +131,11 @@ private:
     // make; with what they left to clear away once this run is done (the temporary files in
     // the root, that list, and entries of this root under temporary names).
     void ReadRecords() {
+        // A finished removal's leftover: the folders its journal names are this run's to record.
+        Manifest held;
+        held.recordsFolders = held.recordsEntries = true;
+        held.madeFolders = heldFolders_;
+        Take(held);
         if (const std::optional<std::string> text = ReadFileNoFollow(AT_FDCWD, root_ / kManifestName, kMaxManifestBytes))
             if (const std::optional<Manifest> list = ParseManifest(*text)) Take(*list);
         ForEachTemporaryFile(root_, [&](const std::string& name, const std::optional<std::string>& text) {
@@ -382,6 +375,7 @@ private:
     fs::path root_, desktop_, menu_;
     std::vector<std::string> contents_;
     Manifest record_;
+    std::vector<MadeFolder> heldFolders_;   // what a finished removal's journal names
     std::vector<std::pair<fs::path, std::string>> leftovers_;   // folder, name
     std::vector<fs::path> toMake_;
     std::size_t rootChain_ = 0;       // the first toMake_ are those on the way to the root

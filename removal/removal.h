@@ -18,17 +18,20 @@
 //     following a link, without leaving the root's mount (a bind mount inside the root is
 //     not entered) and without entering a refused folder, and then the folders that became
 //     empty;
-//   - a desktop entry goes only when the list names it (a list from before entries were
-//     recorded: "Vornel.desktop" on the desktop and in the menu) and it is a regular file of
+//   - a desktop entry goes only when the list names it as "Vornel.desktop" or
+//     "Vornel-N.desktop" in the desktop or menu folder (a list from before entries were
+//     recorded: "Vornel.desktop" there), reached without a link, and it is a regular file of
 //     ours whose Exec names this root's own main program;
 //   - a file or entry is moved into a folder of the removal's own before it is checked and
 //     unlinked, so a file swapped in under its name is put back (beside it under a free name
 //     when the name is taken again), never unlinked; the removal's journal
-//     "vornel.removing" names those folders first, so a run that was killed is finished by
-//     the next, which puts back what they still hold;
+//     "vornel.removing" names those folders first (only in the root or in an entry's folder),
+//     so a run that was killed is finished by the next, which puts back what they still
+//     hold; while a call failed and left a file, the list and the removal program stay;
 //   - a folder goes only when the install made that very folder (its device and inode, and
 //     its birth time where the list records one), on the way to the root, the desktop or
-//     the menu, with no link on the way to it, itself no mount point, and empty (a list from before folders were recorded: the listed files'
+//     the menu, with no link on the way to it, itself no mount point, and empty (a list
+//     from before folders were recorded: the listed files'
 //     folders left empty and the root, as then).
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.
@@ -192,14 +195,28 @@ struct Installation {
     // regular files of this user, by name.
     std::unordered_map<std::string, FileIdentity> leftovers;
     RefusedFolders refused;
-    // The journal's lines: the removal's private folders, named before they are made.
+    // The journal's lines: the removal's private folders, named before they are made, and in
+    // the last step the made folders that hold the root (the list's record of them, carried
+    // over for the moments after the list is gone).
     mutable std::vector<std::string> journal;
+    // A call of the removal failed (a move, the journal's write, a private folder): a listed
+    // file or entry it meant to take stays, and so do the list and the removal program, for the
+    // next run to finish the work.
+    mutable bool incomplete = false;
+    // No list, only the removal's own journal and private folders (and the file replacer's
+    // temporary files): what a removal killed after its list had gone left. Its made folders
+    // are the journal's.
+    bool leftover = false;
 };
 
 // The installation at `root`; nullopt when the root is refused, is no folder of this user,
 // has no sound manifest (a regular file, not a link), or the main program is not listed.
 // What a removal that was interrupted left in its private folders (named by its journal) is
-// put back first, so that this proof and the removal take it as they take the rest.
+// put back first, so that this proof and the removal take it as they take the rest. A root
+// that holds only the removal's own journal and private folders is a finished removal's
+// leftover (`leftover`). Only the list's entries named "Vornel.desktop" or "Vornel-N.desktop"
+// in the desktop or menu folder count; a journal line names only a private folder in the
+// root or in one of those entries' folders.
 std::optional<Installation> FindInstallation(const std::filesystem::path& root);
 
 struct RemovalCount {
@@ -217,7 +234,7 @@ struct RemovalCount {
 RemovalCount RemoveListedFiles(const Installation& install, const std::vector<std::filesystem::path>& keep);
 
 // Removes the desktop entry at `entry` (one the list names) when it is a regular file (not a
-// link) owned by this user whose Exec line, read by the Desktop Entry rules, names exactly this installation's
+// link, in a folder reached without a link) owned by this user whose Exec line, read by the Desktop Entry rules, names exactly this installation's
 // main program: a file "vornel" in the root's own folder (by device and inode, through any
 // link). True when it was removed.
 bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& install);
@@ -227,10 +244,14 @@ bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& 
 // nullopt when there is none or it is malformed.
 std::optional<std::string> DesktopEntryProgram(std::string_view entryText);
 
-// The last step: the program's own file and the manifest, each only when it is the file the
-// proof saw, the journal, then the folders the install made that are empty (for a list that
-// records no folders: the proven folders that are empty, then the root when it is empty).
-// True when the root is gone.
+// The last step, only when the removal left nothing behind (no failed call, no private folder
+// still holding something): the folders the install made away from the root that are empty;
+// then the program's own file and the manifest, both held before either goes, each only when
+// it is the file the proof saw (the journal takes over the list's record of the made folders
+// that hold the root); then the journal, then those folders, the root first, when empty (for
+// a list that records no folders: the proven folders that are empty, then the root when it
+// is empty). For a leftover: the journal, then the folders it names. True when the root is
+// gone.
 bool RemoveOwnFiles(const Installation& install);
 
 struct InstallFile {
@@ -254,6 +275,9 @@ std::string InstallInto(const std::filesystem::path& root, const std::vector<Ins
                         std::vector<std::string>* notes = nullptr);
 
 void SetInstallRootForTests(std::optional<std::filesystem::path> root);
+// Asked before each call a test may make fail ("writing vornel.removing", "making a private
+// folder", "moving NAME"); when it answers true the call fails with ENOSPC. Nothing when unset.
+void SetFailuresForTests(std::function<bool(std::string_view)> fails);
 // Called with the name of each step a test may interrupt ("moved", "unlinked", "renaming
 // NAME"); nothing when unset.
 void SetStepWatcherForTests(std::function<void(std::string_view)> watcher);

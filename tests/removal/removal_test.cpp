@@ -1524,5 +1524,159 @@ TEST(ParseManifest, ReadsBirthTimesAndPlannedFolders) {
     EXPECT_FALSE(removal::ParseManifest(std::string(removal::kManifestHeaderWithIdentities) + "\nfolder\t1\t2\t3.000000004\t/a\n"));
 }
 
+
+// --- A failed call, a last step killed, the removal's own records --------------------------------
+
+// The farewell's line under its banner, and the one it shows when something could not be
+// removed.
+const char* const kFarewellLine = "我们会继续改进，等您回来！";
+const char* const kNotAllRemovedLine = "没能全部删除，请再运行一次";
+
+TEST_F(RemovalTest, AFailedCallKeepsTheListAndTheProgramSaysSoAndTheNextRunFinishes) {
+    // One call of the removal fails (a full disk): what it meant to take stays, the list and
+    // the removal program stay, the last window says so, and the next run ends clean.
+    const fs::path desktop = home / "Desktop";
+    struct Case {
+        const char* name;
+        std::string call;   // the first call of this name fails
+        fs::path left;      // what stays after the first run
+    } cases[] = {
+        {"the journal's write", "writing vornel.removing", root / "vornel"},
+        {"the private folder's creation", "making a private folder", root / "vornel"},
+        {"the main program's move", "moving vornel", root / "vornel"},
+        {"the icon's move", "moving vornel.png", root / "vornel.png"},
+        {"the desktop entry's move", "moving Vornel.desktop", desktop / "Vornel.desktop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const auto before = Contents(home);
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        bool failed = false;
+        removal::SetFailuresForTests([&](std::string_view call) {
+            if (failed || call != c.call) return false;
+            return failed = true;
+        });
+        ui::WindowRef done = RemoveAndWait();
+        removal::SetFailuresForTests(nullptr);
+        ASSERT_TRUE(failed);
+        ASSERT_TRUE(done.IsCreated());
+        EXPECT_EQ(done["透明标签7"].Get("Caption").AsText(), T(kNotAllRemovedLine));
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_TRUE(fs::is_regular_file(c.left));
+        EXPECT_TRUE(fs::is_regular_file(root / "vornel.manifest"));
+        EXPECT_TRUE(fs::is_regular_file(root / removal::OwnFileName()));
+        done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated()) << "the next run finds the installation";
+        EXPECT_EQ(done["透明标签7"].Get("Caption").AsText(), T(kFarewellLine));
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
+}
+
+TEST_F(RemovalTest, ALastStepKilledAtEachCallIsFinishedByTheNextRunOrAnInstallOverIt) {
+    // The farewell's last step killed after each of its calls in turn (SIGKILL), then the
+    // removal run again, or an install over what is left and its removal: home as before the
+    // install. Once the journal is gone only the root and the folders holding it are left to
+    // go, empty, and no run can name them any more.
+    const fs::path log = dir.root() / "steps.log";
+    for (const char* finish : {"run again", "installed over"}) {
+        const bool installOver = std::string_view(finish) == "installed over";
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(finish) + ", killed after call " + std::to_string(n));
+            ASSERT_LT(n, 100);
+            fs::remove_all(home);
+            fs::create_directories(home);
+            const auto before = Contents(home);
+            ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+            fs::remove(log);
+            std::fflush(nullptr);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ui::WindowRef done = RemoveAndWait();
+                int seen = 0;
+                removal::SetStepWatcherForTests([&](std::string_view step) {
+                    std::ofstream(log, std::ios::app) << step << "\n";
+                    if (++seen == n) ::raise(SIGKILL);
+                });
+                d.Click(done["卸载完毕"]);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            if (!WIFSIGNALED(status)) {
+                EXPECT_FALSE(fs::exists(root)) << "the last step ran to its end";
+                break;
+            }
+            std::string last;
+            std::ifstream in(log);
+            for (std::string line; std::getline(in, line);) last = line;
+            if (last == "unlinked vornel.removing") break;
+            if (installOver) {
+                ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "")
+                    << "killed after \"" << last << "\"";
+            }
+            ui::WindowRef done = RemoveAndWait();
+            ASSERT_TRUE(done.IsCreated()) << "the next run takes what is left (killed after \"" << last << "\")";
+            ASSERT_TRUE(d.Click(done["卸载完毕"]));
+            EXPECT_EQ(Contents(home), before) << "killed after \"" << last << "\"";
+        }
+    }
+}
+
+TEST_F(RemovalTest, TheJournalAndTheListsEntriesActOnlyOnTheInstallationsOwnFolders) {
+    // Edited journal lines and list entries pointing out of the installation, each at a folder
+    // holding a private-looking folder of the user's (mode 0700): nothing of the user's moves,
+    // changes or goes, and the removal ends clean.
+    const fs::path desktop = home / "Desktop", ssh = home / ".ssh", documents = home / "Documents";
+    const fs::path odd = home / "\xff\xfe";
+    const std::string launcher = DesktopEntry(root / "vornel");
+    struct Case {
+        const char* name;
+        std::string journal;   // the journal's line
+        std::string entry;     // a line added to the list
+    } cases[] = {
+        {"a user folder", "entry\t.vornel-removal-7\t" + documents.string(), ""},
+        {"~/.ssh", "entry\t.vornel-removal-7\t" + ssh.string(), ""},
+        {"a link to ~/.ssh", "entry\t.vornel-removal-7\t" + (home / "keys").string(), ""},
+        {"\"..\"", "entry\t.vornel-removal-7\t" + (root / ".." / ".." / ".." / ".ssh").string(), ""},
+        {"\"..\" after the desktop", "entry\t.vornel-removal-7\t" + (desktop / ".." / ".ssh").string(), ""},
+        {"a file", "entry\t.vornel-removal-7\t" + (documents / "notes.txt").string(), ""},
+        {"a file in the desktop", "entry\t.vornel-removal-8\t" + desktop.string(), ""},
+        {"a folder not UTF-8", "entry\t.vornel-removal-7\t" + odd.string(), ""},
+        {"a launcher elsewhere", "", "entry\t" + (documents / "Vornel.desktop").string()},
+        {"a launcher of another name", "", "entry\t" + (desktop / "mine.desktop").string()},
+        {"a launcher through a link", "", "entry\t" + (home / "desk" / "Vornel-2.desktop").string()},
+        {"a launcher not UTF-8", "", "entry\t" + (odd / "Vornel.desktop").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        // The user's things, private-looking folders among them.
+        WriteTextFile(ssh / "id_rsa", "the user's key");
+        WriteTextFile(documents / "notes.txt", "the user's notes");
+        for (const fs::path& folder : {documents, ssh, odd}) {
+            WriteTextFile(folder / ".vornel-removal-7" / "id_rsa", "the user's other key");
+            fs::permissions(folder / ".vornel-removal-7", fs::perms::owner_all, fs::perm_options::replace);
+            WriteTextFile(folder / "Vornel.desktop", launcher);
+        }
+        WriteTextFile(desktop / ".vornel-removal-8", "the user's file");
+        WriteTextFile(desktop / "mine.desktop", launcher);
+        WriteTextFile(documents / "apps" / "Vornel-2.desktop", launcher);
+        fs::create_symlink(ssh, home / "keys");
+        fs::create_symlink(documents / "apps", home / "desk");
+        const auto before = Contents(home);
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        if (!c.entry.empty()) Replace(root / "vornel.manifest", TextOf(root / "vornel.manifest") + c.entry + "\n");
+        if (!c.journal.empty()) WriteTextFile(root / "vornel.removing", c.journal + "\n");
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        EXPECT_EQ(done["透明标签7"].Get("Caption").AsText(), T(kFarewellLine));
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
+}
+
 }  // namespace
 }  // namespace vornel::test

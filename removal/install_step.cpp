@@ -3,11 +3,13 @@
 // to make), write (a list naming the folders about to be made, the folders, then every new
 // file under a temporary name of its own, the list that names it all among them), rename
 // (each into place, the list first, an old file kept aside at the new one's temporary name),
-// and record (what was kept aside goes, with what earlier runs left). A failure anywhere
+// and record (what was kept aside goes, with what earlier runs left, and the made folders
+// holding the root are marked). A failure anywhere
 // takes the same one way back: the renames undone, the temporary files removed, the folders
 // this run made removed; what was there before stays as it was.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +37,45 @@ std::optional<MadeFolder> FolderAsItIs(const fs::path& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
     return MadeFolder{path, IdentityOfStat(st), BirthAt(AT_FDCWD, path.c_str())};
+}
+
+// The mark a made folder holding the root (the root among them) carries for as long as it
+// lives, a user extended attribute: the folder's own device, inode and birth time. A removal
+// killed at the removal of such a folder, once its journal has gone, leaves it with nothing
+// else naming it; the mark, which goes with the folder, names it to the next install. A copy
+// of the folder that kept the attribute is another folder, and the mark is not its own.
+constexpr char kMadeMark[] = "user.vornel.made";
+
+// The folder at `path` (not through a link) opened, when it is one of this user's, with what
+// it is now.
+std::pair<UniqueFd, std::optional<MadeFolder>> OwnFolder(const fs::path& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid()) return {UniqueFd(), std::nullopt};
+    std::optional<MadeFolder> now = MadeFolder{path, IdentityOfStat(st), BirthAt(fd.get(), "")};
+    return {std::move(fd), std::move(now)};
+}
+
+bool HoldsItsOwnMark(int fd, const MadeFolder& now) {
+    char mark[128];
+    const ssize_t n = ::fgetxattr(fd, kMadeMark, mark, sizeof mark);
+    return n >= 0 && std::string_view(mark, static_cast<std::size_t>(n)) == IdentityText(*now.identity, now.birth);
+}
+
+// The folder at `path` as it is now, when it carries the mark naming itself.
+std::optional<MadeFolder> MarkedFolder(const fs::path& path) {
+    const auto [fd, now] = OwnFolder(path);
+    return now && HoldsItsOwnMark(fd.get(), *now) ? now : std::nullopt;
+}
+
+// Marks the made folder while it is the one recorded (nothing where the file system keeps
+// no user attributes: its record is then the list's and the journal's only).
+void MarkMadeFolder(const MadeFolder& made) {
+    const auto [fd, now] = OwnFolder(made.path);
+    if (!now || now->identity != made.identity || (made.birth && now->birth != made.birth) || HoldsItsOwnMark(fd.get(), *now))
+        return;
+    const std::string mark = IdentityText(*now->identity, now->birth);
+    ::fsetxattr(fd.get(), kMadeMark, mark.data(), mark.size(), 0);
 }
 
 // The name of this installation's entry in `folder`: "Vornel.desktop" unless it holds a file
@@ -131,10 +172,14 @@ private:
     // make; with what they left to clear away once this run is done (the temporary files in
     // the root, that list, and entries of this root under temporary names).
     void ReadRecords() {
-        // A finished removal's leftover: the folders its journal names are this run's to record.
+        // A finished removal's leftover: the folders its journal names are this run's to record;
+        // so are the folders on the way to the root that carry their own mark (a removal
+        // killed at their removal left them, empty, after its journal).
         Manifest held;
         held.recordsFolders = held.recordsEntries = true;
         held.madeFolders = heldFolders_;
+        for (fs::path folder = root_; folder != folder.root_path(); folder = folder.parent_path())
+            if (std::optional<MadeFolder> marked = MarkedFolder(folder)) held.madeFolders.push_back(std::move(*marked));
         Take(held);
         if (const std::optional<std::string> text = ReadFileNoFollow(AT_FDCWD, root_ / kManifestName, kMaxManifestBytes))
             if (const std::optional<Manifest> list = ParseManifest(*text)) Take(*list);
@@ -333,7 +378,8 @@ private:
         return {};
     }
 
-    // --- Record: what was kept aside, and what earlier runs left, goes.
+    // --- Record: what was kept aside, and what earlier runs left, goes; each made folder
+    // holding the root that the list records, still that folder, carries the mark.
     void Record() {
         for (const NewFile& file : newFiles_)
             if (!file.old.empty()) ::unlinkat(file.dir, file.old.c_str(), 0);
@@ -342,6 +388,9 @@ private:
             const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             if (dir.ok()) ::unlinkat(dir.get(), name.c_str(), 0);
         }
+        for (const std::vector<MadeFolder>* folders : {&record_.madeFolders, &made_})
+            for (const MadeFolder& folder : *folders)
+                if (folder.identity && IsWithinFolder(root_, folder.path)) MarkMadeFolder(folder);
         ::fsync(rootFd_.get());
     }
 

@@ -94,6 +94,9 @@ bool PutBack(int from, const std::string& held, int to, const std::string& name)
 void Step(std::string_view step);
 // True, with errno ENOSPC, when a test makes the call `call` fail.
 bool Fails(std::string_view call);
+// A folder's device, inode and birth time as the list, the journal and the made folder's
+// mark write them: "DEVICE<TAB>INODE<TAB>BIRTH" (BIRTH "SECONDS.NANOSECONDS", or "-").
+std::string IdentityText(const FileIdentity& identity, const std::optional<BirthTime>& birth);
 // A made folder's line, as the list and the journal write it: "folder<TAB>DEVICE<TAB>INODE<TAB>
 // BIRTH<TAB>PATH" ("-" for a birth time the file system does not keep); a folder about to be
 // made (no identity yet) is "planned<TAB>PATH".

@@ -221,15 +221,18 @@ std::optional<BirthTime> Birth(std::string_view text) {
 
 }  // namespace
 
+std::string detail::IdentityText(const FileIdentity& identity, const std::optional<BirthTime>& birth) {
+    std::string born = "-";
+    if (birth && birth->seconds >= 0) {
+        std::string nanoseconds = std::to_string(birth->nanoseconds);
+        born = std::to_string(birth->seconds) + "." + std::string(9 - nanoseconds.size(), '0') + nanoseconds;
+    }
+    return std::to_string(identity.device) + "\t" + std::to_string(identity.inode) + "\t" + born;
+}
+
 std::string detail::FolderLine(const MadeFolder& folder) {
     if (!folder.identity) return "planned\t" + folder.path.string();
-    std::string birth = "-";
-    if (folder.birth && folder.birth->seconds >= 0) {
-        std::string nanoseconds = std::to_string(folder.birth->nanoseconds);
-        birth = std::to_string(folder.birth->seconds) + "." + std::string(9 - nanoseconds.size(), '0') + nanoseconds;
-    }
-    return "folder\t" + std::to_string(folder.identity->device) + "\t" + std::to_string(folder.identity->inode) + "\t" +
-           birth + "\t" + folder.path.string();
+    return "folder\t" + IdentityText(*folder.identity, folder.birth) + "\t" + folder.path.string();
 }
 
 std::optional<MadeFolder> detail::ReadFolderLine(const std::vector<std::string>& fields, bool births) {

@@ -31,8 +31,9 @@
 //   - a folder goes only when the install made that very folder (its device and inode, and
 //     its birth time where the list records one), on the way to the root, the desktop or
 //     the menu, with no link on the way to it, itself no mount point, and empty (a list
-//     from before folders were recorded: the listed files'
-//     folders left empty and the root, as then).
+//     from before folders were recorded: the listed files' folders left empty and the
+//     root, as then); those holding the root carry a mark naming themselves, by which an
+//     install over what a removal killed at their removal left takes them as made again.
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.
 //
@@ -261,16 +262,20 @@ struct InstallFile {
 };
 // The install step, in phases. Read: what an interrupted removal held put back, the rule
 // (InstallRootRefusal), every source, and what earlier runs recorded here (the list, the lists
-// an interrupted install left under temporary names; their records are kept). Plan: the
-// folders missing on the way to the root, the desktop and the menu. Write: a list naming those
-// folders (in the root, or where the first of them goes) before the first is made, the
-// folders, the entry names ("Vornel.desktop", else the first free "Vornel-N.desktop" where
-// that name holds a file not of this installation, which stays; `notes` gets a line saying
-// so), then every file, entry and the new list under temporary names. Rename: each into
-// place, the list first, an old file of the name kept aside. Record: what was kept aside and
-// what earlier runs left goes. On a failure every rename is undone and what this run wrote
-// and made goes again: what was there stays as it was. Empty when done, else what failed
-// with the system's words.
+// an interrupted install left under temporary names, the folders on the way to the root that
+// carry their own made-folder mark; their records are kept). Plan: the folders missing on
+// the way to the root, the desktop and the menu. Write: a list naming those folders (in the
+// root, or where the first of them goes) before the first is made, the folders, the entry
+// names ("Vornel.desktop", else the first free "Vornel-N.desktop" where that name holds a
+// file not of this installation, which stays; `notes` gets a line saying so), then every
+// file, entry and the new list under temporary names. Rename: each into place, the list
+// first, an old file of the name kept aside. Record: what was kept aside and what earlier
+// runs left goes, and each made folder holding the root that the list records (still that
+// folder) is marked, with a user extended attribute naming its own device, inode and birth
+// time: a removal killed at that folder's removal, once its journal is gone, leaves it named
+// by nothing else. On a failure every rename is undone and what this run wrote and made goes
+// again: what was there stays as it was. Empty when done, else what failed with the
+// system's words.
 std::string InstallInto(const std::filesystem::path& root, const std::vector<InstallFile>& files,
                         std::vector<std::string>* notes = nullptr);
 

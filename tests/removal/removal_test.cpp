@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1578,11 +1579,13 @@ TEST_F(RemovalTest, AFailedCallKeepsTheListAndTheProgramSaysSoAndTheNextRunFinis
 TEST_F(RemovalTest, ALastStepKilledAtEachCallIsFinishedByTheNextRunOrAnInstallOverIt) {
     // The farewell's last step killed after each of its calls in turn (SIGKILL), then the
     // removal run again, or an install over what is left and its removal: home as before the
-    // install. Once the journal is gone only the root and the folders holding it are left to
-    // go, empty, and no run can name them any more.
+    // install. Once the journal is gone only the root and the made folders holding it are
+    // left to go, empty; no removal program is left to run, and an install over them takes
+    // them by the mark each carries.
     const fs::path log = dir.root() / "steps.log";
     for (const char* finish : {"run again", "installed over"}) {
         const bool installOver = std::string_view(finish) == "installed over";
+        int afterTheJournal = 0;   // kills once the journal is gone
         for (int n = 1;; ++n) {
             SCOPED_TRACE(std::string(finish) + ", killed after call " + std::to_string(n));
             ASSERT_LT(n, 100);
@@ -1610,9 +1613,14 @@ TEST_F(RemovalTest, ALastStepKilledAtEachCallIsFinishedByTheNextRunOrAnInstallOv
                 break;
             }
             std::string last;
+            bool journalGone = false;
             std::ifstream in(log);
-            for (std::string line; std::getline(in, line);) last = line;
-            if (last == "unlinked vornel.removing") break;
+            for (std::string line; std::getline(in, line);) {
+                last = line;
+                journalGone = journalGone || line == "unlinked vornel.removing";
+            }
+            if (journalGone && !installOver) break;
+            afterTheJournal += journalGone;
             if (installOver) {
                 ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "")
                     << "killed after \"" << last << "\"";
@@ -1622,7 +1630,45 @@ TEST_F(RemovalTest, ALastStepKilledAtEachCallIsFinishedByTheNextRunOrAnInstallOv
             ASSERT_TRUE(d.Click(done["卸载完毕"]));
             EXPECT_EQ(Contents(home), before) << "killed after \"" << last << "\"";
         }
+        // Before the root's removal, before each of the two made folders' holding it, and after.
+        if (installOver) {
+            EXPECT_EQ(afterTheJournal, 4);
+        }
     }
+}
+
+TEST_F(RemovalTest, AFolderWhoseMarkNamesAnotherFolderIsNotTheInstalls) {
+    // A made folder holding the root carries a mark naming itself. A folder given a copy of
+    // that mark (as a copy that keeps attributes has it), or a mark of other words, is not
+    // taken as made by an install into it, and its removal leaves it; the marked one goes.
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const fs::path apps = home / "apps", copy = home / "copy", other = home / "other";
+    ASSERT_EQ(removal::InstallInto(apps / "vornel", InstallFiles(dir.root() / "sources")), "");
+    char mark[128];
+    const ssize_t n = ::getxattr(apps.c_str(), "user.vornel.made", mark, sizeof mark);
+    if (n < 0) GTEST_SKIP() << "this file system keeps no user attributes: " << std::strerror(errno);
+    const std::string words[] = {std::string(mark, static_cast<std::size_t>(n)), "1\t2\t-"};
+    for (const fs::path& folder : {copy, other}) {
+        fs::create_directories(folder);
+        const std::string& text = words[folder == copy ? 0 : 1];
+        ASSERT_EQ(::setxattr(folder.c_str(), "user.vornel.made", text.data(), text.size(), 0), 0);
+    }
+    const auto before = Contents(home);
+    for (const fs::path& folder : {copy, other}) {
+        ASSERT_EQ(removal::InstallInto(folder / "vornel", InstallFiles(dir.root() / "sources")), "");
+        removal::SetInstallRootForTests(folder / "vornel");
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    }
+    EXPECT_EQ(Contents(home), before);
+    removal::SetInstallRootForTests(apps / "vornel");
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_FALSE(fs::exists(apps));
 }
 
 TEST_F(RemovalTest, TheJournalAndTheListsEntriesActOnlyOnTheInstallationsOwnFolders) {

@@ -130,7 +130,8 @@ bool EntryNamesRoot(std::string_view text, const FileIdentity& rootIdentity) {
 }
 
 bool RemoveDesktopEntry(const fs::path& entry, const Installation& install) {
-    const UniqueFd folder(::open(entry.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    // The entry's folder, reached without a link.
+    const UniqueFd folder = OpenWithoutLinks(entry.parent_path());
     if (!folder.ok()) return false;
     const std::string name = entry.filename().string();
     struct stat st {};

@@ -107,19 +107,25 @@ Refusal InstallRootRefusal(const fs::path& root) {
     if (Refusal why = NameRefusal(root.string())) return why;
     if (Refusal why = NameRefusal(RealPath(root).string())) return why;
     if (Refusal why = RootRefusal(root, true)) return why;
-    // A folder that holds something: an installation (its manifest), or what an interrupted
-    // install of ours left (its temporary files) and nothing else.
+    // A folder that holds something: an installation (a list that reads as one), or what an
+    // interrupted install of ours left (its temporary files), or what a finished or
+    // interrupted removal left (its journal and its private folders), and nothing else.
     const UniqueFd folder(::open(RealPath(root).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.ok()) return {};
     bool manifest = false, foreign = false;
     ForEachEntry(folder.get(), [&](const dirent& entry) {
         const std::string_view name = entry.d_name;
         struct stat st {};
-        if (name == kManifestName)
-            manifest = true;
-        else if (!IsInstallLeftover(name) || ::fstatat(folder.get(), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-                 !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        const bool mine = ::fstatat(folder.get(), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid == ::geteuid();
+        if (name == kManifestName) {
+            struct stat info {};
+            const std::optional<std::string> text = ReadFileNoFollow(folder.get(), kManifestName, kMaxManifestBytes, &info);
+            manifest = text && info.st_uid == ::geteuid() && ParseManifest(*text);
+            foreign = foreign || !manifest;
+        } else if (!(mine && S_ISREG(st.st_mode) && (IsInstallLeftover(name) || name == kJournalName)) &&
+                   !(mine && S_ISDIR(st.st_mode) && name.starts_with(".vornel-removal-"))) {
             foreign = true;
+        }
     });
     if (foreign && !manifest)
         return {RefusalKind::kNotEmpty, "a folder that is not empty and holds no Vornel installation"};

@@ -27,8 +27,9 @@ RefusedFolders CollectRefusedFolders();
 Refusal RootRefusal(const std::filesystem::path& folder, bool forInstall, const RefusedFolders& refused);
 // Why `root` can be no folder to install into: RootRefusal(root, true), a name holding a
 // control character, a "%" or bytes that are not UTF-8 (the desktop's launchers neither load
-// nor start an entry naming it), or a folder that holds something but no manifest (leftovers
-// of an interrupted install of ours aside). No refusal when it can.
+// nor start an entry naming it), or a folder that holds something but no list that reads as
+// one (an interrupted install's temporary files, and a removal's journal and private
+// folders, aside). No refusal when it can.
 Refusal InstallRootRefusal(const std::filesystem::path& root);
 // Whether `name` in an install folder is what an interrupted install left: a temporary file
 // of the file replacer (ReplaceFileAt).
@@ -46,6 +47,9 @@ std::filesystem::path RealPath(const std::filesystem::path& p);
 inline FileIdentity IdentityOfStat(const struct stat& st) {
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
+// The birth time of `name` in the open folder `dir` (of `dir` itself for an empty name), not
+// through a link; nothing where the file system keeps none.
+std::optional<BirthTime> BirthAt(int dir, const char* name);
 // The real path of an open file, through /proc.
 std::optional<std::filesystem::path> RealPathOf(int fd);
 // A folder's or file's device and inode, links followed.
@@ -67,7 +71,8 @@ UniqueFd OpenInside(const Installation& install, const std::filesystem::path& re
                     std::unordered_map<std::string, FileIdentity>* record);
 // Every entry of the open folder but "." and "..", read through a description of its own.
 void ForEachEntry(int dir, const std::function<void(const dirent&)>& each);
-// The absolute folder `path` opened part by part from "/" without following a link.
+// The absolute folder `path` opened part by part from "/" without following a link, nor
+// through a "." or ".." part.
 UniqueFd OpenWithoutLinks(const std::filesystem::path& path);
 
 // The listed files grouped by folder, each folder once, in the order the list first names it:
@@ -81,6 +86,19 @@ bool PutBack(int from, const std::string& held, int to, const std::string& name)
 
 // Tells a test's watcher that `step` is done.
 void Step(std::string_view step);
+// True, with errno ENOSPC, when a test makes the call `call` fail.
+bool Fails(std::string_view call);
+// A folder's device, inode and birth time as the list, the journal and the made folder's
+// mark write them: "DEVICE<TAB>INODE<TAB>BIRTH" (BIRTH "SECONDS.NANOSECONDS", or "-").
+std::string IdentityText(const FileIdentity& identity, const std::optional<BirthTime>& birth);
+// A made folder's line, as the list and the journal write it: "folder<TAB>DEVICE<TAB>INODE<TAB>
+// BIRTH<TAB>PATH" ("-" for a birth time the file system does not keep); a folder about to be
+// made (no identity yet) is "planned<TAB>PATH".
+std::string FolderLine(const MadeFolder& folder);
+// The made folder of a line FolderLine wrote (split at its tabs); `births` takes also the
+// form without a birth time, "folder<TAB>DEVICE<TAB>INODE<TAB>PATH". Nothing when it is no
+// such line.
+std::optional<MadeFolder> ReadFolderLine(const std::vector<std::string>& fields, bool births);
 
 }  // namespace detail
 
@@ -88,6 +106,13 @@ void Step(std::string_view step);
 Refusal FolderRefusal(int folder, const RefusedFolders& refused);
 
 // --- The proof and the removal ---------------------------------------------------------------
+
+// What a removal interrupted at `root` still holds in its private folders (its journal names
+// them), put back where it came from, as the proof does first: an install over such a root
+// puts back before it decides whether the folder may take it. The folders a finished
+// removal's journal still names (it made them, and they hold the root), when the root is
+// such a leftover.
+std::vector<MadeFolder> PutBackWhatARemovalHeld(const std::filesystem::path& root);
 
 // True when the running program is the installation's own removal program (its listed file
 // of that name is the running executable, by device and inode).
@@ -104,6 +129,10 @@ std::optional<Installation> FindOwnInstallation();
 // when it was unlinked.
 bool UnlinkProvenFile(const Installation& install, int dir, const std::filesystem::path& dirPath,
                       const std::string& name, const FileIdentity& proven);
+
+// Whether the removal left something for the next run: a call failed, or a private folder
+// still holds what it could not put back.
+bool LeftBehind(const Installation& install);
 
 // Writes the installation's journal lines to its journal in the root; unlinks the journal
 // when there are none. False when it cannot be written.

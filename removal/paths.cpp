@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -22,14 +23,26 @@ std::function<void(std::string_view)>& Watcher() {
     return watcher;
 }
 
+std::function<bool(std::string_view)>& Failures() {
+    static std::function<bool(std::string_view)> fails;
+    return fails;
+}
+
 }  // namespace
 
 void SetStepWatcherForTests(std::function<void(std::string_view)> watcher) { Watcher() = std::move(watcher); }
+void SetFailuresForTests(std::function<bool(std::string_view)> fails) { Failures() = std::move(fails); }
 
 namespace detail {
 
 void Step(std::string_view step) {
     if (Watcher()) Watcher()(step);
+}
+
+bool Fails(std::string_view call) {
+    if (!Failures() || !Failures()(call)) return false;
+    errno = ENOSPC;
+    return true;
 }
 
 std::optional<fs::path> RealPathOf(int fd) {
@@ -49,6 +62,13 @@ fs::path RealPath(const fs::path& p) {
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(p, ec);
     return ec ? Normal(p) : Normal(real);
+}
+
+std::optional<BirthTime> BirthAt(int dir, const char* name) {
+    struct statx sx {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (*name ? 0 : AT_EMPTY_PATH);
+    if (::statx(dir, name, flags, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME)) return std::nullopt;
+    return BirthTime{sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
 }
 
 std::optional<FileIdentity> IdentityOf(const fs::path& path) {
@@ -146,6 +166,7 @@ UniqueFd OpenWithoutLinks(const fs::path& path) {
     UniqueFd dir(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (const fs::path& part : path.relative_path()) {
         if (!dir.ok()) break;
+        if (part.empty() || part == "." || part == "..") return UniqueFd();
         dir = UniqueFd(::openat(dir.get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     return dir;

@@ -4,7 +4,7 @@
 // install step (`unvornel --install`): the programs, a manifest "vornel.manifest" naming every
 // file it puts there, the desktop entries it writes and every folder it made (the root and
 // those on the way, the desktop and menu folders when there were none, each with its device
-// and inode), written before any of them; and the desktop entries "Vornel.desktop" (on the
+// and inode and birth time), put in place before any of them; and the desktop entries "Vornel.desktop" (on the
 // desktop and in the applications menu; under a free name beside it where that name holds a
 // file not of this installation) whose Exec line points into the root. The removal takes
 // away only what that proves to be ours:
@@ -18,18 +18,22 @@
 //     following a link, without leaving the root's mount (a bind mount inside the root is
 //     not entered) and without entering a refused folder, and then the folders that became
 //     empty;
-//   - a desktop entry goes only when the list names it (a list from before entries were
-//     recorded: "Vornel.desktop" on the desktop and in the menu) and it is a regular file of
+//   - a desktop entry goes only when the list names it as "Vornel.desktop" or
+//     "Vornel-N.desktop" in the desktop or menu folder (a list from before entries were
+//     recorded: "Vornel.desktop" there), reached without a link, and it is a regular file of
 //     ours whose Exec names this root's own main program;
 //   - a file or entry is moved into a folder of the removal's own before it is checked and
 //     unlinked, so a file swapped in under its name is put back (beside it under a free name
 //     when the name is taken again), never unlinked; the removal's journal
-//     "vornel.removing" names those folders first, so a run that was killed is finished by
-//     the next, which puts back what they still hold;
-//   - a folder goes only when the install made that very folder (its device and inode), on
-//     the way to the root, the desktop or the menu, reached without a link or a mount
-//     crossing, and empty (a list from before folders were recorded: the listed files'
-//     folders left empty and the root, as then).
+//     "vornel.removing" names those folders first (only in the root or in an entry's folder),
+//     so a run that was killed is finished by the next, which puts back what they still
+//     hold; while a call failed and left a file, the list and the removal program stay;
+//   - a folder goes only when the install made that very folder (its device and inode, and
+//     its birth time where the list records one), on the way to the root, the desktop or
+//     the menu, with no link on the way to it, itself no mount point, and empty (a list
+//     from before folders were recorded: the listed files' folders left empty and the
+//     root, as then); those holding the root carry a mark naming themselves, by which an
+//     install over what a removal killed at their removal left takes them as made again.
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.
 //
@@ -64,6 +68,12 @@ inline constexpr std::string_view kManifestHeaderWithFolders = "vornel-install-m
 // "entry<TAB>PATH" and "folder<TAB>DEVICE<TAB>INODE<TAB>PATH" (no name of ours holds a tab);
 // every other line is a file.
 inline constexpr std::string_view kManifestHeaderWithIdentities = "vornel-install-manifest 3";
+// A list that records beside a made folder's device and inode its birth time where the file
+// system keeps one, in lines "folder<TAB>DEVICE<TAB>INODE<TAB>BIRTH<TAB>PATH" (BIRTH
+// "SECONDS.NANOSECONDS", or "-" where none is kept; a line without it keeps the rule of
+// device and inode), and the folders an install was about to make when it wrote the list,
+// in lines "planned<TAB>PATH".
+inline constexpr std::string_view kManifestHeaderWithBirths = "vornel-install-manifest 4";
 // The removal's journal in the root: the private folders it makes, named before they are made.
 inline constexpr std::string_view kJournalName = "vornel.removing";
 inline constexpr std::string_view kMainProgramName = "vornel";
@@ -137,11 +147,21 @@ bool IsRefusedRoot(const std::filesystem::path& root);
 // gives none. Nothing when the table cannot be read.
 std::optional<std::uint64_t> MountInfoId(const std::filesystem::path& real);
 
+// When a file was made (statx's birth time), which tells a folder made again apart from the
+// one made before it even where the file system gives the new one the same inode number.
+struct BirthTime {
+    std::int64_t seconds = 0;
+    std::uint32_t nanoseconds = 0;
+    friend bool operator==(const BirthTime&, const BirthTime&) = default;
+};
+
 // A folder the install made: its path in normal form and, in a list that records them, its
-// device and inode.
+// device and inode, and its birth time where the file system keeps one. Without an identity:
+// a folder of an older list, or one an install was about to make.
 struct MadeFolder {
     std::filesystem::path path;
     std::optional<FileIdentity> identity;
+    std::optional<BirthTime> birth;
 };
 struct Manifest {
     std::vector<std::filesystem::path> files;        // relative to the root, in order
@@ -176,14 +196,28 @@ struct Installation {
     // regular files of this user, by name.
     std::unordered_map<std::string, FileIdentity> leftovers;
     RefusedFolders refused;
-    // The journal's lines: the removal's private folders, named before they are made.
+    // The journal's lines: the removal's private folders, named before they are made, and in
+    // the last step the made folders that hold the root (the list's record of them, carried
+    // over for the moments after the list is gone).
     mutable std::vector<std::string> journal;
+    // A call of the removal failed (a move, the journal's write, a private folder): a listed
+    // file or entry it meant to take stays, and so do the list and the removal program, for the
+    // next run to finish the work.
+    mutable bool incomplete = false;
+    // No list, only the removal's own journal and private folders (and the file replacer's
+    // temporary files): what a removal killed after its list had gone left. Its made folders
+    // are the journal's.
+    bool leftover = false;
 };
 
 // The installation at `root`; nullopt when the root is refused, is no folder of this user,
 // has no sound manifest (a regular file, not a link), or the main program is not listed.
 // What a removal that was interrupted left in its private folders (named by its journal) is
-// put back first, so that this proof and the removal take it as they take the rest.
+// put back first, so that this proof and the removal take it as they take the rest. A root
+// that holds only the removal's own journal and private folders is a finished removal's
+// leftover (`leftover`). Only the list's entries named "Vornel.desktop" or "Vornel-N.desktop"
+// in the desktop or menu folder count; a journal line names only a private folder in the
+// root or in one of those entries' folders.
 std::optional<Installation> FindInstallation(const std::filesystem::path& root);
 
 struct RemovalCount {
@@ -201,7 +235,7 @@ struct RemovalCount {
 RemovalCount RemoveListedFiles(const Installation& install, const std::vector<std::filesystem::path>& keep);
 
 // Removes the desktop entry at `entry` (one the list names) when it is a regular file (not a
-// link) owned by this user whose Exec line, read by the Desktop Entry rules, names exactly this installation's
+// link, in a folder reached without a link) owned by this user whose Exec line, read by the Desktop Entry rules, names exactly this installation's
 // main program: a file "vornel" in the root's own folder (by device and inode, through any
 // link). True when it was removed.
 bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& install);
@@ -211,10 +245,14 @@ bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& 
 // nullopt when there is none or it is malformed.
 std::optional<std::string> DesktopEntryProgram(std::string_view entryText);
 
-// The last step: the program's own file and the manifest, each only when it is the file the
-// proof saw, the journal, then the folders the install made that are empty (for a list that
-// records no folders: the proven folders that are empty, then the root when it is empty).
-// True when the root is gone.
+// The last step, only when the removal left nothing behind (no failed call, no private folder
+// still holding something): the folders the install made away from the root that are empty;
+// then the program's own file and the manifest, both held before either goes, each only when
+// it is the file the proof saw (the journal takes over the list's record of the made folders
+// that hold the root); then the journal, then those folders, the root first, when empty (for
+// a list that records no folders: the proven folders that are empty, then the root when it
+// is empty). For a leftover: the journal, then the folders it names. True when the root is
+// gone.
 bool RemoveOwnFiles(const Installation& install);
 
 struct InstallFile {
@@ -222,17 +260,29 @@ struct InstallFile {
     std::string name;   // in the root
     unsigned mode;
 };
-// The install step: every source read; the folders made (the root with the folders on the
-// way, the desktop's, the menu's, when missing); the entry names chosen ("Vornel.desktop",
-// else the first free "Vornel-N.desktop" where that name holds a file not of this
-// installation, which stays; `notes` gets a line saying so); then the manifest naming all of
-// it (an earlier installation's record is kept), and only then the files and the entries.
-// On a failure what this run wrote goes again (for a new installation the manifest and the
-// folders it made too). Empty when done, else what failed with the system's words.
+// The install step, in phases. Read: what an interrupted removal held put back, the rule
+// (InstallRootRefusal), every source, and what earlier runs recorded here (the list, the lists
+// an interrupted install left under temporary names, the folders on the way to the root that
+// carry their own made-folder mark; their records are kept). Plan: the folders missing on
+// the way to the root, the desktop and the menu. Write: a list naming those folders (in the
+// root, or where the first of them goes) before the first is made, the folders, the entry
+// names ("Vornel.desktop", else the first free "Vornel-N.desktop" where that name holds a
+// file not of this installation, which stays; `notes` gets a line saying so), then every
+// file, entry and the new list under temporary names. Rename: each into place, the list
+// first, an old file of the name kept aside. Record: what was kept aside and what earlier
+// runs left goes, and each made folder holding the root that the list records (still that
+// folder) is marked, with a user extended attribute naming its own device, inode and birth
+// time: a removal killed at that folder's removal, once its journal is gone, leaves it named
+// by nothing else. On a failure every rename is undone and what this run wrote and made goes
+// again: what was there stays as it was. Empty when done, else what failed with the
+// system's words.
 std::string InstallInto(const std::filesystem::path& root, const std::vector<InstallFile>& files,
                         std::vector<std::string>* notes = nullptr);
 
 void SetInstallRootForTests(std::optional<std::filesystem::path> root);
+// Asked before each call a test may make fail ("writing vornel.removing", "making a private
+// folder", "moving NAME"); when it answers true the call fails with ENOSPC. Nothing when unset.
+void SetFailuresForTests(std::function<bool(std::string_view)> fails);
 // Called with the name of each step a test may interrupt ("moved", "unlinked", "renaming
 // NAME"); nothing when unset.
 void SetStepWatcherForTests(std::function<void(std::string_view)> watcher);

@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <random>
 #include <unordered_set>
 
 #include "platform/sys/native_files.h"
+#include "platform/sys/sys.h"
 #include "removal/internal.h"
 
 namespace vornel::removal {
@@ -22,17 +24,34 @@ bool WriteJournal(const Installation& install) {
     const std::string name(kJournalName);
     if (install.journal.empty()) {
         struct stat st {};
-        if (::fstatat(install.rootFd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid())
-            ::unlinkat(install.rootFd.get(), name.c_str(), 0);
+        if (::fstatat(install.rootFd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return true;  // not ours: it stays
+        if (::unlinkat(install.rootFd.get(), name.c_str(), 0) != 0) return false;
+        Step("unlinked " + name);
         return true;
     }
+    if (Fails("writing " + name)) return false;
     std::string text;
     for (const std::string& line : install.journal) text += line + "\n";
     return WriteFileInto(install.rootFd.get(), name, text, 0600);
 }
 
+bool LeftBehind(const Installation& install) {
+    // A private folder the journal still names (a line that is no made folder's).
+    return install.incomplete || std::any_of(install.journal.begin(), install.journal.end(), [](const std::string& line) {
+               return !line.starts_with("folder\t");
+           });
+}
+
 namespace {
+
+// What became of a name the removal meant to take.
+enum class Taken {
+    kTaken,     // held (Hold) or unlinked (Unlink)
+    kGone,      // the name was gone already
+    kNotOurs,   // another file: put back under its name (or beside it)
+    kFailed,    // a call failed: what was there stays (or is held, named in the journal)
+};
 
 // A private folder (mode 0700, a fresh name) made in an open folder, named in the
 // installation's journal before it is made; gone again when it goes, once empty.
@@ -43,31 +62,52 @@ public:
         : install_(install), parent_(::fcntl(parent, F_DUPFD_CLOEXEC, 0)), parentPath_(std::move(parentPath)) {}
     Quarantine(const Quarantine&) = delete;
     Quarantine& operator=(const Quarantine&) = delete;
-    ~Quarantine() {
-        if (!folder_.ok()) return;
-        struct stat st {};
-        if (::fstatat(parent_.get(), name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
-            IdentityOfStat(st) == identity_ && ::unlinkat(parent_.get(), name_.c_str(), AT_REMOVEDIR) == 0) {  // only when empty
-            std::erase(install_.journal, line_);
-            WriteJournal(install_);
-        }
-    }
+    ~Quarantine() { Close(true); }
 
-    // Unlinks `name` in the open folder `dir` when it is the regular file `proven`, held as
-    // `held` meanwhile; anything else is put back under its name (or beside it). True when it
-    // was unlinked.
-    bool Unlink(int dir, const std::string& name, const FileIdentity& proven, const std::string& held) {
-        if (!Ready()) return false;
-        if (::renameat2(dir, name.c_str(), folder_.get(), held.c_str(), RENAME_NOREPLACE) != 0) return false;
+    // Moves `name` of the open folder `dir` in as `held` when it is the regular file `proven`;
+    // anything else is put back under its name (or beside it).
+    Taken Hold(int dir, const std::string& name, const FileIdentity& proven, const std::string& held) {
+        if (!Ready()) return Taken::kFailed;
+        if (Fails("moving " + name) || ::renameat2(dir, name.c_str(), folder_.get(), held.c_str(), RENAME_NOREPLACE) != 0)
+            return errno == ENOENT ? Taken::kGone : Taken::kFailed;
         Step("moved");
         struct stat st {};
         if (::fstatat(folder_.get(), held.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == user_ && IdentityOfStat(st) == proven && ::unlinkat(folder_.get(), held.c_str(), 0) == 0) {
+            st.st_uid == user_ && IdentityOfStat(st) == proven)
+            return Taken::kTaken;
+        return PutBack(folder_.get(), held, dir, name) ? Taken::kNotOurs : Taken::kFailed;  // not ours: back
+    }
+    // Unlinks what is held as `held`; when that fails it goes back to `name` in `dir`.
+    bool Drop(const std::string& held, int dir, const std::string& name) {
+        if (::unlinkat(folder_.get(), held.c_str(), 0) == 0) {
             Step("unlinked");
             return true;
         }
-        PutBack(folder_.get(), held, dir, name);  // not ours: back where it was
+        Return(held, dir, name);
         return false;
+    }
+    void Return(const std::string& held, int dir, const std::string& name) { PutBack(folder_.get(), held, dir, name); }
+
+    // Hold, then Drop.
+    Taken Unlink(int dir, const std::string& name, const FileIdentity& proven, const std::string& held) {
+        const Taken taken = Hold(dir, name, proven, held);
+        if (taken != Taken::kTaken) return taken;
+        return Drop(held, dir, name) ? Taken::kTaken : Taken::kFailed;
+    }
+
+    // The folder goes when it is empty, and its line with it (the journal written again when
+    // `rewrite`). True when it is gone or was never made; else the journal keeps naming it.
+    bool Close(bool rewrite) {
+        if (!folder_.ok()) return true;
+        folder_ = UniqueFd();
+        struct stat st {};
+        if (::fstatat(parent_.get(), name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+            IdentityOfStat(st) != identity_ || ::unlinkat(parent_.get(), name_.c_str(), AT_REMOVEDIR) != 0)  // only when empty
+            return false;
+        Step("removed private folder");
+        std::erase(install_.journal, line_);
+        if (rewrite) WriteJournal(install_);
+        return true;
     }
 
 private:
@@ -75,18 +115,31 @@ private:
         if (folder_.ok()) return true;
         if (!parent_.ok()) return false;
         static thread_local std::mt19937_64 random{std::random_device{}()};
-        for (int attempt = 0; attempt < 16 && !folder_.ok(); ++attempt) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
             name_ = ".vornel-removal-" + std::to_string(random() % 1000000000000ull);
             // The journal names the folder before it is made, so a run killed later finds it.
             line_ = parentPath_.empty() ? "root\t" + name_ : "entry\t" + name_ + "\t" + parentPath_.string();
             install_.journal.push_back(line_);
-            if (!WriteJournal(install_)) return false;
-            folder_ = MakeNewPrivateFolder(parent_.get(), name_);
+            if (!WriteJournal(install_)) {
+                std::erase(install_.journal, line_);
+                return false;
+            }
+            if (!Fails("making a private folder")) folder_ = MakeNewPrivateFolder(parent_.get(), name_);
+            struct stat st {};
+            if (folder_.ok() && ::fstat(folder_.get(), &st) == 0) {
+                Step("made private folder");
+                identity_ = IdentityOfStat(st);
+                return true;
+            }
+            // Not made: the journal names it no more (a line left there names nothing, which
+            // the next run passes over).
+            const bool taken = errno == EEXIST;
+            folder_ = UniqueFd();
+            std::erase(install_.journal, line_);
+            WriteJournal(install_);
+            if (!taken) return false;
         }
-        struct stat st {};
-        if (!folder_.ok() || ::fstat(folder_.get(), &st) != 0) return false;
-        identity_ = IdentityOfStat(st);
-        return true;
+        return false;
     }
 
     const Installation& install_;
@@ -104,12 +157,22 @@ bool DeeperFirst(const fs::path& a, const fs::path& b) {
     return depthA != depthB ? depthA > depthB : a < b;
 }
 
-// Removes the folder `name` in the open folder when it is still the empty folder `proven`.
-bool RemoveProvenFolder(int dir, const std::string& name, const FileIdentity& proven) {
+// Removes the folder `name` in the open folder when it is still the empty folder `proven`
+// (born at `birth`, where that is known: a folder made again under the same inode number is
+// another folder). `failed` is set when the folder stays for a failed call (not for being
+// another folder, or not empty).
+bool RemoveProvenFolder(int dir, const std::string& name, const FileIdentity& proven,
+                        const std::optional<BirthTime>& birth = std::nullopt, bool* failed = nullptr) {
     struct stat st {};
     if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || IdentityOfStat(st) != proven)
         return false;
-    return ::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0;  // only when empty
+    if (birth && BirthAt(dir, name.c_str()) != birth) return false;
+    if (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0) {  // only when empty
+        if (failed && errno != ENOTEMPTY && errno != EEXIST && errno != ENOENT) *failed = true;
+        return false;
+    }
+    Step("removed folder");
+    return true;
 }
 
 // The proven folders that are empty now, deepest first, so a folder's empty subfolders go
@@ -128,19 +191,21 @@ void RemoveEmptyFolders(const Installation& install) {
     }
 }
 
-// The root, by its name in the folder that holds it now, when it is still the one proven and
-// empty.
-void RemoveRoot(const Installation& install) {
+// The root, by its name in the folder that holds it now, when it is still the one proven
+// (born at `birth`, where the list records it) and empty.
+void RemoveRoot(const Installation& install, const std::optional<BirthTime>& birth = std::nullopt, bool* failed = nullptr) {
     const UniqueFd parent(::openat(install.rootFd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (parent.ok()) RemoveProvenFolder(parent.get(), install.root.filename().string(), install.rootIdentity);
+    if (parent.ok())
+        RemoveProvenFolder(parent.get(), install.root.filename().string(), install.rootIdentity, birth, failed);
 }
 
 // The folders the install made, deepest first, each only while it is the folder the install
-// made (by device and inode, where the list records it), on the way to the root, the desktop
-// or the menu, reached without a link and not a mount of its own, and empty; never the home
+// made (by device and inode, and birth time, where the list records them), on the way to the
+// root, the desktop or the menu, reached without a link and not a mount of its own, and empty; never the home
 // folder, a folder holding it or a system folder, and the user, XDG and data folders only
-// when the list records that the install made that very folder.
-void RemoveMadeFolders(const Installation& install) {
+// when the list records that the install made that very folder. Of the install's made folders
+// those in `made`; `failed` is set when one stays for a failed call.
+void RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made, bool* failed) {
     std::vector<fs::path> bases;
     if (const std::optional<fs::path> real = RealPathOf(install.rootFd.get())) bases.push_back(*real);
     for (const fs::path& entry : install.entries) bases.push_back(RealPath(entry.parent_path()));
@@ -150,11 +215,10 @@ void RemoveMadeFolders(const Installation& install) {
             onTheWay.insert(p.string());
             if (p == p.root_path()) break;
         }
-    std::vector<MadeFolder> made = install.madeFolders;
     std::sort(made.begin(), made.end(), [](const MadeFolder& a, const MadeFolder& b) { return DeeperFirst(a.path, b.path); });
     for (const MadeFolder& folder : made) {
         if (folder.identity ? *folder.identity == install.rootIdentity : folder.path == install.root) {
-            RemoveRoot(install);
+            RemoveRoot(install, folder.birth, failed);
             continue;
         }
         if (!onTheWay.contains(folder.path.string())) continue;
@@ -174,8 +238,40 @@ void RemoveMadeFolders(const Installation& install) {
             continue;
         const UniqueFd self(::openat(parent.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!self.ok() || IsMountPoint(self.get())) continue;
-        RemoveProvenFolder(parent.get(), name, id);
+        RemoveProvenFolder(parent.get(), name, id, folder.birth, failed);
     }
+}
+
+// The made folders split: those that hold the root (the root among them), and the others.
+std::pair<std::vector<MadeFolder>, std::vector<MadeFolder>> ByTheRoot(const Installation& install) {
+    std::pair<std::vector<MadeFolder>, std::vector<MadeFolder>> split;
+    const std::optional<fs::path> real = RealPathOf(install.rootFd.get());
+    if (!install.recordsFolders) {
+        // A list from before folders were recorded: the root goes when it is empty.
+        split.first.push_back({real.value_or(install.root), install.rootIdentity, std::nullopt});
+        return split;
+    }
+    for (const MadeFolder& folder : install.madeFolders) {
+        const bool holdsRoot = folder.identity ? *folder.identity == install.rootIdentity ||
+                                                     (real && IsWithinFolder(*real, folder.path))
+                                               : folder.path == install.root || (real && IsWithinFolder(*real, folder.path));
+        (holdsRoot ? split.first : split.second).push_back(folder);
+    }
+    return split;
+}
+
+// The journal's lines for the made folders that hold the root, each with its identity: those
+// the list records one for, and the root (a folder the list names without one is passed
+// over, as the removal passes over it where it is a user's, XDG or data folder).
+std::vector<std::string> FolderLines(const Installation& install, const std::vector<MadeFolder>& folders) {
+    std::vector<std::string> lines;
+    for (const MadeFolder& folder : folders) {
+        const std::optional<FileIdentity> id =
+            folder.identity ? folder.identity : folder.path == install.root ? std::optional(install.rootIdentity) : std::nullopt;
+        if (id && folder.path.is_absolute() && !HoldsControlCharacter(folder.path.string()))
+            lines.push_back(FolderLine({folder.path, id, folder.birth}));
+    }
+    return lines;
 }
 
 }  // namespace
@@ -197,14 +293,19 @@ RemovalCount RemoveListedFiles(const Installation& install, const std::vector<fs
                 parent = OpenInside(install, folder, &install.provenFolders, nullptr);
                 opened = true;
             }
-            if (proven != install.provenFiles.end() && parent.ok() &&
-                quarantine.Unlink(parent.get(), name.substr(name.rfind('/') + 1), proven->second, std::to_string(i)))
+            const Taken taken = proven != install.provenFiles.end() && parent.ok()
+                                    ? quarantine.Unlink(parent.get(), name.substr(name.rfind('/') + 1), proven->second,
+                                                        std::to_string(i))
+                                    : Taken::kNotOurs;
+            if (taken == Taken::kTaken)
                 ++count.removed;
             else
                 ++count.kept;
+            if (taken == Taken::kFailed) install.incomplete = true;
         }
     }
-    for (const auto& [name, id] : install.leftovers) quarantine.Unlink(install.rootFd.get(), name, id, name);
+    for (const auto& [name, id] : install.leftovers)
+        if (quarantine.Unlink(install.rootFd.get(), name, id, name) == Taken::kFailed) install.incomplete = true;
     RemoveEmptyFolders(install);
     return count;
 }
@@ -212,7 +313,9 @@ RemovalCount RemoveListedFiles(const Installation& install, const std::vector<fs
 bool UnlinkProvenFile(const Installation& install, int dir, const fs::path& dirPath, const std::string& name,
                       const FileIdentity& proven) {
     Quarantine quarantine(install, dir, dirPath);
-    return quarantine.Unlink(dir, name, proven, name);
+    const Taken taken = quarantine.Unlink(dir, name, proven, name);
+    if (taken == Taken::kFailed) install.incomplete = true;
+    return taken == Taken::kTaken;
 }
 
 bool detail::PutBack(int from, const std::string& held, int to, const std::string& name) {
@@ -225,23 +328,72 @@ bool detail::PutBack(int from, const std::string& held, int to, const std::strin
 
 bool RemoveOwnFiles(const Installation& install) {
     const int root = install.rootFd.get();
-    {
-        Quarantine quarantine(install, root, {});
-        const std::string own = OwnFileName().string();
-        // Held, as every listed file, under its place in the list.
-        const auto proven = install.provenFiles.find(own);
-        const auto listed = std::find(install.files.begin(), install.files.end(), fs::path(own));
-        if (proven != install.provenFiles.end() && listed != install.files.end())
-            quarantine.Unlink(root, own, proven->second, std::to_string(listed - install.files.begin()));
-        quarantine.Unlink(root, std::string(kManifestName), install.manifest, std::string(kManifestName));
-    }
+    // A file, an entry or a held name left for a failed call: all stays for the next run.
+    if (LeftBehind(install)) return false;
     RemoveEmptyFolders(install);
-    if (install.recordsFolders)
-        RemoveMadeFolders(install);
-    else
-        RemoveRoot(install);
+    auto [holdingRoot, others] = ByTheRoot(install);
+    if (install.leftover) {
+        holdingRoot = install.madeFolders;
+    } else {
+        // The made folders that do not hold the root go while the list still names them, so a
+        // run killed meanwhile is finished by the next.
+        bool failed = false;
+        RemoveMadeFolders(install, others, &failed);
+        if (failed) {
+            install.incomplete = true;
+            return false;
+        }
+        Quarantine quarantine(install, root, {});
+        const std::string own = OwnFileName().string(), list(kManifestName);
+        // Held, as every listed file, under its place in the list.
+        const std::string ownHeld =
+            std::to_string(std::find(install.files.begin(), install.files.end(), fs::path(own)) - install.files.begin());
+        const auto proven = install.provenFiles.find(own);
+        const Taken program = proven == install.provenFiles.end() ? Taken::kGone
+                                                                   : quarantine.Hold(root, own, proven->second, ownHeld);
+        // Another program there now (an install made meanwhile): that installation stays whole.
+        if (program == Taken::kNotOurs || program == Taken::kFailed) {
+            if (program == Taken::kFailed) install.incomplete = true;
+            return false;
+        }
+        const Taken manifest = quarantine.Hold(root, list, install.manifest, list);
+        if (manifest != Taken::kTaken) {
+            if (program == Taken::kTaken) quarantine.Return(ownHeld, root, own);
+            if (manifest == Taken::kFailed) install.incomplete = true;
+            return false;
+        }
+        // Both held. The journal takes over the list's record of the folders that hold the
+        // root, then both go: the program first, so a run killed between them finds the list.
+        for (std::string& line : FolderLines(install, holdingRoot)) install.journal.push_back(std::move(line));
+        WriteJournal(install);
+        if (program == Taken::kTaken && !quarantine.Drop(ownHeld, root, own)) {
+            quarantine.Return(list, root, list);
+            install.incomplete = true;
+            return false;
+        }
+        if (!quarantine.Drop(list, root, list)) {
+            install.incomplete = true;
+            return false;
+        }
+        if (!quarantine.Close(false)) return false;  // the journal keeps naming the folder
+    }
+    // Nothing but the journal is left of ours in the root now: it goes, then the folders.
+    const std::vector<std::string> lines = std::move(install.journal);
+    install.journal.clear();
+    if (!WriteJournal(install)) {
+        install.journal = lines;
+        return false;
+    }
+    bool failed = false;
+    RemoveMadeFolders(install, holdingRoot, &failed);
     struct stat st {};
-    return ::fstat(root, &st) == 0 && st.st_nlink == 0;
+    const bool gone = ::fstat(root, &st) == 0 && st.st_nlink == 0;
+    // The root stays for a failed call: its journal again, so the next run takes it.
+    if (failed && !gone) {
+        install.journal = lines;
+        WriteJournal(install);
+    }
+    return gone;
 }
 
 }  // namespace vornel::removal

@@ -33,6 +33,13 @@ std::optional<Installation>& Proven() {
     return install;
 }
 
+// Whether the removal left something for a failed call: the list and the program stay, and
+// the windows say so.
+bool LeftSomething() {
+    const std::optional<Installation>& install = Proven();
+    return install && LeftBehind(*install);
+}
+
 // Whether the farewell's last step ran: it runs once, however the farewell is closed.
 bool& Finished() {
     static bool finished = false;
@@ -114,7 +121,7 @@ class RemovalProgressWindow : public ui::WindowHandler {
             return;
         }
         Ctl("图形按钮2").SetVisible(true);
-        Ctl("透明标签1").Set("Caption", T("卸载完成√"));
+        Ctl("透明标签1").Set("Caption", LeftSomething() ? T("未能全部卸载") : T("卸载完成√"));
         if (!Finished()) ui::LoadWindow(kRemovalDoneWindow, false);
         Self().SetVisible(false);
     }
@@ -126,6 +133,9 @@ class RemovalDoneWindow : public ui::WindowHandler {
             CaptionActsAsButton(window(), "透明标签5", "卸载完毕");
             // The data folder is named, not made: a user who never started Vornel has none.
             Ctl("透明标签4").Set("Caption", Text::FromUtf8(DataDirectoryPath().string()));
+            // Not everything could be removed: what is left, the list and this program stay,
+            // and the next run finishes the work.
+            if (LeftSomething()) Ctl("透明标签7").Set("Caption", T("没能全部删除，请再运行一次"));
             Centre(window());
         });
         On("卸载完毕", ui::Ev::Clicked, [] { Finish(false); });

@@ -179,6 +179,56 @@ bool ReplaceFileAt(int dir, const std::string& name, FileMode mode, const std::f
     return true;
 }
 
+std::string StageFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
+                        const std::function<std::string()>& temporaryName) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return {};
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            errno = EEXIST;
+            return {};
+        }
+    } else if (errno != ENOENT) {
+        return {};
+    }
+    const auto filled = [&](int fd) {
+        try {
+            return write(fd) && ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && ::fsync(fd) == 0;
+        } catch (...) {
+            return false;
+        }
+    };
+    // An unnamed file, named once it is whole: an interrupted run leaves nothing half written.
+    if (const UniqueFd unnamed(::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)); unnamed.ok()) {
+        if (!filled(unnamed.get())) return {};
+        const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            std::string temp = temporaryName();
+            if (::linkat(AT_FDCWD, self.c_str(), dir, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return temp;
+            if (errno != EEXIST) break;
+        }
+        if (errno != ENOENT) return {};  // no /proc to name it by: made the other way
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        return {};
+    }
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = temporaryName();
+        fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return {};
+    }
+    if (fd < 0) return {};
+    const bool ok = filled(fd);
+    if (::close(fd) != 0 || !ok) {
+        const int saved = errno;
+        ::unlinkat(dir, temp.c_str(), 0);
+        errno = saved;
+        return {};
+    }
+    return temp;
+}
+
 bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, FileMode mode) {
     return ReplaceFileAt(dir, name, mode, [bytes](int fd) { return WriteAll(fd, bytes); });
 }

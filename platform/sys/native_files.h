@@ -92,4 +92,13 @@ bool ReplaceFileAt(int dir, const std::string& name, FileMode mode, const std::f
 // The same with the whole of `bytes`.
 bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, FileMode mode);
 
+// The first half of ReplaceFileAt, for a caller that puts several files in place together:
+// `write` fills a new file beside `name` (checked as ReplaceFileAt checks it), which gets
+// `mode` and is flushed to the disk and only then appears, whole, under a temporary name (an
+// unnamed file linked there where the file system makes one; else a temporary file made
+// as ReplaceFileAt makes it). Gives that name; `name` itself is not touched. Empty on a
+// failure, with nothing left and errno telling why.
+std::string StageFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
+                        const std::function<std::string()>& temporaryName = TemporaryFileName);
+
 }  // namespace vornel

@@ -4,8 +4,10 @@
 #include <stdio.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1238,6 +1240,488 @@ TEST_F(RemovalTest, AFolderTheDesktopsLaunchersCannotNameIsRefusedBeforeAnything
         EXPECT_EQ(Contents(home), before);
     }
     EXPECT_EQ(removal::InstallInto(home / "opt" / "plain 名字", InstallFiles(dir.root() / "sources")), "");
+}
+
+// --- The install: a failing reinstall, an interrupted one, lists that are none, folders made again
+
+// A small file system of its own (tmpfs) mounted for one test, taken away when the object goes.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& at, std::size_t bytes) : at_(at) {
+        fs::create_directories(at);
+        if (::mount("vornel-test", at.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) != 0) error_ = errno;
+    }
+    ~SmallDisk() {
+        if (error_ == 0) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Forbidden() const { return error_ == EPERM || error_ == EACCES; }
+    std::string Error() const { return error_ == 0 ? std::string() : std::strerror(error_); }
+    // Leaves `free` bytes of the disk free, by a file of its own.
+    void LeaveFree(std::size_t free) const {
+        fs::remove(at_ / "filler");
+        struct statvfs info {};
+        ASSERT_EQ(::statvfs(at_.c_str(), &info), 0);
+        const std::size_t now = static_cast<std::size_t>(info.f_bavail) * info.f_frsize;
+        ASSERT_GE(now, free);
+        WriteTextFile(at_ / "filler", std::string(now - free, 'f'));
+        ASSERT_EQ(::statvfs(at_.c_str(), &info), 0);
+        ASSERT_EQ(static_cast<std::size_t>(info.f_bavail) * info.f_frsize, free);
+    }
+
+private:
+    fs::path at_;
+    int error_ = 0;
+};
+
+// What a program prints when it is started (its output, or empty).
+std::string OutputOf(const fs::path& program) {
+    FILE* pipe = ::popen(("'" + program.string() + "' 2>/dev/null").c_str(), "r");
+    if (!pipe) return {};
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    ::pclose(pipe);
+    return output;
+}
+
+TEST_F(RemovalTest, AReinstallThatFailsOnAFullDiskAtAnyOfItsFilesLeavesTheOldInstallationAsItWas) {
+    const fs::path disk = dir.root() / "disk";
+    const SmallDisk small(disk, 1 << 20);
+    if (small.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << small.Error();
+    ASSERT_EQ(small.Error(), "");
+    home = disk / "home";
+    ::setenv("HOME", home.c_str(), 1);
+    ResetFoldersForTests();
+    root = home / ".local" / "opt" / "vornel";
+    removal::SetInstallRootForTests(root);
+    const fs::path desktop = home / "Desktop", menu = home / ".local" / "share" / "applications";
+    // The working installation: a main program that starts, and each file one page.
+    const fs::path sources = dir.root() / "old";
+    std::vector<removal::InstallFile> old = InstallFiles(sources);
+    WriteTextFile(sources / "vornel", "#!/bin/sh\necho the old vornel\n");
+    ASSERT_EQ(removal::InstallInto(root, old), "");
+    ASSERT_EQ(OutputOf(*removal::DesktopEntryProgram(TextOf(desktop / "Vornel.desktop"))), "the old vornel\n");
+    const auto before = Contents(home);
+    const auto mode = fs::status(root / "vornel").permissions();
+    // The new files are two pages each; the disk fills up at one of them, each in turn: the
+    // three files, the two entries and the list take 2, 4, 6, 7, 8 and 9 pages.
+    const fs::path newer = dir.root() / "new";
+    std::vector<removal::InstallFile> files = InstallFiles(newer);
+    for (const removal::InstallFile& file : files) WriteTextFile(file.source, std::string(8192, 'n'));
+    const std::size_t page = 4096;
+    struct Case {
+        fs::path file;
+        std::size_t pages;   // needed until it is written
+    } cases[] = {
+        {root / "vornel", 2},           {root / removal::OwnFileName(), 4},    {root / "vornel.png", 6},
+        {desktop / "Vornel.desktop", 7}, {menu / "Vornel.desktop", 8},         {root / "vornel.manifest", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        small.LeaveFree((c.pages - 1) * page);
+        const std::string why = removal::InstallInto(root, files);
+        EXPECT_EQ(why, "cannot write " + c.file.string() + ": No space left on device");
+        EXPECT_EQ(Contents(home), before);
+        EXPECT_EQ(fs::status(root / "vornel").permissions(), mode);
+        for (const fs::path& entry : {desktop / "Vornel.desktop", menu / "Vornel.desktop"}) {
+            const std::optional<std::string> program = removal::DesktopEntryProgram(TextOf(entry));
+            ASSERT_TRUE(program) << entry;
+            EXPECT_EQ(OutputOf(*program), "the old vornel\n") << "the installation starts from " << entry;
+        }
+    }
+    // With room again the same install goes through.
+    fs::remove(disk / "filler");
+    ASSERT_EQ(removal::InstallInto(root, files), "");
+    EXPECT_EQ(TextOf(root / "vornel"), std::string(8192, 'n'));
+}
+
+TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemoved) {
+#if !defined(VORNEL_UNVORNEL)
+    GTEST_SKIP() << "this build makes no unvornel";
+#else
+    // `unvornel --install` killed (SIGKILL, by strace) at each of its mkdir calls in turn:
+    // the folders it made before are taken over by the next install and go with the removal.
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace on this host";
+    const fs::path sources = dir.root() / "sources";
+    const std::vector<removal::InstallFile> files = InstallFiles(sources);
+    const fs::path at = home / "apps" / "vornel";
+    removal::SetInstallRootForTests(at);
+    int killed = 0;
+    for (int n = 1; n < 100; ++n) {
+        SCOPED_TRACE(n);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const auto before = Contents(home);
+        const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
+                                    std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
+                                    (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
+                                    (sources / "icon.png").string() + "' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;   // past its last mkdir
+        ++killed;
+        ASSERT_EQ(removal::InstallInto(at, files), "") << "installed over";
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
+    EXPECT_GE(killed, 3) << "killed at the install folder's, the desktop's and the menu's folders";
+#endif
+}
+
+TEST_F(RemovalTest, AFolderWhoseListReadsAsNoneIsNoInstallation) {
+    // A folder holding the user's file and a "vornel.manifest" that is no list: refused, and
+    // nothing in it changed. A sound list makes it one.
+    const fs::path at = home / "stuff";
+    const fs::path sound = dir.root() / "sound.manifest";
+    WriteTextFile(sound, std::string(removal::kManifestHeader) + "\nvornel\n");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"empty", [](const fs::path& p) { WriteTextFile(p, ""); }},
+        {"no list", [](const fs::path& p) { WriteTextFile(p, "my notes\n"); }},
+        {"a list that escapes its folder", [](const fs::path& p) { WriteTextFile(p, "vornel-install-manifest 1\n../x\n"); }},
+        {"too large to read", [](const fs::path& p) {
+             WriteTextFile(p, "vornel-install-manifest 1\nvornel\n" + std::string(2 << 20, 'a') + "\n");
+         }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"a link to a list", [&](const fs::path& p) { fs::create_symlink(sound, p); }},
+    };
+    fs::create_directories(home / "Desktop");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(at);
+        WriteTextFile(at / "vornel", "the user's own vornel");
+        c.make(at / "vornel.manifest");
+        const auto before = Contents(home);
+        const std::string why = removal::InstallInto(at, InstallFiles(dir.root() / "sources"));
+        EXPECT_NE(why.find("not empty and holds no Vornel installation"), std::string::npos) << why;
+        EXPECT_EQ(Contents(home), before);
+    }
+    fs::remove_all(at);
+    WriteTextFile(at / "vornel", "main program");
+    fs::copy_file(sound, at / "vornel.manifest");
+    EXPECT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+}
+
+TEST_F(RemovalTest, AnInstallOverARemovalsLeftoversPutsBackFirstAndTakesTheRoot) {
+    // A removal killed with the list in its private folder: the install over it puts the list
+    // back first, takes over its record, and the removal then leaves the home as it was
+    // before the first install.
+    fs::remove_all(home);
+    fs::create_directories(home);
+    auto before = Contents(home);
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    const fs::path held = root / ".vornel-removal-17";
+    ASSERT_EQ(::mkdir(held.c_str(), 0700), 0);
+    WriteTextFile(root / "vornel.removing", "root\t.vornel-removal-17\n");
+    fs::rename(root / "vornel.manifest", held / "vornel.manifest");
+    fs::remove(root / "vornel");
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(Contents(home), before);
+    // What a finished removal leaves when it is killed at its end, its journal and an empty
+    // private folder in the root: the install takes the root, and the removal takes what the
+    // install wrote and those leftovers (the folder itself was there before this install).
+    fs::create_directories(root);
+    before = Contents(home);
+    ASSERT_EQ(::mkdir(held.c_str(), 0700), 0);
+    WriteTextFile(root / "vornel.removing", "root\t.vornel-removal-17\n");
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(Contents(home), before);
+}
+
+TEST_F(RemovalTest, AFolderMadeAgainUnderTheSameInodeStays) {
+    // The list records each made folder's birth time beside its device and inode. A folder
+    // the user deleted and another program made again can get the same inode number back;
+    // such a folder is told apart by its birth time, here by a list whose recorded birth time
+    // is not the folder's (the file system keeps no inode number from coming back).
+    struct Case {
+        const char* name;
+        fs::path folder;   // the one whose birth time differs
+    } cases[] = {{"the desktop", home / "Desktop"}, {"the install folder", root}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        struct statx sx {};
+        ASSERT_EQ(::statx(AT_FDCWD, c.folder.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx), 0);
+        if (!(sx.stx_mask & STATX_BTIME)) GTEST_SKIP() << "this file system keeps no birth time";
+        char birth[64];
+        std::snprintf(birth, sizeof birth, "%lld.%09u", static_cast<long long>(sx.stx_btime.tv_sec), sx.stx_btime.tv_nsec);
+        char other[64];
+        std::snprintf(other, sizeof other, "%lld.%09u", static_cast<long long>(sx.stx_btime.tv_sec) - 1, sx.stx_btime.tv_nsec);
+        const std::string tail = "\t" + std::string(birth) + "\t" + c.folder.string() + "\n";
+        std::string list = TextOf(root / "vornel.manifest");
+        const std::size_t at = list.find(tail);
+        ASSERT_NE(at, std::string::npos) << list;
+        list.replace(at, tail.size(), "\t" + std::string(other) + "\t" + c.folder.string() + "\n");
+        Replace(root / "vornel.manifest", list);
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_TRUE(fs::is_directory(c.folder));
+        for (const fs::path& folder : {home / "Desktop", root}) {
+            if (folder != c.folder) {
+                EXPECT_FALSE(fs::exists(folder)) << folder;
+            }
+        }
+    }
+}
+
+TEST_F(RemovalTest, AFolderAReinstallMadeAgainGoesWithTheRemoval) {
+    // The user deletes the desktop the install made; a reinstall makes it again, and another
+    // install goes over that: the removal takes the folder made again.
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const auto before = Contents(home);
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    fs::remove_all(home / "Desktop");
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(Contents(home), before);
+}
+
+TEST(ParseManifest, ReadsBirthTimesAndPlannedFolders) {
+    const std::string header(removal::kManifestHeaderWithBirths);
+    struct Case {
+        std::string line;
+        std::optional<removal::MadeFolder> folder;   // nullopt: the list is refused
+    } cases[] = {
+        {"folder\t1\t2\t3.000000004\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},
+        {"folder\t1\t2\t-\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
+        {"folder\t1\t2\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
+        {"planned\t/a", removal::MadeFolder{"/a", std::nullopt, std::nullopt}},
+        {"folder\t1\t2\t3.4\t/a", std::nullopt},
+        {"folder\t1\t2\t3.1000000000\t/a", std::nullopt},
+        {"folder\t1\t2\tx\t/a", std::nullopt},
+        {"planned\ta", std::nullopt},
+        {"planned\t/a/../b", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::optional<removal::Manifest> list = removal::ParseManifest(header + "\nvornel\n" + c.line + "\n");
+        ASSERT_EQ(list.has_value(), c.folder.has_value());
+        if (!list) continue;
+        ASSERT_EQ(list->madeFolders.size(), 1u);
+        EXPECT_EQ(list->madeFolders[0].path, c.folder->path);
+        EXPECT_EQ(list->madeFolders[0].identity, c.folder->identity);
+        EXPECT_EQ(list->madeFolders[0].birth, c.folder->birth);
+    }
+    // A list of identities without births reads as before.
+    EXPECT_FALSE(removal::ParseManifest(std::string(removal::kManifestHeaderWithIdentities) + "\nfolder\t1\t2\t3.000000004\t/a\n"));
+}
+
+
+// --- A failed call, a last step killed, the removal's own records --------------------------------
+
+// The farewell's line under its banner, and the one it shows when something could not be
+// removed.
+const char* const kFarewellLine = "我们会继续改进，等您回来！";
+const char* const kNotAllRemovedLine = "没能全部删除，请再运行一次";
+
+TEST_F(RemovalTest, AFailedCallKeepsTheListAndTheProgramSaysSoAndTheNextRunFinishes) {
+    // One call of the removal fails (a full disk): what it meant to take stays, the list and
+    // the removal program stay, the last window says so, and the next run ends clean.
+    const fs::path desktop = home / "Desktop";
+    struct Case {
+        const char* name;
+        std::string call;   // the first call of this name fails
+        fs::path left;      // what stays after the first run
+    } cases[] = {
+        {"the journal's write", "writing vornel.removing", root / "vornel"},
+        {"the private folder's creation", "making a private folder", root / "vornel"},
+        {"the main program's move", "moving vornel", root / "vornel"},
+        {"the icon's move", "moving vornel.png", root / "vornel.png"},
+        {"the desktop entry's move", "moving Vornel.desktop", desktop / "Vornel.desktop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const auto before = Contents(home);
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        bool failed = false;
+        removal::SetFailuresForTests([&](std::string_view call) {
+            if (failed || call != c.call) return false;
+            return failed = true;
+        });
+        ui::WindowRef done = RemoveAndWait();
+        removal::SetFailuresForTests(nullptr);
+        ASSERT_TRUE(failed);
+        ASSERT_TRUE(done.IsCreated());
+        EXPECT_EQ(done["透明标签7"].Get("Caption").AsText(), T(kNotAllRemovedLine));
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_TRUE(fs::is_regular_file(c.left));
+        EXPECT_TRUE(fs::is_regular_file(root / "vornel.manifest"));
+        EXPECT_TRUE(fs::is_regular_file(root / removal::OwnFileName()));
+        done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated()) << "the next run finds the installation";
+        EXPECT_EQ(done["透明标签7"].Get("Caption").AsText(), T(kFarewellLine));
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
+}
+
+TEST_F(RemovalTest, ALastStepKilledAtEachCallIsFinishedByTheNextRunOrAnInstallOverIt) {
+    // The farewell's last step killed after each of its calls in turn (SIGKILL), then the
+    // removal run again, or an install over what is left and its removal: home as before the
+    // install. Once the journal is gone only the root and the made folders holding it are
+    // left to go, empty; no removal program is left to run, and an install over them takes
+    // them by the mark each carries.
+    const fs::path log = dir.root() / "steps.log";
+    for (const char* finish : {"run again", "installed over"}) {
+        const bool installOver = std::string_view(finish) == "installed over";
+        int afterTheJournal = 0;   // kills once the journal is gone
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(finish) + ", killed after call " + std::to_string(n));
+            ASSERT_LT(n, 100);
+            fs::remove_all(home);
+            fs::create_directories(home);
+            const auto before = Contents(home);
+            ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+            fs::remove(log);
+            std::fflush(nullptr);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ui::WindowRef done = RemoveAndWait();
+                int seen = 0;
+                removal::SetStepWatcherForTests([&](std::string_view step) {
+                    std::ofstream(log, std::ios::app) << step << "\n";
+                    if (++seen == n) ::raise(SIGKILL);
+                });
+                d.Click(done["卸载完毕"]);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            if (!WIFSIGNALED(status)) {
+                EXPECT_FALSE(fs::exists(root)) << "the last step ran to its end";
+                break;
+            }
+            std::string last;
+            bool journalGone = false;
+            std::ifstream in(log);
+            for (std::string line; std::getline(in, line);) {
+                last = line;
+                journalGone = journalGone || line == "unlinked vornel.removing";
+            }
+            if (journalGone && !installOver) break;
+            afterTheJournal += journalGone;
+            if (installOver) {
+                ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "")
+                    << "killed after \"" << last << "\"";
+            }
+            ui::WindowRef done = RemoveAndWait();
+            ASSERT_TRUE(done.IsCreated()) << "the next run takes what is left (killed after \"" << last << "\")";
+            ASSERT_TRUE(d.Click(done["卸载完毕"]));
+            EXPECT_EQ(Contents(home), before) << "killed after \"" << last << "\"";
+        }
+        // Before the root's removal, before each of the two made folders' holding it, and after.
+        if (installOver) {
+            EXPECT_EQ(afterTheJournal, 4);
+        }
+    }
+}
+
+TEST_F(RemovalTest, AFolderWhoseMarkNamesAnotherFolderIsNotTheInstalls) {
+    // A made folder holding the root carries a mark naming itself. A folder given a copy of
+    // that mark (as a copy that keeps attributes has it), or a mark of other words, is not
+    // taken as made by an install into it, and its removal leaves it; the marked one goes.
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const fs::path apps = home / "apps", copy = home / "copy", other = home / "other";
+    ASSERT_EQ(removal::InstallInto(apps / "vornel", InstallFiles(dir.root() / "sources")), "");
+    char mark[128];
+    const ssize_t n = ::getxattr(apps.c_str(), "user.vornel.made", mark, sizeof mark);
+    if (n < 0) GTEST_SKIP() << "this file system keeps no user attributes: " << std::strerror(errno);
+    const std::string words[] = {std::string(mark, static_cast<std::size_t>(n)), "1\t2\t-"};
+    for (const fs::path& folder : {copy, other}) {
+        fs::create_directories(folder);
+        const std::string& text = words[folder == copy ? 0 : 1];
+        ASSERT_EQ(::setxattr(folder.c_str(), "user.vornel.made", text.data(), text.size(), 0), 0);
+    }
+    const auto before = Contents(home);
+    for (const fs::path& folder : {copy, other}) {
+        ASSERT_EQ(removal::InstallInto(folder / "vornel", InstallFiles(dir.root() / "sources")), "");
+        removal::SetInstallRootForTests(folder / "vornel");
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    }
+    EXPECT_EQ(Contents(home), before);
+    removal::SetInstallRootForTests(apps / "vornel");
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_FALSE(fs::exists(apps));
+}
+
+TEST_F(RemovalTest, TheJournalAndTheListsEntriesActOnlyOnTheInstallationsOwnFolders) {
+    // Edited journal lines and list entries pointing out of the installation, each at a folder
+    // holding a private-looking folder of the user's (mode 0700): nothing of the user's moves,
+    // changes or goes, and the removal ends clean.
+    const fs::path desktop = home / "Desktop", ssh = home / ".ssh", documents = home / "Documents";
+    const fs::path odd = home / "\xff\xfe";
+    const std::string launcher = DesktopEntry(root / "vornel");
+    struct Case {
+        const char* name;
+        std::string journal;   // the journal's line
+        std::string entry;     // a line added to the list
+    } cases[] = {
+        {"a user folder", "entry\t.vornel-removal-7\t" + documents.string(), ""},
+        {"~/.ssh", "entry\t.vornel-removal-7\t" + ssh.string(), ""},
+        {"a link to ~/.ssh", "entry\t.vornel-removal-7\t" + (home / "keys").string(), ""},
+        {"\"..\"", "entry\t.vornel-removal-7\t" + (root / ".." / ".." / ".." / ".ssh").string(), ""},
+        {"\"..\" after the desktop", "entry\t.vornel-removal-7\t" + (desktop / ".." / ".ssh").string(), ""},
+        {"a file", "entry\t.vornel-removal-7\t" + (documents / "notes.txt").string(), ""},
+        {"a file in the desktop", "entry\t.vornel-removal-8\t" + desktop.string(), ""},
+        {"a folder not UTF-8", "entry\t.vornel-removal-7\t" + odd.string(), ""},
+        {"a launcher elsewhere", "", "entry\t" + (documents / "Vornel.desktop").string()},
+        {"a launcher of another name", "", "entry\t" + (desktop / "mine.desktop").string()},
+        {"a launcher through a link", "", "entry\t" + (home / "desk" / "Vornel-2.desktop").string()},
+        {"a launcher not UTF-8", "", "entry\t" + (odd / "Vornel.desktop").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        // The user's things, private-looking folders among them.
+        WriteTextFile(ssh / "id_rsa", "the user's key");
+        WriteTextFile(documents / "notes.txt", "the user's notes");
+        for (const fs::path& folder : {documents, ssh, odd}) {
+            WriteTextFile(folder / ".vornel-removal-7" / "id_rsa", "the user's other key");
+            fs::permissions(folder / ".vornel-removal-7", fs::perms::owner_all, fs::perm_options::replace);
+            WriteTextFile(folder / "Vornel.desktop", launcher);
+        }
+        WriteTextFile(desktop / ".vornel-removal-8", "the user's file");
+        WriteTextFile(desktop / "mine.desktop", launcher);
+        WriteTextFile(documents / "apps" / "Vornel-2.desktop", launcher);
+        fs::create_symlink(ssh, home / "keys");
+        fs::create_symlink(documents / "apps", home / "desk");
+        const auto before = Contents(home);
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        if (!c.entry.empty()) Replace(root / "vornel.manifest", TextOf(root / "vornel.manifest") + c.entry + "\n");
+        if (!c.journal.empty()) WriteTextFile(root / "vornel.removing", c.journal + "\n");
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        EXPECT_EQ(done["透明标签7"].Get("Caption").AsText(), T(kFarewellLine));
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+    }
 }
 
 }  // namespace

@@ -250,5 +250,56 @@ TEST(ReplaceFileAt, AnExactModeIgnoresTheUmaskAndAModeLessTheUmaskFollowsIt) {
     }
 }
 
+// --- Staging: a new file written whole under a temporary name, its name not touched ---------
+
+TEST(StageFileAt, WritesANewFileWholeUnderATemporaryNameOrLeavesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> setup;
+        std::vector<std::string> temporaryNames;   // empty: the real ones
+        bool failingWrite;
+        bool staged;
+        std::set<std::string> namesAfter;          // but the staged file's
+    };
+    const Case cases[] = {
+        {"a new name", nullptr, {}, false, true, {"victim"}},
+        {"beside an old file, which stays", [](const fs::path& d) { Spit(d / "file", kOld); }, {}, false, true,
+         {"file", "victim"}},
+        {"a link at the temporary name is passed over", [](const fs::path& d) { fs::create_symlink(d / "victim", d / ".vornel-tmp-a"); },
+         {".vornel-tmp-a", ".vornel-tmp-b"}, false, true, {".vornel-tmp-a", "victim"}},
+        {"a link at the name is no file to replace", [](const fs::path& d) { fs::create_symlink(d / "victim", d / "file"); },
+         {}, false, false, {"file", "victim"}},
+        {"a write that fails leaves nothing", nullptr, {}, true, false, {"victim"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDataDir temp;
+        const fs::path d = temp.root() / "folder";
+        fs::create_directory(d);
+        Spit(d / "victim", kVictim);
+        if (c.setup) c.setup(d);
+        const UniqueFd dir(::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_TRUE(dir.ok());
+        std::size_t next = 0;
+        std::function<std::string()> names = TemporaryFileName;
+        if (!c.temporaryNames.empty())
+            names = [&] { return c.temporaryNames[std::min(next++, c.temporaryNames.size() - 1)]; };
+        const std::string staged = StageFileAt(dir.get(), "file", 0640, [&](int fd) { return WriteAll(fd, "new") && !c.failingWrite; }, names);
+        EXPECT_EQ(!staged.empty(), c.staged);
+        std::set<std::string> after = NamesIn(d);
+        if (!staged.empty()) {
+            EXPECT_TRUE(IsTemporaryFileName(staged) || staged == ".vornel-tmp-b") << staged;
+            EXPECT_EQ(Slurp(d / staged), "new");
+            EXPECT_EQ(ModeOf(d / staged), 0640u);
+            after.erase(staged);
+        }
+        EXPECT_EQ(after, c.namesAfter);
+        EXPECT_EQ(Slurp(d / "victim"), kVictim);
+        if (fs::is_regular_file(fs::symlink_status(d / "file"))) {
+            EXPECT_EQ(Slurp(d / "file"), kOld);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vornel

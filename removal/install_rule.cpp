@@ -78,7 +78,7 @@ RefusedFolders CollectRefusedFolders() {
     return refused;
 }
 
-Refusal RootRefusal(const fs::path& given, bool forInstall, const RefusedFolders& refused) {
+Refusal RootRefusal(const fs::path& given, RootUse use, const RefusedFolders& refused) {
     if (!given.is_absolute()) return {RefusalKind::kNotAbsolute, "a path that is not absolute"};
     const fs::path real = RealPath(given);
     if (real == real.root_path()) return {RefusalKind::kRootFolder, "the root folder /"};
@@ -88,25 +88,25 @@ Refusal RootRefusal(const fs::path& given, bool forInstall, const RefusedFolders
     // A refused folder not made yet, where the root would hold it.
     for (const auto& [path, what] : refused.paths)
         if (IsWithinFolder(path, real)) return what;
-    if (forInstall) {
+    if (use == RootUse::kInstall) {
         for (const auto& [id, point] : MountTable())
             if (IsWithinFolder(point, real)) return {RefusalKind::kHoldsMountPoint, "the mount point " + point.string()};
     }
     return {};
 }
 
-Refusal RootRefusal(const fs::path& given, bool forInstall) {
-    return RootRefusal(given, forInstall, CollectRefusedFolders());
+Refusal RootRefusal(const fs::path& given, RootUse use) {
+    return RootRefusal(given, use, CollectRefusedFolders());
 }
 
-bool IsRefusedRoot(const fs::path& root) { return static_cast<bool>(RootRefusal(root, false)); }
+bool IsRefusedRoot(const fs::path& root) { return static_cast<bool>(RootRefusal(root, RootUse::kRemoval)); }
 
 bool IsInstallLeftover(std::string_view name) { return IsTemporaryFileName(name); }
 
 Refusal InstallRootRefusal(const fs::path& root) {
     if (Refusal why = NameRefusal(root.string())) return why;
     if (Refusal why = NameRefusal(RealPath(root).string())) return why;
-    if (Refusal why = RootRefusal(root, true)) return why;
+    if (Refusal why = RootRefusal(root, RootUse::kInstall)) return why;
     // A folder that holds something: an installation (a list that reads as one), or what an
     // interrupted install of ours left (its temporary files), or what a finished or
     // interrupted removal left (its journal and its private folders), and nothing else.

@@ -24,8 +24,8 @@ namespace vornel::removal {
 // The refused folders of this user's environment, user-dirs.dirs read once.
 RefusedFolders CollectRefusedFolders();
 // RootRefusal against refused folders collected already.
-Refusal RootRefusal(const std::filesystem::path& folder, bool forInstall, const RefusedFolders& refused);
-// Why `root` can be no folder to install into: RootRefusal(root, true), a name holding a
+Refusal RootRefusal(const std::filesystem::path& folder, RootUse use, const RefusedFolders& refused);
+// Why `root` can be no folder to install into: RootRefusal(root, RootUse::kInstall), a name holding a
 // control character, a "%" or bytes that are not UTF-8 (the desktop's launchers neither load
 // nor start an entry naming it), or a folder that holds something but no list that reads as
 // one (an interrupted install's temporary files, and a removal's journal and private
@@ -62,13 +62,18 @@ std::optional<std::uint64_t> MountIdOf(int fd);
 // True when the open folder lies on a mount other than its parent's, or is its own parent.
 bool IsMountPoint(int folder);
 
+// Folders below the root by their relative paths, each with its device and inode.
+using FolderIdentities = std::unordered_map<std::string, FileIdentity>;
 // The folder `relative` below the root, reached part by part from the root's descriptor
 // without following a link, without leaving the root's mount and without entering a refused
-// folder. With `expect`, every folder on the way must be the one recorded there; with
-// `record`, the folders on the way are recorded. An invalid UniqueFd otherwise.
-UniqueFd OpenInside(const Installation& install, const std::filesystem::path& relative,
-                    const std::unordered_map<std::string, FileIdentity>* expect,
-                    std::unordered_map<std::string, FileIdentity>* record);
+// folder. An invalid UniqueFd otherwise.
+UniqueFd OpenInside(const Installation& install, const std::filesystem::path& relative);
+// OpenInside where every folder on the way must be the one `proven` records there.
+UniqueFd OpenProvenInside(const Installation& install, const std::filesystem::path& relative,
+                          const FolderIdentities& proven);
+// OpenInside recording the folders on the way in `seen`; one seen before must be the same.
+UniqueFd OpenRecordingInside(const Installation& install, const std::filesystem::path& relative,
+                             FolderIdentities& seen);
 // Every entry of the open folder but "." and "..", read through a description of its own.
 void ForEachEntry(int dir, const std::function<void(const dirent&)>& each);
 // The absolute folder `path` opened part by part from "/" without following a link, nor
@@ -95,10 +100,12 @@ std::string IdentityText(const FileIdentity& identity, const std::optional<Birth
 // BIRTH<TAB>PATH" ("-" for a birth time the file system does not keep); a folder about to be
 // made (no identity yet) is "planned<TAB>PATH".
 std::string FolderLine(const MadeFolder& folder);
-// The made folder of a line FolderLine wrote (split at its tabs); `births` takes also the
-// form without a birth time, "folder<TAB>DEVICE<TAB>INODE<TAB>PATH". Nothing when it is no
-// such line.
-std::optional<MadeFolder> ReadFolderLine(const std::vector<std::string>& fields, bool births);
+// Whether a list (or the journal) records made folders with their birth times: then a folder
+// line may be FolderLine's, else only the older "folder<TAB>DEVICE<TAB>INODE<TAB>PATH".
+enum class Births { kNotRecorded, kRecorded };
+// The made folder of a folder line (split at its tabs), in the form `births` allows; nothing
+// when it is no such line.
+std::optional<MadeFolder> ReadFolderLine(const std::vector<std::string>& fields, Births births);
 
 }  // namespace detail
 

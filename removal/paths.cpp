@@ -121,9 +121,12 @@ bool IsMountPoint(int folder) {
     return !mine || !theirs || *mine != *theirs;
 }
 
-UniqueFd OpenInside(const Installation& install, const fs::path& relative,
-                    const std::unordered_map<std::string, FileIdentity>* expect,
-                    std::unordered_map<std::string, FileIdentity>* record) {
+namespace {
+
+// The walk of OpenInside, each folder on the way also given to `accept` (its path below the
+// root, its identity), which may refuse it.
+template <typename Accept>
+UniqueFd WalkInside(const Installation& install, const fs::path& relative, Accept accept) {
     UniqueFd dir(::fcntl(install.rootFd.get(), F_DUPFD_CLOEXEC, 0));
     fs::path prefix;
     for (const fs::path& part : relative) {
@@ -132,18 +135,30 @@ UniqueFd OpenInside(const Installation& install, const fs::path& relative,
         struct stat st {};
         if (!next.ok() || ::fstat(next.get(), &st) != 0 || MountIdOf(next.get()) != install.mount) return UniqueFd();
         const FileIdentity id = IdentityOfStat(st);
-        if (install.refused.Find(id)) return UniqueFd();
-        if (expect) {
-            const auto it = expect->find(prefix.string());
-            if (it == expect->end() || it->second != id) return UniqueFd();
-        }
-        if (record) {
-            const auto [it, fresh] = record->emplace(prefix.string(), id);
-            if (!fresh && it->second != id) return UniqueFd();
-        }
+        if (install.refused.Find(id) || !accept(prefix.string(), id)) return UniqueFd();
         dir = std::move(next);
     }
     return dir;
+}
+
+}  // namespace
+
+UniqueFd OpenInside(const Installation& install, const fs::path& relative) {
+    return WalkInside(install, relative, [](const std::string&, const FileIdentity&) { return true; });
+}
+
+UniqueFd OpenProvenInside(const Installation& install, const fs::path& relative, const FolderIdentities& proven) {
+    return WalkInside(install, relative, [&](const std::string& path, const FileIdentity& id) {
+        const auto it = proven.find(path);
+        return it != proven.end() && it->second == id;
+    });
+}
+
+UniqueFd OpenRecordingInside(const Installation& install, const fs::path& relative, FolderIdentities& seen) {
+    return WalkInside(install, relative, [&](const std::string& path, const FileIdentity& id) {
+        const auto [it, fresh] = seen.emplace(path, id);
+        return fresh || it->second == id;
+    });
 }
 
 void ForEachEntry(int dir, const std::function<void(const dirent&)>& each) {

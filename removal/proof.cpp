@@ -30,8 +30,11 @@ std::optional<FileIdentity> RegularFileAt(int dir, const char* name) {
     return IdentityOfStat(st);
 }
 
-// A path as the list may name a file or folder: no "." or ".." part, no empty part.
-bool IsPlainPath(std::string_view line, bool absolute) {
+// A path as the list may name a file or folder: no "." or ".." part, no empty part; relative
+// (a file in the root) or absolute (a folder, an entry).
+enum class PathKind { kRelative, kAbsolute };
+bool IsPlainPath(std::string_view line, PathKind kind) {
+    const bool absolute = kind == PathKind::kAbsolute;
     if (line.empty() || (line.front() == '/') != absolute || line.back() == '/') return false;
     if (HoldsControlCharacter(line)) return false;
     for (std::size_t start = absolute ? 1 : 0; start <= line.size();) {
@@ -43,6 +46,8 @@ bool IsPlainPath(std::string_view line, bool absolute) {
     }
     return true;
 }
+bool IsPlainAbsolutePath(std::string_view line) { return IsPlainPath(line, PathKind::kAbsolute); }
+bool IsPlainRelativePath(std::string_view line) { return IsPlainPath(line, PathKind::kRelative); }
 
 std::optional<std::uint64_t> Number(std::string_view text) {
     std::uint64_t n = 0;
@@ -105,10 +110,10 @@ std::optional<std::vector<JournalLine>> ReadJournal(int root) {
         JournalLine l{line, fields[0], {}, {}, {}, {}};
         if (l.kind == "root" && fields.size() == 2 && IsPrivateFolderName(fields[1])) {
             l.name = fields[1];
-        } else if (l.kind == "entry" && fields.size() == 3 && IsPrivateFolderName(fields[1]) && IsPlainPath(fields[2], true)) {
+        } else if (l.kind == "entry" && fields.size() == 3 && IsPrivateFolderName(fields[1]) && IsPlainAbsolutePath(fields[2])) {
             l.name = fields[1];
             l.folder = fields[2];
-        } else if (const std::optional<MadeFolder> made = ReadFolderLine(fields, true); made && made->identity) {
+        } else if (const std::optional<MadeFolder> made = ReadFolderLine(fields, Births::kRecorded); made && made->identity) {
             l.folder = made->path;
             l.identity = *made->identity;
             l.birth = made->birth;
@@ -125,8 +130,10 @@ std::optional<std::vector<JournalLine>> ReadJournal(int root) {
 // name); the journal keeps the folders that could not be emptied. A line of an entry's
 // folder counts only for a folder this installation's entries are in, reached without a
 // link; any other line is passed over and goes from the journal. A held name of no place
-// goes back into the root under its own name, never left hidden.
-void PutBackHeld(Installation& install, const std::vector<JournalLine>& lines, bool manifestOnly) {
+// goes back into the root under its own name, never left hidden. Before the list is read,
+// only the list.
+enum class Held { kTheListOnly, kAll };
+void PutBackHeld(Installation& install, const std::vector<JournalLine>& lines, Held what) {
     install.journal.clear();
     std::unordered_set<std::string> entryFolders;
     for (const fs::path& entry : install.entries) entryFolders.insert(entry.parent_path().string());
@@ -140,10 +147,10 @@ void PutBackHeld(Installation& install, const std::vector<JournalLine>& lines, b
                 const std::optional<std::uint64_t> i = Number(held);
                 if (held == kManifestName) {
                     PutBack(folder, held, root, held);
-                } else if (manifestOnly) {
+                } else if (what == Held::kTheListOnly) {
                 } else if (i && *i < install.files.size()) {
                     const fs::path& file = install.files[*i];
-                    const UniqueFd parent = OpenInside(install, file.parent_path(), nullptr, nullptr);
+                    const UniqueFd parent = OpenInside(install, file.parent_path());
                     if (!parent.ok() || !PutBack(folder, held, parent.get(), file.filename().string()))
                         PutBack(folder, held, root, held);
                 } else {
@@ -151,7 +158,7 @@ void PutBackHeld(Installation& install, const std::vector<JournalLine>& lines, b
                 }
             });
         } else if (line.kind == "entry") {
-            if (manifestOnly) {
+            if (what == Held::kTheListOnly) {
                 gone = false;  // for the whole put-back, once the entries are known
             } else if (entryFolders.contains(line.folder.string())) {
                 const UniqueFd parent = OpenWithoutLinks(line.folder);
@@ -235,8 +242,8 @@ std::string detail::FolderLine(const MadeFolder& folder) {
     return "folder\t" + IdentityText(*folder.identity, folder.birth) + "\t" + folder.path.string();
 }
 
-std::optional<MadeFolder> detail::ReadFolderLine(const std::vector<std::string>& fields, bool births) {
-    if ((fields.size() != 4 && !(births && fields.size() == 5)) || fields[0] != "folder" || !IsPlainPath(fields.back(), true))
+std::optional<MadeFolder> detail::ReadFolderLine(const std::vector<std::string>& fields, Births births) {
+    if ((fields.size() != 4 && !(births == Births::kRecorded && fields.size() == 5)) || fields[0] != "folder" || !IsPlainAbsolutePath(fields.back()))
         return std::nullopt;
     const std::optional<std::uint64_t> device = Number(fields[1]), inode = Number(fields[2]);
     if (!device || !inode) return std::nullopt;
@@ -252,16 +259,16 @@ namespace {
 
 // A list line of fields ("entry", "folder", "planned"), read into the manifest; false when it
 // is none the list's kind knows.
-bool ReadFieldLine(const std::string& line, bool births, Manifest& manifest) {
+bool ReadFieldLine(const std::string& line, Births births, Manifest& manifest) {
     std::vector<std::string> fields;
     std::istringstream split(line);
     for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-    if (fields.size() == 2 && fields[0] == "entry" && IsPlainPath(fields[1], true)) {
+    if (fields.size() == 2 && fields[0] == "entry" && IsPlainAbsolutePath(fields[1])) {
         manifest.entries.emplace_back(fields[1]);
         return true;
     }
-    if (births && fields.size() == 2 && fields[0] == "planned") {
-        if (!IsPlainPath(fields[1], true)) return false;
+    if (births == Births::kRecorded && fields.size() == 2 && fields[0] == "planned") {
+        if (!IsPlainAbsolutePath(fields[1])) return false;
         manifest.madeFolders.push_back({fields[1], std::nullopt, std::nullopt});
         return true;
     }
@@ -278,8 +285,8 @@ std::optional<Manifest> ParseManifest(std::string_view text) {
     std::istringstream in{std::string(text)};
     std::string line;
     if (!std::getline(in, line)) return std::nullopt;
-    const bool births = line == kManifestHeaderWithBirths;
-    const bool identities = births || line == kManifestHeaderWithIdentities;
+    const Births births = line == kManifestHeaderWithBirths ? Births::kRecorded : Births::kNotRecorded;
+    const bool identities = births == Births::kRecorded || line == kManifestHeaderWithIdentities;
     if (identities || line == kManifestHeaderWithFolders)
         manifest.recordsFolders = true;
     else if (line != kManifestHeader)
@@ -294,11 +301,11 @@ std::optional<Manifest> ParseManifest(std::string_view text) {
         // In a list that records folders without their identities, an absolute path is a
         // folder the install made.
         if (manifest.recordsFolders && !identities && line.front() == '/') {
-            if (!IsPlainPath(line, true)) return std::nullopt;
+            if (!IsPlainAbsolutePath(line)) return std::nullopt;
             manifest.madeFolders.push_back({line, std::nullopt, std::nullopt});
             continue;
         }
-        if (!IsPlainPath(line, false)) return std::nullopt;
+        if (!IsPlainRelativePath(line)) return std::nullopt;
         manifest.files.emplace_back(line);
     }
     return manifest;
@@ -336,7 +343,7 @@ Installation TakeLeftover(Installation install, std::vector<JournalLine> lines) 
         if (IsPrivateFolderName(entry.d_name) && !named.contains(entry.d_name))
             lines.push_back({"root\t" + std::string(entry.d_name), "root", entry.d_name, {}, {}, {}});
     });
-    PutBackHeld(install, lines, false);
+    PutBackHeld(install, lines, Held::kAll);
     for (const MadeFolder& folder : install.madeFolders) install.journal.push_back(FolderLine(folder));
     WriteJournal(install);
     FindLeftovers(install);
@@ -356,7 +363,7 @@ std::vector<MadeFolder> PutBackWhatARemovalHeld(const fs::path& root) {
 std::optional<Installation> FindInstallation(const fs::path& given) {
     Installation install;
     install.refused = CollectRefusedFolders();
-    if (RootRefusal(given, false, install.refused)) return std::nullopt;
+    if (RootRefusal(given, RootUse::kRemoval, install.refused)) return std::nullopt;
     install.root = Normal(given);
     // The root is opened once; the proof and every later step work from this descriptor.
     install.rootFd = UniqueFd(::open(install.root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -371,7 +378,7 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
     // A removal that was interrupted may hold the manifest in a private folder.
     const std::optional<std::vector<JournalLine>> journal = ReadJournal(install.rootFd.get());
     const std::vector<JournalLine> lines = journal.value_or(std::vector<JournalLine>{});
-    PutBackHeld(install, lines, true);
+    PutBackHeld(install, lines, Held::kTheListOnly);
     struct stat manifestInfo {};
     const std::optional<std::string> text =
         ReadFileNoFollow(install.rootFd.get(), kManifestName, kMaxManifestBytes, &manifestInfo);
@@ -406,7 +413,7 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
     bool mainListed = false;
     for (const fs::path& file : install.files) mainListed = mainListed || file == kMainProgramName;
     if (!mainListed) return std::nullopt;
-    PutBackHeld(install, lines, false);
+    PutBackHeld(install, lines, Held::kAll);
     if (journal) WriteJournal(install);
     FindLeftovers(install);
 
@@ -416,7 +423,7 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
     // tell the inode and device that the status tells), the rest are taken from the entries,
     // else each file's status is read. The removal checks each one again, its owner too.
     for (const auto& [folder, indices] : ByFolder(install.files)) {
-        const UniqueFd parent = OpenInside(install, folder, nullptr, &install.provenFolders);
+        const UniqueFd parent = OpenRecordingInside(install, folder, install.provenFolders);
         struct stat folderInfo {};
         if (!parent.ok() || ::fstat(parent.get(), &folderInfo) != 0) continue;
         std::unordered_map<std::string, std::pair<std::uint64_t, unsigned char>> entries;

@@ -132,13 +132,17 @@ struct RefusedFolders {
     }
 };
 
+// What a root is asked for: the removal, or an install (which also refuses a folder holding a
+// mount point).
+enum class RootUse { kRemoval, kInstall };
+
 // Why `folder` can be no install root; no refusal when it can. Refused are: a path that is not
 // absolute, "/", a mount point (a mount of its own, a folder bind-mounted on itself too), and
 // a refused folder (see RefusedFolders) or a folder holding one, however a link names
-// either. For an install (`forInstall`) also a folder that holds a mount point. The one rule
+// either. For an install (RootUse::kInstall) also a folder that holds a mount point. The one rule
 // of both scripts/install (through `unvornel --check-root FOLDER`) and the removal.
-Refusal RootRefusal(const std::filesystem::path& folder, bool forInstall);
-// True when `root` must never be removed, whatever its manifest says: RootRefusal(root, false).
+Refusal RootRefusal(const std::filesystem::path& folder, RootUse use);
+// True when `root` must never be removed, whatever its manifest says: RootRefusal(root, RootUse::kRemoval).
 bool IsRefusedRoot(const std::filesystem::path& root);
 
 // The ID of the mount that holds a real path (no link in it) by the mount table

@@ -62,7 +62,7 @@ public:
         : install_(install), parent_(::fcntl(parent, F_DUPFD_CLOEXEC, 0)), parentPath_(std::move(parentPath)) {}
     Quarantine(const Quarantine&) = delete;
     Quarantine& operator=(const Quarantine&) = delete;
-    ~Quarantine() { Close(true); }
+    ~Quarantine() { Close(Journal::kWrittenAgain); }
 
     // Moves `name` of the open folder `dir` in as `held` when it is the regular file `proven`;
     // anything else is put back under its name (or beside it).
@@ -95,9 +95,11 @@ public:
         return Drop(held, dir, name) ? Taken::kTaken : Taken::kFailed;
     }
 
-    // The folder goes when it is empty, and its line with it (the journal written again when
-    // `rewrite`). True when it is gone or was never made; else the journal keeps naming it.
-    bool Close(bool rewrite) {
+    // Whether closing writes the journal again at once, or leaves that to the caller.
+    enum class Journal { kWrittenAgain, kLeftToTheCaller };
+    // The folder goes when it is empty, and its line with it (the journal written again as
+    // `journal` says). True when it is gone or was never made; else the journal keeps naming it.
+    bool Close(Journal journal) {
         if (!folder_.ok()) return true;
         folder_ = UniqueFd();
         struct stat st {};
@@ -106,7 +108,7 @@ public:
             return false;
         Step("removed private folder");
         std::erase(install_.journal, line_);
-        if (rewrite) WriteJournal(install_);
+        if (journal == Journal::kWrittenAgain) WriteJournal(install_);
         return true;
     }
 
@@ -159,20 +161,18 @@ bool DeeperFirst(const fs::path& a, const fs::path& b) {
 
 // Removes the folder `name` in the open folder when it is still the empty folder `proven`
 // (born at `birth`, where that is known: a folder made again under the same inode number is
-// another folder). `failed` is set when the folder stays for a failed call (not for being
-// another folder, or not empty).
-bool RemoveProvenFolder(int dir, const std::string& name, const FileIdentity& proven,
-                        const std::optional<BirthTime>& birth = std::nullopt, bool* failed = nullptr) {
+// another folder). It stays when it is another folder or not empty, and for a failed call.
+enum class FolderRemoval { kRemoved, kStays, kFailed };
+FolderRemoval RemoveProvenFolder(int dir, const std::string& name, const FileIdentity& proven,
+                                 const std::optional<BirthTime>& birth = std::nullopt) {
     struct stat st {};
     if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || IdentityOfStat(st) != proven)
-        return false;
-    if (birth && BirthAt(dir, name.c_str()) != birth) return false;
-    if (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0) {  // only when empty
-        if (failed && errno != ENOTEMPTY && errno != EEXIST && errno != ENOENT) *failed = true;
-        return false;
-    }
+        return FolderRemoval::kStays;
+    if (birth && BirthAt(dir, name.c_str()) != birth) return FolderRemoval::kStays;
+    if (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0)  // only when empty
+        return errno == ENOTEMPTY || errno == EEXIST || errno == ENOENT ? FolderRemoval::kStays : FolderRemoval::kFailed;
     Step("removed folder");
-    return true;
+    return FolderRemoval::kRemoved;
 }
 
 // The proven folders that are empty now, deepest first, so a folder's empty subfolders go
@@ -186,17 +186,17 @@ void RemoveEmptyFolders(const Installation& install) {
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return DeeperFirst(a.first, b.first); });
     for (const auto& [folder, id] : ordered) {
         if (install.refused.Find(id)) continue;
-        const UniqueFd parent = OpenInside(install, folder.parent_path(), &install.provenFolders, nullptr);
+        const UniqueFd parent = OpenProvenInside(install, folder.parent_path(), install.provenFolders);
         if (parent.ok()) RemoveProvenFolder(parent.get(), folder.filename().string(), id);
     }
 }
 
 // The root, by its name in the folder that holds it now, when it is still the one proven
 // (born at `birth`, where the list records it) and empty.
-void RemoveRoot(const Installation& install, const std::optional<BirthTime>& birth = std::nullopt, bool* failed = nullptr) {
+FolderRemoval RemoveRoot(const Installation& install, const std::optional<BirthTime>& birth) {
     const UniqueFd parent(::openat(install.rootFd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (parent.ok())
-        RemoveProvenFolder(parent.get(), install.root.filename().string(), install.rootIdentity, birth, failed);
+    if (!parent.ok()) return FolderRemoval::kStays;
+    return RemoveProvenFolder(parent.get(), install.root.filename().string(), install.rootIdentity, birth);
 }
 
 // The folders the install made, deepest first, each only while it is the folder the install
@@ -204,8 +204,9 @@ void RemoveRoot(const Installation& install, const std::optional<BirthTime>& bir
 // root, the desktop or the menu, reached without a link and not a mount of its own, and empty; never the home
 // folder, a folder holding it or a system folder, and the user, XDG and data folders only
 // when the list records that the install made that very folder. Of the install's made folders
-// those in `made`; `failed` is set when one stays for a failed call.
-void RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made, bool* failed) {
+// those in `made`. False when one stays for a failed call.
+bool RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made) {
+    bool failed = false;
     std::vector<fs::path> bases;
     if (const std::optional<fs::path> real = RealPathOf(install.rootFd.get())) bases.push_back(*real);
     for (const fs::path& entry : install.entries) bases.push_back(RealPath(entry.parent_path()));
@@ -218,7 +219,7 @@ void RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made
     std::sort(made.begin(), made.end(), [](const MadeFolder& a, const MadeFolder& b) { return DeeperFirst(a.path, b.path); });
     for (const MadeFolder& folder : made) {
         if (folder.identity ? *folder.identity == install.rootIdentity : folder.path == install.root) {
-            RemoveRoot(install, folder.birth, failed);
+            failed = RemoveRoot(install, folder.birth) == FolderRemoval::kFailed || failed;
             continue;
         }
         if (!onTheWay.contains(folder.path.string())) continue;
@@ -238,8 +239,9 @@ void RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made
             continue;
         const UniqueFd self(::openat(parent.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!self.ok() || IsMountPoint(self.get())) continue;
-        RemoveProvenFolder(parent.get(), name, id, folder.birth, failed);
+        failed = RemoveProvenFolder(parent.get(), name, id, folder.birth) == FolderRemoval::kFailed || failed;
     }
+    return !failed;
 }
 
 // The made folders split: those that hold the root (the root among them), and the others.
@@ -290,7 +292,7 @@ RemovalCount RemoveListedFiles(const Installation& install, const std::vector<fs
             if (kept.contains(name)) continue;
             const auto proven = install.provenFiles.find(name);
             if (proven != install.provenFiles.end() && !opened) {
-                parent = OpenInside(install, folder, &install.provenFolders, nullptr);
+                parent = OpenProvenInside(install, folder, install.provenFolders);
                 opened = true;
             }
             const Taken taken = proven != install.provenFiles.end() && parent.ok()
@@ -337,9 +339,7 @@ bool RemoveOwnFiles(const Installation& install) {
     } else {
         // The made folders that do not hold the root go while the list still names them, so a
         // run killed meanwhile is finished by the next.
-        bool failed = false;
-        RemoveMadeFolders(install, others, &failed);
-        if (failed) {
+        if (!RemoveMadeFolders(install, others)) {
             install.incomplete = true;
             return false;
         }
@@ -375,7 +375,7 @@ bool RemoveOwnFiles(const Installation& install) {
             install.incomplete = true;
             return false;
         }
-        if (!quarantine.Close(false)) return false;  // the journal keeps naming the folder
+        if (!quarantine.Close(Quarantine::Journal::kLeftToTheCaller)) return false;  // the journal keeps naming the folder
     }
     // Nothing but the journal is left of ours in the root now: it goes, then the folders.
     const std::vector<std::string> lines = std::move(install.journal);
@@ -384,8 +384,7 @@ bool RemoveOwnFiles(const Installation& install) {
         install.journal = lines;
         return false;
     }
-    bool failed = false;
-    RemoveMadeFolders(install, holdingRoot, &failed);
+    const bool failed = !RemoveMadeFolders(install, holdingRoot);
     struct stat st {};
     const bool gone = ::fstat(root, &st) == 0 && st.st_nlink == 0;
     // The root stays for a failed call: its journal again, so the next run takes it.

@@ -46,13 +46,15 @@ bool& Finished() {
     return finished;
 }
 
+// How the farewell ends: by its button, or closing (any other way, inside its Destroying).
+enum class FarewellEnd { kByItsButton, kClosing };
 // The last step (the program's own file, the manifest, the folders the install made), then
 // the end: every other window unloaded, at once or (inside a window's closing) posted.
-void Finish(bool closing) {
+void Finish(FarewellEnd end) {
     if (Finished()) return;
     Finished() = true;
     if (const std::optional<Installation>& install = Proven()) RemoveOwnFiles(*install);
-    if (!closing) return EndRemovalProgram();
+    if (end == FarewellEnd::kByItsButton) return EndRemovalProgram();
     if (ui::Runtime* runtime = ui::Runtime::Current())
         for (const ui::WindowRef& w : runtime->LoadedWindows())
             if (w.id() != kRemovalDoneWindow) ui::UnloadWindow(w, false);
@@ -138,9 +140,9 @@ class RemovalDoneWindow : public ui::WindowHandler {
             if (LeftSomething()) Ctl("透明标签7").Set("Caption", T("没能全部删除，请再运行一次"));
             Centre(window());
         });
-        On("卸载完毕", ui::Ev::Clicked, [] { Finish(false); });
+        On("卸载完毕", ui::Ev::Clicked, [] { Finish(FarewellEnd::kByItsButton); });
         // Closed any other way (the window manager, a logout): the same last step and end.
-        OnWindow(ui::Ev::Destroying, [] { Finish(true); });
+        OnWindow(ui::Ev::Destroying, [] { Finish(FarewellEnd::kClosing); });
     }
 };
 

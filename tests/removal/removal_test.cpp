@@ -637,7 +637,7 @@ TEST_F(RemovalTest, TheInstallRefusesWhatTheRemovalRefuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
-        const std::string why = removal::RootRefusal(c.folder, true).words;
+        const std::string why = removal::RootRefusal(c.folder, removal::RootUse::kInstall).words;
         if (c.why.empty()) {
             EXPECT_EQ(why, "");
         } else {
@@ -649,8 +649,8 @@ TEST_F(RemovalTest, TheInstallRefusesWhatTheRemovalRefuses) {
     ::unsetenv("VORNEL_DATA_DIR");
     ResetFoldersForTests();
     const fs::path data = home / ".local" / "share" / "vornel";
-    EXPECT_NE(removal::RootRefusal(data, true).words.find("the data folder"), std::string::npos);
-    EXPECT_NE(removal::RootRefusal(data / "..", true).words, "");
+    EXPECT_NE(removal::RootRefusal(data, removal::RootUse::kInstall).words.find("the data folder"), std::string::npos);
+    EXPECT_NE(removal::RootRefusal(data / "..", removal::RootUse::kInstall).words, "");
     EXPECT_FALSE(fs::exists(data));
     ::setenv("VORNEL_DATA_DIR", dir.data().c_str(), 1);
     ResetFoldersForTests();
@@ -692,14 +692,14 @@ TEST_F(RemovalTest, TheInstallRefusesAFolderHoldingAMountPoint) {
     const fs::path elsewhere = dir.root() / "elsewhere";
     fs::create_directories(target / "inner");
     fs::create_directories(elsewhere);
-    EXPECT_EQ(removal::RootRefusal(target, true).words, "");
+    EXPECT_EQ(removal::RootRefusal(target, removal::RootUse::kInstall).words, "");
     const BindMount bind(elsewhere, target / "inner");
     if (bind.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << bind.Error();
     ASSERT_EQ(bind.Error(), "");
-    EXPECT_NE(removal::RootRefusal(target, true).words.find("the mount point"), std::string::npos);
-    EXPECT_NE(removal::RootRefusal(target / "inner", true).words.find("a mount point"), std::string::npos);
+    EXPECT_NE(removal::RootRefusal(target, removal::RootUse::kInstall).words.find("the mount point"), std::string::npos);
+    EXPECT_NE(removal::RootRefusal(target / "inner", removal::RootUse::kInstall).words.find("a mount point"), std::string::npos);
     // The removal does not enter it, so for the removal the folder holding it is no refused root.
-    EXPECT_EQ(removal::RootRefusal(target, false).words, "");
+    EXPECT_EQ(removal::RootRefusal(target, removal::RootUse::kRemoval).words, "");
 }
 
 TEST(DesktopEntryProgram, ReadsExecByTheDesktopEntryRules) {
@@ -882,7 +882,7 @@ TEST_F(RemovalTest, OnlyTheFoldersTheInstallMadeGo) {
     EXPECT_EQ(Contents(home), before);
     // The empty system folders are no install folder (nor what holds one).
     for (const char* folder : {"/usr/local/sbin", "/usr/local/games", "/usr/games", "/var/mail", "/var/opt", "/var/local"}) {
-        EXPECT_NE(removal::RootRefusal(folder, true).words.find("the system folder"), std::string::npos) << folder;
+        EXPECT_NE(removal::RootRefusal(folder, removal::RootUse::kInstall).words.find("the system folder"), std::string::npos) << folder;
     }
 }
 

@@ -267,24 +267,31 @@ TEST_F(RemovalTest, RefusedRootsAreNeverRemovable) {
     EXPECT_TRUE(removal::FindInstallation(root));
 }
 
-// A bind mount for one test, taken away when the object goes.
-class BindMount {
+// A mount for one test, taken away when the object goes.
+class TestMount {
 public:
-    BindMount(const fs::path& from, const fs::path& onto) : onto_(onto) {
-        if (::mount(from.c_str(), onto.c_str(), nullptr, MS_BIND, nullptr) != 0) error_ = errno;
+    TestMount(const char* source, const fs::path& onto, const char* type, unsigned long flags, const std::string& data)
+        : onto_(onto) {
+        if (::mount(source, onto.c_str(), type, flags, data.empty() ? nullptr : data.c_str()) != 0) error_ = errno;
     }
-    ~BindMount() {
+    ~TestMount() {
         if (error_ == 0) ::umount2(onto_.c_str(), MNT_DETACH);
     }
-    BindMount(const BindMount&) = delete;
-    BindMount& operator=(const BindMount&) = delete;
+    TestMount(const TestMount&) = delete;
+    TestMount& operator=(const TestMount&) = delete;
     // The test host lets no one mount (a container, a user without the right).
     bool Forbidden() const { return error_ == EPERM || error_ == EACCES; }
     std::string Error() const { return error_ == 0 ? std::string() : std::strerror(error_); }
 
-private:
+protected:
     fs::path onto_;
     int error_ = 0;
+};
+
+// A bind mount of `from` onto `onto`.
+class BindMount : public TestMount {
+public:
+    BindMount(const fs::path& from, const fs::path& onto) : TestMount(from.c_str(), onto, nullptr, MS_BIND, {}) {}
 };
 
 // The statx mount ID of a path, or 0.
@@ -1245,34 +1252,21 @@ TEST_F(RemovalTest, AFolderTheDesktopsLaunchersCannotNameIsRefusedBeforeAnything
 // --- The install: a failing reinstall, an interrupted one, lists that are none, folders made again
 
 // A small file system of its own (tmpfs) mounted for one test, taken away when the object goes.
-class SmallDisk {
+class SmallDisk : public TestMount {
 public:
-    SmallDisk(const fs::path& at, std::size_t bytes) : at_(at) {
-        fs::create_directories(at);
-        if (::mount("vornel-test", at.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) != 0) error_ = errno;
-    }
-    ~SmallDisk() {
-        if (error_ == 0) ::umount2(at_.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool Forbidden() const { return error_ == EPERM || error_ == EACCES; }
-    std::string Error() const { return error_ == 0 ? std::string() : std::strerror(error_); }
+    SmallDisk(const fs::path& at, std::size_t bytes)
+        : TestMount("vornel-test", at, "tmpfs", 0, "size=" + std::to_string(bytes)) {}
     // Leaves `free` bytes of the disk free, by a file of its own.
     void LeaveFree(std::size_t free) const {
-        fs::remove(at_ / "filler");
+        fs::remove(onto_ / "filler");
         struct statvfs info {};
-        ASSERT_EQ(::statvfs(at_.c_str(), &info), 0);
+        ASSERT_EQ(::statvfs(onto_.c_str(), &info), 0);
         const std::size_t now = static_cast<std::size_t>(info.f_bavail) * info.f_frsize;
         ASSERT_GE(now, free);
-        WriteTextFile(at_ / "filler", std::string(now - free, 'f'));
-        ASSERT_EQ(::statvfs(at_.c_str(), &info), 0);
+        WriteTextFile(onto_ / "filler", std::string(now - free, 'f'));
+        ASSERT_EQ(::statvfs(onto_.c_str(), &info), 0);
         ASSERT_EQ(static_cast<std::size_t>(info.f_bavail) * info.f_frsize, free);
     }
-
-private:
-    fs::path at_;
-    int error_ = 0;
 };
 
 // What a program prints when it is started (its output, or empty).
@@ -1288,6 +1282,7 @@ std::string OutputOf(const fs::path& program) {
 
 TEST_F(RemovalTest, AReinstallThatFailsOnAFullDiskAtAnyOfItsFilesLeavesTheOldInstallationAsItWas) {
     const fs::path disk = dir.root() / "disk";
+    fs::create_directories(disk);
     const SmallDisk small(disk, 1 << 20);
     if (small.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << small.Error();
     ASSERT_EQ(small.Error(), "");

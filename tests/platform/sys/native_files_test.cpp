@@ -129,12 +129,25 @@ struct ReplaceCase {
 constexpr char kVictim[] = "victim's own bytes";
 const std::string kOld(5000, 'o');
 
+// The folder "folder" in `temp`, holding the file "victim" and what `setup` puts there.
+fs::path CaseFolder(const test::TempDataDir& temp, const std::function<void(const fs::path&)>& setup) {
+    const fs::path d = temp.root() / "folder";
+    fs::create_directory(d);
+    Spit(d / "victim", kVictim);
+    if (setup) setup(d);
+    return d;
+}
+
+// The temporary names a case gives, in turn (the last one again and again), or, when it gives
+// none, the replacer's own.
+std::function<std::string()> TemporaryNames(const std::vector<std::string>& given) {
+    if (given.empty()) return TemporaryFileName;
+    return [given, next = std::size_t{0}]() mutable { return given[std::min(next++, given.size() - 1)]; };
+}
+
 bool Replace(int dir, const ReplaceCase& c) {
-    std::size_t next = 0;
-    std::function<std::string()> names = TemporaryFileName;
-    if (!c.temporaryNames.empty())
-        names = [&] { return c.temporaryNames[std::min(next++, c.temporaryNames.size() - 1)]; };
-    return ReplaceFileAt(dir, c.name, 0640, [&](int fd) { return WriteAll(fd, c.bytes) && !c.failingWrite; }, names);
+    return ReplaceFileAt(dir, c.name, 0640, [&](int fd) { return WriteAll(fd, c.bytes) && !c.failingWrite; },
+                         TemporaryNames(c.temporaryNames));
 }
 
 // Replace() in a child process that may write no file beyond `limit` bytes (the write then
@@ -188,10 +201,7 @@ TEST(ReplaceFileAt, ReplacesWholeThroughANewFileOrLeavesTheOldOneAsItWas) {
     for (const ReplaceCase& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDataDir temp;
-        const fs::path d = temp.root() / "folder";
-        fs::create_directory(d);
-        Spit(d / "victim", kVictim);
-        if (c.setup) c.setup(d);
+        const fs::path d = CaseFolder(temp, c.setup);
         // Another name of the old file: a replacement makes a new file, never rewrites it.
         const bool hadOld = fs::is_regular_file(fs::symlink_status(d / "file"));
         if (hadOld) fs::create_hard_link(d / "file", temp.root() / "old");
@@ -274,17 +284,11 @@ TEST(StageFileAt, WritesANewFileWholeUnderATemporaryNameOrLeavesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDataDir temp;
-        const fs::path d = temp.root() / "folder";
-        fs::create_directory(d);
-        Spit(d / "victim", kVictim);
-        if (c.setup) c.setup(d);
+        const fs::path d = CaseFolder(temp, c.setup);
         const UniqueFd dir(::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         ASSERT_TRUE(dir.ok());
-        std::size_t next = 0;
-        std::function<std::string()> names = TemporaryFileName;
-        if (!c.temporaryNames.empty())
-            names = [&] { return c.temporaryNames[std::min(next++, c.temporaryNames.size() - 1)]; };
-        const std::string staged = StageFileAt(dir.get(), "file", 0640, [&](int fd) { return WriteAll(fd, "new") && !c.failingWrite; }, names);
+        const std::string staged = StageFileAt(dir.get(), "file", 0640, [&](int fd) { return WriteAll(fd, "new") && !c.failingWrite; },
+                                               TemporaryNames(c.temporaryNames));
         EXPECT_EQ(!staged.empty(), c.staged);
         std::set<std::string> after = NamesIn(d);
         if (!staged.empty()) {

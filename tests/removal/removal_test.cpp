@@ -89,6 +89,8 @@ protected:
         ResetFoldersForTests();
     }
 
+    // An empty home, its listing, and the installation the install step makes in it.
+    void InstallIntoAnEmptyHome(std::vector<std::pair<std::string, std::string>>& before);
     // 狠心卸载, then the clock until the farewell.
     // (The words lie over the button in a label, on a window that moves by dragging: a
     // click on them is the button's.)
@@ -810,6 +812,13 @@ std::vector<std::pair<std::string, std::string>> Contents(const fs::path& folder
     return out;
 }
 
+void RemovalTest::InstallIntoAnEmptyHome(std::vector<std::pair<std::string, std::string>>& before) {
+    fs::remove_all(home);
+    fs::create_directories(home);
+    before = Contents(home);
+    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+}
+
 TEST_F(RemovalTest, TheEntriesTheInstallWritesAreTheOnesTheRemovalTakesAndHomeStaysAsItWas) {
     // user-dirs.dirs as users and their tools leave it; where the desktop is by the format;
     // odd home, desktop and install folder names. After the install and the removal the home
@@ -1057,10 +1066,8 @@ TEST_F(RemovalTest, AKilledRemovalIsFinishedByTheNextRun) {
     const fs::path desktop = home / "Desktop";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(home);
-        fs::create_directories(home);
-        const auto before = Contents(home);
-        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        std::vector<std::pair<std::string, std::string>> before;
+        ASSERT_NO_FATAL_FAILURE(InstallIntoAnEmptyHome(before));
         ASSERT_TRUE(KilledAt(c.step, c.count, [&] { RemoveAndWait(); }));
         EXPECT_FALSE(fs::exists(root / "vornel"));
         bool held = false;
@@ -1477,10 +1484,8 @@ TEST_F(RemovalTest, AFolderMadeAgainUnderTheSameInodeStays) {
 TEST_F(RemovalTest, AFolderAReinstallMadeAgainGoesWithTheRemoval) {
     // The user deletes the desktop the install made; a reinstall makes it again, and another
     // install goes over that: the removal takes the folder made again.
-    fs::remove_all(home);
-    fs::create_directories(home);
-    const auto before = Contents(home);
-    ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+    std::vector<std::pair<std::string, std::string>> before;
+    ASSERT_NO_FATAL_FAILURE(InstallIntoAnEmptyHome(before));
     fs::remove_all(home / "Desktop");
     ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
     ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
@@ -1545,10 +1550,8 @@ TEST_F(RemovalTest, AFailedCallKeepsTheListAndTheProgramSaysSoAndTheNextRunFinis
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(home);
-        fs::create_directories(home);
-        const auto before = Contents(home);
-        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        std::vector<std::pair<std::string, std::string>> before;
+        ASSERT_NO_FATAL_FAILURE(InstallIntoAnEmptyHome(before));
         bool failed = false;
         removal::SetFailuresForTests([&](std::string_view call) {
             if (failed || call != c.call) return false;
@@ -1584,10 +1587,8 @@ TEST_F(RemovalTest, ALastStepKilledAtEachCallIsFinishedByTheNextRunOrAnInstallOv
         for (int n = 1;; ++n) {
             SCOPED_TRACE(std::string(finish) + ", killed after call " + std::to_string(n));
             ASSERT_LT(n, 100);
-            fs::remove_all(home);
-            fs::create_directories(home);
-            const auto before = Contents(home);
-            ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+            std::vector<std::pair<std::string, std::string>> before;
+            ASSERT_NO_FATAL_FAILURE(InstallIntoAnEmptyHome(before));
             fs::remove(log);
             std::fflush(nullptr);
             const pid_t child = ::fork();

@@ -129,57 +129,7 @@ bool IsTemporaryFileName(std::string_view name) {
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
 }
 
-bool ReplaceFileAt(int dir, const std::string& name, FileMode mode, const std::function<bool(int fd)>& write,
-                   const std::function<std::string()>& temporaryName) {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return false;
-    struct stat st {};
-    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!S_ISREG(st.st_mode)) {
-            errno = EEXIST;
-            return false;
-        }
-    } else if (errno != ENOENT) {
-        return false;
-    }
-    // A mode less the umask is the one the kernel gives the new file; an exact one is set
-    // once the bytes are in, the file private until then.
-    const bool exact = mode.rule == FileMode::Rule::kExact;
-    const mode_t created = exact ? 0600 : static_cast<mode_t>(mode.bits);
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = temporaryName();
-        fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, created);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    // The bytes reach the disk before the name points at them, so a power loss leaves the
-    // old file or the new one, never an empty one; rename() replaces the name itself, so a
-    // link put there meanwhile is not followed.
-    bool ok = false;
-    try {
-        ok = write(fd) && (!exact || ::fchmod(fd, static_cast<mode_t>(mode.bits)) == 0) && ::fsync(fd) == 0;
-    } catch (...) {
-        ok = false;
-    }
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
-        const int saved = errno;
-        ::unlinkat(dir, temp.c_str(), 0);
-        errno = saved;
-        return false;
-    }
-    // And the folder, so that the rename itself is kept.
-    if (dir == AT_FDCWD) {
-        const UniqueFd here(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (here.ok()) ::fsync(here.get());
-    } else {
-        ::fsync(dir);
-    }
-    return true;
-}
-
-std::string StageFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
+std::string StageFileAt(int dir, const std::string& name, FileMode mode, const std::function<bool(int fd)>& write,
                         const std::function<std::string()>& temporaryName) {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return {};
     struct stat st {};
@@ -191,15 +141,21 @@ std::string StageFileAt(int dir, const std::string& name, unsigned mode, const s
     } else if (errno != ENOENT) {
         return {};
     }
+    // A mode less the umask is the one the kernel gives the new file; an exact one is set
+    // once the bytes are in, the file private until then. The bytes reach the disk before a
+    // name points at them, so a power loss leaves the old file or the new one, never an empty
+    // one.
+    const bool exact = mode.rule == FileMode::Rule::kExact;
+    const mode_t created = exact ? 0600 : static_cast<mode_t>(mode.bits);
     const auto filled = [&](int fd) {
         try {
-            return write(fd) && ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && ::fsync(fd) == 0;
+            return write(fd) && (!exact || ::fchmod(fd, static_cast<mode_t>(mode.bits)) == 0) && ::fsync(fd) == 0;
         } catch (...) {
             return false;
         }
     };
     // An unnamed file, named once it is whole: an interrupted run leaves nothing half written.
-    if (const UniqueFd unnamed(::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)); unnamed.ok()) {
+    if (const UniqueFd unnamed(::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, created)); unnamed.ok()) {
         if (!filled(unnamed.get())) return {};
         const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
         for (int attempt = 0; attempt < 16; ++attempt) {
@@ -215,7 +171,7 @@ std::string StageFileAt(int dir, const std::string& name, unsigned mode, const s
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = temporaryName();
-        fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, created);
         if (fd < 0 && errno != EEXIST) return {};
     }
     if (fd < 0) return {};
@@ -227,6 +183,27 @@ std::string StageFileAt(int dir, const std::string& name, unsigned mode, const s
         return {};
     }
     return temp;
+}
+
+bool ReplaceFileAt(int dir, const std::string& name, FileMode mode, const std::function<bool(int fd)>& write,
+                   const std::function<std::string()>& temporaryName) {
+    const std::string temp = StageFileAt(dir, name, mode, write, temporaryName);
+    if (temp.empty()) return false;
+    // rename() replaces the name itself, so a link put there meanwhile is not followed.
+    if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
+        const int saved = errno;
+        ::unlinkat(dir, temp.c_str(), 0);
+        errno = saved;
+        return false;
+    }
+    // And the folder, so that the rename itself is kept.
+    if (dir == AT_FDCWD) {
+        const UniqueFd here(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (here.ok()) ::fsync(here.get());
+    } else {
+        ::fsync(dir);
+    }
+    return true;
 }
 
 bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, FileMode mode) {

@@ -81,24 +81,25 @@ struct FileMode {
 };
 
 // Replaces the file `name` (a plain name) in the open folder `dir` (or AT_FDCWD) whole:
-// `write` fills a temporary file made new beside it (an exclusive create that follows no
-// link; another name is tried while one is taken), which then gets `mode`, is flushed to the
-// disk and renamed over `name`; the folder is flushed after. Anything but a regular file at
-// `name` (a link, a folder, a device) is left alone and nothing is written (errno EEXIST).
-// When any step fails, `write` returning false included, the temporary file is removed,
-// `name` stays as it was and errno tells the failed step's reason. `temporaryName` gives the name of each attempt.
+// `write` fills a new file beside it, which gets `mode`, is flushed to the disk and appears
+// under a temporary name (StageFileAt; a name never follows a link, and another is tried
+// while one is taken), then is renamed over `name`; the folder is flushed after. Anything but
+// a regular file at `name` (a link, a folder, a device) is left alone and nothing is written
+// (errno EEXIST). When any step fails, `write` returning false included, the temporary file
+// is removed, `name` stays as it was and errno tells the failed step's reason.
+// `temporaryName` gives the name of each attempt.
 bool ReplaceFileAt(int dir, const std::string& name, FileMode mode, const std::function<bool(int fd)>& write,
                    const std::function<std::string()>& temporaryName = TemporaryFileName);
 // The same with the whole of `bytes`.
 bool ReplaceFileAt(int dir, const std::string& name, std::string_view bytes, FileMode mode);
 
 // The first half of ReplaceFileAt, for a caller that puts several files in place together:
-// `write` fills a new file beside `name` (checked as ReplaceFileAt checks it), which gets
+// `write` fills a new file beside `name` (which must be missing or a regular file), which gets
 // `mode` and is flushed to the disk and only then appears, whole, under a temporary name (an
 // unnamed file linked there where the file system makes one; else a temporary file made
-// as ReplaceFileAt makes it). Gives that name; `name` itself is not touched. Empty on a
-// failure, with nothing left and errno telling why.
-std::string StageFileAt(int dir, const std::string& name, unsigned mode, const std::function<bool(int fd)>& write,
+// under that name, private until it is written). Gives that name; `name` itself is not
+// touched. Empty on a failure, with nothing left and errno telling why.
+std::string StageFileAt(int dir, const std::string& name, FileMode mode, const std::function<bool(int fd)>& write,
                         const std::function<std::string()>& temporaryName = TemporaryFileName);
 
 }  // namespace vornel

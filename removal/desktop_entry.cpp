@@ -126,7 +126,7 @@ bool EntryNamesRoot(std::string_view text, const FileIdentity& rootIdentity) {
     const fs::path p(*program);
     // Exactly this root's own main program: the name "vornel" in the root itself, however the
     // folder is spelt (a link, "..").
-    return p.is_absolute() && p.filename() == kMainProgramName && IdentityOf(p.parent_path()) == rootIdentity;
+    return p.is_absolute() && p.filename() == kMainProgramName && IdentityOfFile(p.parent_path()) == rootIdentity;
 }
 
 bool RemoveDesktopEntry(const fs::path& entry, const Installation& install) {

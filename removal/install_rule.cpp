@@ -49,7 +49,7 @@ RefusedFolders CollectRefusedFolders() {
         const Refusal refusal{kind, what + " " + real.string()};
         refused.paths.emplace_back(real, refusal);
         for (fs::path p = real;; p = p.parent_path()) {
-            if (const std::optional<FileIdentity> id = IdentityOf(p)) refused.folders.emplace(*id, refusal);
+            if (const std::optional<FileIdentity> id = IdentityOfFile(p)) refused.folders.emplace(*id, refusal);
             if (p == p.root_path()) break;
         }
     };
@@ -72,7 +72,7 @@ RefusedFolders CollectRefusedFolders() {
                                "/boot", "/srv", "/root", "/mnt", "/media", "/proc", "/sys", "/dev", "/run"}) {
         const fs::path real = RealPath(folder);
         const Refusal refusal{RefusalKind::kSystemFolder, std::string("the system folder ") + folder};
-        if (const std::optional<FileIdentity> id = IdentityOf(real)) refused.folders.emplace(*id, refusal);
+        if (const std::optional<FileIdentity> id = IdentityOfFile(real)) refused.folders.emplace(*id, refusal);
         refused.paths.emplace_back(real, refusal);
     }
     return refused;

@@ -209,7 +209,7 @@ private:
                 made.push_back(*now);
         }
         record_.madeFolders = std::move(made);
-        if (const std::optional<FileIdentity> root = IdentityOf(root_)) {
+        if (const std::optional<FileIdentity> root = IdentityOfFile(root_)) {
             for (const fs::path& folder : {desktop_, menu_})
                 ForEachTemporaryFile(folder, [&](const std::string& name, const std::optional<std::string>& text) {
                     if (text && EntryNamesRoot(*text, *root)) leftovers_.emplace_back(folder, name);

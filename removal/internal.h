@@ -52,8 +52,6 @@ inline FileIdentity IdentityOfStat(const struct stat& st) {
 std::optional<BirthTime> BirthAt(int dir, const char* name);
 // The real path of an open file, through /proc.
 std::optional<std::filesystem::path> RealPathOf(int fd);
-// A folder's or file's device and inode, links followed.
-std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 
 // The mount table (/proc/self/mountinfo): each mount's ID and mount point, in order.
 std::vector<std::pair<std::uint64_t, std::filesystem::path>> MountTable();

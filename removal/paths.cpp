@@ -71,12 +71,6 @@ std::optional<BirthTime> BirthAt(int dir, const char* name) {
     return BirthTime{sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
 }
 
-std::optional<FileIdentity> IdentityOf(const fs::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return IdentityOfStat(st);
-}
-
 std::vector<std::pair<std::uint64_t, fs::path>> MountTable() {
     std::ifstream table("/proc/self/mountinfo");
     std::vector<std::pair<std::uint64_t, fs::path>> mounts;

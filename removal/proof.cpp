@@ -450,7 +450,7 @@ std::optional<Installation> FindInstallation(const fs::path& given) {
 
 bool RunsFromInstallation(const Installation& install) {
     const auto own = install.provenFiles.find(OwnFileName().string());
-    const std::optional<FileIdentity> running = IdentityOf("/proc/self/exe");
+    const std::optional<FileIdentity> running = IdentityOfFile("/proc/self/exe");
     return own != install.provenFiles.end() && running && own->second == *running;
 }
 

@@ -52,6 +52,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sys/file_identity.h"
 #include "platform/sys/unique_fd.h"
 
 namespace vornel::removal {
@@ -84,16 +85,8 @@ inline constexpr std::size_t kMaxManifestBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMaxEntryBytes = std::size_t{16} << 20;
 
 // A file's device and inode.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-struct FileIdentityHash {
-    std::size_t operator()(const FileIdentity& id) const noexcept {
-        return std::hash<std::uint64_t>()(id.device) ^ (std::hash<std::uint64_t>()(id.inode) * 0x9E3779B97F4A7C15ull);
-    }
-};
+using vornel::FileIdentity;
+using vornel::FileIdentityHash;
 
 // Why a folder can be no install root (or no folder to install into), by kind, beside the words
 // that say it.

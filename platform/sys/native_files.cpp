@@ -1,5 +1,6 @@
 // Native folders and files for the programs' own use (see native_files.h).
 #include "platform/sys/native_files.h"
+#include "platform/sys/file_identity.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -108,6 +109,12 @@ UniqueFd OpenPrivateFolder(int dir, const fs::path& name, TakenName taken) {
 UniqueFd MakePrivateFolder(int dir, const fs::path& name) { return OpenPrivateFolder(dir, name, TakenName::kIsTheFolder); }
 
 UniqueFd MakeNewPrivateFolder(int dir, const fs::path& name) { return OpenPrivateFolder(dir, name, TakenName::kFails); }
+
+std::optional<FileIdentity> IdentityOfFile(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
 
 fs::path MakeFreshFolder(const fs::path& parent, std::string_view prefix) {
     std::string pattern = (parent / (std::string(prefix) + "XXXXXX")).string();

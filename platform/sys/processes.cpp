@@ -141,12 +141,6 @@ bool ProcessRunning(const ProcessIdentity& identity) {
     return now && *now == identity;
 }
 
-std::optional<FileIdentity> IdentityOfFile(const fs::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino};
-}
-
 bool ProcessGroupRunning(const ProcessIdentity& leader, const std::vector<FileIdentity>& apartFrom) {
     if (leader.pid <= 0) return false;
     // While the group has a process, the system gives its id to no new process: a process of

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/file_identity.h"
+
 namespace vornel {
 
 // Starts `program` without waiting, in `folder`, with `arguments` after its own path and
@@ -37,14 +39,6 @@ std::optional<ProcessIdentity> RunningProcess(pid_t pid);
 std::optional<ProcessIdentity> KnownProcess(pid_t pid);
 // Whether the process `identity` names still runs: that id, started at that time.
 bool ProcessRunning(const ProcessIdentity& identity);
-// A file told apart from every other: the device it lies on and its inode.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-// The identity of the file `path` names (links followed); nothing when it cannot be read.
-std::optional<FileIdentity> IdentityOfFile(const std::filesystem::path& path);
 
 // Whether the process group that `leader` led still has a running process at work: the
 // leader itself, or, once it has ended, any process of the group its id names (unless that id

@@ -527,7 +527,8 @@ TEST_F(RemovalTest, ASwapDuringTheRunRemovesNothingOutside) {
 }
 
 TEST_F(RemovalTest, AHundredThousandListedNamesAllGo) {
-    // The names in a hundred folders, the list under its 1 MiB cap.
+    // The names in a hundred folders, the list under its 1 MiB cap. The files are empty, so
+    // that they take no room on the disk beside their names.
     std::vector<std::string> listed;
     for (int folder = 0; folder < 100; ++folder) {
         fs::create_directories(root / std::to_string(folder));
@@ -535,7 +536,7 @@ TEST_F(RemovalTest, AHundredThousandListedNamesAllGo) {
     }
     std::string manifest = std::string(removal::kManifestHeader) + "\nvornel\n" + removal::OwnFileName().string() + "\n";
     for (const std::string& name : listed) {
-        std::ofstream(root / name).put('x');
+        std::ofstream{root / name};
         manifest += name + "\n";
     }
     ASSERT_LT(manifest.size(), 1u << 20);

@@ -38,6 +38,7 @@
 #include "platform/qt/qt_view.h"
 #include "platform/qt/qt_web.h"
 #include "platform/qt/qt_widgets.h"
+#include "platform/sys/character_type.h"
 #include "platform/sys/sys.h"
 
 namespace vornel::qt {
@@ -80,6 +81,9 @@ bool LoadQtTranslations() {
 }
 
 void PrepareQtEnvironment() {
+    // A session without a UTF-8 locale (none set, "C"): the program's text and the file names
+    // it hands the browser engine are UTF-8 all the same.
+    UseUtf8CharacterType();
     // Chromium's sandbox refuses to run as root; elsewhere it stays on.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/ui/backend.h"
+#include "platform/ui/page_tree.h"
+#include "platform/ui/runtime.h"
 
 namespace vornel::ui {
 namespace {
@@ -73,6 +75,14 @@ std::optional<Point> HtmlEngine::ScrollPosition(int timeoutMs) {
 
 std::optional<PageSnapshot> HtmlEngine::Snapshot(int timeoutMs) {
     std::optional<Text> json = RunScript(Text(kPageSnapshotScript), timeoutMs);
+    // A document whose response header the cache has not given yet: ask again a moment
+    // later, so the page's mode reads the same on a busy machine. The script itself stops
+    // waiting kResponseWaitMs after the document was made.
+    constexpr int kPollMs = 20;
+    for (int waited = 0; json && json->bytes() == kSnapshotNotReady && waited <= kResponseWaitMs; waited += kPollMs) {
+        DelayWithEvents(kPollMs);
+        json = RunScript(Text(kPageSnapshotScript), timeoutMs);
+    }
     if (!json) return std::nullopt;
     std::optional<PageSnapshot> snap = ParsePageSnapshot(*json);
     if (!snap || !snap->root || ToLowerAscii(Text(snap->address)).bytes() == "about:blank") return std::nullopt;

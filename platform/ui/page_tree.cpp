@@ -1,6 +1,8 @@
 // The page snapshot script and its reader.
 #include "platform/ui/page_tree.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/backend.h"
@@ -10,18 +12,26 @@ namespace {
 
 // The nodes a snapshot keeps, in the same order as the write script counts them.
 #define VORNEL_KEPT_NODE "function kept(n){var t=n.nodeType;return t==1||t==3||t==4||t==8;}"
+// What the snapshot script gives while a document still waits for its response header; no
+// snapshot (JSON text) reads so.
+#define VORNEL_SNAPSHOT_NOT_READY "not ready"
+// How long after a document was made the snapshot waits for its cache's answer: the cache
+// answers within moments, also on a busy machine.
+#define VORNEL_RESPONSE_WAIT_MS "3000"
 
 }  // namespace
 
 // One call gives the whole page: elements as [tag, [name, value, ...], [children]], text as
 // a string, comments as {"c": data}; a document as {u: address, m: X-UA-Compatible (the meta
 // tag's, else the response header's), r: root, f: frames (null: another site's)}. The
-// response header is the one kept when the document was made (kResponseModeScript); only a
-// document without one (its response was not kept in the browser's cache, or it is read
-// before the cache answered) asks its server again with a HEAD request.
+// response header is the one kept when the document was made (kResponseModeScript); while
+// the cache has not answered for a document yet, the script gives kSnapshotNotReady instead,
+// and the reader asks again a moment later. Only a document whose response was not kept in
+// the cache (or whose cache gave no answer within the wait) asks its server again with a HEAD
+// request.
 const char* const kPageSnapshotScript =
     "(function(){" VORNEL_KEPT_NODE
-    "var MAX=400;"
+    "var MAX=400,early=false;"
     "function node(n,depth){"
     "if(n.nodeType==3||n.nodeType==4)return n.data;"
     "if(n.nodeType==8)return {c:n.data};"
@@ -32,6 +42,7 @@ const char* const kPageSnapshotScript =
     "for(var i=0;i<ms.length;i++){var h=ms[i].getAttribute('http-equiv');"
     "if(h&&h.toLowerCase()=='x-ua-compatible')return ms[i].getAttribute('content')||'';}"
     "var w=d.defaultView;if(w&&typeof w.__vornelResponseMode=='string')return w.__vornelResponseMode;"
+    "var since=w&&w.__vornelResponseAsked;if(since&&Date.now()-since<" VORNEL_RESPONSE_WAIT_MS "){early=true;return '';}"
     "var u=String(d.location&&d.location.href||'');if(!/^https?:/i.test(u))return '';"
     "try{var x=new XMLHttpRequest();x.open('HEAD',u,false);x.send();"
     "return x.getResponseHeader('X-UA-Compatible')||'';}catch(e){return '';}}"
@@ -39,17 +50,24 @@ const char* const kPageSnapshotScript =
     "for(var i=0;i<n;i++){var s=null;try{var fd=fr[i].document;if(fd&&depth<8)s=doc(fd,depth+1);}catch(e){s=null;}f.push(s);}"
     "return {u:String(d.location&&d.location.href||''),m:mode(d),"
     "r:d.documentElement?node(d.documentElement,0):null,f:f};}"
-    "return JSON.stringify(doc(document,0));})()";
+    "var page=doc(document,0);return early?'" VORNEL_SNAPSHOT_NOT_READY "':JSON.stringify(page);})()";
+
+const char* const kSnapshotNotReady = VORNEL_SNAPSHOT_NOT_READY;
+const int kResponseWaitMs = std::stoi(VORNEL_RESPONSE_WAIT_MS);
 
 // Run in every document as it is made, before the page's own scripts: the response that
 // loaded the document, from the browser's cache only ("only-if-cached" never goes to the
 // network, and fails when the response was not kept, e.g. "Cache-Control: no-store"), gives
-// its X-UA-Compatible header, which the document keeps for the snapshot.
+// its X-UA-Compatible header, which the document keeps for the snapshot. The cache answers
+// later, after other work of the page; until it has, the document says so.
 const char* const kResponseModeScript =
     "(function(){var u=String(location.href);if(!/^https?:/i.test(u)||typeof fetch!='function')return;"
-    "try{fetch(u,{cache:'only-if-cached',mode:'same-origin'}).then(function(r){"
+    "function done(){window.__vornelResponseAsked=0;}"
+    "try{window.__vornelResponseAsked=Date.now();"
+    "fetch(u,{cache:'only-if-cached',mode:'same-origin'}).then(function(r){"
     "var m=r.headers.get('X-UA-Compatible')||'';"
-    "Object.defineProperty(window,'__vornelResponseMode',{value:m,configurable:true});},function(){});}catch(e){}})()";
+    "Object.defineProperty(window,'__vornelResponseMode',{value:m,configurable:true});done();},done);}"
+    "catch(e){done();}})()";
 
 namespace {
 

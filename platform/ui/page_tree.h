@@ -46,6 +46,11 @@ inline constexpr int kMaxPageDepth = 400;
 // The script that gives a page's snapshot as JSON text, and its reader (nothing when the
 // text is no snapshot).
 extern const char* const kPageSnapshotScript;
+// What kPageSnapshotScript gives instead of the snapshot while a document of the page has not
+// yet kept its response header (kResponseModeScript).
+extern const char* const kSnapshotNotReady;
+// How long a document waits for that header at most, from the moment it was made.
+extern const int kResponseWaitMs;
 // The script a browser runs in each document as it is made (frames too), before the page's
 // scripts: it keeps the document's X-UA-Compatible response header, taken from the browser's
 // cache, for the snapshot, so that reading a page asks its server nothing more.

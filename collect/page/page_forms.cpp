@@ -1,6 +1,9 @@
 // The page scroller's last families (forms, hidden fields, div, list-item and span elements),
 // the page's browser panes, the document written anew, pop-ups and the waits for page text.
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "collect/page/page_internal.h"
 #include "collect/page/page_scroller.h"
@@ -13,6 +16,12 @@ namespace {
 constexpr const char* kPopupWindow = "PagePopup";
 constexpr const char* kPopupViewer = "超文本浏览框1";
 constexpr int kWaitPassMs = 300;
+
+// The page of this program's pop-up: another copy of the program, whose pop-up shows a page
+// of its own, writes its own file beside it.
+std::filesystem::path PopupPageFile() {
+    return PrivateTempDirectory() / ("page-popup-" + std::to_string(::getpid()) + ".html");
+}
 
 
 // Red, green and blue as two upper-case hexadecimal digits each.
@@ -224,7 +233,7 @@ PagePopup PageScroller::ShowPopup(int x, int y, int width, int height, const Tex
     }
     // The page of the pop-up. The colours carry "#": a browser reads six digits without it
     // only in a few properties of a page without document type, never in "border".
-    const std::filesystem::path file = PrivateTempDirectory() / "page-popup.html";
+    const std::filesystem::path file = PopupPageFile();
     const std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body style=\"margin:0;" +
                              PopupBodyStyle(background, borderWidth, borderColour).bytes() + "\">" + html.ToUtf8() +
                              "</body></html>";
@@ -241,6 +250,8 @@ PagePopup PageScroller::ShowPopup(int x, int y, int width, int height, const Tex
 void PageScroller::HidePopup(PagePopup& popup) {
     popup.window.Unload(true);
     popup.window = ui::WindowRef();
+    std::error_code ec;
+    std::filesystem::remove(PopupPageFile(), ec);
 }
 
 // --- Waits ----------------------------------------------------------------------------------

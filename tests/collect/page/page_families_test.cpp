@@ -1,6 +1,9 @@
 // The page scroller's second tier on the headless backend: the element families over the
 // family page, clicks in the event log, capture without a view, the picture conversion and
 // its file names, pop-ups, the browser panes and the waits on the virtual clock.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -212,12 +215,29 @@ TEST_F(PageFamiliesTest, APopupShowsItsPageAtThePlaceAndGoesAway) {
     EXPECT_NE(page.find("style=\"margin:0;background-color:#FFFFFF;border:solid #C0C0C0 1px\"><b>弹出</b></body>"),
               std::string::npos)
         << page;
+    // Another copy of the program showing a pop-up of its own meanwhile leaves this one's page
+    // as it was.
+    const pid_t other = fork();
+    ASSERT_NE(other, -1);
+    if (other == 0) {
+        alarm(20);
+        collect::PagePopup own = scroller.ShowPopup(0, 0, 50, 50, T("另一个"));
+        const bool shown = !own.empty();
+        PageScroller::HidePopup(own);
+        _exit(shown ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream again(address.substr(7), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), page);
     // One pop-up at a time.
     collect::PagePopup second = scroller.ShowPopup(0, 0, 50, 50, T("二"));
     EXPECT_TRUE(second.window == popup.window);
     PageScroller::HidePopup(popup);
     EXPECT_TRUE(popup.empty());
     EXPECT_TRUE(second.empty());
+    EXPECT_FALSE(std::filesystem::exists(address.substr(7))) << "the page goes with the pop-up";
 }
 
 TEST_F(PageFamiliesTest, BrowserPanesOfAWindowAreAppended) {

@@ -123,7 +123,17 @@ LiteralMap GroupedLiteralMap(bool arrows) {
     for (int k = 1; k <= kGroups; ++k) steps.push_back(FieldStep{T("图片") + ValueToText(k), T(GroupedPictureField(k))});
     for (int k = 1; k <= kGroups; ++k)
         steps.push_back(FieldStep{GroupedSubtitleLiterals()[k - 1], T(GroupedSubtitleField(k))});
-    for (int k = 1; k <= kGroups; ++k) steps.push_back(FieldStep{T("#") + ValueToText(k), T(GroupedLinkField(k))});
+    // The links go where the template's own markers stand, the hrefs "#1" ... "#5", in one
+    // pass: a "#1" typed into a title or an address (an emoji's reference "&#128293;" holds
+    // one), or into another link, reaches the code as typed.
+    OnePassStep links;
+    for (int k = 1; k <= kGroups; ++k) {
+        const Text field = T(GroupedLinkField(k));
+        links.steps.push_back(ComputedStep{T("href=\"#") + ValueToText(k) + T("\""),
+                                           [field](const FormValues& form) { return T("href=\"") + form.field(field) + T("\""); },
+                                           {field}});
+    }
+    steps.push_back(std::move(links));
     for (const GroupedColour& c : kColours) steps.push_back(FieldStep{T(c.literal), T(c.field)});
     if (arrows) {
         steps.push_back(FieldStep{GroupedTemplateArrows()[0], T(kLeftArrowField)});

@@ -99,9 +99,25 @@ TEST(GroupedGeneration, TheFormAsItOpensGivesTheGolden) {
         EXPECT_EQ(Count(code, "top:-0px"), 2);
         EXPECT_EQ(Count(code, "line-height:1;top:0;"), 1);
     }
-    // The map's length: 30 field steps with arrows, 28 without, then the gap and the link target.
-    EXPECT_EQ(GroupedLiteralMap(true).size(), 32u);
-    EXPECT_EQ(GroupedLiteralMap(false).size(), 30u);
+    // The map's length: 26 field steps with arrows (the five links in one), 24 without, then
+    // the gap and the link target.
+    EXPECT_EQ(GroupedLiteralMap(true).size(), 28u);
+    EXPECT_EQ(GroupedLiteralMap(false).size(), 26u);
+}
+
+// Titles as a seller types them: an emoji, stored as its reference "&#128293;", and a "#1" of
+// his own reach the code as typed; only the template's link markers take the links.
+TEST(GroupedGeneration, TypedTitlesReachTheCodeAsTyped) {
+    TestForm form;
+    form.fields["编辑框1"] = "新品　上市&#128293;";
+    form.fields["编辑框4"] = "TOP#1 爆款";
+    const std::pair<StoreEdition, const char*> goldens[] = {{StoreEdition::Pro, "pro_typed_titles.html"},
+                                                            {StoreEdition::Tmall, "tmall_typed_titles.html"},
+                                                            {StoreEdition::Basic, "basic_typed_titles.html"}};
+    for (const auto& [edition, golden] : goldens) {
+        SCOPED_TRACE(golden);
+        EXPECT_EQ(form.Generate(edition).ToUtf8(), Golden(golden).ToUtf8());
+    }
 }
 
 TEST(GroupedGeneration, FieldsAndOptions) {
@@ -126,7 +142,10 @@ TEST(GroupedGeneration, FieldsAndOptions) {
          {{"新品", 4}, {"本周冠军", 0}}},
         {"a subtitle holding a later one", {{"编辑框28", "SEASON SALE"}, {"编辑框31", "WINTER"}}, {},
          {{"WINTER SALE", 2}, {"WINTER", 4}, {"SEASON", 0}}},
-        {"a title made of a link literal", {{"编辑框4", "#1 新品"}, {"编辑框9", "链接"}}, {}, {{"链接 新品", 2}}},
+        {"a title made of a link literal", {{"编辑框4", "#1 新品"}, {"编辑框9", "链接"}}, {},
+         {{"#1 新品", 2}, {"链接 新品", 0}, {"href=\"链接\"", 2}}},
+        {"a link and a picture holding another link's marker", {{"编辑框9", "#2"}, {"编辑框10", Picture(2) + "#3"}},
+         {}, {{"href=\"#2\"", 2}, {Picture(2) + "#3", 1}}},
         {"an empty title", {{"编辑框5", ""}}, {}, {{"font-weight:normal;\"></h5>", 2}}},
     };
     CheckGenerationCases(TestForm(), cases);

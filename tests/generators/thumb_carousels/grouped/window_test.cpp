@@ -80,6 +80,17 @@ TEST_F(GroupedTest, OpeningShowsTheFirstPictureAndTheFormsDefaults) {
     EXPECT_EQ(CreatedWriteText(GroupedCarouselProfile(GroupedCarouselWindows()[0])->createdWrites.at(0)), T(Picture(1)));
 }
 
+TEST_F(GroupedTest, AnEmojiTypedIntoATitleReachesTheCodeAndThePreview) {
+    ui::WindowRef w = Open("GroupedCarouselPro");
+    // What the desktop's edit box hands the program for the typed text.
+    w["编辑框1"].SetText(Text());
+    ASSERT_TRUE(d.Type(w["编辑框1"], GbkKeepingReferences("新品　上市🔥")));
+    ASSERT_TRUE(d.Click(w["按钮1"]));
+    const Text code = d.Clipboard();
+    EXPECT_EQ(Count(code, T("normal;\">新品　上市&#128293;</h5>")), 2) << code.ToUtf8();
+    EXPECT_EQ(ui::FindWindow(Edition(StoreEdition::Pro).holder)["编辑框1"].Text(), code);
+}
+
 TEST_F(GroupedTest, TheDisplayFollowsTheNewestAddress) {
     ui::WindowRef w = Open("GroupedCarouselPro");
     ASSERT_TRUE(d.Type(w["编辑框8"], server.Url("/first.bmp")));

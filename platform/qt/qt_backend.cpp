@@ -24,8 +24,6 @@
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -36,7 +34,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_view.h"
-#include "platform/qt/qt_web.h"
 #include "platform/qt/qt_widgets.h"
 #include "platform/sys/character_type.h"
 #include "platform/sys/sys.h"
@@ -50,10 +47,17 @@ std::int64_t SteadyMs() {
     return duration_cast<milliseconds>(steady_clock::now() - start).count();
 }
 
+// By the class's name: the browser engine is a library of its own, which this one does not
+// link.
 bool InsideBrowser(QWidget* w) {
     for (; w; w = w->parentWidget())
-        if (qobject_cast<QWebEngineView*>(w)) return true;
+        if (w->inherits("QWebEngineView")) return true;
     return false;
+}
+
+BrowserEngineProvider*& Browser() {
+    static BrowserEngineProvider* provider = nullptr;
+    return provider;
 }
 
 }  // namespace
@@ -80,17 +84,13 @@ bool LoadQtTranslations() {
     return true;
 }
 
+void ProvideBrowserEngine(BrowserEngineProvider* provider) { Browser() = provider; }
+
 void PrepareQtEnvironment() {
     // A session without a UTF-8 locale (none set, "C"): the program's text and the file names
     // it hands the browser engine are UTF-8 all the same.
     UseUtf8CharacterType();
-    // Chromium's sandbox refuses to run as root; elsewhere it stays on.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-                "--disable-background-networking --disable-component-update --disable-sync --no-first-run");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (Browser()) Browser()->Prepare();
 }
 
 void ConfigureQtApplication() {
@@ -330,8 +330,8 @@ std::unique_ptr<ui::HtmlEngine> QtBackend::CreateHtmlEngine(ui::Control& viewer)
     if (!w) return nullptr;
     QtView* view = ViewOf(w->id());
     QWidget* host = view ? view->BrowserHost(viewer.name()) : nullptr;
-    if (!host) return nullptr;
-    return std::make_unique<QtHtmlEngine>(*this, host, ui::ControlRef(w->Ref(), viewer.name()));
+    if (!host || !Browser()) return nullptr;
+    return Browser()->Create(*this, host, ui::ControlRef(w->Ref(), viewer.name()));
 }
 
 QtView* QtBackend::ViewOf(const std::string& id) const {
@@ -551,11 +551,6 @@ ui::Point QtBackend::ScreenSize() {
     return {screen->size().width(), screen->size().height()};
 }
 
-bool QtBackend::ClearBrowserCache() {
-    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
-    if (!profile) return false;
-    profile->clearHttpCache();
-    return true;
-}
+bool QtBackend::ClearBrowserCache() { return Browser() && Browser()->ClearCache(); }
 
 }  // namespace vornel::qt

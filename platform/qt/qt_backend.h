@@ -50,10 +50,25 @@ class QtView;
 // its size cannot change.
 void FixDialogSize(QWidget* dialog);
 
-// Before QApplication is made: the browser engine's sandbox is turned off when the program
-// runs as root (it cannot run there) and never otherwise; Chromium gets flags that keep it
-// from contacting anyone on its own unless QTWEBENGINE_CHROMIUM_FLAGS is set; OpenGL
-// contexts are shared as Qt WebEngine requires.
+class QtBackend;
+
+// The browser part of the desktop backend lives in a library of its own, vornel_qt_web
+// (platform/qt/web): a program that links it has browser boxes that show pages, and
+// provides its engine before main starts. A program that does not (the removal program)
+// loads no browser engine at all: its browser boxes stay empty.
+class BrowserEngineProvider {
+public:
+    virtual ~BrowserEngineProvider() = default;
+    // Before QApplication is made.
+    virtual void Prepare() = 0;
+    // The engine of a browser box whose widget is `host`.
+    virtual std::unique_ptr<ui::HtmlEngine> Create(QtBackend& backend, QWidget* host, ui::ControlRef viewer) = 0;
+    virtual bool ClearCache() = 0;
+};
+void ProvideBrowserEngine(BrowserEngineProvider* provider);
+
+// Before QApplication is made: the character type UTF-8 (UseUtf8CharacterType), and the
+// browser engine's preparation where the program has one.
 void PrepareQtEnvironment();
 // After: the program's locale (ProgramLocale) as every widget's, the program's font
 // (qt_text.h), the Fusion style, Qt's own Chinese translations

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_convert.h"
-#include "platform/qt/qt_web.h"
+#include "platform/qt/web/qt_web.h"
 #include "qt_test_support.h"
 
 namespace vornel::test {

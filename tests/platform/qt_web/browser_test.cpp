@@ -7,7 +7,7 @@
 #include <QWebEngineView>
 
 #include "../qt/qt_test_support.h"
-#include "platform/qt/qt_web.h"
+#include "platform/qt/web/qt_web.h"
 #include "support/loopback_server.h"
 
 namespace vornel::test {

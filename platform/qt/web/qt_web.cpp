@@ -1,4 +1,4 @@
-#include "platform/qt/qt_web.h"
+#include "platform/qt/web/qt_web.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,6 +22,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <unistd.h>
 
 #include <cmath>
 #include <utility>
@@ -316,5 +318,40 @@ Text ScriptValueText(const QVariant& v) {
             return FromQString(v.toString());
     }
 }
+
+namespace {
+
+class WebEngineProvider final : public BrowserEngineProvider {
+public:
+    // Chromium's sandbox refuses to run as root; elsewhere it stays on. Chromium gets flags
+    // that keep it from contacting anyone on its own unless QTWEBENGINE_CHROMIUM_FLAGS is
+    // set; OpenGL contexts are shared as Qt WebEngine requires.
+    void Prepare() override {
+        if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                    "--disable-background-networking --disable-component-update --disable-sync --no-first-run");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
+    std::unique_ptr<ui::HtmlEngine> Create(QtBackend& backend, QWidget* host, ui::ControlRef viewer) override {
+        return std::make_unique<QtHtmlEngine>(backend, host, std::move(viewer));
+    }
+    bool ClearCache() override {
+        QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+        if (!profile) return false;
+        profile->clearHttpCache();
+        return true;
+    }
+};
+
+// A program that links this library has its browser engine from the start.
+const bool kProvided = [] {
+    static WebEngineProvider provider;
+    ProvideBrowserEngine(&provider);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace vornel::qt

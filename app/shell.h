@@ -18,7 +18,6 @@
 #include <memory>
 #include <string_view>
 
-#include "app/startup_fetches.h"
 #include "platform/text/text.h"
 #include "platform/ui/window.h"
 
@@ -55,7 +54,6 @@ inline constexpr std::string_view kVersionPath = "/tessmark/beat.txt";
 inline constexpr std::string_view kDecisionPath = "/tessmark/gengxinpanduan.txt";
 inline constexpr std::string_view kVideoParsePath = "/tessmark/shipinjiexi.txt";
 
-// The start-up reads (StartupFetches, FetchMakerText): app/startup_fetches.h.
 // Everything after the last occurrence of `marker` (case-sensitive); empty without one.
 Text TextAfterLast(const Text& text, const Text& marker);
 // The ASCII digits of the text joined in their order; empty without any.

@@ -42,7 +42,7 @@ std::optional<UpdateEnvironment>& TestEnvironment() {
 }
 
 Text OwnFileName() {
-    const fs::path exe = RunningProgramPath();
+    const fs::path exe = OwnProgramFile();
     return exe.empty() ? Text() : Text::FromUtf8(exe.filename().string());
 }
 

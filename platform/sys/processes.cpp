@@ -53,6 +53,20 @@ pid_t StartProcess(const fs::path& program, const std::vector<std::string>& argu
     }
 }
 
+fs::path OwnProgramFile() {
+    try {
+        const fs::path exe = RunningProgramPath();
+        constexpr std::string_view kGone = " (deleted)";
+        const std::string& name = exe.native();
+        if (name.size() <= kGone.size() || !name.ends_with(kGone)) return exe;
+        const std::optional<FileIdentity> running = IdentityOfFile("/proc/self/exe");
+        if (running && IdentityOfFile(exe) == running) return exe;
+        return fs::path(name.substr(0, name.size() - kGone.size()));
+    } catch (...) {
+        return {};
+    }
+}
+
 bool FolderInUse(const fs::path& folder, const std::vector<FileIdentity>& apartFrom) {
     try {
         std::error_code ec;

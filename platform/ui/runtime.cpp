@@ -123,9 +123,10 @@ WindowRef Runtime::LoadWindow(std::string_view id, bool modal) {
     std::shared_ptr<Window> w = Build(id);
     if (!w) return WindowRef();
     const Window* of = nullptr;
-    if (const std::string name = w->self_.Raw("DialogOf").AsText().bytes(); !name.empty())
+    const std::string ofName = w->self_.Raw("DialogOf").AsText().bytes();
+    if (!ofName.empty())
         for (const auto& other : windows_)
-            if (other->id_ == name && !other->destroying_) of = other.get();
+            if (other->id_ == ofName && !other->destroying_) of = other.get();
     if (of) {
         // Its form's place relative to that window's form, from where that window is now.
         w->dialogOwner_ = of->id_;
@@ -136,6 +137,9 @@ WindowRef Runtime::LoadWindow(std::string_view id, bool modal) {
     }
     WindowRef ref = w->Ref();
     windows_.push_back(w);
+    // Every dialog is open from its load to its end, modal or not.
+    w->isDialog_ = modal || !ofName.empty() || w->self_.Raw("Dialog").AsBool();
+    if (w->isDialog_) DialogOpened();
     w->view_ = backend_->CreateView(*w);
     for (Control* t : w->timers_) {
         std::int64_t period = t->Raw("Period").AsInt();
@@ -157,11 +161,8 @@ WindowRef Runtime::LoadWindow(std::string_view id, bool modal) {
             if (other->modalBlocked_++ == 0 && other->view_) other->view_->InputBlocked(true);
             blocked.push_back(other);
         }
-        {
-            DialogShown shown(this);
-            backend_->ModalStarted(ref);
-            RunUntil([&] { return !w->alive() || ended_; });
-        }
+        backend_->ModalStarted(ref);
+        RunUntil([&] { return !w->alive() || ended_; });
         for (auto& b : blocked) {
             auto other = b.lock();
             if (other && --other->modalBlocked_ == 0 && other->view_) other->view_->InputBlocked(false);
@@ -197,6 +198,7 @@ void Runtime::Destroy(Window& w) {
     windows_.erase(std::remove(windows_.begin(), windows_.end(), keep), windows_.end());
     w.view_.reset();
     w.life_.reset();
+    if (w.isDialog_) DialogClosed();
     // The program ends when no window is loaded any more (hidden ones count).
     if (windows_.empty()) Post([this] { ended_ = true; });
 }

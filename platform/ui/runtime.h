@@ -78,8 +78,10 @@ public:
     // The window that owns a message box now: the newest visible window taking input.
     std::string ActiveWindowId() const;
 
-    // --- Dialogs of the program on the screen: windows loaded modally, message boxes, file
-    // and colour dialogs (UI thread)
+    // --- Dialogs of the program on the screen (UI thread): every window that is a dialog
+    // (Window::isDialog: loaded modally, or a dialog by its form, modal or not) from its load
+    // to its end, and the backend's message boxes, file and colour dialogs while they run
+    // (DialogShown)
     void DialogOpened() { ++openDialogs_; }
     // The last one closed: the work waiting for that runs with the next events.
     void DialogClosed();

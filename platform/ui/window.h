@@ -261,6 +261,9 @@ public:
     // generator, say), or the window its form names as the one it is a dialog of ("dialogOf")
     // when that one is loaded; empty for any other window.
     const std::string& dialogOwner() const { return dialogOwner_; }
+    // Whether it is one of the program's dialogs while it is loaded: loaded modally, or a
+    // dialog by its form ("dialog" or "dialogOf"), modal or not.
+    bool isDialog() const { return isDialog_; }
     // True when the events of control `name` go to another control (RedirectEventsTo).
     bool RedirectsEvents(std::string_view name) const { return redirects_.find(name) != redirects_.end(); }
     // The control whose handlers run for control `name`'s events: `name` itself unless they
@@ -291,6 +294,7 @@ private:
     bool trayIcon_ = false;
     bool destroying_ = false;
     bool closePosted_ = false;
+    bool isDialog_ = false;
     int modalBlocked_ = 0;
 };
 

@@ -1,5 +1,6 @@
 // The texts cut from the maker's server answers, the addresses the program opens, and the
 // start-up time-outs.
+#include "app/startup_fetches.h"
 #include "app_test_support.h"
 
 namespace vornel::app {

@@ -317,6 +317,49 @@ protected:
         EXPECT_EQ(page->Requests().size(), 1u);
     }
 
+    // The user opens the donation notice as soon as the page's request is out (and, when
+    // `asked`, then asks to quit and answers "否"); the page comes, and its read ends, while
+    // the notice is open; the notice stays a while, then the user closes it.
+    void PageComesWhileTheDonationNoticeIsOpen(bool asked) {
+        bool cameWhileOpen = false, openWhileNotice = true, noticeWhenOpened = true;
+        const auto pageComes = [&] {
+            Release();
+            cameWhileOpen = d().JoinWorkers();
+            d().Advance(500);
+        };
+        input_ = [&] {
+            const ui::WindowRef main = ui::FindWindow(kMainWindow);
+            EXPECT_TRUE(ui::input::MouseDown(main["透明标签1"], 5, 5));
+            const ui::WindowRef notice = ui::FindWindow(kDonationWindow);
+            ASSERT_TRUE(notice.IsCreated());
+            if (asked) EXPECT_TRUE(d().Click(main["关闭"]));
+            else pageComes();
+            d().Advance(500);
+            openWhileNotice = ModalLoaded(std::string(kSystemUpdateWindow));
+            EXPECT_TRUE(notice.IsCreated());
+            EXPECT_TRUE(d().Close(notice));
+        };
+        backend().WhenModal(std::string(kExitConfirmWindow), [&](const ui::WindowRef& w) {
+            pageComes();
+            EXPECT_FALSE(ModalLoaded(std::string(kSystemUpdateWindow)));
+            EXPECT_TRUE(d().Click(w["超级按钮1"]));  // "否"
+        });
+        backend().WhenModal(std::string(kSystemUpdateWindow), [&](const ui::WindowRef& w) {
+            noticeWhenOpened = ui::IsCreated(kDonationWindow);
+            EXPECT_FALSE(d().PressKey(w.Self(), 0x1B));
+        });
+        const ui::WindowRef main = Start();
+        d().Advance(500);
+        ASSERT_TRUE(main.IsCreated());
+        EXPECT_EQ(ModalLoaded(std::string(kExitConfirmWindow)), asked);
+        EXPECT_TRUE(cameWhileOpen);
+        EXPECT_FALSE(openWhileNotice);
+        EXPECT_TRUE(ModalLoaded(std::string(kSystemUpdateWindow)));
+        EXPECT_FALSE(noticeWhenOpened);
+        EXPECT_FALSE(ui::IsCreated(kDonationWindow));
+        EXPECT_EQ(page->Requests().size(), 1u);
+    }
+
     using Clock = std::chrono::steady_clock;
     const std::string body_ = "<p>最新版本=1.1.0<br>更新说明=修复问题<br>更新地址=https://127.0.0.1:1/u/update.zip<br></p>";
     std::function<void()> input_;
@@ -420,6 +463,17 @@ TEST_P(StartHeldPageTest, APageThatComesWhileATipBoxIsOpenOpensItsWindowOnceTheB
     EXPECT_EQ(backend().messageBoxes()[0].request.title, T("提示"));
     EXPECT_TRUE(ModalLoaded(std::string(kSystemUpdateWindow)));
     EXPECT_EQ(boxesWhenOpened, 1u);
+}
+
+// A dialog that is not modal counts as well: a page that comes while the donation notice is
+// open opens its window once the notice has closed, also when the exit question came and was
+// answered "否" meanwhile, the notice still open.
+TEST_P(StartHeldPageTest, APageThatComesWhileTheDonationNoticeIsOpenOpensItsWindowOnceTheNoticeHasClosed) {
+    PageComesWhileTheDonationNoticeIsOpen(false);
+}
+
+TEST_P(StartHeldPageTest, APageThatComesWhileTheDonationNoticeIsOpenWaitsForItAfterNoToTheExitQuestion) {
+    PageComesWhileTheDonationNoticeIsOpen(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, StartHeldPageTest, ::testing::Values(Hold::Silent, Hold::Trickle),

@@ -568,6 +568,58 @@ INSTANTIATE_TEST_SUITE_P(Starts, InstallerStartsTheProgramTest,
                                            ProgramStart{"InItsPlace", "exec ./vornel ARGS"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A copy of the program still running the file an update replaced: the kernel names its file
+// "vornel (deleted)" now. It takes its own file to be the install folder's "vornel" all the
+// same, so the updated program there, started by the installer, is the program at work for
+// it too: its own update goes ahead, and its batch file names "vornel".
+TEST_F(UpdateFlowTest, AnOldCopyWhoseFileWasReplacedSetsTheUpdatedProgramApart) {
+    ASSERT_TRUE(test::WriteAll(install_ / "vornel", test::ReadAll(VORNEL_STARTED_PROGRAM), 0700));
+    struct Copy {
+        fs::path result, go, done;
+        std::vector<std::string> Args(const fs::path& staging, const std::string& address) const {
+            return {staging.string(), address, result.string(), go.string(), done.string(), "own"};
+        }
+    };
+    const Copy old{data_.root() / "old", data_.root() / "old.go", data_.root() / "old.done"};
+    const Copy updated{data_.root() / "new", data_.root() / "new.go", data_.root() / "new.done"};
+    const pid_t oldCopy = StartProcess(install_ / "vornel", old.Args(staging_, Address()), install_);
+    ASSERT_GT(oldCopy, 0);
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(fs::path(old.result).concat(".pid")); }));
+
+    // The installer puts a new file in the old one's place and starts it in the background.
+    std::string args;
+    for (const std::string& a : updated.Args(staging_, Address())) args += " '" + a + "'";
+    const std::string script = "#!/bin/sh\ncp '" VORNEL_STARTED_PROGRAM "' \"$1/vornel.new\" && mv -f \"$1/vornel.new\" \"$1/vornel\" && "
+                               "cd \"$1\" || exit 1\n./vornel" + args + " </dev/null >/dev/null 2>&1 &\nexit 0\n";
+    Offer(test::MakeZip(data_.root(), {{kInstallerName, script}}));
+    {
+        UpdateSession first;
+        ASSERT_EQ(RunUpdate(first, Address()), UpdateStatus::Installed);
+        EXPECT_EQ(InstallerLog(first.installerPid()), "");  // the installer has ended
+    }
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(fs::path(updated.result).concat(".pid")); }));
+    const std::optional<ProcessIdentity> program = RunningProcess(std::stoi(test::ReadAll(fs::path(updated.result).concat(".pid"))));
+    ASSERT_TRUE(program);
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(oldCopy) + "/exe").filename(), "vornel (deleted)");
+
+    // The old copy updates while the updated program runs.
+    ASSERT_TRUE(test::WriteAll(old.go, ""));
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(old.result); }));
+    EXPECT_EQ(test::ReadAll(old.result), "started");
+    EXPECT_EQ(test::ReadAll(fs::path(old.result).concat(".batch")), kBatch);
+    EXPECT_TRUE(ProcessRunning(*program));
+
+    ASSERT_TRUE(test::WriteAll(old.done, ""));
+    int status = 0;
+    EXPECT_EQ(::waitpid(oldCopy, &status, 0), oldCopy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(test::WriteAll(updated.go, ""));
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(updated.result); }));
+    EXPECT_EQ(test::ReadAll(updated.result), "started");
+    ASSERT_TRUE(test::WriteAll(updated.done, ""));
+    EXPECT_TRUE(test::WaitFor([&] { return !ProcessRunning(*program); }));
+}
+
 // What a run folder's installer.pid may hold: only an id within the system's range and a
 // start time, both decimal numbers, of a running process keep the folder.
 TEST_F(UpdateFlowTest, OnlyARecordOfARunningProcessKeepsItsRunFolder) {

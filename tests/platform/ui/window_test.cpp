@@ -327,6 +327,50 @@ TEST(ModalLoad, NestedModalLoadsBlockEveryWindowBelow) {
     EXPECT_TRUE(d.Click(l0["按钮1"]));
 }
 
+// --- Dialogs -------------------------------------------------------------------------------
+
+// Work waiting for no dialog runs once the last dialog of the program has gone: a window
+// loaded modally, and a window that its form makes a dialog, modal or not, count from their
+// load to their end; any other window does not count.
+TEST(Dialogs, EveryDialogWindowHoldsWorkWaitingForNoDialogUntilItHasGone) {
+    RegisterTestWindow("Owner");
+    RegisterTestForm("PlainTest", R"({"window": {"title": "plain"}, "controls": []})");
+    RegisterTestForm("DialogTest", R"({"window": {"title": "dialog", "dialog": true}, "controls": []})");
+    RegisterTestForm("DialogOfTest", R"({"window": {"title": "of", "dialogOf": "Owner"}, "controls": []})");
+    const struct {
+        const char* form;
+        bool modal;
+        bool holds;
+    } cases[] = {
+        {"PlainTest", false, false}, {"PlainTest", true, true},     {"DialogTest", false, true},
+        {"DialogTest", true, true},  {"DialogOfTest", false, true}, {"DialogOfTest", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + (c.modal ? ", modal" : ""));
+        RegisterTestWindow("Opened", {}, c.form);
+        Driver d;
+        d.Load("Owner");
+        int ran = 0, ranWhileOpen = -1;
+        const auto whileOpen = [&](const ui::WindowRef& w) {
+            d.runtime().WhenNoDialog([&] { ++ran; });
+            d.Advance(100);
+            ranWhileOpen = ran;
+            ui::UnloadWindow(w);
+        };
+        if (c.modal) {
+            d.WhenModal("Opened", whileOpen);
+            d.Load("Opened", true);
+        } else {
+            whileOpen(d.Load("Opened"));
+        }
+        d.Advance(100);
+        EXPECT_FALSE(ui::IsCreated("Opened"));
+        EXPECT_EQ(ranWhileOpen, c.holds ? 0 : 1);
+        EXPECT_EQ(ran, 1);
+        EXPECT_EQ(d.runtime().OpenDialogs(), 0);
+    }
+}
+
 TEST(Registry, ExplicitRegistrationAndSharedForms) {
     RegisterTestWindow("EditionPro");
     RegisterTestWindow("EditionTmall");

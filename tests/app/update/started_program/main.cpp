@@ -2,13 +2,16 @@
 // execs) from the install folder as its last step. It tries its own update on the test's
 // staging folder, once the test says so, writes what came of it, and runs on until the test
 // lets it end:
-//   started_program STAGING ADDRESS RESULT GO DONE
+//   started_program STAGING ADDRESS RESULT GO DONE [own]
 // At its start it writes its process id to RESULT.pid; RESULT gets "started" when the update
-// went ahead, else the window's message (UTF-8). GO and DONE are files the test makes; each
-// wait gives up after half a minute.
+// went ahead, else the window's message (UTF-8), and RESULT.batch the batch file's text it
+// would write. GO and DONE are files the test makes; each wait gives up after half a minute.
+// With "own" it takes its folder and file name from its own executable, as the program
+// does; else they are the current folder and "vornel".
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include <unistd.h>
@@ -34,12 +37,14 @@ void WaitForFile(const fs::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) return 2;
+    if (argc != 6 && !(argc == 7 && std::string(argv[6]) == "own")) return 2;
     using namespace vornel;
     update::UpdateEnvironment env;
-    env.programFolder = fs::current_path();
+    if (argc == 6) {
+        env.programFolder = fs::current_path();
+        env.programFileName = Text("vornel");
+    }
     env.staging = argv[1];
-    env.programFileName = Text("vornel");
     env.endOwnProcess = [] {};
     env.runBatch = [](const fs::path&) { return true; };
     update::SetUpdateEnvironmentForTests(env);
@@ -52,6 +57,8 @@ int main(int argc, char** argv) {
                                                                 : update::FailureText(session.status()).ToUtf8();
         session.download().StopDownload();
     }
+    WriteWhole(fs::path(argv[3]).concat(".batch"),
+               update::UpdateBatchText(update::CurrentUpdateEnvironment().programFileName).bytes());
     WriteWhole(argv[3], result);
     WaitForFile(argv[5]);
     return 0;

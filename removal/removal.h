@@ -72,8 +72,10 @@ inline constexpr std::string_view kManifestHeaderWithIdentities = "vornel-instal
 // A list that records beside a made folder's device and inode its birth time where the file
 // system keeps one, in lines "folder<TAB>DEVICE<TAB>INODE<TAB>BIRTH<TAB>PATH" (BIRTH
 // "SECONDS.NANOSECONDS", or "-" where none is kept; a line without it keeps the rule of
-// device and inode), and the folders an install was about to make when it wrote the list,
-// in lines "planned<TAB>PATH".
+// device and inode). An install's plan (a list under a temporary name) also names the folders
+// it is making: "making<TAB>TEMP<TAB>PATH" before one is made, "making<TAB>DEVICE<TAB>INODE<TAB>
+// BIRTH<TAB>TEMP<TAB>PATH" once it stands at TEMP; a line "planned<TAB>PATH" of an older plan
+// counts as nothing.
 inline constexpr std::string_view kManifestHeaderWithBirths = "vornel-install-manifest 4";
 // The removal's journal in the root: the private folders it makes, named before they are made.
 inline constexpr std::string_view kJournalName = "vornel.removing";
@@ -154,9 +156,20 @@ struct BirthTime {
 
 // A folder the install made: its path in normal form and, in a list that records them, its
 // device and inode, and its birth time where the file system keeps one. Without an identity:
-// a folder of an older list, or one an install was about to make.
+// a folder of a list from before identities were recorded.
 struct MadeFolder {
     std::filesystem::path path;
+    std::optional<FileIdentity> identity;
+    std::optional<BirthTime> birth;
+};
+// A folder an install was making when it wrote its plan: made under the temporary name `temp`
+// beside `path`, its identity recorded once it was made, then renamed to `path`. It counts as
+// made only while the folder at `path` is the one recorded; an empty folder left at `temp` is
+// the install's own. A plan from before folders were made so names none (`temp` empty, no
+// identity): it counts as nothing.
+struct FolderBeingMade {
+    std::filesystem::path path;
+    std::string temp;
     std::optional<FileIdentity> identity;
     std::optional<BirthTime> birth;
 };
@@ -164,6 +177,7 @@ struct Manifest {
     std::vector<std::filesystem::path> files;        // relative to the root, in order
     std::vector<MadeFolder> madeFolders;
     std::vector<std::filesystem::path> entries;      // absolute
+    std::vector<FolderBeingMade> beingMade;          // an install's plan: its folders in the making
     bool recordsFolders = false;                     // false: a list from before folders were recorded
     bool recordsEntries = false;                     // false: "Vornel.desktop" on the desktop and in the menu
 };
@@ -196,11 +210,11 @@ struct Installation {
     // The journal's lines: the removal's private folders, named before they are made, and in
     // the last step the made folders that hold the root (the list's record of them, carried
     // over for the moments after the list is gone).
-    mutable std::vector<std::string> journal;
+    std::vector<std::string> journal;
     // A call of the removal failed (a move, the journal's write, a private folder): a listed
     // file or entry it meant to take stays, and so do the list and the removal program, for the
     // next run to finish the work.
-    mutable bool incomplete = false;
+    bool incomplete = false;
     // No list, only the removal's own journal and private folders (and the file replacer's
     // temporary files): what a removal killed after its list had gone left. Its made folders
     // are the journal's.
@@ -229,13 +243,19 @@ struct RemovalCount {
 // reached from the root's descriptor part by part through the folders the proof saw, and
 // checked in a folder of the removal's own in the root; no link is followed, nothing outside
 // the root is reached, and no refused folder is entered or removed.
-RemovalCount RemoveListedFiles(const Installation& install, const std::vector<std::filesystem::path>& keep);
+RemovalCount RemoveListedFiles(Installation& install, const std::vector<std::filesystem::path>& keep);
 
 // Removes the desktop entry at `entry` (one the list names) when it is a regular file (not a
 // link, in a folder reached without a link) owned by this user whose Exec line, read by the Desktop Entry rules, names exactly this installation's
 // main program: a file "vornel" in the root's own folder (by device and inode, through any
 // link). True when it was removed.
-bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& install);
+bool RemoveDesktopEntry(const std::filesystem::path& entry, Installation& install);
+
+// Removes this installation's own entries that an install left under temporary names in the
+// folders of its entries (killed while putting them in place: the new entry, or the old one
+// kept aside): regular files of this user, reached without a link, whose Exec line names this
+// installation's main program as RemoveDesktopEntry reads it. Gives how many went.
+int RemoveStagedEntries(Installation& install);
 
 // The program text of an entry's Exec line (the first in its "[Desktop Entry]" group), read by
 // the Desktop Entry rules: string escapes, then the quoting of an argument, then "%%";
@@ -250,7 +270,7 @@ std::optional<std::string> DesktopEntryProgram(std::string_view entryText);
 // a list that records no folders: the proven folders that are empty, then the root when it
 // is empty). For a leftover: the journal, then the folders it names. True when the root is
 // gone.
-bool RemoveOwnFiles(const Installation& install);
+bool RemoveOwnFiles(Installation& install);
 
 struct InstallFile {
     std::filesystem::path source;

@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <chrono>
+#include <mutex>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -310,7 +312,7 @@ TEST_F(RemovalTest, AFolderBindMountedInsideTheRootIsNotEntered) {
     const BindMount bind(outside, root / "share");
     if (bind.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << bind.Error();
     ASSERT_EQ(bind.Error(), "");
-    const std::optional<Installation> install = removal::FindInstallation(root);
+    std::optional<Installation> install = removal::FindInstallation(root);
     ASSERT_TRUE(install);
     const removal::RemovalCount count = removal::RemoveListedFiles(*install, {});
     EXPECT_EQ(count.removed, 2);
@@ -418,7 +420,7 @@ TEST_F(RemovalTest, ADesktopEntryGoesOnlyWhenItIsOurFilePointingIntoTheRoot) {
         {"a link to our entry", DesktopEntry(root / "vornel"), true, false},
         {"ours, grown past 64 KiB", DesktopEntry(root / "vornel") + ManyNames(3000), false, true},
     };
-    const std::optional<Installation> install = removal::FindInstallation(root);
+    std::optional<Installation> install = removal::FindInstallation(root);
     ASSERT_TRUE(install);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1374,6 +1376,177 @@ TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemove
 #endif
 }
 
+// Whether `folder` carries the install's made-folder mark.
+bool HasMark(const fs::path& folder) {
+    char mark[128];
+    return ::getxattr(folder.c_str(), "user.vornel.made", mark, sizeof mark) >= 0;
+}
+
+TEST_F(RemovalTest, AFolderSomeoneElseMakesAfterAnInstallWroteItsPlanStays) {
+#if !defined(VORNEL_UNVORNEL)
+    GTEST_SKIP() << "this build makes no unvornel";
+#else
+    // `unvornel --install` killed (by strace) at its first mkdir calls in turn, until it has
+    // written its plan and made no folder; then the user makes the install folder's parent and
+    // the desktop session the desktop. The next install and its removal leave both, unmarked.
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace on this host";
+    const fs::path sources = dir.root() / "sources";
+    const std::vector<removal::InstallFile> files = InstallFiles(sources);
+    const fs::path apps = home / "apps", at = apps / "vornel", desktop = home / "Desktop";
+    removal::SetInstallRootForTests(at);
+    bool planned = false;
+    for (int n = 1; n < 10 && !planned; ++n) {
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
+                                    std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
+                                    (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
+                                    (sources / "icon.png").string() + "' >/dev/null 2>&1";
+        std::system(command.c_str());
+        for (const std::string& name : Tree(home)) planned = planned || name.starts_with(".vornel-tmp-");
+    }
+    ASSERT_TRUE(planned) << "killed with its plan written";
+    ASSERT_FALSE(fs::exists(apps));
+    fs::create_directories(apps);
+    fs::create_directories(desktop);
+    ASSERT_EQ(removal::InstallInto(at, files), "");
+    EXPECT_FALSE(HasMark(apps));
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    const std::vector<std::pair<std::string, std::string>> theirs = {{"Desktop", "/"}, {"apps", "/"}};
+    EXPECT_EQ(Contents(home), theirs) << "their two folders, empty";
+    EXPECT_FALSE(HasMark(apps));
+    EXPECT_FALSE(HasMark(desktop));
+#endif
+}
+
+TEST_F(RemovalTest, APlanOrAListNamingFoldersAsPlannedTakesNone) {
+    // The home folder, an empty user folder on the way to the install folder and the desktop,
+    // named as planned folders in a plan left beside the install folder's parent, or in the
+    // list: an install and its removal leave them as they were, unmarked.
+    const fs::path documents = home / "Documents", at = documents / "vornel", desktop = home / "Desktop";
+    const std::string planned = "planned\t" + home.string() + "\nplanned\t" + documents.string() + "\nplanned\t" +
+                                at.string() + "\nplanned\t" + desktop.string() + "\n";
+    for (const bool inTheList : {false, true}) {
+        SCOPED_TRACE(inTheList ? "in the list" : "in a plan");
+        fs::remove_all(home);
+        WriteTextFile(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+        ResetFoldersForTests();
+        fs::create_directories(documents);
+        fs::create_directories(desktop);
+        const auto before = Contents(home);
+        const std::string header = std::string(removal::kManifestHeaderWithBirths) + "\n";
+        if (inTheList) {
+            ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+            Replace(at / "vornel.manifest", TextOf(at / "vornel.manifest") + planned);
+        } else {
+            WriteTextFile(home / ".vornel-tmp-forgedplan", header + planned);
+        }
+        ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+        for (const fs::path& folder : {home, documents, desktop}) EXPECT_FALSE(HasMark(folder)) << folder;
+        removal::SetInstallRootForTests(at);
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        EXPECT_EQ(Contents(home), before);
+        for (const fs::path& folder : {home, documents, desktop}) EXPECT_FALSE(HasMark(folder)) << folder;
+    }
+}
+
+TEST_F(RemovalTest, AMadeFolderTheRemovalLeavesIsTheUsersFromThenOn) {
+    // The user puts a file into a folder the install made; the removal leaves the folder, and
+    // its mark goes: emptied and installed into again, it is not taken as the install's.
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const fs::path apps = home / "apps", at = apps / "vornel";
+    ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+    if (!HasMark(apps)) GTEST_SKIP() << "this file system keeps no user attributes";
+    WriteTextFile(apps / "notes.txt", "the user's");
+    removal::SetInstallRootForTests(at);
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(TextOf(apps / "notes.txt"), "the user's");
+    EXPECT_FALSE(fs::exists(at));
+    EXPECT_FALSE(HasMark(apps));
+    fs::remove(apps / "notes.txt");
+    ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+    done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_TRUE(fs::is_directory(apps));
+    EXPECT_FALSE(HasMark(apps));
+}
+
+TEST_F(RemovalTest, AnInstallKilledAtEachRenameIsTakenByTheRemoval) {
+    // A first install and a reinstall killed (SIGKILL) before each rename once the list is in
+    // place, then the removal: the home is as it was before the first install, the entries
+    // left under temporary names on the desktop and in the menu taken with the rest.
+    const std::string own = removal::OwnFileName().string();
+    const std::pair<std::string, int> renames[] = {{"renaming vornel", 1}, {"renaming " + own, 1}, {"renaming vornel.png", 1},
+                                                   {"renaming Vornel.desktop", 1}, {"renaming Vornel.desktop", 2}};
+    for (const bool reinstall : {false, true}) {
+        for (const auto& [step, count] : renames) {
+            SCOPED_TRACE((reinstall ? "reinstall, killed at " : "killed at ") + step + " #" + std::to_string(count));
+            std::vector<std::pair<std::string, std::string>> before;
+            if (reinstall) {
+                ASSERT_NO_FATAL_FAILURE(InstallIntoAnEmptyHome(before));
+            } else {
+                fs::remove_all(home);
+                fs::create_directories(home);
+                before = Contents(home);
+            }
+            const std::vector<removal::InstallFile> files = InstallFiles(dir.root() / "sources");
+            ASSERT_TRUE(KilledAt(step, count, [&] { removal::InstallInto(root, files); }));
+            ui::WindowRef done = RemoveAndWait();
+            ASSERT_TRUE(done.IsCreated());
+            ASSERT_TRUE(d.Click(done["卸载完毕"]));
+            EXPECT_EQ(Contents(home), before);
+        }
+    }
+}
+
+TEST_F(RemovalTest, ASecondInstallOfTheFolderAtTheSameTimeWaitsForTheFirst) {
+    // A second install of the same folder starts while the first puts its files in place: it
+    // waits until the first is done, then installs over it; the removal then ends clean.
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const auto before = Contents(home);
+    const std::vector<removal::InstallFile> files = InstallFiles(dir.root() / "sources");
+    std::mutex lock;
+    std::vector<std::string> steps;   // "1 STEP" or "2 STEP", in order
+    std::string second = "not run";
+    std::thread other;
+    thread_local int which = 1;
+    removal::SetStepWatcherForTests([&](std::string_view step) {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            steps.push_back(std::to_string(which) + " " + std::string(step));
+        }
+        if (which == 1 && !other.joinable()) {
+            other = std::thread([&] {
+                which = 2;
+                second = removal::InstallInto(root, files);
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    });
+    const std::string first = removal::InstallInto(root, files);
+    other.join();
+    removal::SetStepWatcherForTests(nullptr);
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(second, "");
+    ASSERT_FALSE(steps.empty());
+    const auto firstOfTheSecond = std::find_if(steps.begin(), steps.end(), [](const std::string& s) { return s[0] == '2'; });
+    EXPECT_TRUE(std::none_of(firstOfTheSecond, steps.end(), [](const std::string& s) { return s[0] == '1'; }))
+        << "the second ran while the first was not done";
+    ui::WindowRef done = RemoveAndWait();
+    ASSERT_TRUE(done.IsCreated());
+    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    EXPECT_EQ(Contents(home), before);
+}
+
 TEST_F(RemovalTest, AFolderWhoseListReadsAsNoneIsNoInstallation) {
     // A folder holding the user's file and a "vornel.manifest" that is no list: refused, and
     // nothing in it changed. A sound list makes it one.
@@ -1498,29 +1671,48 @@ TEST_F(RemovalTest, AFolderAReinstallMadeAgainGoesWithTheRemoval) {
 
 TEST(ParseManifest, ReadsBirthTimesAndPlannedFolders) {
     const std::string header(removal::kManifestHeaderWithBirths);
+    const std::string temp = ".vornel-tmp-0123456789";
     struct Case {
         std::string line;
-        std::optional<removal::MadeFolder> folder;   // nullopt: the list is refused
+        bool read;                                    // false: the list is refused
+        std::optional<removal::MadeFolder> folder;    // a made folder
+        std::optional<removal::FolderBeingMade> making;
     } cases[] = {
-        {"folder\t1\t2\t3.000000004\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},
-        {"folder\t1\t2\t-\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
-        {"folder\t1\t2\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
-        {"planned\t/a", removal::MadeFolder{"/a", std::nullopt, std::nullopt}},
-        {"folder\t1\t2\t3.4\t/a", std::nullopt},
-        {"folder\t1\t2\t3.1000000000\t/a", std::nullopt},
-        {"folder\t1\t2\tx\t/a", std::nullopt},
-        {"planned\ta", std::nullopt},
-        {"planned\t/a/../b", std::nullopt},
+        {"folder\t1\t2\t3.000000004\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},
+        {"folder\t1\t2\t-\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
+        {"folder\t1\t2\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
+        // An older plan's folder about to be made is no made folder.
+        {"planned\t/a", true, std::nullopt, removal::FolderBeingMade{"/a", "", std::nullopt, std::nullopt}},
+        {"making\t" + temp + "\t/a", true, std::nullopt, removal::FolderBeingMade{"/a", temp, std::nullopt, std::nullopt}},
+        {"making\t1\t2\t3.000000004\t" + temp + "\t/a", true, std::nullopt,
+         removal::FolderBeingMade{"/a", temp, removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},
+        {"making\tx\t/a", false},
+        {"making\t" + temp + "\ta", false},
+        {"making\t1\t2\t" + temp + "\t/a", false},
+        {"folder\t1\t2\t3.4\t/a", false},
+        {"folder\t1\t2\t3.1000000000\t/a", false},
+        {"folder\t1\t2\tx\t/a", false},
+        {"planned\ta", false},
+        {"planned\t/a/../b", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const std::optional<removal::Manifest> list = removal::ParseManifest(header + "\nvornel\n" + c.line + "\n");
-        ASSERT_EQ(list.has_value(), c.folder.has_value());
+        ASSERT_EQ(list.has_value(), c.read);
         if (!list) continue;
-        ASSERT_EQ(list->madeFolders.size(), 1u);
-        EXPECT_EQ(list->madeFolders[0].path, c.folder->path);
-        EXPECT_EQ(list->madeFolders[0].identity, c.folder->identity);
-        EXPECT_EQ(list->madeFolders[0].birth, c.folder->birth);
+        ASSERT_EQ(list->madeFolders.size(), c.folder ? 1u : 0u);
+        if (c.folder) {
+            EXPECT_EQ(list->madeFolders[0].path, c.folder->path);
+            EXPECT_EQ(list->madeFolders[0].identity, c.folder->identity);
+            EXPECT_EQ(list->madeFolders[0].birth, c.folder->birth);
+        }
+        ASSERT_EQ(list->beingMade.size(), c.making ? 1u : 0u);
+        if (c.making) {
+            EXPECT_EQ(list->beingMade[0].path, c.making->path);
+            EXPECT_EQ(list->beingMade[0].temp, c.making->temp);
+            EXPECT_EQ(list->beingMade[0].identity, c.making->identity);
+            EXPECT_EQ(list->beingMade[0].birth, c.making->birth);
+        }
     }
     // A list of identities without births reads as before.
     EXPECT_FALSE(removal::ParseManifest(std::string(removal::kManifestHeaderWithIdentities) + "\nfolder\t1\t2\t3.000000004\t/a\n"));

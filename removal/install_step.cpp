@@ -1,12 +1,6 @@
-// The install step of scripts/install (`unvornel --install`), in its phases: read (what a
-// removal held put back, the rule, the sources, what earlier runs recorded), plan (the folders
-// to make), write (a list naming the folders about to be made, the folders, then every new
-// file under a temporary name of its own, the list that names it all among them), rename
-// (each into place, the list first, an old file kept aside at the new one's temporary name),
-// and record (what was kept aside goes, with what earlier runs left, and the made folders
-// holding the root are marked). A failure anywhere
-// takes the same one way back: the renames undone, the temporary files removed, the folders
-// this run made removed; what was there before stays as it was.
+// The install step of scripts/install (`unvornel --install`): its phases, read, plan, write,
+// rename and record, and the one way back on a failure, as removal/removal.h's opening tells
+// the contract.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/file.h>

@@ -1,13 +1,34 @@
-// The removal program `unvornel`: it takes an installation of Vornel off this computer.
+// The removal program `unvornel`: it takes an installation of Vornel off this computer. This
+// comment is the install and removal contract in the code (the README tells it to the user);
+// install_step.cpp and the rest of removal/ keep to it.
 //
-// An installation is a folder (the install root) that scripts/install filled through the
-// install step (`unvornel --install`): the programs, a manifest "vornel.manifest" naming every
-// file it puts there, the desktop entries it writes and every folder it made (the root and
-// those on the way, the desktop and menu folders when there were none, each with its device
-// and inode and birth time), put in place before any of them; and the desktop entries "Vornel.desktop" (on the
-// desktop and in the applications menu; under a free name beside it where that name holds a
-// file not of this installation) whose Exec line points into the root. The removal takes
-// away only what that proves to be ours:
+// The install (scripts/install through `unvornel --install`, InstallInto), one of this user's
+// at a time, in phases:
+//   - read: what an interrupted removal held put back, the rule (InstallRootRefusal), every
+//     source, and what earlier runs recorded (the list, the lists and plans an interrupted
+//     install left under temporary names, the folders on the way to the root carrying their
+//     own mark);
+//   - plan: the folders missing on the way to the root, the desktop and the menu;
+//   - write: a plan (a list under a temporary name, in the root or, while that is missing,
+//     where the first folder goes) naming each folder to make with the temporary name it is
+//     made under; each folder made under that name, its device, inode and birth time recorded
+//     in the plan, then renamed into place, so no folder stands at a planned path that the
+//     plan does not name (one someone else made there meanwhile is not the install's); then
+//     each new file whole under a temporary name beside its name (never through a link): the
+//     programs, the icon, the entries "Vornel.desktop" (under a free "Vornel-N.desktop" beside
+//     a file of that name not of this installation, which stays) and the list "vornel.manifest",
+//     naming every file put into the root, the entries and every folder the install made, with
+//     its identity;
+//   - rename: each into place, the list first, an old file of the name kept aside;
+//   - record: what was kept aside and what earlier runs left goes, and each made folder
+//     holding the root, while it is that folder, is marked (kMadeMark).
+// A failure anywhere undoes every rename and removes what this run wrote and made: what was
+// there stays as it was. An interrupted run leaves its plan, its list and new files under
+// temporary names; the next install takes over the folders they prove made and clears the
+// rest. A folder is taken as made only when a record proves it (its identity in a plan or a
+// list, its own mark, a finished removal's journal); a "planned" line counts as nothing.
+//
+// The removal takes away only what that proves to be ours:
 //   - a root is removable only when its manifest is sound and names the main program (which
 //     an interrupted removal may have taken already); "/", mount points, the home folder, the
 //     XDG and user folders, the data folder, every folder holding one of them, and the system
@@ -21,7 +42,8 @@
 //   - a desktop entry goes only when the list names it as "Vornel.desktop" or
 //     "Vornel-N.desktop" in the desktop or menu folder (a list from before entries were
 //     recorded: "Vornel.desktop" there), reached without a link, and it is a regular file of
-//     ours whose Exec names this root's own main program;
+//     ours whose Exec names this root's own main program; so do this installation's own
+//     entries an interrupted install left under temporary names in those folders;
 //   - a file or entry is moved into a folder of the removal's own before it is checked and
 //     unlinked, so a file swapped in under its name is put back (beside it under a free name
 //     when the name is taken again), never unlinked; the removal's journal
@@ -32,8 +54,8 @@
 //     its birth time where the list records one), on the way to the root, the desktop or
 //     the menu, with no link on the way to it, itself no mount point, and empty (a list
 //     from before folders were recorded: the listed files' folders left empty and the
-//     root, as then); those holding the root carry a mark naming themselves, by which an
-//     install over what a removal killed at their removal left takes them as made again.
+//     root, as then); one it leaves for what it holds is the user's from then on and loses
+//     its mark.
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.
 //
@@ -277,22 +299,9 @@ struct InstallFile {
     std::string name;   // in the root
     unsigned mode;
 };
-// The install step, in phases. Read: what an interrupted removal held put back, the rule
-// (InstallRootRefusal), every source, and what earlier runs recorded here (the list, the lists
-// an interrupted install left under temporary names, the folders on the way to the root that
-// carry their own made-folder mark; their records are kept). Plan: the folders missing on
-// the way to the root, the desktop and the menu. Write: a list naming those folders (in the
-// root, or where the first of them goes) before the first is made, the folders, the entry
-// names ("Vornel.desktop", else the first free "Vornel-N.desktop" where that name holds a
-// file not of this installation, which stays; `notes` gets a line saying so), then every
-// file, entry and the new list under temporary names. Rename: each into place, the list
-// first, an old file of the name kept aside. Record: what was kept aside and what earlier
-// runs left goes, and each made folder holding the root that the list records (still that
-// folder) is marked, with a user extended attribute naming its own device, inode and birth
-// time: a removal killed at that folder's removal, once its journal is gone, leaves it named
-// by nothing else. On a failure every rename is undone and what this run wrote and made goes
-// again: what was there stays as it was. Empty when done, else what failed with the
-// system's words.
+// The install step into `root`, as this header's opening tells it; `notes` gets a line for
+// each file of the user's it keeps beside its entry's name. Empty when done, else what failed
+// with the system's words.
 std::string InstallInto(const std::filesystem::path& root, const std::vector<InstallFile>& files,
                         std::vector<std::string>* notes = nullptr);
 

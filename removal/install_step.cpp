@@ -2,8 +2,8 @@
 // rename and record, and the one way back on a failure, as removal/removal.h's opening tells
 // the contract.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -93,8 +93,7 @@ std::optional<MadeFolder> MarkedFolder(const fs::path& path) {
 // no user attributes: its record is then the list's and the journal's only).
 void MarkMadeFolder(const MadeFolder& made) {
     const auto [fd, now] = OwnFolder(made.path);
-    if (!now || now->identity != made.identity || (made.birth && now->birth != made.birth) || HoldsItsOwnMark(fd.get(), *now))
-        return;
+    if (!IsTheFolder(now, made.identity, made.birth) || HoldsItsOwnMark(fd.get(), *now)) return;
     const std::string mark = IdentityText(*now->identity, now->birth);
     ::fsetxattr(fd.get(), kMadeMark, mark.data(), mark.size(), 0);
 }

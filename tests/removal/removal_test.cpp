@@ -1421,27 +1421,39 @@ TEST_F(RemovalTest, AFolderSomeoneElseMakesAfterAnInstallWroteItsPlanStays) {
 #endif
 }
 
-TEST_F(RemovalTest, APlanOrAListNamingFoldersAsPlannedTakesNone) {
+TEST_F(RemovalTest, APlanOrAListNamingFoldersWithoutTheirIdentitiesTakesNoneOfTheUsers) {
     // The home folder, an empty user folder on the way to the install folder and the desktop,
-    // named as planned folders in a plan left beside the install folder's parent, or in the
-    // list: an install and its removal leave them as they were, unmarked.
+    // named as planned folders in a plan left beside the install folder's parent or in the
+    // list, or by path in a list of the kind that recorded folders so: an install and its
+    // removal leave them as they were, unmarked.
     const fs::path documents = home / "Documents", at = documents / "vornel", desktop = home / "Desktop";
-    const std::string planned = "planned\t" + home.string() + "\nplanned\t" + documents.string() + "\nplanned\t" +
-                                at.string() + "\nplanned\t" + desktop.string() + "\n";
-    for (const bool inTheList : {false, true}) {
-        SCOPED_TRACE(inTheList ? "in the list" : "in a plan");
+    const std::vector<fs::path> named = {home, documents, at, desktop};
+    enum class Where { kPlan, kList, kOlderList };
+    for (const Where where : {Where::kPlan, Where::kList, Where::kOlderList}) {
+        SCOPED_TRACE(where == Where::kPlan ? "in a plan" : where == Where::kList ? "in the list" : "in an older list");
         fs::remove_all(home);
         WriteTextFile(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
         ResetFoldersForTests();
         fs::create_directories(documents);
         fs::create_directories(desktop);
         const auto before = Contents(home);
-        const std::string header = std::string(removal::kManifestHeaderWithBirths) + "\n";
-        if (inTheList) {
-            ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
-            Replace(at / "vornel.manifest", TextOf(at / "vornel.manifest") + planned);
+        std::string planned;
+        for (const fs::path& folder : named) planned += "planned\t" + folder.string() + "\n";
+        if (where == Where::kPlan) {
+            WriteTextFile(home / ".vornel-tmp-forgedplan", std::string(removal::kManifestHeaderWithBirths) + "\n" + planned);
         } else {
-            WriteTextFile(home / ".vornel-tmp-forgedplan", header + planned);
+            ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+            std::string list = TextOf(at / "vornel.manifest") + planned;
+            if (where == Where::kOlderList) {
+                list = std::string(removal::kManifestHeaderWithFolders) + "\nvornel\n" + removal::OwnFileName().string() +
+                       "\nvornel.png\n";
+                // It records the folders the install made by their paths alone.
+                const std::optional<Installation> install = removal::FindInstallation(at);
+                ASSERT_TRUE(install);
+                for (const removal::MadeFolder& made : install->madeFolders) list += made.path.string() + "\n";
+                for (const fs::path& folder : named) list += folder.string() + "\n";
+            }
+            Replace(at / "vornel.manifest", list);
         }
         ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
         for (const fs::path& folder : {home, documents, desktop}) EXPECT_FALSE(HasMark(folder)) << folder;
@@ -1449,7 +1461,15 @@ TEST_F(RemovalTest, APlanOrAListNamingFoldersAsPlannedTakesNone) {
         ui::WindowRef done = RemoveAndWait();
         ASSERT_TRUE(done.IsCreated());
         ASSERT_TRUE(d.Click(done["卸载完毕"]));
-        EXPECT_EQ(Contents(home), before);
+        if (where == Where::kOlderList) {
+            // Such a list's rule holds on: no user folder it names by path goes (the menu and
+            // the folders holding it among them).
+            const std::vector<std::string> kept = {".config", ".config/user-dirs.dirs", ".local", ".local/share",
+                                                   ".local/share/applications", "Desktop", "Documents"};
+            EXPECT_EQ(Tree(home), kept);
+        } else {
+            EXPECT_EQ(Contents(home), before);
+        }
         for (const fs::path& folder : {home, documents, desktop}) EXPECT_FALSE(HasMark(folder)) << folder;
     }
 }

@@ -103,6 +103,15 @@ protected:
         return ui::FindWindow(removal::kRemovalDoneWindow);
     }
 
+    // RemoveAndWait, then the farewell's button: the whole removal.
+    void RemoveToTheEnd() {
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    }
+    // An empty home folder, and its listing.
+    std::vector<std::pair<std::string, std::string>> EmptyHome();
+
     // "狠心卸载" in the confirmation, then Esc on the progress window half a second in; the
     // confirmation stays loaded. Gives the progress window.
     ui::WindowRef EscDuringTheRemoval(ui::WindowRef& confirm) {
@@ -815,10 +824,14 @@ std::vector<std::pair<std::string, std::string>> Contents(const fs::path& folder
     return out;
 }
 
-void RemovalTest::InstallIntoAnEmptyHome(std::vector<std::pair<std::string, std::string>>& before) {
+std::vector<std::pair<std::string, std::string>> RemovalTest::EmptyHome() {
     fs::remove_all(home);
     fs::create_directories(home);
-    before = Contents(home);
+    return Contents(home);
+}
+
+void RemovalTest::InstallIntoAnEmptyHome(std::vector<std::pair<std::string, std::string>>& before) {
+    before = EmptyHome();
     ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
 }
 
@@ -1342,6 +1355,18 @@ TEST_F(RemovalTest, AReinstallThatFailsOnAFullDiskAtAnyOfItsFilesLeavesTheOldIns
     EXPECT_EQ(TextOf(root / "vornel"), std::string(8192, 'n'));
 }
 
+#if defined(VORNEL_UNVORNEL)
+// `unvornel --install` into `at` from the InstallFiles in `sources`, killed (SIGKILL, by
+// strace) at its `n`th mkdir or mkdirat call. Gives the status std::system gives.
+int InstallKilledAtMkdir(const fs::path& at, const fs::path& sources, int n) {
+    const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
+                                std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
+                                (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
+                                (sources / "icon.png").string() + "' >/dev/null 2>&1";
+    return std::system(command.c_str());
+}
+#endif
+
 TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemoved) {
 #if !defined(VORNEL_UNVORNEL)
     GTEST_SKIP() << "this build makes no unvornel";
@@ -1359,11 +1384,7 @@ TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemove
         fs::remove_all(home);
         fs::create_directories(home);
         const auto before = Contents(home);
-        const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
-                                    std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
-                                    (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
-                                    (sources / "icon.png").string() + "' >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
+        const int status = InstallKilledAtMkdir(at, sources, n);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;   // past its last mkdir
         ++killed;
         ASSERT_EQ(removal::InstallInto(at, files), "") << "installed over";
@@ -1396,13 +1417,8 @@ TEST_F(RemovalTest, AFolderSomeoneElseMakesAfterAnInstallWroteItsPlanStays) {
     removal::SetInstallRootForTests(at);
     bool planned = false;
     for (int n = 1; n < 10 && !planned; ++n) {
-        fs::remove_all(home);
-        fs::create_directories(home);
-        const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
-                                    std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
-                                    (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
-                                    (sources / "icon.png").string() + "' >/dev/null 2>&1";
-        std::system(command.c_str());
+        EmptyHome();
+        InstallKilledAtMkdir(at, sources, n);
         for (const std::string& name : Tree(home)) planned = planned || name.starts_with(".vornel-tmp-");
     }
     ASSERT_TRUE(planned) << "killed with its plan written";
@@ -1411,9 +1427,7 @@ TEST_F(RemovalTest, AFolderSomeoneElseMakesAfterAnInstallWroteItsPlanStays) {
     fs::create_directories(desktop);
     ASSERT_EQ(removal::InstallInto(at, files), "");
     EXPECT_FALSE(HasMark(apps));
-    ui::WindowRef done = RemoveAndWait();
-    ASSERT_TRUE(done.IsCreated());
-    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
     const std::vector<std::pair<std::string, std::string>> theirs = {{"Desktop", "/"}, {"apps", "/"}};
     EXPECT_EQ(Contents(home), theirs) << "their two folders, empty";
     EXPECT_FALSE(HasMark(apps));
@@ -1458,9 +1472,7 @@ TEST_F(RemovalTest, APlanOrAListNamingFoldersWithoutTheirIdentitiesTakesNoneOfTh
         ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
         for (const fs::path& folder : {home, documents, desktop}) EXPECT_FALSE(HasMark(folder)) << folder;
         removal::SetInstallRootForTests(at);
-        ui::WindowRef done = RemoveAndWait();
-        ASSERT_TRUE(done.IsCreated());
-        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+        ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
         if (where == Where::kOlderList) {
             // Such a list's rule holds on: no user folder it names by path goes (the menu and
             // the folders holding it among them).
@@ -1477,24 +1489,19 @@ TEST_F(RemovalTest, APlanOrAListNamingFoldersWithoutTheirIdentitiesTakesNoneOfTh
 TEST_F(RemovalTest, AMadeFolderTheRemovalLeavesIsTheUsersFromThenOn) {
     // The user puts a file into a folder the install made; the removal leaves the folder, and
     // its mark goes: emptied and installed into again, it is not taken as the install's.
-    fs::remove_all(home);
-    fs::create_directories(home);
+    EmptyHome();
     const fs::path apps = home / "apps", at = apps / "vornel";
     ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
     if (!HasMark(apps)) GTEST_SKIP() << "this file system keeps no user attributes";
     WriteTextFile(apps / "notes.txt", "the user's");
     removal::SetInstallRootForTests(at);
-    ui::WindowRef done = RemoveAndWait();
-    ASSERT_TRUE(done.IsCreated());
-    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
     EXPECT_EQ(TextOf(apps / "notes.txt"), "the user's");
     EXPECT_FALSE(fs::exists(at));
     EXPECT_FALSE(HasMark(apps));
     fs::remove(apps / "notes.txt");
     ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
-    done = RemoveAndWait();
-    ASSERT_TRUE(done.IsCreated());
-    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
     EXPECT_TRUE(fs::is_directory(apps));
     EXPECT_FALSE(HasMark(apps));
 }
@@ -1513,15 +1520,11 @@ TEST_F(RemovalTest, AnInstallKilledAtEachRenameIsTakenByTheRemoval) {
             if (reinstall) {
                 ASSERT_NO_FATAL_FAILURE(InstallIntoAnEmptyHome(before));
             } else {
-                fs::remove_all(home);
-                fs::create_directories(home);
-                before = Contents(home);
+                before = EmptyHome();
             }
             const std::vector<removal::InstallFile> files = InstallFiles(dir.root() / "sources");
             ASSERT_TRUE(KilledAt(step, count, [&] { removal::InstallInto(root, files); }));
-            ui::WindowRef done = RemoveAndWait();
-            ASSERT_TRUE(done.IsCreated());
-            ASSERT_TRUE(d.Click(done["卸载完毕"]));
+            ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
             EXPECT_EQ(Contents(home), before);
         }
     }
@@ -1530,9 +1533,7 @@ TEST_F(RemovalTest, AnInstallKilledAtEachRenameIsTakenByTheRemoval) {
 TEST_F(RemovalTest, ASecondInstallOfTheFolderAtTheSameTimeWaitsForTheFirst) {
     // A second install of the same folder starts while the first puts its files in place: it
     // waits until the first is done, then installs over it; the removal then ends clean.
-    fs::remove_all(home);
-    fs::create_directories(home);
-    const auto before = Contents(home);
+    const auto before = EmptyHome();
     const std::vector<removal::InstallFile> files = InstallFiles(dir.root() / "sources");
     std::mutex lock;
     std::vector<std::string> steps;   // "1 STEP" or "2 STEP", in order
@@ -1561,9 +1562,7 @@ TEST_F(RemovalTest, ASecondInstallOfTheFolderAtTheSameTimeWaitsForTheFirst) {
     const auto firstOfTheSecond = std::find_if(steps.begin(), steps.end(), [](const std::string& s) { return s[0] == '2'; });
     EXPECT_TRUE(std::none_of(firstOfTheSecond, steps.end(), [](const std::string& s) { return s[0] == '1'; }))
         << "the second ran while the first was not done";
-    ui::WindowRef done = RemoveAndWait();
-    ASSERT_TRUE(done.IsCreated());
-    ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
     EXPECT_EQ(Contents(home), before);
 }
 
@@ -1694,9 +1693,9 @@ TEST(ParseManifest, ReadsBirthTimesAndPlannedFolders) {
     const std::string temp = ".vornel-tmp-0123456789";
     struct Case {
         std::string line;
-        bool read;                                    // false: the list is refused
-        std::optional<removal::MadeFolder> folder;    // a made folder
-        std::optional<removal::FolderBeingMade> making;
+        bool read;                                                 // false: the list is refused
+        std::optional<removal::MadeFolder> folder = std::nullopt;  // a made folder
+        std::optional<removal::FolderBeingMade> making = std::nullopt;
     } cases[] = {
         {"folder\t1\t2\t3.000000004\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},
         {"folder\t1\t2\t-\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},

@@ -210,8 +210,10 @@ private:
         for (fs::path folder = root_.parent_path();; folder = folder.parent_path()) {
             ForEachTemporaryFileIn(folder, [&](const std::string& name, const std::optional<std::string>& text) {
                 const std::optional<Manifest> list = text ? ParseManifest(*text) : std::nullopt;
-                if (!list || std::none_of(list->beingMade.begin(), list->beingMade.end(),
-                                          [&](const FolderBeingMade& f) { return f.path == root_; }))
+                // A plan of this root's: it names the root among its folders to make.
+                if (!list || (std::none_of(list->beingMade.begin(), list->beingMade.end(),
+                                           [&](const FolderBeingMade& f) { return f.path == root_; }) &&
+                              std::find(list->planned.begin(), list->planned.end(), root_) == list->planned.end()))
                     return;
                 leftovers_.emplace_back(folder, name);
                 Take(*list);
@@ -252,7 +254,7 @@ private:
         for (const FolderBeingMade& folder : list.beingMade) {
             if (IsTheFolder(FolderAsItIs(folder.path), folder.identity, folder.birth))
                 list.madeFolders.push_back({folder.path, folder.identity, folder.birth});
-            else if (!folder.temp.empty())
+            else
                 leftFolders_.push_back(folder);
         }
         for (const fs::path& file : list.files)

@@ -261,11 +261,8 @@ std::optional<MadeFolder> detail::ReadFolderLine(const std::vector<std::string>&
 
 namespace {
 
-// A plan's line of a folder being made ("making", or an older plan's "planned"); nothing
-// when it is none.
+// A plan's line of a folder being made; nothing when it is none.
 std::optional<FolderBeingMade> ReadMakingLine(const std::vector<std::string>& fields) {
-    if (fields.size() == 2 && fields[0] == "planned" && IsPlainAbsolutePath(fields[1]))
-        return FolderBeingMade{fields[1], {}, std::nullopt, std::nullopt};
     if (fields.empty() || fields[0] != "making" || (fields.size() != 3 && fields.size() != 6) ||
         !IsInstallLeftover(fields[fields.size() - 2]) || !IsPlainAbsolutePath(fields.back()))
         return std::nullopt;
@@ -290,7 +287,12 @@ bool ReadFieldLine(const std::string& line, Births births, Manifest& manifest) {
         manifest.entries.emplace_back(fields[1]);
         return true;
     }
-    if (births == Births::kRecorded && !fields.empty() && (fields[0] == "planned" || fields[0] == "making")) {
+    if (births == Births::kRecorded && fields.size() == 2 && fields[0] == "planned") {
+        if (!IsPlainAbsolutePath(fields[1])) return false;
+        manifest.planned.emplace_back(fields[1]);
+        return true;
+    }
+    if (births == Births::kRecorded && !fields.empty() && fields[0] == "making") {
         std::optional<FolderBeingMade> folder = ReadMakingLine(fields);
         if (!folder) return false;
         manifest.beingMade.push_back(std::move(*folder));

@@ -187,8 +187,7 @@ struct MadeFolder {
 // A folder an install was making when it wrote its plan: made under the temporary name `temp`
 // beside `path`, its identity recorded once it was made, then renamed to `path`. It counts as
 // made only while the folder at `path` is the one recorded; an empty folder left at `temp` is
-// the install's own. A plan from before folders were made so names none (`temp` empty, no
-// identity): it counts as nothing.
+// the install's own.
 struct FolderBeingMade {
     std::filesystem::path path;
     std::string temp;
@@ -200,6 +199,7 @@ struct Manifest {
     std::vector<MadeFolder> madeFolders;
     std::vector<std::filesystem::path> entries;      // absolute
     std::vector<FolderBeingMade> beingMade;          // an install's plan: its folders in the making
+    std::vector<std::filesystem::path> planned;      // an older plan's folders about to be made: nothing
     bool recordsFolders = false;                     // false: a list from before folders were recorded
     bool recordsEntries = false;                     // false: "Vornel.desktop" on the desktop and in the menu
 };

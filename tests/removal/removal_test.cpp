@@ -1701,7 +1701,7 @@ TEST(ParseManifest, ReadsBirthTimesAndPlannedFolders) {
         {"folder\t1\t2\t-\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
         {"folder\t1\t2\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
         // An older plan's folder about to be made is no made folder.
-        {"planned\t/a", true, std::nullopt, removal::FolderBeingMade{"/a", "", std::nullopt, std::nullopt}},
+        {"planned\t/a", true},
         {"making\t" + temp + "\t/a", true, std::nullopt, removal::FolderBeingMade{"/a", temp, std::nullopt, std::nullopt}},
         {"making\t1\t2\t3.000000004\t" + temp + "\t/a", true, std::nullopt,
          removal::FolderBeingMade{"/a", temp, removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},

@@ -1355,25 +1355,35 @@ TEST_F(RemovalTest, AReinstallThatFailsOnAFullDiskAtAnyOfItsFilesLeavesTheOldIns
     EXPECT_EQ(TextOf(root / "vornel"), std::string(8192, 'n'));
 }
 
-#if defined(VORNEL_UNVORNEL)
+// Why `unvornel --install` cannot be killed by strace here; nothing when it can.
+std::optional<std::string> WhyTheInstallCannotBeKilled() {
+#if !defined(VORNEL_UNVORNEL)
+    return "this build makes no unvornel";
+#else
+    if (std::system("strace -V >/dev/null 2>&1") != 0) return "no strace on this host";
+    return std::nullopt;
+#endif
+}
+
 // `unvornel --install` into `at` from the InstallFiles in `sources`, killed (SIGKILL, by
 // strace) at its `n`th mkdir or mkdirat call. Gives the status std::system gives.
-int InstallKilledAtMkdir(const fs::path& at, const fs::path& sources, int n) {
+int InstallKilledAtMkdir([[maybe_unused]] const fs::path& at, [[maybe_unused]] const fs::path& sources,
+                         [[maybe_unused]] int n) {
+#if !defined(VORNEL_UNVORNEL)
+    return -1;
+#else
     const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
                                 std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
                                 (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
                                 (sources / "icon.png").string() + "' >/dev/null 2>&1";
     return std::system(command.c_str());
-}
 #endif
+}
 
 TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemoved) {
-#if !defined(VORNEL_UNVORNEL)
-    GTEST_SKIP() << "this build makes no unvornel";
-#else
     // `unvornel --install` killed (SIGKILL, by strace) at each of its mkdir calls in turn:
     // the folders it made before are taken over by the next install and go with the removal.
-    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace on this host";
+    if (const std::optional<std::string> why = WhyTheInstallCannotBeKilled()) GTEST_SKIP() << *why;
     const fs::path sources = dir.root() / "sources";
     const std::vector<removal::InstallFile> files = InstallFiles(sources);
     const fs::path at = home / "apps" / "vornel";
@@ -1394,7 +1404,6 @@ TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemove
         EXPECT_EQ(Contents(home), before);
     }
     EXPECT_GE(killed, 3) << "killed at the install folder's, the desktop's and the menu's folders";
-#endif
 }
 
 // Whether `folder` carries the install's made-folder mark.
@@ -1404,13 +1413,10 @@ bool HasMark(const fs::path& folder) {
 }
 
 TEST_F(RemovalTest, AFolderSomeoneElseMakesAfterAnInstallWroteItsPlanStays) {
-#if !defined(VORNEL_UNVORNEL)
-    GTEST_SKIP() << "this build makes no unvornel";
-#else
     // `unvornel --install` killed (by strace) at its first mkdir calls in turn, until it has
     // written its plan and made no folder; then the user makes the install folder's parent and
     // the desktop session the desktop. The next install and its removal leave both, unmarked.
-    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace on this host";
+    if (const std::optional<std::string> why = WhyTheInstallCannotBeKilled()) GTEST_SKIP() << *why;
     const fs::path sources = dir.root() / "sources";
     const std::vector<removal::InstallFile> files = InstallFiles(sources);
     const fs::path apps = home / "apps", at = apps / "vornel", desktop = home / "Desktop";
@@ -1432,7 +1438,6 @@ TEST_F(RemovalTest, AFolderSomeoneElseMakesAfterAnInstallWroteItsPlanStays) {
     EXPECT_EQ(Contents(home), theirs) << "their two folders, empty";
     EXPECT_FALSE(HasMark(apps));
     EXPECT_FALSE(HasMark(desktop));
-#endif
 }
 
 TEST_F(RemovalTest, APlanOrAListNamingFoldersWithoutTheirIdentitiesTakesNoneOfTheUsers) {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/sys/native_files.h"
 #include "removal/internal.h"
 
@@ -129,7 +131,7 @@ bool EntryNamesRoot(std::string_view text, const FileIdentity& rootIdentity) {
     return p.is_absolute() && p.filename() == kMainProgramName && IdentityOfFile(p.parent_path()) == rootIdentity;
 }
 
-bool RemoveDesktopEntry(const fs::path& entry, const Installation& install) {
+bool RemoveDesktopEntry(const fs::path& entry, Installation& install) {
     // The entry's folder, reached without a link.
     const UniqueFd folder = OpenWithoutLinks(entry.parent_path());
     if (!folder.ok()) return false;
@@ -138,6 +140,23 @@ bool RemoveDesktopEntry(const fs::path& entry, const Installation& install) {
     const std::optional<std::string> text = ReadFileNoFollow(folder.get(), name, kMaxEntryBytes, &st);
     if (!text || st.st_uid != ::geteuid() || !EntryNamesRoot(*text, install.rootIdentity)) return false;
     return UnlinkProvenFile(install, folder.get(), entry.parent_path(), name, IdentityOfStat(st));
+}
+
+int RemoveStagedEntries(Installation& install) {
+    int removed = 0;
+    std::vector<fs::path> folders;
+    for (const fs::path& entry : install.entries)
+        if (std::find(folders.begin(), folders.end(), entry.parent_path()) == folders.end()) folders.push_back(entry.parent_path());
+    for (const fs::path& path : folders) {
+        const UniqueFd folder = OpenWithoutLinks(path);
+        if (!folder.ok()) continue;
+        std::vector<std::pair<std::string, FileIdentity>> staged;
+        ForEachTemporaryFile(folder.get(), [&](const std::string& name, const std::optional<std::string>& text, const struct stat& st) {
+            if (text && EntryNamesRoot(*text, install.rootIdentity)) staged.emplace_back(name, IdentityOfStat(st));
+        });
+        for (const auto& [name, identity] : staged) removed += UnlinkProvenFile(install, folder.get(), path, name, identity);
+    }
+    return removed;
 }
 
 }  // namespace vornel::removal

@@ -1,13 +1,8 @@
-// The install step of scripts/install (`unvornel --install`), in its phases: read (what a
-// removal held put back, the rule, the sources, what earlier runs recorded), plan (the folders
-// to make), write (a list naming the folders about to be made, the folders, then every new
-// file under a temporary name of its own, the list that names it all among them), rename
-// (each into place, the list first, an old file kept aside at the new one's temporary name),
-// and record (what was kept aside goes, with what earlier runs left, and the made folders
-// holding the root are marked). A failure anywhere
-// takes the same one way back: the renames undone, the temporary files removed, the folders
-// this run made removed; what was there before stays as it was.
+// The install step of scripts/install (`unvornel --install`): its phases, read, plan, write,
+// rename and record, and the one way back on a failure, as removal/removal.h's opening tells
+// the contract.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -39,12 +34,38 @@ std::optional<MadeFolder> FolderAsItIs(const fs::path& path) {
     return MadeFolder{path, IdentityOfStat(st), BirthAt(AT_FDCWD, path.c_str())};
 }
 
-// The mark a made folder holding the root (the root among them) carries for as long as it
-// lives, a user extended attribute: the folder's own device, inode and birth time. A removal
-// killed at the removal of such a folder, once its journal has gone, leaves it with nothing
-// else naming it; the mark, which goes with the folder, names it to the next install. A copy
-// of the folder that kept the attribute is another folder, and the mark is not its own.
-constexpr char kMadeMark[] = "user.vornel.made";
+// Whether the folder `now` is the one recorded: the same device and inode, and the same birth
+// time where the record has one.
+bool IsTheFolder(const std::optional<MadeFolder>& now, const std::optional<FileIdentity>& identity,
+                 const std::optional<BirthTime>& birth) {
+    return now && identity && now->identity == identity && (!birth || now->birth == birth);
+}
+
+// One install of this user at a time: they share the desktop and the menu, and a second
+// install of a folder would take the first one's folders for someone else's. The lock is the
+// home folder's (the nearest folder there holding it), held until the run ends; a run finding
+// it held waits for it, a while.
+constexpr int kLockWaitMilliseconds = 120000;
+UniqueFd LockInstalls(std::string* why) {
+    for (fs::path folder = HomeFolder(); !folder.empty(); folder = folder.parent_path()) {
+        UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!fd.ok()) {
+            if (folder == folder.root_path()) break;
+            continue;
+        }
+        for (int waited = 0; ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0; waited += 50) {
+            // A file system that keeps no locks: the run goes on without one.
+            if (errno != EWOULDBLOCK && errno != EINTR) return UniqueFd();
+            if (waited >= kLockWaitMilliseconds) {
+                *why = "another install of Vornel is running at the same time; run this again once it is done";
+                return UniqueFd();
+            }
+            ::usleep(50000);
+        }
+        return fd;
+    }
+    return UniqueFd();
+}
 
 // The folder at `path` (not through a link) opened, when it is one of this user's, with what
 // it is now.
@@ -72,8 +93,7 @@ std::optional<MadeFolder> MarkedFolder(const fs::path& path) {
 // no user attributes: its record is then the list's and the journal's only).
 void MarkMadeFolder(const MadeFolder& made) {
     const auto [fd, now] = OwnFolder(made.path);
-    if (!now || now->identity != made.identity || (made.birth && now->birth != made.birth) || HoldsItsOwnMark(fd.get(), *now))
-        return;
+    if (!IsTheFolder(now, made.identity, made.birth) || HoldsItsOwnMark(fd.get(), *now)) return;
     const std::string mark = IdentityText(*now->identity, now->birth);
     ::fsetxattr(fd.get(), kMadeMark, mark.data(), mark.size(), 0);
 }
@@ -95,30 +115,26 @@ std::string EntryName(const fs::path& folder, const FileIdentity& root, std::vec
     return {};
 }
 
-// Each regular file of this user in `folder` that has the shape of the file replacer's
-// temporary names, with its text (when it can be read and holds no more than a list or an
-// entry of ours may).
-void ForEachTemporaryFile(const fs::path& folder,
-                          const std::function<void(const std::string& name, const std::optional<std::string>& text)>& each) {
+// ForEachTemporaryFile in the folder at `folder`.
+void ForEachTemporaryFileIn(const fs::path& folder,
+                            const std::function<void(const std::string& name, const std::optional<std::string>& text)>& each) {
     const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.ok()) return;
-    ForEachEntry(dir.get(), [&](const dirent& entry) {
-        if (!IsInstallLeftover(entry.d_name)) return;
-        struct stat st {};
-        if (::fstatat(dir.get(), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            st.st_uid != ::geteuid())
-            return;
-        each(entry.d_name, ReadFileNoFollow(dir.get(), entry.d_name, std::max(kMaxManifestBytes, kMaxEntryBytes)));
+    if (dir.ok()) ForEachTemporaryFile(dir.get(), [&](const std::string& name, const std::optional<std::string>& text, const struct stat&) {
+        each(name, text);
     });
 }
 
-// A new file of this run: written under `temp` beside `name`, then put in place; an old file
-// of that name is kept aside (`old`) until the run is done.
+// A new file of this run, by where it stands.
+enum class Placement {
+    kStaged,        // written whole at `temp` beside `name`
+    kPlaced,        // at `name`, where there was none
+    kOldKeptAside,  // at `name`, the old file of that name kept at `aside`
+};
 struct NewFile {
     int dir = -1;
     fs::path folder;
-    std::string name, temp, old;
-    bool placed = false;
+    std::string name, temp, aside;
+    Placement placement = Placement::kStaged;
 };
 
 class InstallRun {
@@ -127,7 +143,10 @@ public:
         : given_(given), files_(files), notes_(notes) {}
 
     std::string Run() {
-        std::string why = Read();
+        std::string why;
+        lock_ = LockInstalls(&why);
+        if (!why.empty()) return why;
+        why = Read();
         if (why.empty()) {
             Plan();
             why = Write();
@@ -168,9 +187,10 @@ private:
     }
 
     // What earlier runs here recorded: the list, the lists an interrupted install left in
-    // the root under temporary names, and one it left on the way to a root it was about to
-    // make; with what they left to clear away once this run is done (the temporary files in
-    // the root, that list, and entries of this root under temporary names).
+    // the root under temporary names, and a plan it left on the way to a root it was making;
+    // with what they left to clear away once this run is done (the temporary files in the
+    // root, that plan, the folders it left under temporary names, and entries of this root
+    // under temporary names).
     void ReadRecords() {
         // A finished removal's leftover: the folders its journal names are this run's to record;
         // so are the folders on the way to the root that carry their own mark (a removal
@@ -183,26 +203,33 @@ private:
         Take(held);
         if (const std::optional<std::string> text = ReadFileNoFollow(AT_FDCWD, root_ / kManifestName, kMaxManifestBytes))
             if (const std::optional<Manifest> list = ParseManifest(*text)) Take(*list);
-        ForEachTemporaryFile(root_, [&](const std::string& name, const std::optional<std::string>& text) {
+        ForEachTemporaryFileIn(root_, [&](const std::string& name, const std::optional<std::string>& text) {
             leftovers_.emplace_back(root_, name);
             if (const std::optional<Manifest> list = text ? ParseManifest(*text) : std::nullopt) Take(*list);
         });
         for (fs::path folder = root_.parent_path();; folder = folder.parent_path()) {
-            ForEachTemporaryFile(folder, [&](const std::string& name, const std::optional<std::string>& text) {
+            ForEachTemporaryFileIn(folder, [&](const std::string& name, const std::optional<std::string>& text) {
                 const std::optional<Manifest> list = text ? ParseManifest(*text) : std::nullopt;
-                if (!list || std::none_of(list->madeFolders.begin(), list->madeFolders.end(),
-                                          [&](const MadeFolder& f) { return f.path == root_; }))
+                // A plan of this root's: it names the root among its folders to make.
+                if (!list || (std::none_of(list->beingMade.begin(), list->beingMade.end(),
+                                           [&](const FolderBeingMade& f) { return f.path == root_; }) &&
+                              std::find(list->planned.begin(), list->planned.end(), root_) == list->planned.end()))
                     return;
                 leftovers_.emplace_back(folder, name);
                 Take(*list);
             });
             if (folder == folder.root_path()) break;
         }
-        // A folder recorded without its identity (by an older list, or as about to be made)
-        // is taken as it is now, when it is there.
+        // A folder an older list recorded without its identity is taken as it is now, when it
+        // is there and no refused folder.
+        const RefusedFolders refused = CollectRefusedFolders();
         std::vector<MadeFolder> made;
         for (const MadeFolder& folder : record_.madeFolders) {
             std::optional<MadeFolder> now = folder.identity ? folder : FolderAsItIs(folder.path);
+            if (!folder.identity && now &&
+                (refused.Find(*now->identity) ||
+                 std::any_of(refused.paths.begin(), refused.paths.end(), [&](const auto& p) { return p.first == folder.path; })))
+                continue;
             if (now && std::none_of(made.begin(), made.end(), [&](const MadeFolder& f) {
                     return f.path == now->path && f.identity == now->identity && f.birth == now->birth;
                 }))
@@ -211,7 +238,7 @@ private:
         record_.madeFolders = std::move(made);
         if (const std::optional<FileIdentity> root = IdentityOfFile(root_)) {
             for (const fs::path& folder : {desktop_, menu_})
-                ForEachTemporaryFile(folder, [&](const std::string& name, const std::optional<std::string>& text) {
+                ForEachTemporaryFileIn(folder, [&](const std::string& name, const std::optional<std::string>& text) {
                     if (text && EntryNamesRoot(*text, *root)) leftovers_.emplace_back(folder, name);
                 });
         }
@@ -219,10 +246,17 @@ private:
 
     // An earlier record handed on: one made before folders were recorded made its root (or
     // took an empty folder, which it would remove as well); one made before entries were
-    // recorded hands on none (this run writes its own).
+    // recorded hands on none (this run writes its own). Of a plan's folders being made, those
+    // that stand at their paths as recorded were made; one left at its temporary name goes.
     void Take(Manifest list) {
         if (!list.recordsFolders) list.madeFolders.push_back({root_, std::nullopt, std::nullopt});
         if (!list.recordsEntries) list.entries.clear();
+        for (const FolderBeingMade& folder : list.beingMade) {
+            if (IsTheFolder(FolderAsItIs(folder.path), folder.identity, folder.birth))
+                list.madeFolders.push_back({folder.path, folder.identity, folder.birth});
+            else
+                leftFolders_.push_back(folder);
+        }
         for (const fs::path& file : list.files)
             if (std::find(record_.files.begin(), record_.files.end(), file) == record_.files.end()) record_.files.push_back(file);
         for (const fs::path& entry : list.entries)
@@ -237,7 +271,8 @@ private:
                 record_.madeFolders.push_back(folder);
     }
 
-    // --- Plan: the folders missing on the way to the root, the desktop and the menu.
+    // --- Plan: the folders missing on the way to the root, the desktop and the menu, each
+    // with the temporary name it is made under.
     void Plan() {
         for (const fs::path& folder : {root_, desktop_, menu_}) {
             fs::path prefix;
@@ -247,15 +282,16 @@ private:
                 if (prefix == prefix.root_path()) continue;
                 struct stat st {};
                 missing = missing || (::lstat(prefix.c_str(), &st) != 0 && errno == ENOENT);
-                if (missing && std::find(toMake_.begin(), toMake_.end(), prefix) == toMake_.end()) toMake_.push_back(prefix);
+                if (missing && std::none_of(toMake_.begin(), toMake_.end(), [&](const FolderBeingMade& f) { return f.path == prefix; }))
+                    toMake_.push_back({prefix, TemporaryFileName(), std::nullopt, std::nullopt});
             }
             if (folder == root_) rootChain_ = toMake_.size();
         }
     }
 
-    // The list's text: everything this run is about to write, what earlier runs recorded, and
-    // the folders made (with their identities) or about to be made.
-    std::string ListText(const std::vector<MadeFolder>& folders) const {
+    // The list's text: everything this run is about to write, what earlier runs recorded, the
+    // folders made, and (in the plan) the folders being made.
+    std::string ListText(const std::vector<FolderBeingMade>& beingMade = {}) const {
         std::string text = std::string(kManifestHeaderWithBirths) + "\n";
         std::unordered_set<std::string> listed;
         const auto line = [&](const std::string& l) {
@@ -265,8 +301,10 @@ private:
         for (const fs::path& file : record_.files) line(file.string());
         for (const auto& [folder, name] : entries_) line("entry\t" + (folder / name).string());
         for (const fs::path& entry : record_.entries) line("entry\t" + entry.string());
-        for (const MadeFolder& folder : record_.madeFolders) line(FolderLine(folder));
-        for (const MadeFolder& folder : folders) line(FolderLine(folder));
+        for (const std::vector<MadeFolder>* folders : {&record_.madeFolders, &made_})
+            for (const MadeFolder& folder : *folders)
+                if (folder.identity) line(FolderLine(folder));
+        for (const FolderBeingMade& folder : beingMade) line(MakingLine(folder));
         return text;
     }
 
@@ -274,36 +312,59 @@ private:
                       NewFile* file) {
         const std::string temp = StageFileAt(dir, name, mode, [&](int fd) { return WriteAll(fd, bytes); });
         if (temp.empty()) return "cannot write " + (folder / name).string() + ": " + SystemWords();
-        *file = NewFile{dir, folder, name, temp, {}, false};
+        *file = NewFile{dir, folder, name, temp, {}, Placement::kStaged};
         return {};
     }
 
-    // --- Write: the list naming the folders about to be made, the folders, every new file.
+    // The plan, written again whole under its own temporary name (in the root, or where the
+    // first folder goes while the root is missing).
+    std::string WritePlan() {
+        if (!ReplaceFileAt(planDir_.get(), plan_, ListText({toMake_.begin() + static_cast<std::ptrdiff_t>(done_), toMake_.end()}),
+                           0644))
+            return "cannot write " + (planFolder_ / plan_).string() + ": " + SystemWords();
+        return {};
+    }
+
+    // One folder of the plan, made under its temporary name, its identity recorded in the
+    // plan, then renamed into place: no folder ever stands at a planned path that the plan
+    // does not name. Taken by someone else meanwhile, the path is not this run's.
+    std::string MakeFolder(FolderBeingMade& folder) {
+        const std::string words = "cannot make the folder " + folder.path.string() + ": ";
+        const UniqueFd parent(::open(folder.path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!parent.ok() || ::mkdirat(parent.get(), folder.temp.c_str(), 0755) != 0) return words + SystemWords();
+        inTheMaking_ = &folder;
+        struct stat st {};
+        if (::fstatat(parent.get(), folder.temp.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return words + SystemWords();
+        folder.identity = IdentityOfStat(st);
+        folder.birth = BirthAt(parent.get(), folder.temp.c_str());
+        if (std::string why = WritePlan(); !why.empty()) return why;
+        const std::string name = folder.path.filename().string();
+        if (::renameat2(parent.get(), folder.temp.c_str(), parent.get(), name.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno != EEXIST) return words + SystemWords();
+            ::unlinkat(parent.get(), folder.temp.c_str(), AT_REMOVEDIR);  // someone else's folder stands there
+        } else {
+            made_.push_back({folder.path, folder.identity, folder.birth});
+        }
+        inTheMaking_ = nullptr;
+        return {};
+    }
+
+    // --- Write: the plan naming the folders to make, the folders, every new file.
     std::string Write() {
         if (!toMake_.empty()) {
             // Before the first folder is made: in the root, or where the first one goes.
-            const fs::path at = rootChain_ > 0 ? toMake_.front().parent_path() : root_;
-            std::vector<MadeFolder> planned;
-            for (const fs::path& folder : toMake_) planned.push_back({folder, std::nullopt, std::nullopt});
-            intentDir_ = UniqueFd(::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (!intentDir_.ok()) return "cannot open " + at.string() + ": " + SystemWords();
-            if (std::string why = Stage(intentDir_.get(), at, std::string(kManifestName), ListText(planned), 0644, &intent_);
-                !why.empty())
-                return why;
+            planFolder_ = rootChain_ > 0 ? toMake_.front().path.parent_path() : root_;
+            planDir_ = UniqueFd(::open(planFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!planDir_.ok()) return "cannot open " + planFolder_.string() + ": " + SystemWords();
+            plan_ = TemporaryFileName();
+            if (std::string why = WritePlan(); !why.empty()) return why;
         }
-        for (std::size_t i = 0; i < toMake_.size(); ++i) {
-            if (i == rootChain_ && rootChain_ > 0)
-                if (std::string why = MoveIntentIntoRoot(); !why.empty()) return why;
-            if (::mkdir(toMake_[i].c_str(), 0755) != 0) {
-                if (errno == EEXIST) continue;  // made by someone else meanwhile: not ours
-                return "cannot make the folder " + toMake_[i].string() + ": " + SystemWords();
-            }
-            const std::optional<MadeFolder> made = FolderAsItIs(toMake_[i]);
-            if (!made) return "cannot make the folder " + toMake_[i].string() + ": " + SystemWords();
-            made_.push_back(*made);
+        for (; done_ < toMake_.size(); ++done_) {
+            if (std::string why = MakeFolder(toMake_[done_]); !why.empty()) return why;
+            // The plan goes into the root once the root stands.
+            if (done_ + 1 == rootChain_ && planFolder_ != root_)
+                if (std::string why = MovePlanIntoRoot(); !why.empty()) return why;
         }
-        if (rootChain_ == toMake_.size() && rootChain_ > 0)
-            if (std::string why = MoveIntentIntoRoot(); !why.empty()) return why;
         rootFd_ = UniqueFd(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat rootInfo {};
         if (!rootFd_.ok() || ::fstat(rootFd_.get(), &rootInfo) != 0) return "cannot open " + root_.string() + ": " + SystemWords();
@@ -325,18 +386,16 @@ private:
                 !why.empty())
                 return why;
         }
-        return Stage(rootFd_.get(), root_, std::string(kManifestName), ListText(made_), 0644, &newFiles_[0]);
+        return Stage(rootFd_.get(), root_, std::string(kManifestName), ListText(), 0644, &newFiles_[0]);
     }
 
-    // The list of the folders about to be made, from where it was written into the root,
-    // once the root is made.
-    std::string MoveIntentIntoRoot() {
+    // The plan, from where it was written into the root, once the root stands.
+    std::string MovePlanIntoRoot() {
         UniqueFd root(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!root.ok() || ::renameat2(intentDir_.get(), intent_.temp.c_str(), root.get(), intent_.temp.c_str(), RENAME_NOREPLACE) != 0)
+        if (!root.ok() || ::renameat2(planDir_.get(), plan_.c_str(), root.get(), plan_.c_str(), RENAME_NOREPLACE) != 0)
             return "cannot write " + (root_ / kManifestName).string() + ": " + SystemWords();
-        intentDir_ = std::move(root);
-        intent_.dir = intentDir_.get();
-        intent_.folder = root_;
+        planDir_ = std::move(root);
+        planFolder_ = root_;
         return {};
     }
 
@@ -345,32 +404,7 @@ private:
     std::string Rename() {
         for (NewFile& file : newFiles_) {
             Step("renaming " + file.name);
-            struct stat st {};
-            bool done = false;
-            if (::fstatat(file.dir, file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                if (!S_ISREG(st.st_mode)) {
-                    errno = EEXIST;
-                } else if (::renameat2(file.dir, file.temp.c_str(), file.dir, file.name.c_str(), RENAME_EXCHANGE) == 0) {
-                    file.old = std::exchange(file.temp, {});
-                    done = true;
-                } else if (errno == EINVAL) {
-                    // A file system without the exchange: the old file kept by a second name.
-                    std::string aside = TemporaryFileName();
-                    if (::linkat(file.dir, file.name.c_str(), file.dir, aside.c_str(), 0) == 0) {
-                        if (::renameat(file.dir, file.temp.c_str(), file.dir, file.name.c_str()) == 0) {
-                            file.temp.clear();
-                            done = true;
-                        }
-                        file.old = std::move(aside);
-                    }
-                }
-            } else if (errno == ENOENT &&
-                       ::renameat2(file.dir, file.temp.c_str(), file.dir, file.name.c_str(), RENAME_NOREPLACE) == 0) {
-                file.temp.clear();
-                file.placed = true;
-                done = true;
-            }
-            if (!done) return "cannot write " + (file.folder / file.name).string() + ": " + SystemWords();
+            if (!PlaceFile(file)) return "cannot write " + (file.folder / file.name).string() + ": " + SystemWords();
         }
         for (const int dir : {rootFd_.get(), folders_.empty() ? -1 : folders_.front().get(),
                               folders_.size() < 2 ? -1 : folders_.back().get()})
@@ -378,60 +412,108 @@ private:
         return {};
     }
 
+    static bool PlaceFile(NewFile& file) {
+        struct stat st {};
+        if (::fstatat(file.dir, file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT ||
+                ::renameat2(file.dir, file.temp.c_str(), file.dir, file.name.c_str(), RENAME_NOREPLACE) != 0)
+                return false;
+            file.placement = Placement::kPlaced;
+            return true;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            errno = EEXIST;
+            return false;
+        }
+        if (::renameat2(file.dir, file.temp.c_str(), file.dir, file.name.c_str(), RENAME_EXCHANGE) == 0) {
+            file.aside = file.temp;
+        } else {
+            if (errno != EINVAL) return false;
+            // A file system without the exchange: the old file kept by a second name first.
+            std::string aside = TemporaryFileName();
+            if (::linkat(file.dir, file.name.c_str(), file.dir, aside.c_str(), 0) != 0) return false;
+            if (::renameat(file.dir, file.temp.c_str(), file.dir, file.name.c_str()) != 0) {
+                const int saved = errno;
+                ::unlinkat(file.dir, aside.c_str(), 0);
+                errno = saved;
+                return false;
+            }
+            file.aside = std::move(aside);
+        }
+        file.placement = Placement::kOldKeptAside;
+        return true;
+    }
+
     // --- Record: what was kept aside, and what earlier runs left, goes; each made folder
     // holding the root that the list records, still that folder, carries the mark.
     void Record() {
         for (const NewFile& file : newFiles_)
-            if (!file.old.empty()) ::unlinkat(file.dir, file.old.c_str(), 0);
-        if (!intent_.temp.empty()) ::unlinkat(intent_.dir, intent_.temp.c_str(), 0);
+            if (file.placement == Placement::kOldKeptAside) ::unlinkat(file.dir, file.aside.c_str(), 0);
+        if (!plan_.empty()) ::unlinkat(planDir_.get(), plan_.c_str(), 0);
         for (const auto& [folder, name] : leftovers_) {
             const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             if (dir.ok()) ::unlinkat(dir.get(), name.c_str(), 0);
         }
+        for (const FolderBeingMade& folder : leftFolders_) RemoveLeftFolder(folder);
         for (const std::vector<MadeFolder>* folders : {&record_.madeFolders, &made_})
             for (const MadeFolder& folder : *folders)
                 if (folder.identity && IsWithinFolder(root_, folder.path)) MarkMadeFolder(folder);
         ::fsync(rootFd_.get());
     }
 
+    // A folder an interrupted run left at its temporary name: removed when it is still the one
+    // it recorded there (any of this user's, when it had recorded none yet) and empty.
+    static void RemoveLeftFolder(const FolderBeingMade& folder) {
+        const UniqueFd parent(::open(folder.path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        if (!parent.ok() || ::fstatat(parent.get(), folder.temp.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            return;
+        if (folder.identity && !IsTheFolder(MadeFolder{folder.path, IdentityOfStat(st), BirthAt(parent.get(), folder.temp.c_str())},
+                                            folder.identity, folder.birth))
+            return;
+        ::unlinkat(parent.get(), folder.temp.c_str(), AT_REMOVEDIR);  // only when empty
+    }
+
     // The one way back: each rename undone (the old file back under its name, a new name
-    // unlinked), last first; the temporary files removed; the folders this run made removed,
-    // deepest first, each while it is the one made and empty.
+    // unlinked), last first; the temporary files and the plan removed; the folders this run
+    // made removed, deepest first, each while it is the one made and empty.
     void TakeBack() {
         const int saved = errno;
         for (auto it = newFiles_.rbegin(); it != newFiles_.rend(); ++it) {
             if (it->dir < 0) continue;
-            if (!it->old.empty() && it->temp.empty())
-                ::renameat(it->dir, it->old.c_str(), it->dir, it->name.c_str());
-            else if (!it->old.empty())
-                ::unlinkat(it->dir, it->old.c_str(), 0);  // a second name of the old file
-            else if (it->placed)
-                ::unlinkat(it->dir, it->name.c_str(), 0);
-            if (!it->temp.empty()) ::unlinkat(it->dir, it->temp.c_str(), 0);
+            switch (it->placement) {
+                case Placement::kStaged: ::unlinkat(it->dir, it->temp.c_str(), 0); break;
+                case Placement::kPlaced: ::unlinkat(it->dir, it->name.c_str(), 0); break;
+                case Placement::kOldKeptAside: ::renameat(it->dir, it->aside.c_str(), it->dir, it->name.c_str()); break;
+            }
         }
-        if (!intent_.temp.empty()) ::unlinkat(intent_.dir, intent_.temp.c_str(), 0);
-        for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
-            if (const std::optional<MadeFolder> now = FolderAsItIs(it->path);
-                now && now->identity == it->identity && now->birth == it->birth)
-                ::rmdir(it->path.c_str());
-        }
+        if (!plan_.empty() && planDir_.ok()) ::unlinkat(planDir_.get(), plan_.c_str(), 0);
+        if (inTheMaking_) RemoveLeftFolder(*inTheMaking_);
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+            if (IsTheFolder(FolderAsItIs(it->path), it->identity, it->birth)) ::rmdir(it->path.c_str());
         errno = saved;
     }
 
     const fs::path given_;
     const std::vector<InstallFile>& files_;
     std::vector<std::string>* notes_;
+    UniqueFd lock_;
     fs::path root_, desktop_, menu_;
     std::vector<std::string> contents_;
     Manifest record_;
     std::vector<MadeFolder> heldFolders_;   // what a finished removal's journal names
     std::vector<std::pair<fs::path, std::string>> leftovers_;   // folder, name
-    std::vector<fs::path> toMake_;
+    std::vector<FolderBeingMade> leftFolders_;   // an interrupted run's, at their temporary names
+    std::vector<FolderBeingMade> toMake_;
     std::size_t rootChain_ = 0;       // the first toMake_ are those on the way to the root
+    std::size_t done_ = 0;            // the toMake_ done
+    FolderBeingMade* inTheMaking_ = nullptr;   // one standing at its temporary name
     std::vector<MadeFolder> made_;
-    UniqueFd intentDir_, rootFd_;
+    fs::path planFolder_;
+    std::string plan_;                // the plan's name, in planDir_
+    UniqueFd planDir_, rootFd_;
     std::vector<UniqueFd> folders_;   // the entries' folders
-    NewFile intent_;                  // the list of the folders about to be made
     std::vector<std::pair<fs::path, std::string>> entries_;     // folder, name
     std::vector<NewFile> newFiles_;   // the list, the files, the entries
 };

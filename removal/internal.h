@@ -44,9 +44,6 @@ std::filesystem::path Normal(const std::filesystem::path& p);
 // A path with its links resolved as far as it exists, the rest as written, in normal form.
 std::filesystem::path RealPath(const std::filesystem::path& p);
 
-inline FileIdentity IdentityOfStat(const struct stat& st) {
-    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
 // The birth time of `name` in the open folder `dir` (of `dir` itself for an empty name), not
 // through a link; nothing where the file system keeps none.
 std::optional<BirthTime> BirthAt(int dir, const char* name);
@@ -87,6 +84,20 @@ std::vector<std::pair<std::filesystem::path, std::vector<std::size_t>>> ByFolder
 // under a free name ("NAME.1", "NAME.2", ...) when that name is taken. True when it moved.
 bool PutBack(int from, const std::string& held, int to, const std::string& name);
 
+// Each regular file of this user in the open folder `dir` that has the shape of the file
+// replacer's temporary names, with its text (when it can be read and holds no more than a
+// list or an entry of ours may) and its status.
+void ForEachTemporaryFile(
+    int dir, const std::function<void(const std::string& name, const std::optional<std::string>& text, const struct stat& st)>& each);
+
+// The mark a made folder holding the root (the root among them) carries for as long as it is
+// the installation's, a user extended attribute: the folder's own device, inode and birth
+// time. A removal killed at the removal of such a folder, once its journal has gone, leaves it
+// with nothing else naming it; the mark, which goes with the folder, names it to the next
+// install. A copy of the folder that kept the attribute is another folder, and the mark is not
+// its own. A made folder the removal leaves (it holds the user's things) loses its mark.
+inline constexpr char kMadeMark[] = "user.vornel.made";
+
 // Tells a test's watcher that `step` is done.
 void Step(std::string_view step);
 // True, with errno ENOSPC, when a test makes the call `call` fail.
@@ -95,9 +106,12 @@ bool Fails(std::string_view call);
 // mark write them: "DEVICE<TAB>INODE<TAB>BIRTH" (BIRTH "SECONDS.NANOSECONDS", or "-").
 std::string IdentityText(const FileIdentity& identity, const std::optional<BirthTime>& birth);
 // A made folder's line, as the list and the journal write it: "folder<TAB>DEVICE<TAB>INODE<TAB>
-// BIRTH<TAB>PATH" ("-" for a birth time the file system does not keep); a folder about to be
-// made (no identity yet) is "planned<TAB>PATH".
+// BIRTH<TAB>PATH" ("-" for a birth time the file system does not keep). Only for a folder
+// with its identity.
 std::string FolderLine(const MadeFolder& folder);
+// A plan's line for a folder being made: "making<TAB>TEMP<TAB>PATH", or with the folder's
+// identity once it is made "making<TAB>DEVICE<TAB>INODE<TAB>BIRTH<TAB>TEMP<TAB>PATH".
+std::string MakingLine(const FolderBeingMade& folder);
 // Whether a list (or the journal) records made folders with their birth times: then a folder
 // line may be FolderLine's, else only the older "folder<TAB>DEVICE<TAB>INODE<TAB>PATH".
 enum class Births { kNotRecorded, kRecorded };
@@ -132,7 +146,7 @@ std::optional<Installation> FindOwnInstallation();
 // `proven`: the name is moved into a new private folder made in `dir` (named in the
 // installation's journal first), checked there, and put back when it is another file. True
 // when it was unlinked.
-bool UnlinkProvenFile(const Installation& install, int dir, const std::filesystem::path& dirPath,
+bool UnlinkProvenFile(Installation& install, int dir, const std::filesystem::path& dirPath,
                       const std::string& name, const FileIdentity& proven);
 
 // Whether the removal left something for the next run: a call failed, or a private folder

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -168,6 +169,19 @@ void ForEachEntry(int dir, const std::function<void(const dirent&)>& each) {
         if (name != "." && name != "..") each(*entry);
     }
     ::closedir(listing);
+}
+
+void ForEachTemporaryFile(
+    int dir, const std::function<void(const std::string& name, const std::optional<std::string>& text, const struct stat& st)>& each) {
+    ForEachEntry(dir, [&](const dirent& entry) {
+        if (!IsInstallLeftover(entry.d_name)) return;
+        struct stat st {};
+        if (::fstatat(dir, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            return;
+        struct stat read {};
+        const std::optional<std::string> text = ReadFileNoFollow(dir, entry.d_name, std::max(kMaxManifestBytes, kMaxEntryBytes), &read);
+        each(entry.d_name, text, text ? read : st);
+    });
 }
 
 UniqueFd OpenWithoutLinks(const fs::path& path) {

@@ -238,8 +238,12 @@ std::string detail::IdentityText(const FileIdentity& identity, const std::option
 }
 
 std::string detail::FolderLine(const MadeFolder& folder) {
-    if (!folder.identity) return "planned\t" + folder.path.string();
     return "folder\t" + IdentityText(*folder.identity, folder.birth) + "\t" + folder.path.string();
+}
+
+std::string detail::MakingLine(const FolderBeingMade& folder) {
+    const std::string tail = folder.temp + "\t" + folder.path.string();
+    return folder.identity ? "making\t" + IdentityText(*folder.identity, folder.birth) + "\t" + tail : "making\t" + tail;
 }
 
 std::optional<MadeFolder> detail::ReadFolderLine(const std::vector<std::string>& fields, Births births) {
@@ -257,8 +261,24 @@ std::optional<MadeFolder> detail::ReadFolderLine(const std::vector<std::string>&
 
 namespace {
 
-// A list line of fields ("entry", "folder", "planned"), read into the manifest; false when it
-// is none the list's kind knows.
+// A plan's line of a folder being made; nothing when it is none.
+std::optional<FolderBeingMade> ReadMakingLine(const std::vector<std::string>& fields) {
+    if (fields.empty() || fields[0] != "making" || (fields.size() != 3 && fields.size() != 6) ||
+        !IsInstallLeftover(fields[fields.size() - 2]) || !IsPlainAbsolutePath(fields.back()))
+        return std::nullopt;
+    FolderBeingMade folder{fields.back(), fields[fields.size() - 2], std::nullopt, std::nullopt};
+    if (fields.size() == 6) {
+        const std::optional<MadeFolder> made =
+            ReadFolderLine({"folder", fields[1], fields[2], fields[3], fields[5]}, Births::kRecorded);
+        if (!made) return std::nullopt;
+        folder.identity = made->identity;
+        folder.birth = made->birth;
+    }
+    return folder;
+}
+
+// A list line of fields ("entry", "folder", "making", "planned"), read into the manifest;
+// false when it is none the list's kind knows.
 bool ReadFieldLine(const std::string& line, Births births, Manifest& manifest) {
     std::vector<std::string> fields;
     std::istringstream split(line);
@@ -269,7 +289,13 @@ bool ReadFieldLine(const std::string& line, Births births, Manifest& manifest) {
     }
     if (births == Births::kRecorded && fields.size() == 2 && fields[0] == "planned") {
         if (!IsPlainAbsolutePath(fields[1])) return false;
-        manifest.madeFolders.push_back({fields[1], std::nullopt, std::nullopt});
+        manifest.planned.emplace_back(fields[1]);
+        return true;
+    }
+    if (births == Births::kRecorded && !fields.empty() && fields[0] == "making") {
+        std::optional<FolderBeingMade> folder = ReadMakingLine(fields);
+        if (!folder) return false;
+        manifest.beingMade.push_back(std::move(*folder));
         return true;
     }
     std::optional<MadeFolder> folder = ReadFolderLine(fields, births);

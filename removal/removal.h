@@ -1,13 +1,34 @@
-// The removal program `unvornel`: it takes an installation of Vornel off this computer.
+// The removal program `unvornel`: it takes an installation of Vornel off this computer. This
+// comment is the install and removal contract in the code (the README tells it to the user);
+// install_step.cpp and the rest of removal/ keep to it.
 //
-// An installation is a folder (the install root) that scripts/install filled through the
-// install step (`unvornel --install`): the programs, a manifest "vornel.manifest" naming every
-// file it puts there, the desktop entries it writes and every folder it made (the root and
-// those on the way, the desktop and menu folders when there were none, each with its device
-// and inode and birth time), put in place before any of them; and the desktop entries "Vornel.desktop" (on the
-// desktop and in the applications menu; under a free name beside it where that name holds a
-// file not of this installation) whose Exec line points into the root. The removal takes
-// away only what that proves to be ours:
+// The install (scripts/install through `unvornel --install`, InstallInto), one of this user's
+// at a time, in phases:
+//   - read: what an interrupted removal held put back, the rule (InstallRootRefusal), every
+//     source, and what earlier runs recorded (the list, the lists and plans an interrupted
+//     install left under temporary names, the folders on the way to the root carrying their
+//     own mark);
+//   - plan: the folders missing on the way to the root, the desktop and the menu;
+//   - write: a plan (a list under a temporary name, in the root or, while that is missing,
+//     where the first folder goes) naming each folder to make with the temporary name it is
+//     made under; each folder made under that name, its device, inode and birth time recorded
+//     in the plan, then renamed into place, so no folder stands at a planned path that the
+//     plan does not name (one someone else made there meanwhile is not the install's); then
+//     each new file whole under a temporary name beside its name (never through a link): the
+//     programs, the icon, the entries "Vornel.desktop" (under a free "Vornel-N.desktop" beside
+//     a file of that name not of this installation, which stays) and the list "vornel.manifest",
+//     naming every file put into the root, the entries and every folder the install made, with
+//     its identity;
+//   - rename: each into place, the list first, an old file of the name kept aside;
+//   - record: what was kept aside and what earlier runs left goes, and each made folder
+//     holding the root, while it is that folder, is marked (kMadeMark).
+// A failure anywhere undoes every rename and removes what this run wrote and made: what was
+// there stays as it was. An interrupted run leaves its plan, its list and new files under
+// temporary names; the next install takes over the folders they prove made and clears the
+// rest. A folder is taken as made only when a record proves it (its identity in a plan or a
+// list, its own mark, a finished removal's journal); a "planned" line counts as nothing.
+//
+// The removal takes away only what that proves to be ours:
 //   - a root is removable only when its manifest is sound and names the main program (which
 //     an interrupted removal may have taken already); "/", mount points, the home folder, the
 //     XDG and user folders, the data folder, every folder holding one of them, and the system
@@ -21,7 +42,8 @@
 //   - a desktop entry goes only when the list names it as "Vornel.desktop" or
 //     "Vornel-N.desktop" in the desktop or menu folder (a list from before entries were
 //     recorded: "Vornel.desktop" there), reached without a link, and it is a regular file of
-//     ours whose Exec names this root's own main program;
+//     ours whose Exec names this root's own main program; so do this installation's own
+//     entries an interrupted install left under temporary names in those folders;
 //   - a file or entry is moved into a folder of the removal's own before it is checked and
 //     unlinked, so a file swapped in under its name is put back (beside it under a free name
 //     when the name is taken again), never unlinked; the removal's journal
@@ -32,8 +54,8 @@
 //     its birth time where the list records one), on the way to the root, the desktop or
 //     the menu, with no link on the way to it, itself no mount point, and empty (a list
 //     from before folders were recorded: the listed files' folders left empty and the
-//     root, as then); those holding the root carry a mark naming themselves, by which an
-//     install over what a removal killed at their removal left takes them as made again.
+//     root, as then); one it leaves for what it holds is the user's from then on and loses
+//     its mark.
 // The user's data (saved settings, the image library, collected items) is kept in the data
 // folder, outside the root, and is never touched.
 //
@@ -72,8 +94,10 @@ inline constexpr std::string_view kManifestHeaderWithIdentities = "vornel-instal
 // A list that records beside a made folder's device and inode its birth time where the file
 // system keeps one, in lines "folder<TAB>DEVICE<TAB>INODE<TAB>BIRTH<TAB>PATH" (BIRTH
 // "SECONDS.NANOSECONDS", or "-" where none is kept; a line without it keeps the rule of
-// device and inode), and the folders an install was about to make when it wrote the list,
-// in lines "planned<TAB>PATH".
+// device and inode). An install's plan (a list under a temporary name) also names the folders
+// it is making: "making<TAB>TEMP<TAB>PATH" before one is made, "making<TAB>DEVICE<TAB>INODE<TAB>
+// BIRTH<TAB>TEMP<TAB>PATH" once it stands at TEMP; a line "planned<TAB>PATH" of an older plan
+// counts as nothing.
 inline constexpr std::string_view kManifestHeaderWithBirths = "vornel-install-manifest 4";
 // The removal's journal in the root: the private folders it makes, named before they are made.
 inline constexpr std::string_view kJournalName = "vornel.removing";
@@ -154,9 +178,19 @@ struct BirthTime {
 
 // A folder the install made: its path in normal form and, in a list that records them, its
 // device and inode, and its birth time where the file system keeps one. Without an identity:
-// a folder of an older list, or one an install was about to make.
+// a folder of a list from before identities were recorded.
 struct MadeFolder {
     std::filesystem::path path;
+    std::optional<FileIdentity> identity;
+    std::optional<BirthTime> birth;
+};
+// A folder an install was making when it wrote its plan: made under the temporary name `temp`
+// beside `path`, its identity recorded once it was made, then renamed to `path`. It counts as
+// made only while the folder at `path` is the one recorded; an empty folder left at `temp` is
+// the install's own.
+struct FolderBeingMade {
+    std::filesystem::path path;
+    std::string temp;
     std::optional<FileIdentity> identity;
     std::optional<BirthTime> birth;
 };
@@ -164,6 +198,8 @@ struct Manifest {
     std::vector<std::filesystem::path> files;        // relative to the root, in order
     std::vector<MadeFolder> madeFolders;
     std::vector<std::filesystem::path> entries;      // absolute
+    std::vector<FolderBeingMade> beingMade;          // an install's plan: its folders in the making
+    std::vector<std::filesystem::path> planned;      // an older plan's folders about to be made: nothing
     bool recordsFolders = false;                     // false: a list from before folders were recorded
     bool recordsEntries = false;                     // false: "Vornel.desktop" on the desktop and in the menu
 };
@@ -196,11 +232,11 @@ struct Installation {
     // The journal's lines: the removal's private folders, named before they are made, and in
     // the last step the made folders that hold the root (the list's record of them, carried
     // over for the moments after the list is gone).
-    mutable std::vector<std::string> journal;
+    std::vector<std::string> journal;
     // A call of the removal failed (a move, the journal's write, a private folder): a listed
     // file or entry it meant to take stays, and so do the list and the removal program, for the
     // next run to finish the work.
-    mutable bool incomplete = false;
+    bool incomplete = false;
     // No list, only the removal's own journal and private folders (and the file replacer's
     // temporary files): what a removal killed after its list had gone left. Its made folders
     // are the journal's.
@@ -229,13 +265,19 @@ struct RemovalCount {
 // reached from the root's descriptor part by part through the folders the proof saw, and
 // checked in a folder of the removal's own in the root; no link is followed, nothing outside
 // the root is reached, and no refused folder is entered or removed.
-RemovalCount RemoveListedFiles(const Installation& install, const std::vector<std::filesystem::path>& keep);
+RemovalCount RemoveListedFiles(Installation& install, const std::vector<std::filesystem::path>& keep);
 
 // Removes the desktop entry at `entry` (one the list names) when it is a regular file (not a
 // link, in a folder reached without a link) owned by this user whose Exec line, read by the Desktop Entry rules, names exactly this installation's
 // main program: a file "vornel" in the root's own folder (by device and inode, through any
 // link). True when it was removed.
-bool RemoveDesktopEntry(const std::filesystem::path& entry, const Installation& install);
+bool RemoveDesktopEntry(const std::filesystem::path& entry, Installation& install);
+
+// Removes this installation's own entries that an install left under temporary names in the
+// folders of its entries (killed while putting them in place: the new entry, or the old one
+// kept aside): regular files of this user, reached without a link, whose Exec line names this
+// installation's main program as RemoveDesktopEntry reads it. Gives how many went.
+int RemoveStagedEntries(Installation& install);
 
 // The program text of an entry's Exec line (the first in its "[Desktop Entry]" group), read by
 // the Desktop Entry rules: string escapes, then the quoting of an argument, then "%%";
@@ -250,29 +292,16 @@ std::optional<std::string> DesktopEntryProgram(std::string_view entryText);
 // a list that records no folders: the proven folders that are empty, then the root when it
 // is empty). For a leftover: the journal, then the folders it names. True when the root is
 // gone.
-bool RemoveOwnFiles(const Installation& install);
+bool RemoveOwnFiles(Installation& install);
 
 struct InstallFile {
     std::filesystem::path source;
     std::string name;   // in the root
     unsigned mode;
 };
-// The install step, in phases. Read: what an interrupted removal held put back, the rule
-// (InstallRootRefusal), every source, and what earlier runs recorded here (the list, the lists
-// an interrupted install left under temporary names, the folders on the way to the root that
-// carry their own made-folder mark; their records are kept). Plan: the folders missing on
-// the way to the root, the desktop and the menu. Write: a list naming those folders (in the
-// root, or where the first of them goes) before the first is made, the folders, the entry
-// names ("Vornel.desktop", else the first free "Vornel-N.desktop" where that name holds a
-// file not of this installation, which stays; `notes` gets a line saying so), then every
-// file, entry and the new list under temporary names. Rename: each into place, the list
-// first, an old file of the name kept aside. Record: what was kept aside and what earlier
-// runs left goes, and each made folder holding the root that the list records (still that
-// folder) is marked, with a user extended attribute naming its own device, inode and birth
-// time: a removal killed at that folder's removal, once its journal is gone, leaves it named
-// by nothing else. On a failure every rename is undone and what this run wrote and made goes
-// again: what was there stays as it was. Empty when done, else what failed with the
-// system's words.
+// The install step into `root`, as this header's opening tells it; `notes` gets a line for
+// each file of the user's it keeps beside its entry's name. Empty when done, else what failed
+// with the system's words.
 std::string InstallInto(const std::filesystem::path& root, const std::vector<InstallFile>& files,
                         std::vector<std::string>* notes = nullptr);
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,7 +59,7 @@ enum class Taken {
 class Quarantine {
 public:
     // `parentPath`: the folder's absolute path, or empty for the root.
-    Quarantine(const Installation& install, int parent, fs::path parentPath)
+    Quarantine(Installation& install, int parent, fs::path parentPath)
         : install_(install), parent_(::fcntl(parent, F_DUPFD_CLOEXEC, 0)), parentPath_(std::move(parentPath)) {}
     Quarantine(const Quarantine&) = delete;
     Quarantine& operator=(const Quarantine&) = delete;
@@ -144,7 +145,7 @@ private:
         return false;
     }
 
-    const Installation& install_;
+    Installation& install_;
     UniqueFd parent_, folder_;
     fs::path parentPath_;
     std::string name_, line_;
@@ -161,7 +162,8 @@ bool DeeperFirst(const fs::path& a, const fs::path& b) {
 
 // Removes the folder `name` in the open folder when it is still the empty folder `proven`
 // (born at `birth`, where that is known: a folder made again under the same inode number is
-// another folder). It stays when it is another folder or not empty, and for a failed call.
+// another folder). It stays when it is another folder or not empty, and for a failed call; a
+// made folder that stays for what it holds is the user's from then on, and its mark goes.
 enum class FolderRemoval { kRemoved, kStays, kFailed };
 FolderRemoval RemoveProvenFolder(int dir, const std::string& name, const FileIdentity& proven,
                                  const std::optional<BirthTime>& birth = std::nullopt) {
@@ -169,10 +171,16 @@ FolderRemoval RemoveProvenFolder(int dir, const std::string& name, const FileIde
     if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || IdentityOfStat(st) != proven)
         return FolderRemoval::kStays;
     if (birth && BirthAt(dir, name.c_str()) != birth) return FolderRemoval::kStays;
-    if (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0)  // only when empty
-        return errno == ENOTEMPTY || errno == EEXIST || errno == ENOENT ? FolderRemoval::kStays : FolderRemoval::kFailed;
-    Step("removed folder");
-    return FolderRemoval::kRemoved;
+    if (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0) {  // only when empty
+        Step("removed folder");
+        return FolderRemoval::kRemoved;
+    }
+    if (errno == ENOENT) return FolderRemoval::kStays;
+    if (errno != ENOTEMPTY && errno != EEXIST) return FolderRemoval::kFailed;
+    const UniqueFd folder(::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.ok() || ::fstat(folder.get(), &st) != 0 || IdentityOfStat(st) != proven) return FolderRemoval::kStays;
+    if (::fremovexattr(folder.get(), kMadeMark) != 0 && errno != ENODATA && errno != ENOTSUP) return FolderRemoval::kFailed;
+    return FolderRemoval::kStays;
 }
 
 // The proven folders that are empty now, deepest first, so a folder's empty subfolders go
@@ -278,7 +286,7 @@ std::vector<std::string> FolderLines(const Installation& install, const std::vec
 
 }  // namespace
 
-RemovalCount RemoveListedFiles(const Installation& install, const std::vector<fs::path>& keep) {
+RemovalCount RemoveListedFiles(Installation& install, const std::vector<fs::path>& keep) {
     RemovalCount count;
     std::unordered_set<std::string> kept;
     for (const fs::path& file : keep) kept.insert(file.string());
@@ -312,7 +320,7 @@ RemovalCount RemoveListedFiles(const Installation& install, const std::vector<fs
     return count;
 }
 
-bool UnlinkProvenFile(const Installation& install, int dir, const fs::path& dirPath, const std::string& name,
+bool UnlinkProvenFile(Installation& install, int dir, const fs::path& dirPath, const std::string& name,
                       const FileIdentity& proven) {
     Quarantine quarantine(install, dir, dirPath);
     const Taken taken = quarantine.Unlink(dir, name, proven, name);
@@ -328,7 +336,7 @@ bool detail::PutBack(int from, const std::string& held, int to, const std::strin
     return false;
 }
 
-bool RemoveOwnFiles(const Installation& install) {
+bool RemoveOwnFiles(Installation& install) {
     const int root = install.rootFd.get();
     // A file, an entry or a held name left for a failed call: all stays for the next run.
     if (LeftBehind(install)) return false;

@@ -53,7 +53,7 @@ enum class FarewellEnd { kByItsButton, kClosing };
 void Finish(FarewellEnd end) {
     if (Finished()) return;
     Finished() = true;
-    if (const std::optional<Installation>& install = Proven()) RemoveOwnFiles(*install);
+    if (std::optional<Installation>& install = Proven()) RemoveOwnFiles(*install);
     if (end == FarewellEnd::kByItsButton) return EndRemovalProgram();
     if (ui::Runtime* runtime = ui::Runtime::Current())
         for (const ui::WindowRef& w : runtime->LoadedWindows())
@@ -107,12 +107,14 @@ class RemovalProgressWindow : public ui::WindowHandler {
         });
     }
 
-    // The files, then the desktop entries; nothing is reported.
+    // The files, then the desktop entries (those an interrupted install left under temporary
+    // names among them); nothing is reported.
     void Remove() {
-        const std::optional<Installation>& install = Proven();
+        std::optional<Installation>& install = Proven();
         if (!install) return;
         RemoveListedFiles(*install, {OwnFileName()});
         for (const std::filesystem::path& entry : install->entries) RemoveDesktopEntry(entry, *install);
+        RemoveStagedEntries(*install);
     }
 
     void Step() {

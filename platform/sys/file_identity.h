@@ -1,6 +1,8 @@
 // A file told apart from every other: the device it lies on and its inode.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,11 @@ struct FileIdentityHash {
         return std::hash<std::uint64_t>()(id.device) ^ (std::hash<std::uint64_t>()(id.inode) * 0x9E3779B97F4A7C15ull);
     }
 };
+
+// The identity of the file a status describes.
+inline FileIdentity IdentityOfStat(const struct stat& st) {
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
 
 // The identity of the file `path` names (links followed); nothing when it cannot be read.
 std::optional<FileIdentity> IdentityOfFile(const std::filesystem::path& path);

@@ -113,7 +113,7 @@ UniqueFd MakeNewPrivateFolder(int dir, const fs::path& name) { return OpenPrivat
 std::optional<FileIdentity> IdentityOfFile(const fs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return IdentityOfStat(st);
 }
 
 fs::path MakeFreshFolder(const fs::path& parent, std::string_view prefix) {

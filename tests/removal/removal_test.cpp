@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <chrono>
+#include <mutex>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -100,6 +102,15 @@ protected:
         d.Advance(2100);
         return ui::FindWindow(removal::kRemovalDoneWindow);
     }
+
+    // RemoveAndWait, then the farewell's button: the whole removal.
+    void RemoveToTheEnd() {
+        ui::WindowRef done = RemoveAndWait();
+        ASSERT_TRUE(done.IsCreated());
+        ASSERT_TRUE(d.Click(done["卸载完毕"]));
+    }
+    // An empty home folder, and its listing.
+    std::vector<std::pair<std::string, std::string>> EmptyHome();
 
     // "狠心卸载" in the confirmation, then Esc on the progress window half a second in; the
     // confirmation stays loaded. Gives the progress window.
@@ -310,7 +321,7 @@ TEST_F(RemovalTest, AFolderBindMountedInsideTheRootIsNotEntered) {
     const BindMount bind(outside, root / "share");
     if (bind.Forbidden()) GTEST_SKIP() << "this host forbids mounts: " << bind.Error();
     ASSERT_EQ(bind.Error(), "");
-    const std::optional<Installation> install = removal::FindInstallation(root);
+    std::optional<Installation> install = removal::FindInstallation(root);
     ASSERT_TRUE(install);
     const removal::RemovalCount count = removal::RemoveListedFiles(*install, {});
     EXPECT_EQ(count.removed, 2);
@@ -418,7 +429,7 @@ TEST_F(RemovalTest, ADesktopEntryGoesOnlyWhenItIsOurFilePointingIntoTheRoot) {
         {"a link to our entry", DesktopEntry(root / "vornel"), true, false},
         {"ours, grown past 64 KiB", DesktopEntry(root / "vornel") + ManyNames(3000), false, true},
     };
-    const std::optional<Installation> install = removal::FindInstallation(root);
+    std::optional<Installation> install = removal::FindInstallation(root);
     ASSERT_TRUE(install);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -813,10 +824,14 @@ std::vector<std::pair<std::string, std::string>> Contents(const fs::path& folder
     return out;
 }
 
-void RemovalTest::InstallIntoAnEmptyHome(std::vector<std::pair<std::string, std::string>>& before) {
+std::vector<std::pair<std::string, std::string>> RemovalTest::EmptyHome() {
     fs::remove_all(home);
     fs::create_directories(home);
-    before = Contents(home);
+    return Contents(home);
+}
+
+void RemovalTest::InstallIntoAnEmptyHome(std::vector<std::pair<std::string, std::string>>& before) {
+    before = EmptyHome();
     ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
 }
 
@@ -1340,13 +1355,35 @@ TEST_F(RemovalTest, AReinstallThatFailsOnAFullDiskAtAnyOfItsFilesLeavesTheOldIns
     EXPECT_EQ(TextOf(root / "vornel"), std::string(8192, 'n'));
 }
 
-TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemoved) {
+// Why `unvornel --install` cannot be killed by strace here; nothing when it can.
+std::optional<std::string> WhyTheInstallCannotBeKilled() {
 #if !defined(VORNEL_UNVORNEL)
-    GTEST_SKIP() << "this build makes no unvornel";
+    return "this build makes no unvornel";
 #else
+    if (std::system("strace -V >/dev/null 2>&1") != 0) return "no strace on this host";
+    return std::nullopt;
+#endif
+}
+
+// `unvornel --install` into `at` from the InstallFiles in `sources`, killed (SIGKILL, by
+// strace) at its `n`th mkdir or mkdirat call. Gives the status std::system gives.
+int InstallKilledAtMkdir([[maybe_unused]] const fs::path& at, [[maybe_unused]] const fs::path& sources,
+                         [[maybe_unused]] int n) {
+#if !defined(VORNEL_UNVORNEL)
+    return -1;
+#else
+    const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
+                                std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
+                                (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
+                                (sources / "icon.png").string() + "' >/dev/null 2>&1";
+    return std::system(command.c_str());
+#endif
+}
+
+TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemoved) {
     // `unvornel --install` killed (SIGKILL, by strace) at each of its mkdir calls in turn:
     // the folders it made before are taken over by the next install and go with the removal.
-    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace on this host";
+    if (const std::optional<std::string> why = WhyTheInstallCannotBeKilled()) GTEST_SKIP() << *why;
     const fs::path sources = dir.root() / "sources";
     const std::vector<removal::InstallFile> files = InstallFiles(sources);
     const fs::path at = home / "apps" / "vornel";
@@ -1357,11 +1394,7 @@ TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemove
         fs::remove_all(home);
         fs::create_directories(home);
         const auto before = Contents(home);
-        const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
-                                    std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
-                                    (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
-                                    (sources / "icon.png").string() + "' >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
+        const int status = InstallKilledAtMkdir(at, sources, n);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;   // past its last mkdir
         ++killed;
         ASSERT_EQ(removal::InstallInto(at, files), "") << "installed over";
@@ -1371,7 +1404,171 @@ TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemove
         EXPECT_EQ(Contents(home), before);
     }
     EXPECT_GE(killed, 3) << "killed at the install folder's, the desktop's and the menu's folders";
-#endif
+}
+
+// Whether `folder` carries the install's made-folder mark.
+bool HasMark(const fs::path& folder) {
+    char mark[128];
+    return ::getxattr(folder.c_str(), "user.vornel.made", mark, sizeof mark) >= 0;
+}
+
+TEST_F(RemovalTest, AFolderSomeoneElseMakesAfterAnInstallWroteItsPlanStays) {
+    // `unvornel --install` killed (by strace) at its first mkdir calls in turn, until it has
+    // written its plan and made no folder; then the user makes the install folder's parent and
+    // the desktop session the desktop. The next install and its removal leave both, unmarked.
+    if (const std::optional<std::string> why = WhyTheInstallCannotBeKilled()) GTEST_SKIP() << *why;
+    const fs::path sources = dir.root() / "sources";
+    const std::vector<removal::InstallFile> files = InstallFiles(sources);
+    const fs::path apps = home / "apps", at = apps / "vornel", desktop = home / "Desktop";
+    removal::SetInstallRootForTests(at);
+    bool planned = false;
+    for (int n = 1; n < 10 && !planned; ++n) {
+        EmptyHome();
+        InstallKilledAtMkdir(at, sources, n);
+        for (const std::string& name : Tree(home)) planned = planned || name.starts_with(".vornel-tmp-");
+    }
+    ASSERT_TRUE(planned) << "killed with its plan written";
+    ASSERT_FALSE(fs::exists(apps));
+    fs::create_directories(apps);
+    fs::create_directories(desktop);
+    ASSERT_EQ(removal::InstallInto(at, files), "");
+    EXPECT_FALSE(HasMark(apps));
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+    const std::vector<std::pair<std::string, std::string>> theirs = {{"Desktop", "/"}, {"apps", "/"}};
+    EXPECT_EQ(Contents(home), theirs) << "their two folders, empty";
+    EXPECT_FALSE(HasMark(apps));
+    EXPECT_FALSE(HasMark(desktop));
+}
+
+TEST_F(RemovalTest, APlanOrAListNamingFoldersWithoutTheirIdentitiesTakesNoneOfTheUsers) {
+    // The home folder, an empty user folder on the way to the install folder and the desktop,
+    // named as planned folders in a plan left beside the install folder's parent or in the
+    // list, or by path in a list of the kind that recorded folders so: an install and its
+    // removal leave them as they were, unmarked.
+    const fs::path documents = home / "Documents", at = documents / "vornel", desktop = home / "Desktop";
+    const std::vector<fs::path> named = {home, documents, at, desktop};
+    enum class Where { kPlan, kList, kOlderList };
+    for (const Where where : {Where::kPlan, Where::kList, Where::kOlderList}) {
+        SCOPED_TRACE(where == Where::kPlan ? "in a plan" : where == Where::kList ? "in the list" : "in an older list");
+        fs::remove_all(home);
+        WriteTextFile(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+        ResetFoldersForTests();
+        fs::create_directories(documents);
+        fs::create_directories(desktop);
+        const auto before = Contents(home);
+        std::string planned;
+        for (const fs::path& folder : named) planned += "planned\t" + folder.string() + "\n";
+        if (where == Where::kPlan) {
+            WriteTextFile(home / ".vornel-tmp-forgedplan", std::string(removal::kManifestHeaderWithBirths) + "\n" + planned);
+        } else {
+            ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+            std::string list = TextOf(at / "vornel.manifest") + planned;
+            if (where == Where::kOlderList) {
+                list = std::string(removal::kManifestHeaderWithFolders) + "\nvornel\n" + removal::OwnFileName().string() +
+                       "\nvornel.png\n";
+                // It records the folders the install made by their paths alone.
+                const std::optional<Installation> install = removal::FindInstallation(at);
+                ASSERT_TRUE(install);
+                for (const removal::MadeFolder& made : install->madeFolders) list += made.path.string() + "\n";
+                for (const fs::path& folder : named) list += folder.string() + "\n";
+            }
+            Replace(at / "vornel.manifest", list);
+        }
+        ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+        for (const fs::path& folder : {home, documents, desktop}) EXPECT_FALSE(HasMark(folder)) << folder;
+        removal::SetInstallRootForTests(at);
+        ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+        if (where == Where::kOlderList) {
+            // Such a list's rule holds on: no user folder it names by path goes (the menu and
+            // the folders holding it among them).
+            const std::vector<std::string> kept = {".config", ".config/user-dirs.dirs", ".local", ".local/share",
+                                                   ".local/share/applications", "Desktop", "Documents"};
+            EXPECT_EQ(Tree(home), kept);
+        } else {
+            EXPECT_EQ(Contents(home), before);
+        }
+        for (const fs::path& folder : {home, documents, desktop}) EXPECT_FALSE(HasMark(folder)) << folder;
+    }
+}
+
+TEST_F(RemovalTest, AMadeFolderTheRemovalLeavesIsTheUsersFromThenOn) {
+    // The user puts a file into a folder the install made; the removal leaves the folder, and
+    // its mark goes: emptied and installed into again, it is not taken as the install's.
+    EmptyHome();
+    const fs::path apps = home / "apps", at = apps / "vornel";
+    ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+    if (!HasMark(apps)) GTEST_SKIP() << "this file system keeps no user attributes";
+    WriteTextFile(apps / "notes.txt", "the user's");
+    removal::SetInstallRootForTests(at);
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+    EXPECT_EQ(TextOf(apps / "notes.txt"), "the user's");
+    EXPECT_FALSE(fs::exists(at));
+    EXPECT_FALSE(HasMark(apps));
+    fs::remove(apps / "notes.txt");
+    ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+    EXPECT_TRUE(fs::is_directory(apps));
+    EXPECT_FALSE(HasMark(apps));
+}
+
+TEST_F(RemovalTest, AnInstallKilledAtEachRenameIsTakenByTheRemoval) {
+    // A first install and a reinstall killed (SIGKILL) before each rename once the list is in
+    // place, then the removal: the home is as it was before the first install, the entries
+    // left under temporary names on the desktop and in the menu taken with the rest.
+    const std::string own = removal::OwnFileName().string();
+    const std::pair<std::string, int> renames[] = {{"renaming vornel", 1}, {"renaming " + own, 1}, {"renaming vornel.png", 1},
+                                                   {"renaming Vornel.desktop", 1}, {"renaming Vornel.desktop", 2}};
+    for (const bool reinstall : {false, true}) {
+        for (const auto& [step, count] : renames) {
+            SCOPED_TRACE((reinstall ? "reinstall, killed at " : "killed at ") + step + " #" + std::to_string(count));
+            std::vector<std::pair<std::string, std::string>> before;
+            if (reinstall) {
+                ASSERT_NO_FATAL_FAILURE(InstallIntoAnEmptyHome(before));
+            } else {
+                before = EmptyHome();
+            }
+            const std::vector<removal::InstallFile> files = InstallFiles(dir.root() / "sources");
+            ASSERT_TRUE(KilledAt(step, count, [&] { removal::InstallInto(root, files); }));
+            ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+            EXPECT_EQ(Contents(home), before);
+        }
+    }
+}
+
+TEST_F(RemovalTest, ASecondInstallOfTheFolderAtTheSameTimeWaitsForTheFirst) {
+    // A second install of the same folder starts while the first puts its files in place: it
+    // waits until the first is done, then installs over it; the removal then ends clean.
+    const auto before = EmptyHome();
+    const std::vector<removal::InstallFile> files = InstallFiles(dir.root() / "sources");
+    std::mutex lock;
+    std::vector<std::string> steps;   // "1 STEP" or "2 STEP", in order
+    std::string second = "not run";
+    std::thread other;
+    thread_local int which = 1;
+    removal::SetStepWatcherForTests([&](std::string_view step) {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            steps.push_back(std::to_string(which) + " " + std::string(step));
+        }
+        if (which == 1 && !other.joinable()) {
+            other = std::thread([&] {
+                which = 2;
+                second = removal::InstallInto(root, files);
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    });
+    const std::string first = removal::InstallInto(root, files);
+    other.join();
+    removal::SetStepWatcherForTests(nullptr);
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(second, "");
+    ASSERT_FALSE(steps.empty());
+    const auto firstOfTheSecond = std::find_if(steps.begin(), steps.end(), [](const std::string& s) { return s[0] == '2'; });
+    EXPECT_TRUE(std::none_of(firstOfTheSecond, steps.end(), [](const std::string& s) { return s[0] == '1'; }))
+        << "the second ran while the first was not done";
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+    EXPECT_EQ(Contents(home), before);
 }
 
 TEST_F(RemovalTest, AFolderWhoseListReadsAsNoneIsNoInstallation) {
@@ -1498,29 +1695,48 @@ TEST_F(RemovalTest, AFolderAReinstallMadeAgainGoesWithTheRemoval) {
 
 TEST(ParseManifest, ReadsBirthTimesAndPlannedFolders) {
     const std::string header(removal::kManifestHeaderWithBirths);
+    const std::string temp = ".vornel-tmp-0123456789";
     struct Case {
         std::string line;
-        std::optional<removal::MadeFolder> folder;   // nullopt: the list is refused
+        bool read;                                                 // false: the list is refused
+        std::optional<removal::MadeFolder> folder = std::nullopt;  // a made folder
+        std::optional<removal::FolderBeingMade> making = std::nullopt;
     } cases[] = {
-        {"folder\t1\t2\t3.000000004\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},
-        {"folder\t1\t2\t-\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
-        {"folder\t1\t2\t/a", removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
-        {"planned\t/a", removal::MadeFolder{"/a", std::nullopt, std::nullopt}},
-        {"folder\t1\t2\t3.4\t/a", std::nullopt},
-        {"folder\t1\t2\t3.1000000000\t/a", std::nullopt},
-        {"folder\t1\t2\tx\t/a", std::nullopt},
-        {"planned\ta", std::nullopt},
-        {"planned\t/a/../b", std::nullopt},
+        {"folder\t1\t2\t3.000000004\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},
+        {"folder\t1\t2\t-\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
+        {"folder\t1\t2\t/a", true, removal::MadeFolder{"/a", removal::FileIdentity{1, 2}, std::nullopt}},
+        // An older plan's folder about to be made is no made folder.
+        {"planned\t/a", true},
+        {"making\t" + temp + "\t/a", true, std::nullopt, removal::FolderBeingMade{"/a", temp, std::nullopt, std::nullopt}},
+        {"making\t1\t2\t3.000000004\t" + temp + "\t/a", true, std::nullopt,
+         removal::FolderBeingMade{"/a", temp, removal::FileIdentity{1, 2}, removal::BirthTime{3, 4}}},
+        {"making\tx\t/a", false},
+        {"making\t" + temp + "\ta", false},
+        {"making\t1\t2\t" + temp + "\t/a", false},
+        {"folder\t1\t2\t3.4\t/a", false},
+        {"folder\t1\t2\t3.1000000000\t/a", false},
+        {"folder\t1\t2\tx\t/a", false},
+        {"planned\ta", false},
+        {"planned\t/a/../b", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const std::optional<removal::Manifest> list = removal::ParseManifest(header + "\nvornel\n" + c.line + "\n");
-        ASSERT_EQ(list.has_value(), c.folder.has_value());
+        ASSERT_EQ(list.has_value(), c.read);
         if (!list) continue;
-        ASSERT_EQ(list->madeFolders.size(), 1u);
-        EXPECT_EQ(list->madeFolders[0].path, c.folder->path);
-        EXPECT_EQ(list->madeFolders[0].identity, c.folder->identity);
-        EXPECT_EQ(list->madeFolders[0].birth, c.folder->birth);
+        ASSERT_EQ(list->madeFolders.size(), c.folder ? 1u : 0u);
+        if (c.folder) {
+            EXPECT_EQ(list->madeFolders[0].path, c.folder->path);
+            EXPECT_EQ(list->madeFolders[0].identity, c.folder->identity);
+            EXPECT_EQ(list->madeFolders[0].birth, c.folder->birth);
+        }
+        ASSERT_EQ(list->beingMade.size(), c.making ? 1u : 0u);
+        if (c.making) {
+            EXPECT_EQ(list->beingMade[0].path, c.making->path);
+            EXPECT_EQ(list->beingMade[0].temp, c.making->temp);
+            EXPECT_EQ(list->beingMade[0].identity, c.making->identity);
+            EXPECT_EQ(list->beingMade[0].birth, c.making->birth);
+        }
     }
     // A list of identities without births reads as before.
     EXPECT_FALSE(removal::ParseManifest(std::string(removal::kManifestHeaderWithIdentities) + "\nfolder\t1\t2\t3.000000004\t/a\n"));

@@ -1,8 +1,6 @@
 // The page snapshot script and its reader.
 #include "platform/ui/page_tree.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/backend.h"
@@ -17,7 +15,9 @@ namespace {
 #define VORNEL_SNAPSHOT_NOT_READY "not ready"
 // How long after a document was made the snapshot waits for its cache's answer: the cache
 // answers within moments, also on a busy machine.
-#define VORNEL_RESPONSE_WAIT_MS "3000"
+#define VORNEL_RESPONSE_WAIT_MS 3000
+#define VORNEL_TEXT_OF(x) VORNEL_TEXT(x)
+#define VORNEL_TEXT(x) #x
 
 }  // namespace
 
@@ -42,18 +42,19 @@ const char* const kPageSnapshotScript =
     "for(var i=0;i<ms.length;i++){var h=ms[i].getAttribute('http-equiv');"
     "if(h&&h.toLowerCase()=='x-ua-compatible')return ms[i].getAttribute('content')||'';}"
     "var w=d.defaultView;if(w&&typeof w.__vornelResponseMode=='string')return w.__vornelResponseMode;"
-    "var since=w&&w.__vornelResponseAsked;if(since&&Date.now()-since<" VORNEL_RESPONSE_WAIT_MS "){early=true;return '';}"
+    "var since=w&&w.__vornelResponseAsked;if(since&&Date.now()-since<" VORNEL_TEXT_OF(VORNEL_RESPONSE_WAIT_MS) "){early=true;return '';}"
     "var u=String(d.location&&d.location.href||'');if(!/^https?:/i.test(u))return '';"
     "try{var x=new XMLHttpRequest();x.open('HEAD',u,false);x.send();"
     "return x.getResponseHeader('X-UA-Compatible')||'';}catch(e){return '';}}"
-    "function doc(d,depth){var f=[],w=d.defaultView,fr=w?w.frames:null,n=fr?fr.length:0;"
-    "for(var i=0;i<n;i++){var s=null;try{var fd=fr[i].document;if(fd&&depth<8)s=doc(fd,depth+1);}catch(e){s=null;}f.push(s);}"
-    "return {u:String(d.location&&d.location.href||''),m:mode(d),"
-    "r:d.documentElement?node(d.documentElement,0):null,f:f};}"
+    // Once a document is not ready, nothing more of the page is read.
+    "function doc(d,depth){var m=mode(d),f=[],w=d.defaultView,fr=w&&!early?w.frames:null,n=fr?fr.length:0;"
+    "for(var i=0;i<n&&!early;i++){var s=null;try{var fd=fr[i].document;if(fd&&depth<8)s=doc(fd,depth+1);}catch(e){s=null;}f.push(s);}"
+    "return {u:String(d.location&&d.location.href||''),m:m,"
+    "r:d.documentElement&&!early?node(d.documentElement,0):null,f:f};}"
     "var page=doc(document,0);return early?'" VORNEL_SNAPSHOT_NOT_READY "':JSON.stringify(page);})()";
 
 const char* const kSnapshotNotReady = VORNEL_SNAPSHOT_NOT_READY;
-const int kResponseWaitMs = std::stoi(VORNEL_RESPONSE_WAIT_MS);
+const int kResponseWaitMs = VORNEL_RESPONSE_WAIT_MS;
 
 // Run in every document as it is made, before the page's own scripts: the response that
 // loaded the document, from the browser's cache only ("only-if-cached" never goes to the

@@ -30,8 +30,9 @@
 //
 // Folders: the staging folder is "<data folder>/update" (mode 0700, never a link) holding
 // the lock file and one folder per run; the installer runs in its run's package folder with
-// the program folder (the install folder, InstallDirectory()) as its one argument. Tests
-// replace both folders, the program's file name and the end of the process
+// the program folder (the install folder, InstallDirectory(), as it was when the program
+// started, wherever an installer has moved the program's file since) as its one argument.
+// Tests replace both folders, the program's file name and the end of the process
 // (SetUpdateEnvironmentForTests).
 #pragma once
 
@@ -117,8 +118,8 @@ struct UpdateEnvironment {
 };
 
 // The environment in force: the test's, else the program folder InstallDirectory(), the
-// staging folder "<data folder>/update", the executable's file name, _exit(0) and the batch
-// interpreter.
+// staging folder "<data folder>/update", the executable's file name (OwnProgramFile: folder
+// and name as they were when the program started), _exit(0) and the batch interpreter.
 UpdateEnvironment CurrentUpdateEnvironment();
 // Replaces the environment (members left empty keep their default); nothing restores it.
 void SetUpdateEnvironmentForTests(std::optional<UpdateEnvironment> environment);

@@ -28,8 +28,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
 
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_text.h"
@@ -58,6 +60,16 @@ bool InsideBrowser(QWidget* w) {
 BrowserEngineProvider*& Browser() {
     static BrowserEngineProvider* provider = nullptr;
     return provider;
+}
+
+// A browser box made in a program built without the engine stays empty: said once, on
+// standard error, so that such a build does not pass for a working one.
+void SayNoBrowserEngine() {
+    static std::once_flag said;
+    std::call_once(said, [] {
+        std::fputs("This build has no web engine: browser boxes stay empty.\n", stderr);
+        std::fflush(stderr);
+    });
 }
 
 }  // namespace
@@ -330,7 +342,11 @@ std::unique_ptr<ui::HtmlEngine> QtBackend::CreateHtmlEngine(ui::Control& viewer)
     if (!w) return nullptr;
     QtView* view = ViewOf(w->id());
     QWidget* host = view ? view->BrowserHost(viewer.name()) : nullptr;
-    if (!host || !Browser()) return nullptr;
+    if (!host) return nullptr;
+    if (!Browser()) {
+        SayNoBrowserEngine();
+        return nullptr;
+    }
     return Browser()->Create(*this, host, ui::ControlRef(w->Ref(), viewer.name()));
 }
 

@@ -1,5 +1,6 @@
-// The desktop backend: the runtime's windows as Qt widgets, its loop on Qt's event loop, the
-// browser engine on Qt WebEngine, and the system's clipboard, shell, dialogs and tray.
+// The desktop backend: the runtime's windows as Qt widgets, its loop on Qt's event loop, and
+// the system's clipboard, shell, dialogs and tray. Its browser boxes show pages only in a
+// program that also links the browser part, vornel_qt_web (see BrowserEngineProvider below).
 //
 //   QApplication app(argc, argv);           // after PrepareQtEnvironment()
 //   ConfigureQtApplication();
@@ -53,9 +54,10 @@ void FixDialogSize(QWidget* dialog);
 class QtBackend;
 
 // The browser part of the desktop backend lives in a library of its own, vornel_qt_web
-// (platform/qt/web): a program that links it has browser boxes that show pages, and
-// provides its engine before main starts. A program that does not (the removal program)
-// loads no browser engine at all: its browser boxes stay empty.
+// (platform/qt/web, on Qt WebEngine): a program that links it has browser boxes that show
+// pages, and provides its engine before main starts. A program that does not (the removal
+// program) loads no browser engine at all: its browser boxes stay empty, and the first one
+// made says so in one line on standard error.
 class BrowserEngineProvider {
 public:
     virtual ~BrowserEngineProvider() = default;

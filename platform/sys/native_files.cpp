@@ -73,11 +73,24 @@ fs::path XdgBaseFolder(XdgBase base) {
     return home.empty() ? fs::path() : home / b.underHome;
 }
 
-fs::path RunningProgramPath() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe;
+namespace {
+
+// The kernel's name for this program's file as it was when the process started. The kernel's
+// name follows the file when it is renamed or moved (an installer moving the running program
+// aside or into its package folder), so it is read once, before main runs, and kept.
+const fs::path& ProgramPathAtStart() {
+    static const fs::path path = [] {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? fs::path() : exe;
+    }();
+    return path;
 }
+[[maybe_unused]] const bool kProgramPathRead = !ProgramPathAtStart().empty();
+
+}  // namespace
+
+fs::path RunningProgramPath() { return ProgramPathAtStart(); }
 
 std::optional<std::string> ReadFileNoFollow(int dir, const fs::path& name, std::size_t cap, struct stat* info) {
     const UniqueFd fd(::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));

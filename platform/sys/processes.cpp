@@ -53,7 +53,10 @@ pid_t StartProcess(const fs::path& program, const std::vector<std::string>& argu
     }
 }
 
-fs::path OwnProgramFile() {
+namespace {
+
+// The program's file as the process started from it (RunningProgramPath, read then too).
+fs::path ProgramFileAtStart() {
     try {
         const fs::path exe = RunningProgramPath();
         constexpr std::string_view kGone = " (deleted)";
@@ -66,6 +69,16 @@ fs::path OwnProgramFile() {
         return {};
     }
 }
+
+const fs::path& OwnProgramFileAtStart() {
+    static const fs::path file = ProgramFileAtStart();
+    return file;
+}
+[[maybe_unused]] const bool kOwnProgramRead = !OwnProgramFileAtStart().empty();
+
+}  // namespace
+
+fs::path OwnProgramFile() { return OwnProgramFileAtStart(); }
 
 bool FolderInUse(const fs::path& folder, const std::vector<FileIdentity>& apartFrom) {
     try {

@@ -23,10 +23,13 @@ pid_t StartProcess(const std::filesystem::path& program, const std::vector<std::
                    const std::filesystem::path& folder);
 
 
-// The file this program was started from, by the name it was started under: what
-// /proc/self/exe names, without the " (deleted)" the kernel appends to that name once the
-// file has been removed or replaced there (an update puts a new program in its place); a
-// file that truly bears such a name and is the one running keeps it. Empty when unknown.
+// The file this program was started from, by the name it was started under, and its folder
+// (the install folder): read once while the process starts, before main runs, and kept, so
+// that a copy whose file an installer later renames or moves (into its package folder, say)
+// still knows its program and folder as they were. The name is what /proc/self/exe named
+// then, without the " (deleted)" the kernel appends once the file has been removed or
+// replaced there; a file that truly bears such a name and is the one running keeps it.
+// Empty when unknown.
 std::filesystem::path OwnProgramFile();
 
 // A process told apart from a later one that is given the same id: its id and the start time

@@ -568,37 +568,47 @@ INSTANTIATE_TEST_SUITE_P(Starts, InstallerStartsTheProgramTest,
                                            ProgramStart{"InItsPlace", "exec ./vornel ARGS"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A copy of the program that the tests run from the install folder (the started program's
+// stand-in): the files it writes and the files that let it go on, and its arguments.
+struct Copy {
+    // The copy's files in `folder`: "<name>", "<name>.go" and "<name>.done".
+    Copy(const fs::path& folder, const std::string& name)
+        : result(folder / name), go(folder / (name + ".go")), done(folder / (name + ".done")) {}
+    fs::path result, go, done;
+    std::vector<std::string> Args(const fs::path& staging, const std::string& address, const char* mode = "own") const {
+        return {staging.string(), address, result.string(), go.string(), done.string(), mode};
+    }
+    std::string ShellArgs(const fs::path& staging, const std::string& address) const {
+        std::string args;
+        for (const std::string& a : Args(staging, address)) args += " '" + a + "'";
+        return args;
+    }
+    fs::path PidFile() const { return fs::path(result).concat(".pid"); }
+    fs::path BatchFile() const { return fs::path(result).concat(".batch"); }
+};
+
 // A copy of the program still running the file an update replaced: the kernel names its file
 // "vornel (deleted)" now. It takes its own file to be the install folder's "vornel" all the
 // same, so the updated program there, started by the installer, is the program at work for
 // it too: its own update goes ahead, and its batch file names "vornel".
 TEST_F(UpdateFlowTest, AnOldCopyWhoseFileWasReplacedSetsTheUpdatedProgramApart) {
     ASSERT_TRUE(test::WriteAll(install_ / "vornel", test::ReadAll(VORNEL_STARTED_PROGRAM), 0700));
-    struct Copy {
-        fs::path result, go, done;
-        std::vector<std::string> Args(const fs::path& staging, const std::string& address) const {
-            return {staging.string(), address, result.string(), go.string(), done.string(), "own"};
-        }
-    };
-    const Copy old{data_.root() / "old", data_.root() / "old.go", data_.root() / "old.done"};
-    const Copy updated{data_.root() / "new", data_.root() / "new.go", data_.root() / "new.done"};
+    const Copy old(data_.root(), "old"), updated(data_.root(), "new");
     const pid_t oldCopy = StartProcess(install_ / "vornel", old.Args(staging_, Address()), install_);
     ASSERT_GT(oldCopy, 0);
-    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(fs::path(old.result).concat(".pid")); }));
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(old.PidFile()); }));
 
     // The installer puts a new file in the old one's place and starts it in the background.
-    std::string args;
-    for (const std::string& a : updated.Args(staging_, Address())) args += " '" + a + "'";
     const std::string script = "#!/bin/sh\ncp '" VORNEL_STARTED_PROGRAM "' \"$1/vornel.new\" && mv -f \"$1/vornel.new\" \"$1/vornel\" && "
-                               "cd \"$1\" || exit 1\n./vornel" + args + " </dev/null >/dev/null 2>&1 &\nexit 0\n";
+                               "cd \"$1\" || exit 1\n./vornel" + updated.ShellArgs(staging_, Address()) + " </dev/null >/dev/null 2>&1 &\nexit 0\n";
     Offer(test::MakeZip(data_.root(), {{kInstallerName, script}}));
     {
         UpdateSession first;
         ASSERT_EQ(RunUpdate(first, Address()), UpdateStatus::Installed);
         EXPECT_EQ(InstallerLog(first.installerPid()), "");  // the installer has ended
     }
-    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(fs::path(updated.result).concat(".pid")); }));
-    const std::optional<ProcessIdentity> program = RunningProcess(std::stoi(test::ReadAll(fs::path(updated.result).concat(".pid"))));
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(updated.PidFile()); }));
+    const std::optional<ProcessIdentity> program = RunningProcess(std::stoi(test::ReadAll(updated.PidFile())));
     ASSERT_TRUE(program);
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(oldCopy) + "/exe").filename(), "vornel (deleted)");
 
@@ -606,7 +616,7 @@ TEST_F(UpdateFlowTest, AnOldCopyWhoseFileWasReplacedSetsTheUpdatedProgramApart) 
     ASSERT_TRUE(test::WriteAll(old.go, ""));
     ASSERT_TRUE(test::WaitFor([&] { return fs::exists(old.result); }));
     EXPECT_EQ(test::ReadAll(old.result), "started");
-    EXPECT_EQ(test::ReadAll(fs::path(old.result).concat(".batch")), kBatch);
+    EXPECT_EQ(test::ReadAll(old.BatchFile()), kBatch);
     EXPECT_TRUE(ProcessRunning(*program));
 
     ASSERT_TRUE(test::WriteAll(old.done, ""));
@@ -619,6 +629,74 @@ TEST_F(UpdateFlowTest, AnOldCopyWhoseFileWasReplacedSetsTheUpdatedProgramApart) 
     ASSERT_TRUE(test::WriteAll(updated.done, ""));
     EXPECT_TRUE(test::WaitFor([&] { return !ProcessRunning(*program); }));
 }
+
+// Installers that move the running program's file away before they put the new one in its
+// place: aside in the install folder, or into their own package folder (their current
+// folder). The kernel's name for the older copy's file follows the move; the copy keeps the
+// program and the folder it started from.
+struct OldFileMove {
+    const char* name;
+    const char* move;  // the installer's command; "$1" is the install folder
+    bool intoPackage;  // the file, "vornel.old" now, lies in the package folder, else in the install folder
+};
+
+class OldCopyMovedAsideTest : public UpdateFlowTest, public ::testing::WithParamInterface<OldFileMove> {};
+
+// That copy's own update, while the updated program runs: no busy message, the installer is
+// started, and it is handed the install folder.
+TEST_P(OldCopyMovedAsideTest, TheOldCopyInstallsAndHandsTheInstallerTheInstallFolder) {
+    ASSERT_TRUE(test::WriteAll(install_ / "vornel", test::ReadAll(VORNEL_STARTED_PROGRAM), 0700));
+    // The copies read the key and the certificates from the data folder's settings file.
+    ASSERT_TRUE(test::WriteAll(data_.data() / "settings.ini", "[settings]\r\nUpdatePublicKey=" + key_.PublicBase64().bytes() +
+                                                                  "\r\nHttpCaFile=" + (data_.root() / "cert.pem").string() + "\r\n"));
+    const Copy old(data_.root(), "old"), updated(data_.root(), "new");
+    const pid_t oldCopy = StartProcess(install_ / "vornel", old.Args(staging_, Address(), "install"), install_);
+    ASSERT_GT(oldCopy, 0);
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(old.PidFile()); }));
+
+    const std::string script = std::string("#!/bin/sh\n") + GetParam().move + " && cp '" VORNEL_STARTED_PROGRAM "' \"$1/vornel\" && "
+                               "cd \"$1\" || exit 1\n./vornel" + updated.ShellArgs(staging_, Address()) +
+                               " </dev/null >/dev/null 2>&1 &\nexit 0\n";
+    Offer(test::MakeZip(data_.root(), {{kInstallerName, script}}));
+    fs::path run;
+    {
+        UpdateSession first;
+        ASSERT_EQ(RunUpdate(first, Address()), UpdateStatus::Installed);
+        EXPECT_EQ(InstallerLog(first.installerPid()), "");  // the installer has ended
+        run = first.runFolder();
+    }
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(updated.PidFile()); }));
+    const std::optional<ProcessIdentity> program = RunningProcess(std::stoi(test::ReadAll(updated.PidFile())));
+    ASSERT_TRUE(program);
+    const fs::path moved = (GetParam().intoPackage ? run / kPackageFolder : install_) / "vornel.old";
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(oldCopy) + "/exe"), moved);
+
+    // The old copy's update: a package whose installer notes the folder it is given.
+    Offer(Package());
+    ASSERT_TRUE(test::WriteAll(old.go, ""));
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(old.result); }));
+    EXPECT_EQ(test::ReadAll(old.result), "installed");
+    if (test::ReadAll(old.result) == "installed") {
+        EXPECT_TRUE(test::WaitFor([&] { return !test::ReadAll(marker_).empty(); }));
+        EXPECT_EQ(test::ReadAll(marker_), "new " + install_.string() + "\n");
+    }
+    EXPECT_EQ(test::ReadAll(old.BatchFile()), kBatch);
+    EXPECT_TRUE(ProcessRunning(*program));
+
+    ASSERT_TRUE(test::WriteAll(old.done, ""));
+    int status = 0;
+    EXPECT_EQ(::waitpid(oldCopy, &status, 0), oldCopy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(test::WriteAll(updated.go, ""));
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(updated.result); }));
+    ASSERT_TRUE(test::WriteAll(updated.done, ""));
+    EXPECT_TRUE(test::WaitFor([&] { return !ProcessRunning(*program); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, OldCopyMovedAsideTest,
+                         ::testing::Values(OldFileMove{"AsideInItsFolder", "mv \"$1/vornel\" \"$1/vornel.old\"", false},
+                                           OldFileMove{"IntoThePackageFolder", "mv \"$1/vornel\" ./vornel.old", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What a run folder's installer.pid may hold: only an id within the system's range and a
 // start time, both decimal numbers, of a running process keep the folder.

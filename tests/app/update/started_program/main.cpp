@@ -1,13 +1,16 @@
-// A stand-in for the updated program that an installer of the updater's tests starts (or
-// execs) from the install folder as its last step. It tries its own update on the test's
+// A stand-in for a copy of the program in the updater's tests: the updated program that an
+// installer starts (or execs) from the install folder as its last step, or an older copy
+// that runs on while an installer replaces its file. It tries its own update on the test's
 // staging folder, once the test says so, writes what came of it, and runs on until the test
 // lets it end:
-//   started_program STAGING ADDRESS RESULT GO DONE [own]
+//   started_program STAGING ADDRESS RESULT GO DONE [own|install]
 // At its start it writes its process id to RESULT.pid; RESULT gets "started" when the update
 // went ahead, else the window's message (UTF-8), and RESULT.batch the batch file's text it
 // would write. GO and DONE are files the test makes; each wait gives up after half a minute.
 // With "own" it takes its folder and file name from its own executable, as the program
-// does; else they are the current folder and "vornel".
+// does; else they are the current folder and "vornel". With "install" it does as with "own"
+// and runs the whole update, to the installer's start (the settings file of the data folder
+// gives the key and the certificates): RESULT gets "installed" when the installer was started.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -37,10 +40,11 @@ void WaitForFile(const fs::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6 && !(argc == 7 && std::string(argv[6]) == "own")) return 2;
+    const std::string mode = argc == 7 ? argv[6] : "";
+    if (argc != 6 && !(argc == 7 && (mode == "own" || mode == "install"))) return 2;
     using namespace vornel;
     update::UpdateEnvironment env;
-    if (argc == 6) {
+    if (mode.empty()) {
         env.programFolder = fs::current_path();
         env.programFileName = Text("vornel");
     }
@@ -53,8 +57,16 @@ int main(int argc, char** argv) {
     std::string result;
     {
         update::UpdateSession session;
-        result = session.StartUpdateDownload(Text(argv[2]), {}) ? "started"
-                                                                : update::FailureText(session.status()).ToUtf8();
+        if (!session.StartUpdateDownload(Text(argv[2]), {})) {
+            result = update::FailureText(session.status()).ToUtf8();
+        } else if (mode != "install") {
+            result = "started";
+        } else if (!session.download().WaitForEnd(std::chrono::seconds(30))) {
+            result = "the download did not end";
+        } else {
+            const update::UpdateStatus status = session.FinishUpdate();
+            result = status == update::UpdateStatus::Installed ? "installed" : update::FailureText(status).ToUtf8();
+        }
         session.download().StopDownload();
     }
     WriteWhole(fs::path(argv[3]).concat(".batch"),

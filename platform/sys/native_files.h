@@ -38,7 +38,8 @@ enum class XdgBase { kData, kConfig, kCache, kState, kRuntime };
 // Without a trailing separator; empty when unknown. A relative value counts as unset.
 std::filesystem::path XdgBaseFolder(XdgBase base);
 
-// The running program's file, as the kernel names it; empty when unknown.
+// The running program's file, as the kernel named it when the program started (the kernel's
+// name follows a later rename or move); empty when unknown.
 std::filesystem::path RunningProgramPath();
 
 // The whole of the regular file `name` (relative to the open folder `dir`, or AT_FDCWD),

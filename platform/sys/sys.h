@@ -44,7 +44,8 @@ std::filesystem::path DataDirectoryPath();
 std::filesystem::path ExchangeDirectory();
 // A private temporary folder of this user (mode 0700) for the preview page.
 std::filesystem::path PrivateTempDirectory();
-// The folder of the running executable (read-only install folder).
+// The folder the running executable was in when the program started (the read-only install
+// folder).
 std::filesystem::path InstallDirectory();
 
 enum SpecialFolder { kDesktopFolder = 3, kProgramsMenuFolder = 6, kTempFolder = 11 };

@@ -1,10 +1,10 @@
 // The character type the program takes from the session's locale variables.
 #include <gtest/gtest.h>
 #include <langinfo.h>
+#include <locale.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <map>
 #include <string>
 #include <utility>

@@ -21,7 +21,11 @@ namespace vornel {
 // The kept references standing in a text, each as its byte range [begin, end), in order.
 class KeptReferences {
 public:
+    struct Span {
+        std::size_t begin, end;
+    };
     explicit KeptReferences(std::string_view text);
+    const std::vector<Span>& spans() const { return spans_; }
     bool empty() const { return spans_.empty(); }
     // True when the byte boundary before index `at` lies strictly inside a reference (after
     // its first byte, before its last one ends).
@@ -30,9 +34,7 @@ public:
     std::size_t EndOfOneAt(std::size_t at) const;
 
 private:
-    struct Span {
-        std::size_t begin, end;
-    };
+    std::string_view text_;
     std::vector<Span> spans_;
 };
 

@@ -44,6 +44,9 @@ TEST(ReplaceInCode, KeepsTheProgramsReferencesWholeAndReplacesTheRestAsReplaceTe
         EXPECT_EQ(ReplaceInCode(T(c.text), T(c.old), T(c.with), c.start, c.count, c.caseSensitive), T(c.expected))
             << c.name;
     }
+    // A match found from the trail byte of a double-byte character (B0 D6) is none.
+    EXPECT_EQ(ReplaceInCode(Text("\xB0\xD6\xD0" "1&#128644;") + T("中1"), T("中1"), T("X")),
+              Text("\xB0\xD6\xD0" "1&#128644;X"));
 }
 
 TEST(ReplaceInOnePass, KeepsTheProgramsReferencesWhole) {

@@ -1,5 +1,6 @@
 #include "engine/option_maps.h"
 
+#include "engine/code_replace.h"
 #include "platform/sys/sys.h"
 
 namespace vornel {
@@ -121,7 +122,7 @@ Text ApplyOptionMap(Text code, const OptionMap& map, int item, const OptionTarge
     if (item < 0 || item >= static_cast<int>(map.words.size()) || !map.words[item]) return code;
     const Text& word = *map.words[item];
     Text written = target.value.empty() ? word : ReplaceText(target.fragment, target.value, word, 1, 1);
-    return ReplaceText(std::move(code), target.fragment, written);
+    return ReplaceInCode(std::move(code), target.fragment, written);
 }
 
 std::optional<GapValues> GapRuleValues(int item, const Text& height, const Text& custom, const Text& zeroWord) {
@@ -143,8 +144,8 @@ Text ApplyGapRule(Text code, int item, const Text& height, const Text& custom,
     // "默认" and "自定义" write the height first, "-20" and "-10" the offset first: a value
     // written first is rewritten by the second replacement where it holds its literal.
     if (item == 0 || item == 3)
-        return ReplaceText(ReplaceText(std::move(code), wrapper, values->height), gapLiteral, values->offset);
-    return ReplaceText(ReplaceText(std::move(code), gapLiteral, values->offset), wrapper, values->height);
+        return ReplaceInCode(ReplaceInCode(std::move(code), wrapper, values->height), gapLiteral, values->offset);
+    return ReplaceInCode(ReplaceInCode(std::move(code), gapLiteral, values->offset), wrapper, values->height);
 }
 
 }  // namespace vornel

@@ -80,7 +80,8 @@ OptionTarget OverlayTarget();
 OptionMap OverlayMap(Text label = Text());
 
 // Applies a map other than the gap rule: every occurrence of the target, from the first
-// byte, case-sensitive. An item without a word (or out of range) leaves the code as it is.
+// byte, case-sensitive, as ReplaceInCode replaces (engine/code_replace.h). An item without a
+// word (or out of range) leaves the code as it is.
 Text ApplyOptionMap(Text code, const OptionMap& map, int item, const OptionTarget& target);
 
 // The two values the gap rule writes for an item: what "消除缝隙" (the wrapper's height)
@@ -96,7 +97,8 @@ struct GapValues {
 std::optional<GapValues> GapRuleValues(int item, const Text& height, const Text& custom, const Text& zeroWord);
 
 // The gap rule by item: H is the height field's text, C the custom value box's text, X the
-// family's gap literal ("top:-0px", "top:0px", ...) and Z the zero word "默认" writes.
+// family's gap literal ("top:-0px", "top:0px", ...) and Z the zero word "默认" writes; both
+// replacements as ReplaceInCode replaces.
 Text ApplyGapRule(Text code, int item, const Text& height, const Text& custom,
                   const Text& gapLiteral, const Text& zeroWord);
 

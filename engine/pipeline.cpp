@@ -1,5 +1,9 @@
 #include "engine/pipeline.h"
 
+#include <algorithm>
+
+#include "engine/code_replace.h"
+
 namespace vornel {
 namespace {
 
@@ -14,6 +18,11 @@ Overloaded(F...) -> Overloaded<F...>;
 
 Text ReplaceInOnePass(const Text& code, const std::vector<Replacement>& replacements) {
     const std::string_view text = code.bytes();
+    // The references the program made stay whole (ReplaceInCode): no literal begins or ends
+    // inside one.
+    const bool guarded = std::any_of(replacements.begin(), replacements.end(),
+                                     [](const Replacement& r) { return CanCutReference(r.literal.bytes()); });
+    const KeptReferences references(guarded ? text : std::string_view());
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -22,12 +31,18 @@ Text ReplaceInOnePass(const Text& code, const std::vector<Replacement>& replacem
         for (const Replacement& r : replacements) {
             const std::string& literal = r.literal.bytes();
             if (literal.empty() || text.compare(i, literal.size(), literal) != 0) continue;
+            if (references.Cuts(i + literal.size())) continue;
             hit = &r;
             break;
         }
         if (hit) {
             out += hit->written.bytes();
             i += hit->literal.bytes().size();
+            continue;
+        }
+        if (const std::size_t end = references.EndOfOneAt(i); end != i) {
+            out.append(text, i, end - i);
+            i = end;
             continue;
         }
         // Literals only begin on a character: a double-byte character is copied whole.
@@ -66,9 +81,9 @@ Text SubstitutionValue(const SubstitutionStep& step, const FormValues& form) {
 Text ApplyStep(Text code, const GenerationStep& step, const FormValues& form) {
     return std::visit(
         Overloaded{
-            [&](const FieldStep& s) { return ReplaceText(std::move(code), s.literal, form.field(s.field)); },
-            [&](const ComputedStep& s) { return ReplaceText(std::move(code), s.literal, s.value(form)); },
-            [&](const FixedStep& s) { return ReplaceText(std::move(code), s.literal, s.value); },
+            [&](const FieldStep& s) { return ReplaceInCode(std::move(code), s.literal, form.field(s.field)); },
+            [&](const ComputedStep& s) { return ReplaceInCode(std::move(code), s.literal, s.value(form)); },
+            [&](const FixedStep& s) { return ReplaceInCode(std::move(code), s.literal, s.value); },
             [&](const OptionStep& s) {
                 return ApplyOptionMap(std::move(code), s.map, form.currentItem(s.combo), s.target);
             },

@@ -1,6 +1,8 @@
 // Generation as a pure function: a code template and an ordered list of steps, each applied
 // to the whole text that the steps before it produced (so later steps also rewrite values
-// that earlier steps inserted).
+// that earlier steps inserted). Every kind of step replaces as ReplaceInCode does
+// (engine/code_replace.h): the references that stand for characters GBK lacks in what the
+// seller typed stay whole.
 #pragma once
 
 #include <functional>
@@ -88,8 +90,9 @@ Text ApplyLiteralMap(Text code, const LiteralMap& steps, const FormValues& form)
 
 // One pass over `code`: at each byte the first of `replacements` (literal, written text) whose
 // literal begins there is written in its place and the pass goes on after the literal; other
-// bytes are copied (a double-byte character whole, so no literal begins inside one). Empty
-// literals never match.
+// bytes are copied (a double-byte character whole, so no literal begins inside one; a kept
+// reference whole too, and no literal is taken that would end inside one). Empty literals
+// never match.
 struct Replacement {
     Text literal;
     Text written;

@@ -13,6 +13,7 @@
 
 #include "engine/addresses.h"
 #include "engine/code_edits.h"
+#include "engine/code_replace.h"
 #include "engine/family.h"
 #include "engine/notices.h"
 #include "platform/regex/regex.h"
@@ -51,7 +52,7 @@ private:
         return matcher;
     }
 
-    void Replace(const Text& old, const Text& replacement) { SetField("编辑框1", ReplaceText(Field("编辑框1"), old, replacement)); }
+    void Replace(const Text& old, const Text& replacement) { SetField("编辑框1", ReplaceInCode(Field("编辑框1"), old, replacement)); }
 
     void Generate() {
         if (Ctl("选择框1").Checked()) {
@@ -110,7 +111,7 @@ class BasicSignFullScreenWindow : public ui::WindowHandler {
 public:
     void Bind() override {
         On("按钮7", ui::Ev::Clicked, [this] {
-            Deliver(ReplaceText(Field("编辑框11"), T("要被替换的店招"), Field("编辑框5")));
+            Deliver(ReplaceInCode(Field("编辑框11"), T("要被替换的店招"), Field("编辑框5")));
         });
         On("按钮1", ui::Ev::Clicked, [this] { Deliver(NavigationCode()); });
         On("按钮3", ui::Ev::Clicked, [] { ui::LoadWindow(kHotspotTool, false); });
@@ -127,15 +128,15 @@ private:
 
     Text NavigationCode() const {
         Text g = Field("编辑框12");
-        g = ReplaceText(std::move(g), T("#e1310b"), Field("编辑框7"));
-        g = ReplaceText(std::move(g), T("120"), Field("编辑框1"));
-        g = ReplaceText(std::move(g), T("30"), Field("编辑框2"));
-        g = ReplaceText(std::move(g), T("400"), Field("编辑框3"));
-        g = ReplaceText(std::move(g), T("500"), Field("编辑框4"));
-        g = ReplaceText(std::move(g), T("https://assets.alicdn.com/s.gif"), Field("编辑框6"));
+        g = ReplaceInCode(std::move(g), T("#e1310b"), Field("编辑框7"));
+        g = ReplaceInCode(std::move(g), T("120"), Field("编辑框1"));
+        g = ReplaceInCode(std::move(g), T("30"), Field("编辑框2"));
+        g = ReplaceInCode(std::move(g), T("400"), Field("编辑框3"));
+        g = ReplaceInCode(std::move(g), T("500"), Field("编辑框4"));
+        g = ReplaceInCode(std::move(g), T("https://assets.alicdn.com/s.gif"), Field("编辑框6"));
         const char* const repeats[] = {"no-repeat", "repeat-x", "repeat-y"};
         for (int n = 0; n < 3; ++n)
-            if (Ctl("单选框" + std::to_string(n + 1)).Checked()) return ReplaceText(std::move(g), T("no-repeat"), T(repeats[n]));
+            if (Ctl("单选框" + std::to_string(n + 1)).Checked()) return ReplaceInCode(std::move(g), T("no-repeat"), T(repeats[n]));
         return g;
     }
 };
@@ -177,11 +178,11 @@ public:
         });
         On("按钮1", ui::Ev::Clicked, [this] {
             Text g = Field("编辑框4");
-            g = ReplaceText(std::move(g), T("600"), Field("编辑框3"));
-            g = ReplaceText(std::move(g), T("spdm"), Field("编辑框5"));
-            g = ReplaceText(std::move(g), T("quid"), Field("编辑框6"));
-            g = ReplaceText(std::move(g), T("750"), Field("编辑框2"));
-            g = ReplaceText(std::move(g), T("bf"), T(Ctl("选择框1").Checked() ? "1" : "2"));
+            g = ReplaceInCode(std::move(g), T("600"), Field("编辑框3"));
+            g = ReplaceInCode(std::move(g), T("spdm"), Field("编辑框5"));
+            g = ReplaceInCode(std::move(g), T("quid"), Field("编辑框6"));
+            g = ReplaceInCode(std::move(g), T("750"), Field("编辑框2"));
+            g = ReplaceInCode(std::move(g), T("bf"), T(Ctl("选择框1").Checked() ? "1" : "2"));
             ui::SetClipboardText(g);
             ShowGeneratedNotice();
         });

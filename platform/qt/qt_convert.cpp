@@ -160,12 +160,38 @@ Text TextFromDate(const QDate& date) {
     return DateTimeToText(when);
 }
 
-QString WidgetTextOf(const Text& text, bool multiLine) {
-    QString s = ToQString(text);
-    if (multiLine) {
-        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+namespace {
+
+// A single-line box's text: every reference the program made of a character GBK lacks shows
+// as that character, the rest as it is. "&" is never part of a double-byte character, so the
+// pieces between the references convert as they would within the whole.
+QString WithKeptCharacters(const Text& text) {
+    const std::string& s = text.bytes();
+    QString out;
+    std::size_t done = 0;
+    for (std::size_t i = s.find('&'); i != std::string::npos; i = s.find('&', i)) {
+        const KeptReference r = KeptReferenceAt(s, i);
+        if (r.length == 0) {
+            ++i;
+            continue;
+        }
+        out += ToQString(Text(s.substr(done, i - done)));
+        out += QString::fromUcs4(&r.code, 1);
+        i += r.length;
+        done = i;
     }
+    if (done == 0) return ToQString(text);
+    out += ToQString(Text(s.substr(done)));
+    return out;
+}
+
+}  // namespace
+
+QString WidgetTextOf(const Text& text, bool multiLine) {
+    if (!multiLine) return WithKeptCharacters(text);
+    QString s = ToQString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
 }
 

@@ -45,10 +45,15 @@ QDate DateFromText(const Text& text);
 Text TextFromDate(const QDate& date);
 
 // Edit boxes: the program keeps GBK bytes with CRLF line breaks, the widget UTF-16 with LF.
-// The widget's text of program text (CRLF and lone CR become LF when `multiLine`).
+// The widget's text of program text: CRLF and lone CR become LF when `multiLine`; otherwise
+// (a single-line box) a reference the program made of a character GBK lacks (KeptReferenceAt:
+// "&#128293;") shows as that character, so that what was typed, saved and read back looks as
+// it was typed. Multi-line boxes hold code (templates, the seller's own code, generated code)
+// and show every reference as it is written.
 QString WidgetTextOf(const Text& text, bool multiLine);
 // Program text of the widget's text (LF becomes CRLF when `multiLine`); a character GBK
-// lacks becomes its numeric character reference (GbkKeepingReferences).
+// lacks becomes its numeric character reference (GbkKeepingReferences), so a kept reference
+// that a single-line box shows as its character reads back as the same bytes.
 Text ProgramTextOf(const QString& text, bool multiLine);
 // The byte offset in the program text of the widget position `position`, and back (a byte
 // offset inside a character or a CRLF counts as the position after it).

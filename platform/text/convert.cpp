@@ -391,6 +391,20 @@ Text GbkKeepingReferences(std::string_view utf8) {
     return Text(Convert(kUtf8ToGbk, utf8, SkipUtf8, "?", nullptr, ReferenceOf));
 }
 
+KeptReference KeptReferenceAt(std::string_view gbk, std::size_t i) {
+    if (i + 3 >= gbk.size() || gbk[i] != '&' || gbk[i + 1] != '#' || gbk[i + 2] < '1' || gbk[i + 2] > '9') return {};
+    // U+10FFFF has seven digits.
+    std::uint32_t code = 0;
+    std::size_t end = i + 2;
+    for (; end < gbk.size() && end < i + 10 && gbk[end] >= '0' && gbk[end] <= '9'; ++end)
+        code = code * 10 + static_cast<std::uint32_t>(gbk[end] - '0');
+    if (end >= gbk.size() || gbk[end] != ';' || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+    // GBK holds all of ASCII and nothing beyond the BMP.
+    const bool lacked = code >= 0x10000 || (code >= 0x80 && gbk::tables::kToGbk[code] == 0);
+    if (!lacked) return {};
+    return {end + 1 - i, static_cast<char32_t>(code)};
+}
+
 std::string Text::ToUtf8() const {
     if (IsAscii(bytes_)) {
         return bytes_;

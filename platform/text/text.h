@@ -153,6 +153,16 @@ std::string GbkToUtf8(const Text& text);
 // page shows as the character, so nothing typed is lost on the way to the code; invalid
 // UTF-8 becomes "?" as in Text::FromUtf8.
 Text GbkKeepingReferences(std::string_view utf8);
+// The reference GbkKeepingReferences writes for a character GBK lacks, where one begins at
+// index i of `gbk`: "&#", the code point in decimal without leading zeros, ";", for a Unicode
+// scalar value (no surrogate, at most U+10FFFF) that GBK has no code for. `length` counts its
+// bytes, 0 when no such reference begins there ("&#20013;" for 中, which GBK has, "&#0128293;"
+// and "&#128293" are none).
+struct KeptReference {
+    std::size_t length = 0;
+    char32_t code = 0;
+};
+KeptReference KeptReferenceAt(std::string_view gbk, std::size_t i);
 bool IsValidUtf8(std::string_view bytes);
 bool IsValidGbk(std::string_view bytes);
 

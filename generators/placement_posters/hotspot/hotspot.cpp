@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "engine/addresses.h"
+#include "engine/code_replace.h"
 #include "engine/edition.h"
 #include "engine/family.h"
 #include "engine/preview.h"
@@ -81,7 +82,7 @@ std::shared_ptr<ToolState> OpenTool() {
 }
 
 Text Replace(const Text& text, const char* placeholder, const Text& value, int count) {
-    return ReplaceText(text, T(placeholder), value, 1, count, false);
+    return ReplaceInCode(text, T(placeholder), value, 1, count, false);
 }
 
 // The first area row (rows 1 to n - 1) whose id column reads `id`; -1 when none.

@@ -4,6 +4,7 @@
 #include "generators/thumb_carousels/thumbnail/thumbnail_carousel.h"
 
 #include "platform/ui/resources.h"
+#include "engine/code_replace.h"
 #include "engine/standard_form.h"
 #include "generators/thumb_carousels/thumbnail/sample_table.h"
 
@@ -49,12 +50,12 @@ Text ApplyArrows(Text code, const FormValues& form) {
     const std::vector<Text>& arrows = ThumbnailTemplateArrows();
     switch (form.currentItem(T(thumb::kArrowsCombo))) {
         case 0:
-            code = ReplaceText(std::move(code), arrows[0], form.field(T(thumb::kLeftArrowField)));
-            return ReplaceText(std::move(code), arrows[1], form.field(T(thumb::kRightArrowField)));
+            code = ReplaceInCode(std::move(code), arrows[0], form.field(T(thumb::kLeftArrowField)));
+            return ReplaceInCode(std::move(code), arrows[1], form.field(T(thumb::kRightArrowField)));
         case 1:
-            code = ReplaceText(std::move(code), arrows[0], Text());
-            code = ReplaceText(std::move(code), arrows[1], Text());
-            return ReplaceText(std::move(code), T("width=60 height=60"), Text());
+            code = ReplaceInCode(std::move(code), arrows[0], Text());
+            code = ReplaceInCode(std::move(code), arrows[1], Text());
+            return ReplaceInCode(std::move(code), T("width=60 height=60"), Text());
         default:
             return code;
     }

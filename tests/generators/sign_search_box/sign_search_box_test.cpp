@@ -82,6 +82,35 @@ TEST_F(SignSearchBoxTest, LaterDigitAndColourStepsRewriteWhatEarlierStepsPutIn) 
     }
 }
 
+// The search word 上新🚄 arrives as "上新&#128644;" (what the desktop's edit box hands over);
+// neither the top's "44" nor the left's "647" may rewrite the reference's digits, while the
+// border colour still takes the top.
+TEST_F(SignSearchBoxTest, AnEmojiInTheSearchWordReachesTheCodeWholeWithTheTopAt56) {
+    const char* const input =
+        "<input type=\"text\" value=\"上新&#128644;\" class=\"j_sekeyword\" name=\"keyword\" style=\"float:left;"
+        "padding-left: 5px;width:150px;height:30px;line-height:30px;border:0px;color:#000000;background:#ffffff;"
+        "border-radius:0\">";
+    const std::pair<const char*, const char*> cases[] = {{kProWindow, "pro_defaults.html"}, {kTmallWindow, "tmall_defaults.html"}};
+    for (const auto& [id, golden] : cases) {
+        SCOPED_TRACE(id);
+        ui::WindowRef w = Open(id);
+        w["编辑框7"].SetText(Text());
+        ASSERT_TRUE(d.Type(w["编辑框7"], GbkKeepingReferences("上新🚄")));
+        EXPECT_EQ(d.Field(w["编辑框7"]), T("上新&#128644;"));
+        d.Advance(100);
+        EXPECT_EQ(w["顶"].Text(), T("56"));
+        const std::vector<Text> lines = SplitText(test::GoldenNextTo(__FILE__, golden), T("\n"));
+        ASSERT_EQ(lines.size(), 12u);
+        Text expected;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            expected += (i == 5 ? T(input) + T("\r") : lines[i]) + (i + 1 < lines.size() ? T("\n") : Text());
+        const Text code = Generate(w);
+        EXPECT_EQ(code.ToUtf8(), expected.ToUtf8());
+        EXPECT_EQ(Count(code, "border:2px solid #ff0056;"), 1);
+        d.Close(w);
+    }
+}
+
 TEST_F(SignSearchBoxTest, TheMockFollowsTheFieldsAndOnlyThePickersRecolourIt) {
     ui::WindowRef w = Open(kProWindow);
     EXPECT_FALSE(w[kSignBox].PictureBytes().empty());  // the sample sign, drawn by the program

@@ -144,6 +144,49 @@ TEST(QtEditText, LineBreaksAndByteOffsets) {
     }
 }
 
+// A single-line box shows a reference the program made of a character GBK lacks as that
+// character and reads it back as the same bytes; any other reference is text as it stands. A
+// multi-line box (code) shows every reference as written.
+TEST(QtEditText, SingleLineBoxesShowTheProgramsReferencesAsTheirCharacters) {
+    struct Case {
+        const char* name;
+        const char* program;
+        QString shown;
+    } cases[] = {
+        {"a title with an emoji", "夏日特惠&#128293;", QStringLiteral("夏日特惠🔥")},
+        {"several", "a&#10084;&#128644;b", QStringLiteral("a❤🚄b")},
+        {"beside ampersands", "&&#128293;;&#", QStringLiteral("&🔥;&#")},
+        {"the highest scalar value", "&#1114111;", QString::fromUcs4(U"\U0010FFFF")},
+        {"a noncharacter", "&#65535;", QString(QChar(0xFFFF))},
+        {"a character GBK has", "&#20013;", QStringLiteral("&#20013;")},
+        {"a leading zero", "&#0128293;", QStringLiteral("&#0128293;")},
+        {"no semicolon", "&#128293", QStringLiteral("&#128293")},
+        {"a surrogate", "&#55357;&#56836;", QStringLiteral("&#55357;&#56836;")},
+        {"beyond U+10FFFF", "&#1114112;", QStringLiteral("&#1114112;")},
+        {"hexadecimal", "&#x1F525;", QStringLiteral("&#x1F525;")},
+        {"ASCII", "&#65;", QStringLiteral("&#65;")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Text program = T(c.program);
+        EXPECT_EQ(qt::WidgetTextOf(program, false), c.shown);
+        EXPECT_EQ(qt::ProgramTextOf(qt::WidgetTextOf(program, false), false).bytes(), program.bytes());
+        EXPECT_EQ(qt::WidgetTextOf(program, true), QString::fromUtf8(c.program));
+    }
+    // The caret steps over the shown character as over its reference: "夏🔥a" holds 夏 in
+    // bytes 0-1, the reference in 2-10 and "a" at 11.
+    const QString shown = qt::WidgetTextOf(T("夏&#128293;a"), false);
+    ASSERT_EQ(shown, QStringLiteral("夏🔥a"));
+    const int positions[] = {0, 1, 3, 4};
+    const int bytes[] = {0, 2, 11, 12};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(qt::ByteOffsetOf(shown, positions[k], false), bytes[k]);
+        EXPECT_EQ(qt::PositionOfByte(shown, bytes[k], false), positions[k]);
+    }
+    EXPECT_EQ(qt::PositionOfByte(shown, 5, false), 3);  // inside the reference: after the character
+}
+
 TEST(QtPictures, BytesThatAreNoPictureGiveNone) {
     EXPECT_TRUE(qt::ImageFromBytes(Bytes()).isNull());
     EXPECT_TRUE(qt::ImageFromBytes(Bytes("\x89PNG\r\n\x1a\nbroken", 14)).isNull());

@@ -73,6 +73,84 @@ TEST(GbkKeepingReferences, Table) {
     }
 }
 
+// The references GbkKeepingReferences makes, found again in program text: only the canonical
+// form of a character GBK lacks counts.
+TEST(KeptReferenceAt, Table) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t at;
+        std::size_t length;
+        char32_t code;
+    } cases[] = {
+        {"an emoji", "&#128644;", 0, 9, 0x1F684},
+        {"inside a text", "a&#10084;b", 1, 8, 0x2764},
+        {"the highest scalar value", "&#1114111;", 0, 10, 0x10FFFF},
+        {"beyond U+10FFFF", "&#1114112;", 0, 0, 0},
+        {"a character GBK has", "&#20013;", 0, 0, 0},
+        {"ASCII", "&#65;", 0, 0, 0},
+        {"a leading zero", "&#0128293;", 0, 0, 0},
+        {"no semicolon", "&#128293", 0, 0, 0},
+        {"a high surrogate", "&#55357;", 0, 0, 0},
+        {"a low surrogate", "&#56836;", 0, 0, 0},
+        {"hexadecimal", "&#x1F525;", 0, 0, 0},
+        {"not at its first byte", "&#128293;", 1, 0, 0},
+        {"no digits", "&#;", 0, 0, 0},
+        {"too many digits", "&#000000000128293;", 0, 0, 0},
+        {"cut short", "&#12", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const KeptReference r = KeptReferenceAt(c.text, c.at);
+        EXPECT_EQ(r.length, c.length) << c.name;
+        if (c.length) {
+            EXPECT_EQ(r.code, c.code) << c.name;
+        }
+    }
+}
+
+// The UTF-8 of any scalar value.
+std::string Utf8OfScalar(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// For every character of the BMP and some beyond it: a reference is kept exactly when it is the
+// one GbkKeepingReferences writes for that character.
+TEST(KeptReferenceAt, AgreesWithWhatTypedTextBecomes) {
+    int kept = 0;
+    const auto check = [&](char32_t cp) {
+        const std::string reference = "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
+        const bool made = GbkKeepingReferences(Utf8OfScalar(cp)).bytes() == reference;
+        const KeptReference r = KeptReferenceAt(reference, 0);
+        ASSERT_EQ(r.length != 0, made) << std::hex << static_cast<std::uint32_t>(cp);
+        if (made) {
+            EXPECT_EQ(r.length, reference.size());
+            EXPECT_EQ(r.code, cp);
+            ++kept;
+        }
+    };
+    for (char32_t cp = 1; cp < 0x10000; ++cp)
+        if (cp < 0xD800 || cp > 0xDFFF) check(cp);
+    for (char32_t cp = 0x10000; cp <= 0x10FFFF; cp += 0x1001) check(cp);
+    for (char32_t cp : {U'\U0001F525', U'\U0001F684', U'\U0010FFFF'}) check(cp);
+    EXPECT_GT(kept, 30000);
+}
+
 TEST(ToUtf8, Table) {
     struct Case {
         const char* name;

@@ -35,6 +35,29 @@ Refusal InstallRootRefusal(const std::filesystem::path& root);
 // of the file replacer (ReplaceFileAt).
 bool IsInstallLeftover(std::string_view name);
 
+// What a record shows of a folder an install made.
+enum class MadeProof {
+    kIdentity,   // its device and inode in a list or a journal, or in a plan begun before it was born
+    kPath,       // its path alone, in a list from before identities were recorded
+    kMark,       // its own mark
+    kUndated,    // its identity in a plan, on a file system that tells no birth times
+};
+// Whether a record may show the folder at `path` (the folder `now` standing there) made by an
+// install, by the install rule's refused folders: never the home folder, a folder holding it
+// or a system folder; a user, XDG or data folder, or one holding such, only by its identity
+// (kIdentity), and one of those folders themselves never by a mark.
+bool MayBeMadeFolder(const RefusedFolders& refused, const std::filesystem::path& path,
+                     const std::optional<FileIdentity>& now, MadeProof proof);
+
+// The turn of this user's installs and removals, which share the desktop, the menu and the
+// folders an install made: an exclusive lock on the home folder (the nearest folder there
+// holding it), held until the descriptor closes. One taking it while another holds it waits
+// for it, a while (kTurnWaitMilliseconds); `why` then says that another runs, and the
+// descriptor is invalid. Invalid too, with `why` empty, where the file system keeps no locks:
+// the run goes on without one.
+inline constexpr int kTurnWaitMilliseconds = 120000, kTurnPollMilliseconds = 50;
+UniqueFd LockInstalls(std::string* why);
+
 // --- The removal's paths (paths.cpp) ---------------------------------------------------------
 
 namespace detail {

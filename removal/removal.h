@@ -71,6 +71,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -142,6 +143,8 @@ struct Refusal {
 struct RefusedFolders {
     std::unordered_map<FileIdentity, Refusal, FileIdentityHash> folders;
     std::vector<std::pair<std::filesystem::path, Refusal>> paths;
+    // The folders the environment names themselves (not those holding one), by device and inode.
+    std::unordered_set<FileIdentity, FileIdentityHash> named;
     std::filesystem::path desktop;   // as SpecialFolderPath gives it, from the same reading
     const Refusal* Find(const FileIdentity& id) const {
         const auto it = folders.find(id);

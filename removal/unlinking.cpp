@@ -209,10 +209,9 @@ FolderRemoval RemoveRoot(const Installation& install, const std::optional<BirthT
 
 // The folders the install made, deepest first, each only while it is the folder the install
 // made (by device and inode, and birth time, where the list records them), on the way to the
-// root, the desktop or the menu, reached without a link and not a mount of its own, and empty; never the home
-// folder, a folder holding it or a system folder, and the user, XDG and data folders only
-// when the list records that the install made that very folder. Of the install's made folders
-// those in `made`. False when one stays for a failed call.
+// root, the desktop or the menu, reached without a link and not a mount of its own, empty,
+// and one the install rule lets a record name (MayBeMadeFolder). Of the install's made
+// folders those in `made`. False when one stays for a failed call.
 bool RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made) {
     bool failed = false;
     std::vector<fs::path> bases;
@@ -239,11 +238,8 @@ bool RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made
             continue;
         const FileIdentity id = IdentityOfStat(st);
         if (folder.identity && *folder.identity != id) continue;
-        // Refused by its identity, or by its path when it is made again since the proof.
-        const Refusal* why = install.refused.Find(id);
-        for (const auto& [path, refusal] : install.refused.paths)
-            if (!why && path == folder.path) why = &refusal;
-        if (why && (why->kind == RefusalKind::kHomeFolder || why->kind == RefusalKind::kSystemFolder || !folder.identity))
+        // The install rule, by its identity, or by its path when it is made again since the proof.
+        if (!MayBeMadeFolder(install.refused, folder.path, id, folder.identity ? MadeProof::kIdentity : MadeProof::kPath))
             continue;
         const UniqueFd self(::openat(parent.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!self.ok() || IsMountPoint(self.get())) continue;

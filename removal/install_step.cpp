@@ -189,16 +189,21 @@ private:
         return {};
     }
 
-    // What earlier runs here recorded: the list, the lists an interrupted install left in
-    // the root under temporary names, and a plan it left on the way to a root it was making;
-    // with what they left to clear away once this run is done (the temporary files in the
-    // root, that plan, the folders it left under temporary names, and entries of this root
-    // under temporary names).
+    // What earlier runs here recorded, source by source, with what they left to clear away
+    // once this run is done.
     void ReadRecords() {
         refused_ = CollectRefusedFolders();
-        // A finished removal's leftover: the folders its journal names are this run's to record;
-        // so are the folders on the way to the root that carry their own mark (a removal
-        // killed at their removal left them, empty, after its journal).
+        ReadHeldAndMarkedFolders();
+        ReadList();
+        ReadTemporaryListsInTheRoot();
+        ReadPlansOnTheWay();
+        ReadStagedEntries();
+    }
+
+    // A finished removal's leftover: the folders its journal names are this run's to record;
+    // so are the folders on the way to the root that carry their own mark (a removal killed at
+    // their removal left them, empty, after its journal).
+    void ReadHeldAndMarkedFolders() {
         Manifest held;
         held.recordsFolders = held.recordsEntries = true;
         held.madeFolders = heldFolders_;
@@ -207,31 +212,52 @@ private:
             if (std::optional<MadeFolder> marked = MarkedFolder(folder);
                 marked && MayBeMadeFolder(refused_, folder, marked->identity, MadeProof::kMark))
                 AddMadeFolder(*marked);
+    }
+
+    // The list in the root.
+    void ReadList() {
         if (const std::optional<std::string> text = ReadFileNoFollow(AT_FDCWD, root_ / kManifestName, kMaxManifestBytes))
             if (const std::optional<Manifest> list = ParseManifest(*text)) Take(*list);
+    }
+
+    // The temporary files an interrupted install left in the root, to clear away; the lists
+    // among them (its plan, its list not yet in place).
+    void ReadTemporaryListsInTheRoot() {
         ForEachTemporaryFileIn(root_, [&](const TemporaryFile& file) {
             leftovers_.push_back({root_, file.name, file.identity});
             if (const std::optional<Manifest> list = TemporaryList(file)) Take(*list, file.born);
         });
+    }
+
+    // Whether a list under a temporary name is a plan of this root's: it names the root among
+    // the folders it was about to make.
+    bool IsPlanOfThisRoot(const Manifest& list) const {
+        return std::any_of(list.beingMade.begin(), list.beingMade.end(), [&](const FolderBeingMade& f) { return f.path == root_; }) ||
+               std::find(list.planned.begin(), list.planned.end(), root_) != list.planned.end();
+    }
+
+    // The plans of this root that an install interrupted while the root was missing left on
+    // the way to it, to clear away once taken over.
+    void ReadPlansOnTheWay() {
         for (fs::path folder = root_.parent_path();; folder = folder.parent_path()) {
             ForEachTemporaryFileIn(folder, [&](const TemporaryFile& file) {
                 const std::optional<Manifest> list = TemporaryList(file);
-                // A plan of this root's: it names the root among its folders to make.
-                if (!list || (std::none_of(list->beingMade.begin(), list->beingMade.end(),
-                                           [&](const FolderBeingMade& f) { return f.path == root_; }) &&
-                              std::find(list->planned.begin(), list->planned.end(), root_) == list->planned.end()))
-                    return;
+                if (!list || !IsPlanOfThisRoot(*list)) return;
                 leftovers_.push_back({folder, file.name, file.identity});
                 Take(*list, file.born);
             });
             if (folder == folder.root_path()) break;
         }
-        if (const std::optional<FileIdentity> root = IdentityOfFile(root_)) {
-            for (const fs::path& folder : {desktop_, menu_})
-                ForEachTemporaryFileIn(folder, [&](const TemporaryFile& file) {
-                    if (file.text && EntryNamesRoot(*file.text, *root)) leftovers_.push_back({folder, file.name, file.identity});
-                });
-        }
+    }
+
+    // This root's entries an interrupted install left under temporary names on the desktop
+    // and in the menu, to clear away.
+    void ReadStagedEntries() {
+        const std::optional<FileIdentity> root = IdentityOfFile(root_);
+        if (!root) return;
+        for (const fs::path& folder : {desktop_, menu_})
+            if (const UniqueFd dir = OpenWithoutLinks(folder); dir.ok())
+                for (const auto& [name, identity] : StagedEntries(dir.get(), *root)) leftovers_.push_back({folder, name, identity});
     }
 
     // A record of a made folder as this run takes it, or nothing. One of a list under a

@@ -182,6 +182,12 @@ bool WriteJournal(const Installation& install);
 
 // Whether an entry's text names the main program of the root `rootIdentity` by its Exec line.
 bool EntryNamesRoot(std::string_view entryText, const FileIdentity& rootIdentity);
+// The entries of the root `rootIdentity` that an install left under temporary names in the
+// open folder `folder` (killed while putting them in place: the new entry, or the old one
+// kept aside): regular files of this user whose Exec line names the root's main program, each
+// with its identity as found. The install's clean-up and the removal both take only those, and
+// each one only while it is still that file.
+std::vector<std::pair<std::string, FileIdentity>> StagedEntries(int folder, const FileIdentity& rootIdentity);
 // The text of the desktop entry of an installation at `root`: its Exec names root/vornel as
 // DesktopEntryProgram reads it back, whatever bytes the path holds.
 std::string DesktopEntryText(const std::filesystem::path& root);

@@ -1367,15 +1367,15 @@ std::optional<std::string> WhyTheInstallCannotBeKilled() {
 }
 
 // The command that runs `unvornel --install` into `at` from the InstallFiles in `sources`
-// under strace with `options` (its -e options).
+// under strace with `options` (its -e options), its output where `output` sends it.
 std::string InstallUnderStrace([[maybe_unused]] const fs::path& at, [[maybe_unused]] const fs::path& sources,
-                               [[maybe_unused]] const std::string& options) {
+                               [[maybe_unused]] const std::string& options, const std::string& output = ">/dev/null 2>&1") {
 #if !defined(VORNEL_UNVORNEL)
     return "false";
 #else
     return "strace -f -qq -o /dev/null " + options + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
            (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
-           (sources / "icon.png").string() + "' >/dev/null 2>&1";
+           (sources / "icon.png").string() + "' " + output;
 #endif
 }
 
@@ -1654,6 +1654,26 @@ TEST_F(RemovalTest, AnInstallWhoseFolderGoesAwayMeanwhileSaysSo) {
         ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
         EXPECT_EQ(Contents(home), before);
     }
+}
+
+TEST_F(RemovalTest, AnInstallThatCannotMoveItsPlanIntoItsFolderNamesThePlan) {
+    // The plan, written where the first folder goes, moves into the install folder once that
+    // stands; that move failing (by strace: ENOSPC at the third renameat2, after the two
+    // folders') is told by the plan's own name, and the home is left as it was.
+    if (const std::optional<std::string> why = WhyTheInstallCannotBeKilled()) GTEST_SKIP() << *why;
+    const fs::path sources = dir.root() / "sources", at = home / "apps" / "vornel";
+    InstallFiles(sources);
+    const auto before = EmptyHome();
+    std::fflush(nullptr);
+    FILE* pipe = ::popen(InstallUnderStrace(at, sources, "-e trace=renameat2 -e inject=renameat2:error=ENOSPC:when=3", "2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    ::pclose(pipe);
+    EXPECT_NE(output.find("cannot move the plan " + home.string() + "/.vornel-tmp-"), std::string::npos) << output;
+    EXPECT_NE(output.find(" into " + at.string() + ": No space left on device\n"), std::string::npos) << output;
+    EXPECT_EQ(Contents(home), before);
 }
 
 // A folder's device, inode and birth time as the list and the mark write them.

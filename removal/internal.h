@@ -125,6 +125,8 @@ inline constexpr char kMadeMark[] = "user.vornel.made";
 void Step(std::string_view step);
 // True, with errno ENOSPC, when a test makes the call `call` fail.
 bool Fails(std::string_view call);
+// Fails for the call `call` followed by `name` ("moving " and a file's name).
+bool Fails(std::string_view call, std::string_view name);
 // A folder's device, inode and birth time as the list, the journal and the made folder's
 // mark write them: "DEVICE<TAB>INODE<TAB>BIRTH" (BIRTH "SECONDS.NANOSECONDS", or "-").
 std::string IdentityText(const FileIdentity& identity, const std::optional<BirthTime>& birth);

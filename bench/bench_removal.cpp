@@ -1,11 +1,13 @@
 // The removal of an installation whose list names 100,000 files in 100 folders, side by side
 // with a plain unlink of the same files (what `rm` does): the proof, the listed files (each
 // moved into the removal's own folder, checked and unlinked there) and the last step,
-// against one unlink per file. The counter "ratio" is the removal's time over the plain
-// unlink's, both measured in the same iteration on fresh files.
+// against one unlink per file. Both run in each round on fresh files, in turn, which of them
+// goes first changing from round to round; the counters are the medians of the rounds, and
+// "ratio" is the removal's median over the plain unlink's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +48,13 @@ void WriteInstallation(const fs::path& root, const std::vector<std::string>& nam
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void BM_RemovalAgainstPlainUnlink(benchmark::State& state) {
     test::TempDataDir dir;
     const fs::path home = dir.root() / "home";
@@ -53,7 +62,7 @@ void BM_RemovalAgainstPlainUnlink(benchmark::State& state) {
     ::setenv("HOME", home.c_str(), 1);
     ResetFoldersForTests();
     const std::vector<std::string> names = ListedNames();
-    double removal = 0, plain = 0;
+    std::vector<double> removal, plain;
     int round = 0;
     for (auto _ : state) {
         const fs::path root = home / "opt" / "vornel", other = home / "opt" / "plain";
@@ -89,13 +98,15 @@ void BM_RemovalAgainstPlainUnlink(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(took);
-        removal += took;
-        plain += plainTook;
+        removal.push_back(took);
+        plain.push_back(plainTook);
         fs::remove_all(home / "opt");
     }
-    state.counters["plain_unlink_s"] = plain / static_cast<double>(state.iterations());
-    state.counters["ratio"] = plain > 0 ? removal / plain : 0;
+    const double removalMedian = Median(removal), plainMedian = Median(plain);
+    state.counters["removal_s"] = removalMedian;
+    state.counters["plain_unlink_s"] = plainMedian;
+    state.counters["ratio"] = plainMedian > 0 ? removalMedian / plainMedian : 0;
 }
-BENCHMARK(BM_RemovalAgainstPlainUnlink)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemovalAgainstPlainUnlink)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

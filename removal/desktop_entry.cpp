@@ -142,6 +142,14 @@ bool RemoveDesktopEntry(const fs::path& entry, Installation& install) {
     return UnlinkProvenFile(install, folder.get(), entry.parent_path(), name, IdentityOfStat(st));
 }
 
+std::vector<std::pair<std::string, FileIdentity>> StagedEntries(int folder, const FileIdentity& rootIdentity) {
+    std::vector<std::pair<std::string, FileIdentity>> staged;
+    ForEachTemporaryFile(folder, [&](const std::string& name, const std::optional<std::string>& text, const struct stat& st) {
+        if (text && EntryNamesRoot(*text, rootIdentity)) staged.emplace_back(name, IdentityOfStat(st));
+    });
+    return staged;
+}
+
 int RemoveStagedEntries(Installation& install) {
     int removed = 0;
     std::vector<fs::path> folders;
@@ -150,11 +158,8 @@ int RemoveStagedEntries(Installation& install) {
     for (const fs::path& path : folders) {
         const UniqueFd folder = OpenWithoutLinks(path);
         if (!folder.ok()) continue;
-        std::vector<std::pair<std::string, FileIdentity>> staged;
-        ForEachTemporaryFile(folder.get(), [&](const std::string& name, const std::optional<std::string>& text, const struct stat& st) {
-            if (text && EntryNamesRoot(*text, install.rootIdentity)) staged.emplace_back(name, IdentityOfStat(st));
-        });
-        for (const auto& [name, identity] : staged) removed += UnlinkProvenFile(install, folder.get(), path, name, identity);
+        for (const auto& [name, identity] : StagedEntries(folder.get(), install.rootIdentity))
+            removed += UnlinkProvenFile(install, folder.get(), path, name, identity);
     }
     return removed;
 }

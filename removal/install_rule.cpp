@@ -2,6 +2,7 @@
 // system folders and the mount table, and which folder the install may fill. scripts/install
 // asks it through `unvornel --check-root`, and the removal keeps it.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +49,7 @@ RefusedFolders CollectRefusedFolders() {
         const fs::path real = RealPath(folder);
         const Refusal refusal{kind, what + " " + real.string()};
         refused.paths.emplace_back(real, refusal);
+        if (const std::optional<FileIdentity> id = IdentityOfFile(real)) refused.named.insert(*id);
         for (fs::path p = real;; p = p.parent_path()) {
             if (const std::optional<FileIdentity> id = IdentityOfFile(p)) refused.folders.emplace(*id, refusal);
             if (p == p.root_path()) break;
@@ -72,10 +74,54 @@ RefusedFolders CollectRefusedFolders() {
                                "/boot", "/srv", "/root", "/mnt", "/media", "/proc", "/sys", "/dev", "/run"}) {
         const fs::path real = RealPath(folder);
         const Refusal refusal{RefusalKind::kSystemFolder, std::string("the system folder ") + folder};
-        if (const std::optional<FileIdentity> id = IdentityOfFile(real)) refused.folders.emplace(*id, refusal);
+        if (const std::optional<FileIdentity> id = IdentityOfFile(real)) {
+            refused.folders.emplace(*id, refusal);
+            refused.named.insert(*id);
+        }
         refused.paths.emplace_back(real, refusal);
     }
     return refused;
+}
+
+bool MayBeMadeFolder(const RefusedFolders& refused, const fs::path& path, const std::optional<FileIdentity>& now,
+                     MadeProof proof) {
+    const Refusal* why = now ? refused.Find(*now) : nullptr;
+    bool named = now && refused.named.contains(*now);
+    for (const auto& [refusedPath, refusal] : refused.paths) {
+        if (refusedPath != path) continue;
+        if (!why) why = &refusal;
+        named = true;
+    }
+    if (!why) return true;
+    if (why->kind == RefusalKind::kHomeFolder || why->kind == RefusalKind::kSystemFolder) return false;
+    switch (proof) {
+        case MadeProof::kIdentity: return true;
+        case MadeProof::kMark: return !named;
+        case MadeProof::kPath:
+        case MadeProof::kUndated: return false;
+    }
+    return false;
+}
+
+UniqueFd LockInstalls(std::string* why) {
+    for (fs::path folder = HomeFolder(); !folder.empty(); folder = folder.parent_path()) {
+        UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!fd.ok()) {
+            if (folder == folder.root_path()) break;
+            continue;
+        }
+        for (int waited = 0; ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0; waited += kTurnPollMilliseconds) {
+            // A file system that keeps no locks: the run goes on without one.
+            if (errno != EWOULDBLOCK && errno != EINTR) return UniqueFd();
+            if (waited >= kTurnWaitMilliseconds) {
+                *why = "another install or removal of Vornel is running at the same time; run this again once it is done";
+                return UniqueFd();
+            }
+            ::usleep(kTurnPollMilliseconds * 1000);
+        }
+        return fd;
+    }
+    return UniqueFd();
 }
 
 Refusal RootRefusal(const fs::path& given, RootUse use, const RefusedFolders& refused) {

@@ -41,32 +41,6 @@ bool IsTheFolder(const std::optional<MadeFolder>& now, const std::optional<FileI
     return now && identity && now->identity == identity && (!birth || now->birth == birth);
 }
 
-// One install of this user at a time: they share the desktop and the menu, and a second
-// install of a folder would take the first one's folders for someone else's. The lock is the
-// home folder's (the nearest folder there holding it), held until the run ends; a run finding
-// it held waits for it, a while.
-constexpr int kLockWaitMilliseconds = 120000;
-UniqueFd LockInstalls(std::string* why) {
-    for (fs::path folder = HomeFolder(); !folder.empty(); folder = folder.parent_path()) {
-        UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!fd.ok()) {
-            if (folder == folder.root_path()) break;
-            continue;
-        }
-        for (int waited = 0; ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0; waited += 50) {
-            // A file system that keeps no locks: the run goes on without one.
-            if (errno != EWOULDBLOCK && errno != EINTR) return UniqueFd();
-            if (waited >= kLockWaitMilliseconds) {
-                *why = "another install of Vornel is running at the same time; run this again once it is done";
-                return UniqueFd();
-            }
-            ::usleep(50000);
-        }
-        return fd;
-    }
-    return UniqueFd();
-}
-
 // The folder at `path` (not through a link) opened, when it is one of this user's, with what
 // it is now.
 std::pair<UniqueFd, std::optional<MadeFolder>> OwnFolder(const fs::path& path) {
@@ -115,13 +89,39 @@ std::string EntryName(const fs::path& folder, const FileIdentity& root, std::vec
     return {};
 }
 
-// ForEachTemporaryFile in the folder at `folder`.
-void ForEachTemporaryFileIn(const fs::path& folder,
-                            const std::function<void(const std::string& name, const std::optional<std::string>& text)>& each) {
-    const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.ok()) ForEachTemporaryFile(dir.get(), [&](const std::string& name, const std::optional<std::string>& text, const struct stat&) {
-        each(name, text);
-    });
+// A file an earlier run left under a temporary name: its name, identity and text, and when
+// it was made (where the file system tells).
+struct TemporaryFile {
+    std::string name;
+    FileIdentity identity;
+    std::optional<std::string> text;
+    std::optional<BirthTime> born;
+};
+// ForEachTemporaryFile in the folder at `folder`, reached without a link.
+void ForEachTemporaryFileIn(const fs::path& folder, const std::function<void(const TemporaryFile&)>& each) {
+    const UniqueFd dir = OpenWithoutLinks(folder);
+    if (dir.ok())
+        ForEachTemporaryFile(dir.get(), [&](const std::string& name, const std::optional<std::string>& text, const struct stat& st) {
+            each({name, IdentityOfStat(st), text, BirthAt(dir.get(), name.c_str())});
+        });
+}
+
+// A list an earlier run left under a temporary name, read as far as its last whole line (a
+// plan grows line by line).
+std::optional<Manifest> TemporaryList(const TemporaryFile& file) {
+    if (!file.text) return std::nullopt;
+    const std::size_t end = file.text->rfind('\n');
+    return ParseManifest(std::string_view(*file.text).substr(0, end == std::string::npos ? 0 : end + 1));
+}
+
+// Unlinks `name` in the folder at `folder` (reached without a link) when it is still the file
+// `identity`: an earlier run's file, not one put there since.
+void UnlinkIfStill(const fs::path& folder, const std::string& name, const FileIdentity& identity) {
+    const UniqueFd dir = OpenWithoutLinks(folder);
+    struct stat st {};
+    if (dir.ok() && ::fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        IdentityOfStat(st) == identity)
+        ::unlinkat(dir.get(), name.c_str(), 0);
 }
 
 // A new file of this run, by where it stands.
@@ -152,6 +152,9 @@ public:
             why = Write();
         }
         if (why.empty()) why = Rename();
+        // Each file went into place through the folder held open: that folder must still be
+        // the one at the root's path.
+        if (RootWentAway()) why = FolderWentAway();
         if (!why.empty()) {
             TakeBack();
             return why;
@@ -186,72 +189,123 @@ private:
         return {};
     }
 
-    // What earlier runs here recorded: the list, the lists an interrupted install left in
-    // the root under temporary names, and a plan it left on the way to a root it was making;
-    // with what they left to clear away once this run is done (the temporary files in the
-    // root, that plan, the folders it left under temporary names, and entries of this root
-    // under temporary names).
+    // What earlier runs here recorded, source by source, with what they left to clear away
+    // once this run is done.
     void ReadRecords() {
-        // A finished removal's leftover: the folders its journal names are this run's to record;
-        // so are the folders on the way to the root that carry their own mark (a removal
-        // killed at their removal left them, empty, after its journal).
+        refused_ = CollectRefusedFolders();
+        ReadHeldAndMarkedFolders();
+        ReadList();
+        ReadTemporaryListsInTheRoot();
+        ReadPlansOnTheWay();
+        ReadStagedEntries();
+    }
+
+    // A finished removal's leftover: the folders its journal names are this run's to record;
+    // so are the folders on the way to the root that carry their own mark (a removal killed at
+    // their removal left them, empty, after its journal).
+    void ReadHeldAndMarkedFolders() {
         Manifest held;
         held.recordsFolders = held.recordsEntries = true;
         held.madeFolders = heldFolders_;
-        for (fs::path folder = root_; folder != folder.root_path(); folder = folder.parent_path())
-            if (std::optional<MadeFolder> marked = MarkedFolder(folder)) held.madeFolders.push_back(std::move(*marked));
         Take(held);
+        for (fs::path folder = root_; folder != folder.root_path(); folder = folder.parent_path())
+            if (std::optional<MadeFolder> marked = MarkedFolder(folder);
+                marked && MayBeMadeFolder(refused_, folder, marked->identity, MadeProof::kMark))
+                AddMadeFolder(*marked);
+    }
+
+    // The list in the root.
+    void ReadList() {
         if (const std::optional<std::string> text = ReadFileNoFollow(AT_FDCWD, root_ / kManifestName, kMaxManifestBytes))
             if (const std::optional<Manifest> list = ParseManifest(*text)) Take(*list);
-        ForEachTemporaryFileIn(root_, [&](const std::string& name, const std::optional<std::string>& text) {
-            leftovers_.emplace_back(root_, name);
-            if (const std::optional<Manifest> list = text ? ParseManifest(*text) : std::nullopt) Take(*list);
+    }
+
+    // The temporary files an interrupted install left in the root, to clear away; the lists
+    // among them (its plan, its list not yet in place).
+    void ReadTemporaryListsInTheRoot() {
+        ForEachTemporaryFileIn(root_, [&](const TemporaryFile& file) {
+            leftovers_.push_back({root_, file.name, file.identity});
+            if (const std::optional<Manifest> list = TemporaryList(file)) Take(*list, file.born);
         });
+    }
+
+    // Whether a list under a temporary name is a plan of this root's: it names the root among
+    // the folders it was about to make.
+    bool IsPlanOfThisRoot(const Manifest& list) const {
+        return std::any_of(list.beingMade.begin(), list.beingMade.end(), [&](const FolderBeingMade& f) { return f.path == root_; }) ||
+               std::find(list.planned.begin(), list.planned.end(), root_) != list.planned.end();
+    }
+
+    // The plans of this root that an install interrupted while the root was missing left on
+    // the way to it, to clear away once taken over.
+    void ReadPlansOnTheWay() {
         for (fs::path folder = root_.parent_path();; folder = folder.parent_path()) {
-            ForEachTemporaryFileIn(folder, [&](const std::string& name, const std::optional<std::string>& text) {
-                const std::optional<Manifest> list = text ? ParseManifest(*text) : std::nullopt;
-                // A plan of this root's: it names the root among its folders to make.
-                if (!list || (std::none_of(list->beingMade.begin(), list->beingMade.end(),
-                                           [&](const FolderBeingMade& f) { return f.path == root_; }) &&
-                              std::find(list->planned.begin(), list->planned.end(), root_) == list->planned.end()))
-                    return;
-                leftovers_.emplace_back(folder, name);
-                Take(*list);
+            ForEachTemporaryFileIn(folder, [&](const TemporaryFile& file) {
+                const std::optional<Manifest> list = TemporaryList(file);
+                if (!list || !IsPlanOfThisRoot(*list)) return;
+                leftovers_.push_back({folder, file.name, file.identity});
+                Take(*list, file.born);
             });
             if (folder == folder.root_path()) break;
         }
-        // A folder an older list recorded without its identity is taken as it is now, when it
-        // is there and no refused folder.
-        const RefusedFolders refused = CollectRefusedFolders();
-        std::vector<MadeFolder> made;
-        for (const MadeFolder& folder : record_.madeFolders) {
-            std::optional<MadeFolder> now = folder.identity ? folder : FolderAsItIs(folder.path);
-            if (!folder.identity && now &&
-                (refused.Find(*now->identity) ||
-                 std::any_of(refused.paths.begin(), refused.paths.end(), [&](const auto& p) { return p.first == folder.path; })))
-                continue;
-            if (now && std::none_of(made.begin(), made.end(), [&](const MadeFolder& f) {
-                    return f.path == now->path && f.identity == now->identity && f.birth == now->birth;
-                }))
-                made.push_back(*now);
-        }
-        record_.madeFolders = std::move(made);
-        if (const std::optional<FileIdentity> root = IdentityOfFile(root_)) {
-            for (const fs::path& folder : {desktop_, menu_})
-                ForEachTemporaryFileIn(folder, [&](const std::string& name, const std::optional<std::string>& text) {
-                    if (text && EntryNamesRoot(*text, *root)) leftovers_.emplace_back(folder, name);
-                });
-        }
     }
 
-    // An earlier record handed on: one made before folders were recorded made its root (or
-    // took an empty folder, which it would remove as well); one made before entries were
-    // recorded hands on none (this run writes its own). Of a plan's folders being made, those
-    // that stand at their paths as recorded were made; one left at its temporary name goes.
-    void Take(Manifest list) {
+    // This root's entries an interrupted install left under temporary names on the desktop
+    // and in the menu, to clear away.
+    void ReadStagedEntries() {
+        const std::optional<FileIdentity> root = IdentityOfFile(root_);
+        if (!root) return;
+        for (const fs::path& folder : {desktop_, menu_})
+            if (const UniqueFd dir = OpenWithoutLinks(folder); dir.ok())
+                for (const auto& [name, identity] : StagedEntries(dir.get(), *root)) leftovers_.push_back({folder, name, identity});
+    }
+
+    // A record of a made folder as this run takes it, or nothing. One of a list under a
+    // temporary name (`plan`: born then, where the file system tells) counts only while that
+    // folder stands at its path, born since the list was begun: a plan is begun before any
+    // folder it names is made. A folder a list from before identities were recorded names is
+    // taken as it stands now. None the install rule keeps from being made.
+    std::optional<MadeFolder> Proven(const MadeFolder& record, const std::optional<std::optional<BirthTime>>& plan) const {
+        if (!record.identity) {
+            const std::optional<MadeFolder> now = FolderAsItIs(record.path);
+            if (!now || !MayBeMadeFolder(refused_, record.path, now->identity, MadeProof::kPath)) return std::nullopt;
+            return now;
+        }
+        MadeProof proof = MadeProof::kIdentity;
+        if (plan) {
+            const std::optional<MadeFolder> now = FolderAsItIs(record.path);
+            if (!IsTheFolder(now, record.identity, record.birth)) return std::nullopt;
+            if (!*plan || !now->birth) proof = MadeProof::kUndated;
+            else if (std::pair(now->birth->seconds, now->birth->nanoseconds) < std::pair((*plan)->seconds, (*plan)->nanoseconds))
+                return std::nullopt;
+        }
+        if (!MayBeMadeFolder(refused_, record.path, record.identity, proof)) return std::nullopt;
+        return record;
+    }
+
+    // Every record of a folder is kept: one made again by a later run (the user deleted the
+    // first) has a record of its own beside the first one's.
+    void AddMadeFolder(const MadeFolder& folder) {
+        if (std::none_of(record_.madeFolders.begin(), record_.madeFolders.end(), [&](const MadeFolder& f) {
+                return f.path == folder.path && f.identity == folder.identity && f.birth == folder.birth;
+            }))
+            record_.madeFolders.push_back(folder);
+    }
+
+    // An earlier record handed on (`plan` for a list under a temporary name, with its birth):
+    // one made before folders were recorded made its root (or took an empty folder, which it
+    // would remove as well); one made before entries were recorded hands on none (this run
+    // writes its own). Of a plan's folders being made (the last line of each, as a plan grows),
+    // those that stand at their paths as recorded were made; one left at its temporary name
+    // goes.
+    void Take(Manifest list, std::optional<std::optional<BirthTime>> plan = std::nullopt) {
         if (!list.recordsFolders) list.madeFolders.push_back({root_, std::nullopt, std::nullopt});
         if (!list.recordsEntries) list.entries.clear();
-        for (const FolderBeingMade& folder : list.beingMade) {
+        for (std::size_t i = 0; i < list.beingMade.size(); ++i) {
+            const FolderBeingMade& folder = list.beingMade[i];
+            if (std::any_of(list.beingMade.begin() + static_cast<std::ptrdiff_t>(i) + 1, list.beingMade.end(),
+                            [&](const FolderBeingMade& later) { return later.temp == folder.temp; }))
+                continue;
             if (IsTheFolder(FolderAsItIs(folder.path), folder.identity, folder.birth))
                 list.madeFolders.push_back({folder.path, folder.identity, folder.birth});
             else
@@ -262,13 +316,8 @@ private:
         for (const fs::path& entry : list.entries)
             if (std::find(record_.entries.begin(), record_.entries.end(), entry) == record_.entries.end())
                 record_.entries.push_back(entry);
-        // Every record of a folder is kept: one made again by a later run (the user deleted
-        // the first) has a record of its own beside the first one's.
         for (const MadeFolder& folder : list.madeFolders)
-            if (std::none_of(record_.madeFolders.begin(), record_.madeFolders.end(), [&](const MadeFolder& f) {
-                    return f.path == folder.path && f.identity == folder.identity && f.birth == folder.birth;
-                }))
-                record_.madeFolders.push_back(folder);
+            if (const std::optional<MadeFolder> proven = Proven(folder, plan)) AddMadeFolder(*proven);
     }
 
     // --- Plan: the folders missing on the way to the root, the desktop and the menu, each
@@ -316,13 +365,49 @@ private:
         return {};
     }
 
-    // The plan, written again whole under its own temporary name (in the root, or where the
-    // first folder goes while the root is missing).
+    // The plan, under a temporary name of its own (in the root, or where the first folder goes
+    // while the root is missing): begun whole before the first folder is made, then grown by
+    // each line it does not hold yet, so it stays the file begun before its folders were born.
     std::string WritePlan() {
-        if (!ReplaceFileAt(planDir_.get(), plan_, ListText({toMake_.begin() + static_cast<std::ptrdiff_t>(done_), toMake_.end()}),
-                           0644))
-            return "cannot write " + (planFolder_ / plan_).string() + ": " + SystemWords();
+        const std::string text = ListText({toMake_.begin() + static_cast<std::ptrdiff_t>(done_), toMake_.end()});
+        std::string more;
+        for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = text.find('\n', start);
+            const std::string line = text.substr(start, end - start);
+            if (planLines_.insert(line).second) more += line + "\n";
+        }
+        const auto failed = [&] {
+            return (plan_.empty() ? "cannot write a plan in " + planFolder_.string() : "cannot write the plan " + (planFolder_ / plan_).string()) +
+                   ": " + SystemWords();
+        };
+        if (!planFd_.ok()) {
+            plan_ = StageFileAt(planDir_.get(), TemporaryFileName(), 0644, [&](int fd) { return WriteAll(fd, more); });
+            if (plan_.empty()) return failed();
+            ::fsync(planDir_.get());
+            planFd_ = UniqueFd(::openat(planDir_.get(), plan_.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
+            return planFd_.ok() ? std::string() : failed();
+        }
+        if (!WriteAll(planFd_.get(), more) || ::fdatasync(planFd_.get()) != 0) return failed();
         return {};
+    }
+
+    // The plan unlinked, while its name is still the file this run wrote.
+    void UnlinkPlan() {
+        struct stat own {}, there {};
+        if (planFd_.ok() && ::fstat(planFd_.get(), &own) == 0 &&
+            ::fstatat(planDir_.get(), plan_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && IdentityOfStat(own) == IdentityOfStat(there))
+            ::unlinkat(planDir_.get(), plan_.c_str(), 0);
+    }
+
+    // Whether the root this run opened is gone from its path (deleted, or moved elsewhere).
+    bool RootWentAway() const {
+        struct stat held {}, now {};
+        if (!rootFd_.ok()) return false;
+        return ::fstat(rootFd_.get(), &held) != 0 || held.st_nlink == 0 || ::lstat(root_.c_str(), &now) != 0 ||
+               IdentityOfStat(now) != IdentityOfStat(held);
+    }
+    std::string FolderWentAway() const {
+        return "the folder " + root_.string() + " was deleted or moved while Vornel was being installed into it; run the install again";
     }
 
     // One folder of the plan, made under its temporary name, its identity recorded in the
@@ -356,7 +441,6 @@ private:
             planFolder_ = rootChain_ > 0 ? toMake_.front().path.parent_path() : root_;
             planDir_ = UniqueFd(::open(planFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (!planDir_.ok()) return "cannot open " + planFolder_.string() + ": " + SystemWords();
-            plan_ = TemporaryFileName();
             if (std::string why = WritePlan(); !why.empty()) return why;
         }
         for (; done_ < toMake_.size(); ++done_) {
@@ -367,6 +451,7 @@ private:
         }
         rootFd_ = UniqueFd(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat rootInfo {};
+        if (!rootFd_.ok() && errno == ENOENT) return FolderWentAway();
         if (!rootFd_.ok() || ::fstat(rootFd_.get(), &rootInfo) != 0) return "cannot open " + root_.string() + ": " + SystemWords();
         for (const fs::path& folder : {desktop_, menu_})
             if (std::string name = EntryName(folder, IdentityOfStat(rootInfo), notes_); !name.empty())
@@ -393,7 +478,7 @@ private:
     std::string MovePlanIntoRoot() {
         UniqueFd root(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!root.ok() || ::renameat2(planDir_.get(), plan_.c_str(), root.get(), plan_.c_str(), RENAME_NOREPLACE) != 0)
-            return "cannot write " + (root_ / kManifestName).string() + ": " + SystemWords();
+            return "cannot move the plan " + (planFolder_ / plan_).string() + " into " + root_.string() + ": " + SystemWords();
         planDir_ = std::move(root);
         planFolder_ = root_;
         return {};
@@ -449,22 +534,29 @@ private:
     void Record() {
         for (const NewFile& file : newFiles_)
             if (file.placement == Placement::kOldKeptAside) ::unlinkat(file.dir, file.aside.c_str(), 0);
-        if (!plan_.empty()) ::unlinkat(planDir_.get(), plan_.c_str(), 0);
-        for (const auto& [folder, name] : leftovers_) {
-            const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            if (dir.ok()) ::unlinkat(dir.get(), name.c_str(), 0);
-        }
-        for (const FolderBeingMade& folder : leftFolders_) RemoveLeftFolder(folder);
+        UnlinkPlan();
+        for (const Leftover& file : leftovers_) UnlinkIfStill(file.folder, file.name, file.identity);
+        for (const FolderBeingMade& folder : leftFolders_)
+            if (IsOnTheWay(folder.path)) RemoveLeftFolder(folder);
         for (const std::vector<MadeFolder>* folders : {&record_.madeFolders, &made_})
             for (const MadeFolder& folder : *folders)
-                if (folder.identity && IsWithinFolder(root_, folder.path)) MarkMadeFolder(folder);
+                if (folder.identity && IsWithinFolder(root_, folder.path) &&
+                    MayBeMadeFolder(refused_, folder.path, folder.identity, MadeProof::kMark))
+                    MarkMadeFolder(folder);
         ::fsync(rootFd_.get());
     }
 
+    // Whether `path` is a folder this run makes or may have made: the root, the desktop, the
+    // menu or a folder on the way to one of them.
+    bool IsOnTheWay(const fs::path& path) const {
+        return IsWithinFolder(root_, path) || IsWithinFolder(desktop_, path) || IsWithinFolder(menu_, path);
+    }
+
     // A folder an interrupted run left at its temporary name: removed when it is still the one
-    // it recorded there (any of this user's, when it had recorded none yet) and empty.
+    // it recorded there (any of this user's, when it had recorded none yet) and empty, reached
+    // without a link.
     static void RemoveLeftFolder(const FolderBeingMade& folder) {
-        const UniqueFd parent(::open(folder.path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const UniqueFd parent = OpenWithoutLinks(folder.path.parent_path());
         struct stat st {};
         if (!parent.ok() || ::fstatat(parent.get(), folder.temp.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
@@ -488,7 +580,7 @@ private:
                 case Placement::kOldKeptAside: ::renameat(it->dir, it->aside.c_str(), it->dir, it->name.c_str()); break;
             }
         }
-        if (!plan_.empty() && planDir_.ok()) ::unlinkat(planDir_.get(), plan_.c_str(), 0);
+        UnlinkPlan();
         if (inTheMaking_) RemoveLeftFolder(*inTheMaking_);
         for (auto it = made_.rbegin(); it != made_.rend(); ++it)
             if (IsTheFolder(FolderAsItIs(it->path), it->identity, it->birth)) ::rmdir(it->path.c_str());
@@ -503,7 +595,13 @@ private:
     std::vector<std::string> contents_;
     Manifest record_;
     std::vector<MadeFolder> heldFolders_;   // what a finished removal's journal names
-    std::vector<std::pair<fs::path, std::string>> leftovers_;   // folder, name
+    struct Leftover {
+        fs::path folder;
+        std::string name;
+        FileIdentity identity;   // as this run found it
+    };
+    std::vector<Leftover> leftovers_;
+    RefusedFolders refused_;
     std::vector<FolderBeingMade> leftFolders_;   // an interrupted run's, at their temporary names
     std::vector<FolderBeingMade> toMake_;
     std::size_t rootChain_ = 0;       // the first toMake_ are those on the way to the root
@@ -512,7 +610,8 @@ private:
     std::vector<MadeFolder> made_;
     fs::path planFolder_;
     std::string plan_;                // the plan's name, in planDir_
-    UniqueFd planDir_, rootFd_;
+    std::unordered_set<std::string> planLines_;   // the lines the plan holds
+    UniqueFd planDir_, planFd_, rootFd_;
     std::vector<UniqueFd> folders_;   // the entries' folders
     std::vector<std::pair<fs::path, std::string>> entries_;     // folder, name
     std::vector<NewFile> newFiles_;   // the list, the files, the entries

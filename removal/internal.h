@@ -35,6 +35,29 @@ Refusal InstallRootRefusal(const std::filesystem::path& root);
 // of the file replacer (ReplaceFileAt).
 bool IsInstallLeftover(std::string_view name);
 
+// What a record shows of a folder an install made.
+enum class MadeProof {
+    kIdentity,   // its device and inode in a list or a journal, or in a plan begun before it was born
+    kPath,       // its path alone, in a list from before identities were recorded
+    kMark,       // its own mark
+    kUndated,    // its identity in a plan, on a file system that tells no birth times
+};
+// Whether a record may show the folder at `path` (the folder `now` standing there) made by an
+// install, by the install rule's refused folders: never the home folder, a folder holding it
+// or a system folder; a user, XDG or data folder, or one holding such, only by its identity
+// (kIdentity), and one of those folders themselves never by a mark.
+bool MayBeMadeFolder(const RefusedFolders& refused, const std::filesystem::path& path,
+                     const std::optional<FileIdentity>& now, MadeProof proof);
+
+// The turn of this user's installs and removals, which share the desktop, the menu and the
+// folders an install made: an exclusive lock on the home folder (the nearest folder there
+// holding it), held until the descriptor closes. One taking it while another holds it waits
+// for it, a while (kTurnWaitMilliseconds); `why` then says that another runs, and the
+// descriptor is invalid. Invalid too, with `why` empty, where the file system keeps no locks:
+// the run goes on without one.
+inline constexpr int kTurnWaitMilliseconds = 120000, kTurnPollMilliseconds = 50;
+UniqueFd LockInstalls(std::string* why);
+
 // --- The removal's paths (paths.cpp) ---------------------------------------------------------
 
 namespace detail {
@@ -102,6 +125,8 @@ inline constexpr char kMadeMark[] = "user.vornel.made";
 void Step(std::string_view step);
 // True, with errno ENOSPC, when a test makes the call `call` fail.
 bool Fails(std::string_view call);
+// Fails for the call `call` followed by `name` ("moving " and a file's name).
+bool Fails(std::string_view call, std::string_view name);
 // A folder's device, inode and birth time as the list, the journal and the made folder's
 // mark write them: "DEVICE<TAB>INODE<TAB>BIRTH" (BIRTH "SECONDS.NANOSECONDS", or "-").
 std::string IdentityText(const FileIdentity& identity, const std::optional<BirthTime>& birth);
@@ -159,6 +184,12 @@ bool WriteJournal(const Installation& install);
 
 // Whether an entry's text names the main program of the root `rootIdentity` by its Exec line.
 bool EntryNamesRoot(std::string_view entryText, const FileIdentity& rootIdentity);
+// The entries of the root `rootIdentity` that an install left under temporary names in the
+// open folder `folder` (killed while putting them in place: the new entry, or the old one
+// kept aside): regular files of this user whose Exec line names the root's main program, each
+// with its identity as found. The install's clean-up and the removal both take only those, and
+// each one only while it is still that file.
+std::vector<std::pair<std::string, FileIdentity>> StagedEntries(int folder, const FileIdentity& rootIdentity);
 // The text of the desktop entry of an installation at `root`: its Exec names root/vornel as
 // DesktopEntryProgram reads it back, whatever bytes the path holds.
 std::string DesktopEntryText(const std::filesystem::path& root);

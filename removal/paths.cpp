@@ -46,6 +46,11 @@ bool Fails(std::string_view call) {
     return true;
 }
 
+bool Fails(std::string_view call, std::string_view name) {
+    // The call's words are made only for a test that asks.
+    return Failures() && Fails(std::string(call) + std::string(name));
+}
+
 std::optional<fs::path> RealPathOf(int fd) {
     std::error_code ec;
     const fs::path p = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);

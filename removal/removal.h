@@ -2,8 +2,8 @@
 // comment is the install and removal contract in the code (the README tells it to the user);
 // install_step.cpp and the rest of removal/ keep to it.
 //
-// The install (scripts/install through `unvornel --install`, InstallInto), one of this user's
-// at a time, in phases:
+// The install (scripts/install through `unvornel --install`, InstallInto), taking turns with
+// this user's other installs and removals (LockInstalls), in phases:
 //   - read: what an interrupted removal held put back, the rule (InstallRootRefusal), every
 //     source, and what earlier runs recorded (the list, the lists and plans an interrupted
 //     install left under temporary names, the folders on the way to the root carrying their
@@ -25,10 +25,15 @@
 // A failure anywhere undoes every rename and removes what this run wrote and made: what was
 // there stays as it was. An interrupted run leaves its plan, its list and new files under
 // temporary names; the next install takes over the folders they prove made and clears the
-// rest. A folder is taken as made only when a record proves it (its identity in a plan or a
-// list, its own mark, a finished removal's journal); a "planned" line counts as nothing.
+// rest (a folder left at its temporary name only on the way to the root, the desktop or the
+// menu, reached without a link). A folder is taken as made only when a record proves it (its
+// identity in a list or a finished removal's journal, or in a plan begun before the folder
+// was born, its own mark), and only as the install rule lets a record name it
+// (MayBeMadeFolder); a "planned" line counts as nothing. A root deleted or moved while the
+// install runs is told as such.
 //
-// The removal takes away only what that proves to be ours:
+// The removal takes away only what that proves to be ours, in its turn with the installs (the
+// proof and the removal in one, the last step in another):
 //   - a root is removable only when its manifest is sound and names the main program (which
 //     an interrupted removal may have taken already); "/", mount points, the home folder, the
 //     XDG and user folders, the data folder, every folder holding one of them, and the system
@@ -71,6 +76,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -142,6 +148,8 @@ struct Refusal {
 struct RefusedFolders {
     std::unordered_map<FileIdentity, Refusal, FileIdentityHash> folders;
     std::vector<std::pair<std::filesystem::path, Refusal>> paths;
+    // The folders the environment names themselves (not those holding one), by device and inode.
+    std::unordered_set<FileIdentity, FileIdentityHash> named;
     std::filesystem::path desktop;   // as SpecialFolderPath gives it, from the same reading
     const Refusal* Find(const FileIdentity& id) const {
         const auto it = folders.find(id);

@@ -65,18 +65,66 @@ public:
     Quarantine& operator=(const Quarantine&) = delete;
     ~Quarantine() { Close(Journal::kWrittenAgain); }
 
+    // Moves `name` of the open folder `dir` in as `held`, not checked yet (Hold and UnlinkHeld
+    // check it): kTaken when it moved.
+    Taken Move(int dir, const std::string& name, const std::string& held) {
+        if (!Ready()) return Taken::kFailed;
+        if (Fails("moving ", name) || ::renameat2(dir, name.c_str(), folder_.get(), held.c_str(), RENAME_NOREPLACE) != 0)
+            return errno == ENOENT ? Taken::kGone : Taken::kFailed;
+        Step("moved");
+        return Taken::kTaken;
+    }
+    // Whether what is held as `held` is this user's regular file `proven`.
+    bool HoldsProven(const std::string& held, const FileIdentity& proven) const {
+        struct stat st {};
+        return ::fstatat(folder_.get(), held.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+               st.st_uid == user_ && IdentityOfStat(st) == proven;
+    }
     // Moves `name` of the open folder `dir` in as `held` when it is the regular file `proven`;
     // anything else is put back under its name (or beside it).
     Taken Hold(int dir, const std::string& name, const FileIdentity& proven, const std::string& held) {
-        if (!Ready()) return Taken::kFailed;
-        if (Fails("moving " + name) || ::renameat2(dir, name.c_str(), folder_.get(), held.c_str(), RENAME_NOREPLACE) != 0)
-            return errno == ENOENT ? Taken::kGone : Taken::kFailed;
-        Step("moved");
-        struct stat st {};
-        if (::fstatat(folder_.get(), held.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == user_ && IdentityOfStat(st) == proven)
-            return Taken::kTaken;
+        if (const Taken moved = Move(dir, name, held); moved != Taken::kTaken) return moved;
+        if (HoldsProven(held, proven)) return Taken::kTaken;
         return PutBack(folder_.get(), held, dir, name) ? Taken::kNotOurs : Taken::kFailed;  // not ours: back
+    }
+
+    // A file moved in by Move: its name here, its name in its folder, what the proof saw.
+    struct Held {
+        std::string held, name;
+        FileIdentity proven;
+    };
+    // Each file of `held` (moved in from the open folder `dir`) unlinked when it is the
+    // regular file the proof saw, put back under its name otherwise; what became of each, in
+    // order. This folder is read once for all: its entries tell each one's inode and type
+    // where the first one's status shows that they are the files' own, as the proof reads a
+    // folder; else each one's status is read.
+    std::vector<Taken> UnlinkHeld(int dir, const std::vector<Held>& held) {
+        std::vector<Taken> taken;
+        if (held.empty()) return taken;
+        std::unordered_map<std::string, std::pair<std::uint64_t, unsigned char>> entries;
+        entries.reserve(held.size());
+        ForEachEntry(folder_.get(), [&](const dirent& entry) {
+            entries.emplace(entry.d_name, std::pair<std::uint64_t, unsigned char>{entry.d_ino, entry.d_type});
+        });
+        std::optional<bool> entriesTell;
+        for (const Held& h : held) {
+            const auto entry = entries.find(h.held);
+            bool ours = false;
+            if (entry != entries.end()) {
+                const FileIdentity fromEntry{identity_.device, entry->second.first};
+                if (entriesTell.value_or(false) && entry->second.second == DT_REG) {
+                    ours = fromEntry == h.proven;
+                } else {
+                    ours = HoldsProven(h.held, h.proven);
+                    if (!entriesTell && ours) entriesTell = fromEntry == h.proven;
+                }
+            }
+            if (ours)
+                taken.push_back(Drop(h.held, dir, h.name) ? Taken::kTaken : Taken::kFailed);
+            else
+                taken.push_back(PutBack(folder_.get(), h.held, dir, h.name) ? Taken::kNotOurs : Taken::kFailed);
+        }
+        return taken;
     }
     // Unlinks what is held as `held`; when that fails it goes back to `name` in `dir`.
     bool Drop(const std::string& held, int dir, const std::string& name) {
@@ -209,10 +257,9 @@ FolderRemoval RemoveRoot(const Installation& install, const std::optional<BirthT
 
 // The folders the install made, deepest first, each only while it is the folder the install
 // made (by device and inode, and birth time, where the list records them), on the way to the
-// root, the desktop or the menu, reached without a link and not a mount of its own, and empty; never the home
-// folder, a folder holding it or a system folder, and the user, XDG and data folders only
-// when the list records that the install made that very folder. Of the install's made folders
-// those in `made`. False when one stays for a failed call.
+// root, the desktop or the menu, reached without a link and not a mount of its own, empty,
+// and one the install rule lets a record name (MayBeMadeFolder). Of the install's made
+// folders those in `made`. False when one stays for a failed call.
 bool RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made) {
     bool failed = false;
     std::vector<fs::path> bases;
@@ -239,11 +286,8 @@ bool RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made
             continue;
         const FileIdentity id = IdentityOfStat(st);
         if (folder.identity && *folder.identity != id) continue;
-        // Refused by its identity, or by its path when it is made again since the proof.
-        const Refusal* why = install.refused.Find(id);
-        for (const auto& [path, refusal] : install.refused.paths)
-            if (!why && path == folder.path) why = &refusal;
-        if (why && (why->kind == RefusalKind::kHomeFolder || why->kind == RefusalKind::kSystemFolder || !folder.identity))
+        // The install rule, by its identity, or by its path when it is made again since the proof.
+        if (!MayBeMadeFolder(install.refused, folder.path, id, folder.identity ? MadeProof::kIdentity : MadeProof::kPath))
             continue;
         const UniqueFd self(::openat(parent.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!self.ok() || IsMountPoint(self.get())) continue;
@@ -292,9 +336,20 @@ RemovalCount RemoveListedFiles(Installation& install, const std::vector<fs::path
     for (const fs::path& file : keep) kept.insert(file.string());
     Quarantine quarantine(install, install.rootFd.get(), {});
     // Each folder is opened once for all its files.
+    const auto counted = [&](Taken taken) {
+        if (taken == Taken::kTaken)
+            ++count.removed;
+        else
+            ++count.kept;
+        if (taken == Taken::kFailed) install.incomplete = true;
+    };
+    // Each folder is opened once for all its files, which are moved in one after another and
+    // checked together.
+    std::vector<Quarantine::Held> held;
     for (const auto& [folder, indices] : ByFolder(install.files)) {
         UniqueFd parent;
         bool opened = false;
+        held.clear();
         for (const std::size_t i : indices) {
             const std::string& name = install.files[i].native();
             if (kept.contains(name)) continue;
@@ -303,16 +358,18 @@ RemovalCount RemoveListedFiles(Installation& install, const std::vector<fs::path
                 parent = OpenProvenInside(install, folder, install.provenFolders);
                 opened = true;
             }
-            const Taken taken = proven != install.provenFiles.end() && parent.ok()
-                                    ? quarantine.Unlink(parent.get(), name.substr(name.rfind('/') + 1), proven->second,
-                                                        std::to_string(i))
-                                    : Taken::kNotOurs;
-            if (taken == Taken::kTaken)
-                ++count.removed;
+            if (proven == install.provenFiles.end() || !parent.ok()) {
+                counted(Taken::kNotOurs);
+                continue;
+            }
+            std::string as = std::to_string(i), plain = name.substr(name.rfind('/') + 1);  // npos + 1: the whole
+            const Taken moved = quarantine.Move(parent.get(), plain, as);
+            if (moved == Taken::kTaken)
+                held.push_back({std::move(as), std::move(plain), proven->second});
             else
-                ++count.kept;
-            if (taken == Taken::kFailed) install.incomplete = true;
+                counted(moved);
         }
+        for (const Taken taken : quarantine.UnlinkHeld(parent.get(), held)) counted(taken);
     }
     for (const auto& [name, id] : install.leftovers)
         if (quarantine.Unlink(install.rootFd.get(), name, id, name) == Taken::kFailed) install.incomplete = true;

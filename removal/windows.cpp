@@ -53,7 +53,11 @@ enum class FarewellEnd { kByItsButton, kClosing };
 void Finish(FarewellEnd end) {
     if (Finished()) return;
     Finished() = true;
-    if (std::optional<Installation>& install = Proven()) RemoveOwnFiles(*install);
+    // In its turn with the installs; while another runs past the wait, what is left stays
+    // for the next run.
+    std::string busy;
+    const UniqueFd turn = LockInstalls(&busy);
+    if (std::optional<Installation>& install = Proven(); install && busy.empty()) RemoveOwnFiles(*install);
     if (end == FarewellEnd::kByItsButton) return EndRemovalProgram();
     if (ui::Runtime* runtime = ui::Runtime::Current())
         for (const ui::WindowRef& w : runtime->LoadedWindows())
@@ -70,6 +74,15 @@ class RemovalConfirmWindow : public ui::WindowHandler {
         });
         On("继续使用", ui::Ev::Clicked, [] { EndRemovalProgram(); });
         On("狠心卸载", ui::Ev::Clicked, [this] {
+            // The removal takes its turn with the installs of this user: the proof and the
+            // removal (the progress window's creation) run in it.
+            std::string busy;
+            const UniqueFd turn = LockInstalls(&busy);
+            if (!busy.empty()) {
+                ui::ShowMessageBox(T("另一个Vornel的安装或卸载正在进行，请等它结束后再卸载；没有删除任何文件。"),
+                                   ui::kMbOk | ui::kMbIconError, T("Vornel安装"));
+                return;
+            }
             // Nothing is taken from a folder that is not proven to be an installation.
             Proven() = FindOwnInstallation();
             Finished() = false;

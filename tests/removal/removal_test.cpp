@@ -5,6 +5,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -1365,19 +1366,24 @@ std::optional<std::string> WhyTheInstallCannotBeKilled() {
 #endif
 }
 
+// The command that runs `unvornel --install` into `at` from the InstallFiles in `sources`
+// under strace with `options` (its -e options), its output where `output` sends it.
+std::string InstallUnderStrace([[maybe_unused]] const fs::path& at, [[maybe_unused]] const fs::path& sources,
+                               [[maybe_unused]] const std::string& options, const std::string& output = ">/dev/null 2>&1") {
+#if !defined(VORNEL_UNVORNEL)
+    return "false";
+#else
+    return "strace -f -qq -o /dev/null " + options + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
+           (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
+           (sources / "icon.png").string() + "' " + output;
+#endif
+}
+
 // `unvornel --install` into `at` from the InstallFiles in `sources`, killed (SIGKILL, by
 // strace) at its `n`th mkdir or mkdirat call. Gives the status std::system gives.
-int InstallKilledAtMkdir([[maybe_unused]] const fs::path& at, [[maybe_unused]] const fs::path& sources,
-                         [[maybe_unused]] int n) {
-#if !defined(VORNEL_UNVORNEL)
-    return -1;
-#else
-    const std::string command = "strace -f -qq -o /dev/null -e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
-                                std::to_string(n) + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
-                                (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
-                                (sources / "icon.png").string() + "' >/dev/null 2>&1";
-    return std::system(command.c_str());
-#endif
+int InstallKilledAtMkdir(const fs::path& at, const fs::path& sources, int n) {
+    return std::system(InstallUnderStrace(at, sources, "-e trace=mkdir,mkdirat -e inject=mkdir,mkdirat:signal=KILL:when=" +
+                                                           std::to_string(n)).c_str());
 }
 
 TEST_F(RemovalTest, AnInstallKilledWhileMakingItsFoldersIsInstalledOverAndRemoved) {
@@ -1568,6 +1574,179 @@ TEST_F(RemovalTest, ASecondInstallOfTheFolderAtTheSameTimeWaitsForTheFirst) {
     EXPECT_TRUE(std::none_of(firstOfTheSecond, steps.end(), [](const std::string& s) { return s[0] == '1'; }))
         << "the second ran while the first was not done";
     ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+    EXPECT_EQ(Contents(home), before);
+}
+
+TEST_F(RemovalTest, ARemovalDuringAReinstallOfTheFolderWaitsForItsTurn) {
+    // A reinstall slowed down at each file it stages (by strace, at its linkat calls), and the
+    // removal started once it stages: the removal takes its turn after the reinstall, which
+    // goes through; an install and its removal after that leave the home as it was, no
+    // folder marked.
+    if (const std::optional<std::string> why = WhyTheInstallCannotBeKilled()) GTEST_SKIP() << *why;
+    const fs::path sources = dir.root() / "sources";
+    const std::vector<removal::InstallFile> files = InstallFiles(sources);
+    const fs::path at = home / "apps" / "vornel";
+    removal::SetInstallRootForTests(at);
+    const auto before = EmptyHome();
+    ASSERT_EQ(removal::InstallInto(at, files), "");
+    const std::string command = InstallUnderStrace(at, sources, "-e trace=linkat -e inject=linkat:delay_enter=300000");
+    std::fflush(nullptr);
+    const pid_t reinstall = ::fork();
+    if (reinstall == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    bool staging = false;
+    for (int waited = 0; waited < 20000 && !staging; waited += 10) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(at, ec))
+            staging = staging || entry.path().filename().string().starts_with(".vornel-tmp-");
+        if (!staging) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (staging) {
+        ui::WindowRef done = RemoveAndWait();
+        // The reinstall stages its next files meanwhile, before the last step.
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        if (done.IsCreated()) d.Click(done["卸载完毕"]);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(reinstall, &status, 0), reinstall);
+    ASSERT_TRUE(staging) << "the reinstall staged its files";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reinstall went through";
+    ASSERT_EQ(removal::InstallInto(at, files), "");
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+    EXPECT_EQ(Contents(home), before);
+    EXPECT_FALSE(HasMark(home));
+}
+
+TEST_F(RemovalTest, AnInstallWhoseFolderGoesAwayMeanwhileSaysSo) {
+    // The install folder deleted, or moved elsewhere, while the install puts its files in
+    // place: the install says what happened and leaves nothing; the next install and its
+    // removal leave the home as it was.
+    const fs::path at = home / "apps" / "vornel", elsewhere = dir.root() / "moved";
+    const std::vector<removal::InstallFile> files = InstallFiles(dir.root() / "sources");
+    struct Case {
+        const char* name;
+        std::string step;
+        std::function<void()> away;
+    } cases[] = {
+        {"deleted", "renaming vornel", [&] { fs::remove_all(at); }},
+        {"moved", "renaming vornel.manifest", [&] { fs::rename(at, elsewhere); }},
+    };
+    removal::SetInstallRootForTests(at);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = EmptyHome();
+        fs::remove_all(elsewhere);
+        bool done = false;
+        removal::SetStepWatcherForTests([&](std::string_view step) {
+            if (step == c.step && !done) {
+                done = true;
+                c.away();
+            }
+        });
+        const std::string why = removal::InstallInto(at, files);
+        removal::SetStepWatcherForTests(nullptr);
+        EXPECT_EQ(why, "the folder " + at.string() +
+                           " was deleted or moved while Vornel was being installed into it; run the install again");
+        fs::remove_all(elsewhere);
+        ASSERT_EQ(removal::InstallInto(at, files), "");
+        ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+        EXPECT_EQ(Contents(home), before);
+    }
+}
+
+TEST_F(RemovalTest, AnInstallThatCannotMoveItsPlanIntoItsFolderNamesThePlan) {
+    // The plan, written where the first folder goes, moves into the install folder once that
+    // stands; that move failing (by strace: ENOSPC at the third renameat2, after the two
+    // folders') is told by the plan's own name, and the home is left as it was.
+    if (const std::optional<std::string> why = WhyTheInstallCannotBeKilled()) GTEST_SKIP() << *why;
+    const fs::path sources = dir.root() / "sources", at = home / "apps" / "vornel";
+    InstallFiles(sources);
+    const auto before = EmptyHome();
+    std::fflush(nullptr);
+    FILE* pipe = ::popen(InstallUnderStrace(at, sources, "-e trace=renameat2 -e inject=renameat2:error=ENOSPC:when=3", "2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    ::pclose(pipe);
+    EXPECT_NE(output.find("cannot move the plan " + home.string() + "/.vornel-tmp-"), std::string::npos) << output;
+    EXPECT_NE(output.find(" into " + at.string() + ": No space left on device\n"), std::string::npos) << output;
+    EXPECT_EQ(Contents(home), before);
+}
+
+// A folder's device, inode and birth time as the list and the mark write them.
+std::string TrueIdentity(const fs::path& folder) {
+    struct statx sx {};
+    if (::statx(AT_FDCWD, folder.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_INO, &sx) != 0) return "?";
+    char birth[64] = "-";
+    if (sx.stx_mask & STATX_BTIME)
+        std::snprintf(birth, sizeof birth, "%lld.%09u", static_cast<long long>(sx.stx_btime.tv_sec), sx.stx_btime.tv_nsec);
+    return std::to_string(::makedev(sx.stx_dev_major, sx.stx_dev_minor)) + "\t" + std::to_string(sx.stx_ino) + "\t" + birth;
+}
+
+TEST_F(RemovalTest, APlanOrAMarkTakesNoFolderTheInstallRefusesNorOneOffItsWay) {
+    // A plan left beside the install folder names as folders it made, by their true device,
+    // inode and birth time, the home folder, /tmp, the user folder holding the install folder
+    // and the desktop; and as folders it was making, with the user's empty folder at their
+    // temporary names, one off the install's way and one beyond a link. Then those folders
+    // carry marks naming themselves. The install, its removal and a later install mark, list
+    // and remove none of them.
+    fs::remove_all(home);
+    WriteTextFile(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+    ResetFoldersForTests();
+    const fs::path documents = home / "Documents", at = documents / "vornel", desktop = home / "Desktop";
+    const fs::path real = home / "real", offTheWay = real / ".vornel-tmp-t000000001";
+    const fs::path beyondALink = real / "inner" / ".vornel-tmp-t000000002";
+    for (const fs::path& folder : {documents, desktop, offTheWay, beyondALink}) fs::create_directories(folder);
+    fs::create_symlink(real, home / "link");
+    const std::vector<fs::path> refused = {home, "/tmp", documents, desktop};
+    const auto before = Contents(home);
+    std::string plan = std::string(removal::kManifestHeaderWithBirths) + "\n";
+    int n = 0;
+    for (const fs::path& folder : refused)
+        plan += "making\t" + TrueIdentity(folder) + "\t.vornel-tmp-m00000000" + std::to_string(++n) + "\t" + folder.string() + "\n";
+    plan += "making\t.vornel-tmp-r000000001\t" + at.string() + "\n";
+    plan += "making\t.vornel-tmp-t000000001\t" + (real / "sub").string() + "\n";
+    plan += "making\t.vornel-tmp-t000000002\t" + (home / "link" / "inner" / "sub").string() + "\n";
+    // Left there after the folders were made, as a forged plan is.
+    const auto born = [](const fs::path& file) {
+        struct statx sx {};
+        ::statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx);
+        return std::pair(sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec);
+    };
+    const fs::path planFile = home / ".vornel-tmp-p000000001";
+    for (int attempt = 0; attempt < 1000 && (!fs::exists(planFile) || born(planFile) <= born(desktop)); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        fs::remove(planFile);
+        WriteTextFile(planFile, plan);
+    }
+    removal::SetInstallRootForTests(at);
+    const auto noneTaken = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::string list = TextOf(at / "vornel.manifest");
+        for (const fs::path& folder : refused) {
+            EXPECT_TRUE(fs::is_directory(folder)) << folder;
+            EXPECT_EQ(list.find("\t" + folder.string() + "\n"), std::string::npos) << folder << " listed";
+        }
+        for (const fs::path& folder : {offTheWay, beyondALink}) EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    };
+    ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+    noneTaken("the install");
+    for (const fs::path& folder : refused) EXPECT_FALSE(HasMark(folder)) << folder;
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+    EXPECT_EQ(Contents(home), before);
+    // Marks naming the folders themselves.
+    for (const fs::path& folder : {home, documents}) {
+        const std::string mark = TrueIdentity(folder);
+        if (::setxattr(folder.c_str(), "user.vornel.made", mark.data(), mark.size(), 0) != 0)
+            GTEST_SKIP() << "this file system keeps no user attributes";
+    }
+    ASSERT_EQ(removal::InstallInto(at, InstallFiles(dir.root() / "sources")), "");
+    noneTaken("a later install");
+    ASSERT_NO_FATAL_FAILURE(RemoveToTheEnd());
+    for (const fs::path& folder : {home, documents}) ::removexattr(folder.c_str(), "user.vornel.made");
     EXPECT_EQ(Contents(home), before);
 }
 

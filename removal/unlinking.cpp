@@ -219,7 +219,7 @@ FolderRemoval RemoveProvenFolder(int dir, const std::string& name, const FileIde
     if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || IdentityOfStat(st) != proven)
         return FolderRemoval::kStays;
     if (birth && BirthAt(dir, name.c_str()) != birth) return FolderRemoval::kStays;
-    if (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0) {  // only when empty
+    if (!Fails("removing folder " + name) && ::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0) {  // only when empty
         Step("removed folder");
         return FolderRemoval::kRemoved;
     }
@@ -272,9 +272,23 @@ bool RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made
             if (p == p.root_path()) break;
         }
     std::sort(made.begin(), made.end(), [](const MadeFolder& a, const MadeFolder& b) { return DeeperFirst(a.path, b.path); });
+    // A made folder that stays for a failed call keeps its mark for the next run, and so do
+    // the made folders that hold it: they stay for it, not for anything of the user's.
+    std::vector<fs::path> stayedForAFailure;
+    const auto holdsOneThatFailed = [&](const fs::path& folder) {
+        return std::any_of(stayedForAFailure.begin(), stayedForAFailure.end(),
+                           [&](const fs::path& f) { return IsWithinFolder(f, folder); });
+    };
     for (const MadeFolder& folder : made) {
+        if (holdsOneThatFailed(folder.path)) {
+            stayedForAFailure.push_back(folder.path);
+            continue;
+        }
         if (folder.identity ? *folder.identity == install.rootIdentity : folder.path == install.root) {
-            failed = RemoveRoot(install, folder.birth) == FolderRemoval::kFailed || failed;
+            if (RemoveRoot(install, folder.birth) == FolderRemoval::kFailed) {
+                failed = true;
+                stayedForAFailure.push_back(folder.path);
+            }
             continue;
         }
         if (!onTheWay.contains(folder.path.string())) continue;
@@ -291,7 +305,10 @@ bool RemoveMadeFolders(const Installation& install, std::vector<MadeFolder> made
             continue;
         const UniqueFd self(::openat(parent.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!self.ok() || IsMountPoint(self.get())) continue;
-        failed = RemoveProvenFolder(parent.get(), name, id, folder.birth) == FolderRemoval::kFailed || failed;
+        if (RemoveProvenFolder(parent.get(), name, id, folder.birth) == FolderRemoval::kFailed) {
+            failed = true;
+            stayedForAFailure.push_back(folder.path);
+        }
     }
     return !failed;
 }

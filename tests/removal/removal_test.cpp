@@ -1970,6 +1970,30 @@ TEST_F(RemovalTest, AFailedCallKeepsTheListAndTheProgramSaysSoAndTheNextRunFinis
     }
 }
 
+TEST_F(RemovalTest, AMadeFolderThatFailsToGoKeepsTheFoldersHoldingItForTheNextInstall) {
+    // A made folder the removal fails to take: it and the made folders holding it stay for
+    // the failed call, not for anything of the user's, so the next run, or an install over
+    // them once the removal program is gone, takes them again, and home ends as it was.
+    for (const char* failing : {"opt", ".local", "share", "applications"}) {
+        SCOPED_TRACE(failing);
+        std::vector<std::pair<std::string, std::string>> before;
+        ASSERT_NO_FATAL_FAILURE(InstallIntoAnEmptyHome(before));
+        bool failed = false;
+        removal::SetFailuresForTests([&](std::string_view call) {
+            if (failed || call != std::string("removing folder ") + failing) return false;
+            return failed = true;
+        });
+        RemoveToTheEnd();   // the folders go in the farewell's last step
+        removal::SetFailuresForTests(nullptr);
+        ASSERT_TRUE(failed);
+        // A failure before the root went leaves the removal program for another run.
+        if (fs::exists(root)) RemoveToTheEnd();
+        ASSERT_EQ(removal::InstallInto(root, InstallFiles(dir.root() / "sources")), "");
+        RemoveToTheEnd();
+        EXPECT_EQ(Contents(home), before);
+    }
+}
+
 TEST_F(RemovalTest, ALastStepKilledAtEachCallIsFinishedByTheNextRunOrAnInstallOverIt) {
     // The farewell's last step killed after each of its calls in turn (SIGKILL), then the
     // removal run again, or an install over what is left and its removal: home as before the

@@ -587,6 +587,19 @@ struct Copy {
     fs::path BatchFile() const { return fs::path(result).concat(".batch"); }
 };
 
+// The older copy told to end and waited for (it ends well), then the updated program let go
+// on to its result and told to end: it is gone afterwards.
+void EndBoth(const Copy& old, pid_t oldCopy, const Copy& updated, const ProcessIdentity& program) {
+    ASSERT_TRUE(test::WriteAll(old.done, ""));
+    int status = 0;
+    EXPECT_EQ(::waitpid(oldCopy, &status, 0), oldCopy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(test::WriteAll(updated.go, ""));
+    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(updated.result); }));
+    ASSERT_TRUE(test::WriteAll(updated.done, ""));
+    EXPECT_TRUE(test::WaitFor([&] { return !ProcessRunning(program); }));
+}
+
 // A copy of the program still running the file an update replaced: the kernel names its file
 // "vornel (deleted)" now. It takes its own file to be the install folder's "vornel" all the
 // same, so the updated program there, started by the installer, is the program at work for
@@ -619,15 +632,8 @@ TEST_F(UpdateFlowTest, AnOldCopyWhoseFileWasReplacedSetsTheUpdatedProgramApart) 
     EXPECT_EQ(test::ReadAll(old.BatchFile()), kBatch);
     EXPECT_TRUE(ProcessRunning(*program));
 
-    ASSERT_TRUE(test::WriteAll(old.done, ""));
-    int status = 0;
-    EXPECT_EQ(::waitpid(oldCopy, &status, 0), oldCopy);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(test::WriteAll(updated.go, ""));
-    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(updated.result); }));
+    EndBoth(old, oldCopy, updated, *program);
     EXPECT_EQ(test::ReadAll(updated.result), "started");
-    ASSERT_TRUE(test::WriteAll(updated.done, ""));
-    EXPECT_TRUE(test::WaitFor([&] { return !ProcessRunning(*program); }));
 }
 
 // Installers that move the running program's file away before they put the new one in its
@@ -683,14 +689,7 @@ TEST_P(OldCopyMovedAsideTest, TheOldCopyInstallsAndHandsTheInstallerTheInstallFo
     EXPECT_EQ(test::ReadAll(old.BatchFile()), kBatch);
     EXPECT_TRUE(ProcessRunning(*program));
 
-    ASSERT_TRUE(test::WriteAll(old.done, ""));
-    int status = 0;
-    EXPECT_EQ(::waitpid(oldCopy, &status, 0), oldCopy);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(test::WriteAll(updated.go, ""));
-    ASSERT_TRUE(test::WaitFor([&] { return fs::exists(updated.result); }));
-    ASSERT_TRUE(test::WriteAll(updated.done, ""));
-    EXPECT_TRUE(test::WaitFor([&] { return !ProcessRunning(*program); }));
+    EndBoth(old, oldCopy, updated, *program);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, OldCopyMovedAsideTest,

@@ -1367,13 +1367,16 @@ std::optional<std::string> WhyTheInstallCannotBeKilled() {
 }
 
 // The command that runs `unvornel --install` into `at` from the InstallFiles in `sources`
-// under strace with `options` (its -e options), its output where `output` sends it.
+// under strace with `options` (its -e options), its output where `output` sends it. The leak
+// check of a sanitizer build stops the program's threads by tracing them, which it cannot do
+// while strace traces them: it would fail the program at its end, so it is off there.
 std::string InstallUnderStrace([[maybe_unused]] const fs::path& at, [[maybe_unused]] const fs::path& sources,
                                [[maybe_unused]] const std::string& options, const std::string& output = ">/dev/null 2>&1") {
 #if !defined(VORNEL_UNVORNEL)
     return "false";
 #else
-    return "strace -f -qq -o /dev/null " + options + " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
+    return "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq -o /dev/null " + options +
+           " '" VORNEL_UNVORNEL "' --install '" + at.string() + "' '" +
            (sources / "vornel").string() + "' '" + (sources / "unvornel").string() + "' '" +
            (sources / "icon.png").string() + "' " + output;
 #endif

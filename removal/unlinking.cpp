@@ -219,7 +219,7 @@ FolderRemoval RemoveProvenFolder(int dir, const std::string& name, const FileIde
     if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || IdentityOfStat(st) != proven)
         return FolderRemoval::kStays;
     if (birth && BirthAt(dir, name.c_str()) != birth) return FolderRemoval::kStays;
-    if (!Fails("removing folder " + name) && ::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0) {  // only when empty
+    if (!Fails("removing folder ", name) && ::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0) {  // only when empty
         Step("removed folder");
         return FolderRemoval::kRemoved;
     }
